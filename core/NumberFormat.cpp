@@ -1,0 +1,3 @@
+#include "core/NumberFormat.h"
+
+namespace delve {}  // namespace delve
