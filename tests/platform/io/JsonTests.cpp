@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -199,6 +200,7 @@ TEST(JsonTests, NumbersKeepExactIntegersAndShortestDoubles) {
         {Json::Float(0.1f), "0.1"},
         {Json::Float(1.1f), "1.1"},
         {Json::Number(std::numeric_limits<double>::infinity()), "null"},
+        {Json::Number(-0.0), "-0.0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.Write(), c.text);
@@ -209,6 +211,7 @@ TEST(JsonTests, NumbersKeepExactIntegersAndShortestDoubles) {
         EXPECT_EQ(parsed.Write(), text);
     }
     EXPECT_EQ(MustParse("0.1").NumberValue(), 0.1);
+    EXPECT_TRUE(std::signbit(MustParse(Json::Number(-0.0).Write()).NumberValue()));
     EXPECT_EQ(static_cast<float>(MustParse(Json::Float(1.1f).Write()).NumberValue()), 1.1f);
     // Beyond 64 bits an integer text is kept as a double.
     const Json huge = MustParse("18446744073709551616");
