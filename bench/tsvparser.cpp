@@ -27,8 +27,9 @@ std::string MakeTable() {
         const int whole = number(random) % 100;
         const int fraction = number(random) % 1000;
         const int gems = number(random) % 99;
-        table += std::to_string(id) + "\tRow name " + std::to_string(name) + "\t" + std::to_string(level) + "\t" +
-                 std::to_string(cost) + "E+" + std::to_string(exponent) + "\t" + std::to_string(whole) + "." +
+        table += std::to_string(id) + "\tRow name " + std::to_string(name) + "\t" +
+                 std::to_string(level) + "\t" + std::to_string(cost) + "E+" +
+                 std::to_string(exponent) + "\t" + std::to_string(whole) + "." +
                  std::to_string(fraction) + "\tAddToGemsX" + std::to_string(gems) + "\t" +
                  (id % 10 == 0 ? "\"quoted\tcell\"" : "plain") + "\r\n";
     }
@@ -40,9 +41,10 @@ std::string MakeDocument() {
     io::Json save = io::Json::Object();
     save.Add("PlayerId", io::Json::String("0f8fad5b-d9cb-469f-a165-70867728950e"));
     for (int i = 0; i < 400; ++i) {
-        save.Add("Field" + std::to_string(i), i % 3 == 0   ? io::Json::Integer(636'000'000'000'000'000 + i)
-                                             : i % 3 == 1 ? io::Json::String("1.2345E+" + std::to_string(i))
-                                                          : io::Json::Float(0.1f * static_cast<float>(i)));
+        save.Add("Field" + std::to_string(i),
+                 i % 3 == 0   ? io::Json::Integer(636'000'000'000'000'000 + i)
+                 : i % 3 == 1 ? io::Json::String("1.2345E+" + std::to_string(i))
+                              : io::Json::Float(0.1f * static_cast<float>(i)));
     }
     io::Json heroes = io::Json::Array();
     for (int h = 0; h < 1000; ++h) {
@@ -64,7 +66,8 @@ void BM_TSVParse(benchmark::State& state) {
         auto rows = TSVParser::Parse(table);
         benchmark::DoNotOptimize(rows);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(table.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(table.size()));
 }
 BENCHMARK(BM_TSVParse)->Unit(benchmark::kMillisecond);
 
@@ -75,11 +78,13 @@ void BM_TSVReadTypedCells(benchmark::State& state) {
         for (std::size_t r = 1; r < rows.size(); ++r) {
             const auto& row = rows[r];
             sum += TSVExtracting::asInt(row, 2, TSVExtracting::toError<int>(row));
-            sum += static_cast<std::int64_t>(TSVExtracting::asFloat(row, 4, TSVExtracting::toError<float>(row)));
+            sum += static_cast<std::int64_t>(
+                TSVExtracting::asFloat(row, 4, TSVExtracting::toError<float>(row)));
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(rows.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(rows.size()));
 }
 BENCHMARK(BM_TSVReadTypedCells)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +94,8 @@ void BM_JsonParse(benchmark::State& state) {
         auto result = io::ParseJson(text);
         benchmark::DoNotOptimize(result);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_JsonParse)->Unit(benchmark::kMicrosecond);

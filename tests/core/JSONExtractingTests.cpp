@@ -53,7 +53,8 @@ TEST_F(JSONExtractingTests, ReadsFieldsOfTheirKind) {
 
 TEST_F(JSONExtractingTests, MissingFieldGivesTheDefaultSilently) {
     EXPECT_EQ(JSONExtracting::asInt(json, "Nope", [] { return 7; }), 7);
-    EXPECT_EQ(JSONExtracting::asString(Json::Array(), "Name", [] { return std::string("d"); }), "d");
+    EXPECT_EQ(JSONExtracting::asString(Json::Array(), "Name", [] { return std::string("d"); }),
+              "d");
     EXPECT_EQ(JSONExtracting::asInt(Json(), "Level", [] { return 8; }), 8);
     EXPECT_TRUE(capture.Records().empty());
 }
@@ -65,13 +66,22 @@ TEST_F(JSONExtractingTests, WrongKindIsLoggedAndGivesTheDefault) {
     };
     const std::vector<Case> cases = {
         {[&] { return JSONExtracting::asInt(json, "Five", [] { return -1; }) == -1; },
-         "Tried to get field 'Five' as NUMBER, but it is incompatible (STRING). Returning default value."},
-        {[&] { return JSONExtracting::asBigDouble(json, "CoinsNumber", [] { return BigDouble(3); }) == BigDouble(3); },
-         "Tried to get field 'CoinsNumber' as STRING, but it is incompatible (NUMBER). Returning default value."},
+         "Tried to get field 'Five' as NUMBER, but it is incompatible (STRING). Returning default "
+         "value."},
+        {[&] {
+             return JSONExtracting::asBigDouble(json, "CoinsNumber", [] { return BigDouble(3); }) ==
+                    BigDouble(3);
+         },
+         "Tried to get field 'CoinsNumber' as STRING, but it is incompatible (NUMBER). Returning "
+         "default value."},
         {[&] { return !JSONExtracting::asBool(json, "Level", [] { return false; }); },
-         "Tried to get field 'Level' as BOOL, but it is incompatible (NUMBER). Returning default value."},
-        {[&] { return JSONExtracting::asString(json, "Obj", [] { return std::string("d"); }) == "d"; },
-         "Tried to get field 'Obj' as STRING, but it is incompatible (OBJECT). Returning default value."},
+         "Tried to get field 'Level' as BOOL, but it is incompatible (NUMBER). Returning default "
+         "value."},
+        {[&] {
+             return JSONExtracting::asString(json, "Obj", [] { return std::string("d"); }) == "d";
+         },
+         "Tried to get field 'Obj' as STRING, but it is incompatible (OBJECT). Returning default "
+         "value."},
     };
     for (const auto& c : cases) {
         capture.Clear();
@@ -86,10 +96,12 @@ TEST_F(JSONExtractingTests, ConversionErrorsAreLoggedAndGiveTheDefault) {
     EXPECT_EQ(JSONExtracting::asBigDouble(json, "Bad", [] { return BigDouble(2); }), BigDouble(2));
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 3u);
-    for (const auto& [error, name] : {std::pair{errors[0], "Huge"}, {errors[1], "TooBig"}, {errors[2], "Bad"}}) {
+    for (const auto& [error, name] :
+         {std::pair{errors[0], "Huge"}, {errors[1], "TooBig"}, {errors[2], "Bad"}}) {
         const std::string prefix = "Exception during converting '" + std::string(name) + "' e:  ";
         EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
-        EXPECT_GT(error.size(), prefix.size() + std::string(". Returning default value.").size()) << error;
+        EXPECT_GT(error.size(), prefix.size() + std::string(". Returning default value.").size())
+            << error;
         EXPECT_EQ(error.substr(error.size() - 26), ". Returning default value.") << error;
     }
 }
@@ -100,7 +112,9 @@ TEST_F(JSONExtractingTests, CustomReadsAnyKind) {
     EXPECT_EQ(JSONExtracting::asCustom<int>(json, "Obj", size, [] { return -1; }), 1);
     const auto throwing = [](const Json&) -> int { throw std::runtime_error("boom"); };
     EXPECT_EQ(JSONExtracting::asCustom<int>(json, "List", throwing, [] { return -1; }), -1);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Exception during converting 'List' e:  boom. Returning default value."});
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{
+                  "Exception during converting 'List' e:  boom. Returning default value."});
 }
 
 TEST_F(JSONExtractingTests, ADefaultThatRaisesIsLoggedThenAskedAgainUncaught) {
@@ -117,12 +131,14 @@ TEST_F(JSONExtractingTests, ADefaultThatRaisesIsLoggedThenAskedAgainUncaught) {
     }
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(Errors(),
-              std::vector<std::string>{"Exception during converting 'Nope' e:  no default 1. Returning default value."});
+              std::vector<std::string>{
+                  "Exception during converting 'Nope' e:  no default 1. Returning default value."});
 }
 
 TEST_F(JSONExtractingTests, JsonTreeIsNeverNothing) {
     EXPECT_EQ(JSONExtracting::asJsonTree(json, "Obj", JsonKind::Object).Write(), R"({"a":1})");
-    EXPECT_EQ(JSONExtracting::asJsonTree(json, "List", JsonKind::Null).Write(), "[1,2]");  // any kind
+    EXPECT_EQ(JSONExtracting::asJsonTree(json, "List", JsonKind::Null).Write(),
+              "[1,2]");  // any kind
     const Json missing = JSONExtracting::asJsonTree(json, "Nope", JsonKind::Array);
     EXPECT_TRUE(missing.IsArray());
     EXPECT_EQ(missing.Size(), 0u);

@@ -32,8 +32,9 @@ TEST(TSVExtractingTests, MissingColumnGivesTheNotFoundMessage) {
     Recorder<std::string> recorder{"default", {}};
     EXPECT_EQ(TSVExtracting::asString(kRow, 3, recorder.Callback()), "default");
     ASSERT_EQ(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0],
-              "Tried to get col 3 from a,b,c, it was not found, row length: 3. Returning default value.");
+    EXPECT_EQ(
+        recorder.messages[0],
+        "Tried to get col 3 from a,b,c, it was not found, row length: 3. Returning default value.");
 
     recorder.messages.clear();
     EXPECT_EQ(TSVExtracting::asString(kRow, 2, recorder.Callback()), "c");
@@ -41,8 +42,9 @@ TEST(TSVExtractingTests, MissingColumnGivesTheNotFoundMessage) {
 
     EXPECT_EQ(TSVExtracting::asString(kRow, -1, recorder.Callback()), "default");
     EXPECT_EQ(TSVExtracting::asString({}, 0, recorder.Callback()), "default");
-    EXPECT_EQ(recorder.messages.back(),
-              "Tried to get col 0 from , it was not found, row length: 0. Returning default value.");
+    EXPECT_EQ(
+        recorder.messages.back(),
+        "Tried to get col 0 from , it was not found, row length: 0. Returning default value.");
 }
 
 TEST(TSVExtractingTests, BadCellGivesTheConversionMessage) {
@@ -51,7 +53,8 @@ TEST(TSVExtractingTests, BadCellGivesTheConversionMessage) {
     EXPECT_EQ(TSVExtracting::asInt(row, 1, recorder.Callback()), -99);
     ASSERT_EQ(recorder.messages.size(), 1u);
     const std::string prefix =
-        "Exception during converting col 1:\"12.5\" from x,12.5, row length: 2. Returning default value, "
+        "Exception during converting col 1:\"12.5\" from x,12.5, row length: 2. Returning default "
+        "value, "
         "Exception: ";
     EXPECT_EQ(recorder.messages[0].substr(0, prefix.size()), prefix);
     EXPECT_GT(recorder.messages[0].size(), prefix.size());  // the conversion's own message follows
@@ -64,7 +67,9 @@ TEST(TSVExtractingTests, ToErrorStopsTheLoadWithTheMessage) {
         (void)TSVExtracting::asInt(row, 1, TSVExtracting::toError<int>(row));
         FAIL() << "no error";
     } catch (const TSVExtracting::Error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Exception during converting col 1:\"oops\" from 7,oops", 0), 0u)
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "Exception during converting col 1:\"oops\" from 7,oops", 0),
+                  0u)
             << e.what();
     }
     // A missing column: the conversion message wraps the not-found message.
@@ -73,8 +78,10 @@ TEST(TSVExtractingTests, ToErrorStopsTheLoadWithTheMessage) {
         FAIL() << "no error";
     } catch (const TSVExtracting::Error& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Exception during converting col 5:\"\" from 7,oops, row length: 2. Returning default value, "
-                  "Exception: Tried to get col 5 from 7,oops, it was not found, row length: 2. Returning default "
+                  "Exception during converting col 5:\"\" from 7,oops, row length: 2. Returning "
+                  "default value, "
+                  "Exception: Tried to get col 5 from 7,oops, it was not found, row length: 2. "
+                  "Returning default "
                   "value.");
     }
     // One shared callback per type.
@@ -124,7 +131,12 @@ TEST(TSVExtractingTests, TypedCells) {
         {"0.1", {}, {}, {}, 0.1f, 0.1},
         {"2147483647", {}, 2147483647, 2147483647, 2147483647.0f, 2147483647.0},
         {"2147483648", {}, {}, 2147483648LL, 2147483648.0f, 2147483648.0},
-        {"9223372036854775807", {}, {}, 9223372036854775807LL, 9223372036854775807.0f, 9223372036854775807.0},
+        {"9223372036854775807",
+         {},
+         {},
+         9223372036854775807LL,
+         9223372036854775807.0f,
+         9223372036854775807.0},
         {"9223372036854775808", {}, {}, {}, 9223372036854775808.0f, 9223372036854775808.0},
         {"1e3", {}, {}, {}, 1000.0f, 1000.0},
         {"abc", {}, {}, {}, {}, {}},
@@ -141,16 +153,20 @@ TEST(TSVExtractingTests, TypedCells) {
 
 TEST(TSVExtractingTests, TextBigNumberEnumAndCustomCells) {
     const TSVRow row = {" kept as is ", "1.5E+42", "Gold", "gold", "AddToGemsX50"};
-    const auto fail = [](const std::string& message) -> std::string { return "default: " + message; };
+    const auto fail = [](const std::string& message) -> std::string {
+        return "default: " + message;
+    };
     EXPECT_EQ(TSVExtracting::asString(row, 0, fail), " kept as is ");
 
-    const BigDouble amount = TSVExtracting::asBigDouble(row, 1, TSVExtracting::toError<BigDouble>(row));
+    const BigDouble amount =
+        TSVExtracting::asBigDouble(row, 1, TSVExtracting::toError<BigDouble>(row));
     EXPECT_EQ(amount.Numerator(), 1.5);
     EXPECT_EQ(amount.Exponent(), 42);
     EXPECT_THROW((void)TSVExtracting::asBigDouble(row, 2, TSVExtracting::toError<BigDouble>(row)),
                  TSVExtracting::Error);
 
-    EXPECT_EQ(TSVExtracting::asEnum<BlockType>(row, 2, TSVExtracting::toError<BlockType>(row)), BlockType::Gold);
+    EXPECT_EQ(TSVExtracting::asEnum<BlockType>(row, 2, TSVExtracting::toError<BlockType>(row)),
+              BlockType::Gold);
     Recorder<BlockType> recorder{BlockType::Invalid, {}};
     EXPECT_EQ(TSVExtracting::asEnum<BlockType>(row, 3, recorder.Callback()), BlockType::Invalid);
     ASSERT_EQ(recorder.messages.size(), 1u);
@@ -161,9 +177,11 @@ TEST(TSVExtractingTests, TextBigNumberEnumAndCustomCells) {
         if (x == std::string::npos) throw std::invalid_argument("no X");
         return std::stoi(cell.substr(x + 1));
     };
-    EXPECT_EQ(TSVExtracting::asCustom<int>(row, 4, amountAfterX, TSVExtracting::toError<int>(row)), 50);
-    EXPECT_THROW((void)TSVExtracting::asCustom<int>(row, 2, amountAfterX, TSVExtracting::toError<int>(row)),
-                 TSVExtracting::Error);
+    EXPECT_EQ(TSVExtracting::asCustom<int>(row, 4, amountAfterX, TSVExtracting::toError<int>(row)),
+              50);
+    EXPECT_THROW(
+        (void)TSVExtracting::asCustom<int>(row, 2, amountAfterX, TSVExtracting::toError<int>(row)),
+        TSVExtracting::Error);
 }
 
 TEST(TSVExtractingTests, NonEmpty) {
