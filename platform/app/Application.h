@@ -18,7 +18,11 @@
 
 namespace delve::engine {
 
-enum class InternetReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class InternetReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 enum class GraphicsDeviceType { Null, OpenGLCore, Vulkan, OpenGLES3, Software };
 

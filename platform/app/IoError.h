@@ -15,7 +15,9 @@ public:
     [[nodiscard]] const std::string& Operation() const { return m_operation; }
     [[nodiscard]] const std::string& Path() const { return m_path; }
     [[nodiscard]] int ErrorNumber() const { return m_errorNumber; }
-    [[nodiscard]] bool IsDiskFull() const { return m_errorNumber == ENOSPC || m_errorNumber == EDQUOT; }
+    [[nodiscard]] bool IsDiskFull() const {
+        return m_errorNumber == ENOSPC || m_errorNumber == EDQUOT;
+    }
     [[nodiscard]] bool IsMissing() const { return m_errorNumber == ENOENT; }
 
 private:

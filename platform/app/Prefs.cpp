@@ -21,11 +21,20 @@ constexpr std::string_view kEnd = "end\t";
 void Escape(std::string_view text, std::string& out) {
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -41,11 +50,20 @@ std::optional<std::string> Unescape(std::string_view text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -109,7 +127,8 @@ std::optional<std::string> Prefs::Parse(std::string_view text, Values& out) {
     std::string_view checksum = text.substr(endAt + kEnd.size());
     if (!checksum.ends_with('\n')) return "the end line is damaged";
     checksum.remove_suffix(1);
-    if (checksum != Hex(io::Crc32::Compute(text.substr(0, endAt)))) return "the checksum does not match";
+    if (checksum != Hex(io::Crc32::Compute(text.substr(0, endAt))))
+        return "the checksum does not match";
 
     std::string_view body = text.substr(kHeader.size(), endAt - kHeader.size());
     int lineNumber = 1;
@@ -154,7 +173,8 @@ void Prefs::Open(std::string filePath) {
     try {
         text = Files::ReadIfExists(m_path);
     } catch (const IoError& e) {
-        io::Log::Error(std::string("Prefs: cannot read the preferences, starting empty: ") + e.what());
+        io::Log::Error(std::string("Prefs: cannot read the preferences, starting empty: ") +
+                       e.what());
         return;
     }
     if (!text) return;
@@ -190,7 +210,9 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return v != nullptr ? *v : std::string(defaultValue);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { m_values.insert_or_assign(std::string(key), value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    m_values.insert_or_assign(std::string(key), value);
+}
 
 void Prefs::SetFloat(std::string_view key, float value) {
     m_values.insert_or_assign(std::string(key), value);
@@ -200,14 +222,18 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     m_values.insert_or_assign(std::string(key), std::string(value));
 }
 
-bool Prefs::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool Prefs::HasKey(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     const auto it = m_values.find(key);
     if (it != m_values.end()) m_values.erase(it);
 }
 
-void Prefs::DeleteAll() { m_values.clear(); }
+void Prefs::DeleteAll() {
+    m_values.clear();
+}
 
 void Prefs::Save() const {
     if (m_path.empty()) throw IoError("save preferences to", "(no file)", ENOENT);

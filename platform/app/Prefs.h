@@ -25,7 +25,8 @@ public:
 
     [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = "") const;
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);

@@ -61,9 +61,8 @@ void GlobalInit() {
 }
 
 bool HasControlCharacters(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return c == '\r' || c == '\n' || c == '\0';
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
 std::string_view QueryOf(std::string_view url) {
@@ -113,8 +112,9 @@ std::optional<HttpResponse> Prepare(HttpTransfer& t) {
     }
     bool hasContentType = false;
     for (const auto& [name, value] : r.headers) {
-        if (name.empty() || name.find(':') != std::string::npos || name.find(' ') != std::string::npos ||
-            HasControlCharacters(name) || HasControlCharacters(value)) {
+        if (name.empty() || name.find(':') != std::string::npos ||
+            name.find(' ') != std::string::npos || HasControlCharacters(name) ||
+            HasControlCharacters(value)) {
             return Refused("HTTP: a header name or value holds characters a header cannot hold");
         }
         std::string lower(name);
@@ -129,8 +129,9 @@ std::optional<HttpResponse> Prepare(HttpTransfer& t) {
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min<std::int64_t>(
-                                                r.timeout.count(), 24LL * 3600 * 1000)));
+    curl_easy_setopt(
+        e, CURLOPT_TIMEOUT_MS,
+        static_cast<long>(std::min<std::int64_t>(r.timeout.count(), 24LL * 3600 * 1000)));
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
@@ -182,10 +183,12 @@ HttpResponse Finish(HttpTransfer& t, CURLcode code) {
         response.text.clear();
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         response.outcome = HttpOutcome::TimedOut;
-        response.error = "HTTP: timed out after " + std::to_string(t.request.timeout.count()) + " ms";
+        response.error =
+            "HTTP: timed out after " + std::to_string(t.request.timeout.count()) + " ms";
     } else if (code != CURLE_OK) {
         response.outcome = HttpOutcome::NetworkError;
-        const std::string detail = t.errorBuffer[0] != '\0' ? t.errorBuffer : curl_easy_strerror(code);
+        const std::string detail =
+            t.errorBuffer[0] != '\0' ? t.errorBuffer : curl_easy_strerror(code);
         response.error = "HTTP: " + Scrub(detail, t.request.url);
     } else if (status < 200 || status > 299) {
         response.outcome = HttpOutcome::ErrorStatus;
@@ -226,7 +229,8 @@ void WorkerLoop(const std::shared_ptr<HttpShared>& shared, MainThreadQueue& queu
                 } else {
                     HttpResponse failed;
                     failed.error = "HTTP: cannot start the transfer";
-                    Deliver(queue, shared->alive, t->state, std::move(t->callback), std::move(failed));
+                    Deliver(queue, shared->alive, t->state, std::move(t->callback),
+                            std::move(failed));
                 }
             }
             shared->incoming.clear();
@@ -261,9 +265,13 @@ void Http::Pending::Cancel() {
     if (m_state->wake) m_state->wake();
 }
 
-bool Http::Pending::Done() const { return m_state && m_state->done; }
+bool Http::Pending::Done() const {
+    return m_state && m_state->done;
+}
 
-bool Http::Pending::Cancelled() const { return m_state && m_state->cancelled; }
+bool Http::Pending::Cancelled() const {
+    return m_state && m_state->cancelled;
+}
 
 Http::Http(MainThreadQueue& queue) : m_queue(queue), m_shared(std::make_shared<HttpShared>()) {
     GlobalInit();
@@ -294,7 +302,8 @@ Http::Pending Http::Send(HttpRequest request, Callback onDone) {
     if (!refused && m_shared->multi == nullptr) refused = Refused("HTTP: the client cannot run");
     if (refused) {
         // Refusals are delivered like any other completion: on the main thread, later.
-        Deliver(m_queue, m_shared->alive, state, std::move(transfer->callback), std::move(*refused));
+        Deliver(m_queue, m_shared->alive, state, std::move(transfer->callback),
+                std::move(*refused));
         return Pending(state);
     }
 
@@ -308,7 +317,8 @@ Http::Pending Http::Send(HttpRequest request, Callback onDone) {
         m_shared->incoming.push_back(std::move(transfer));
     }
     if (!m_worker.joinable()) {
-        m_worker = std::thread([shared = m_shared, &queue = m_queue] { WorkerLoop(shared, queue); });
+        m_worker =
+            std::thread([shared = m_shared, &queue = m_queue] { WorkerLoop(shared, queue); });
     }
     curl_multi_wakeup(m_shared->multi);
     return Pending(state);

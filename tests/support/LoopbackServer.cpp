@@ -25,7 +25,9 @@ LoopbackServer::LoopbackServer() {
     });
 }
 
-LoopbackServer::~LoopbackServer() { Stop(); }
+LoopbackServer::~LoopbackServer() {
+    Stop();
+}
 
 void LoopbackServer::Start() {
     m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -44,7 +46,9 @@ void LoopbackServer::Stop() {
     }
 }
 
-std::string LoopbackServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+std::string LoopbackServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(m_port);
+}
 
 std::vector<LoopbackServer::Recorded> LoopbackServer::Requests() const {
     std::lock_guard lock(m_mutex);

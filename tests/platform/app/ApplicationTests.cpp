@@ -111,10 +111,17 @@ TEST(ApplicationTests, ChosenDataFolderIsCreatedAndHoldsThePrefs) {
 
 TEST(ApplicationTests, LocalesMapToLanguageNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "German"}, {"pt-BR", "Portuguese"}, {"zh_CN", "Chinese"},
-        {"zh_TW.Big5", "Chinese"}, {"nb_NO", "Norwegian"},  {"EN_gb", "English"},
-        {"C", "English"},          {"POSIX", "English"},    {"", "English"},
-        {"xx_YY", "Unknown"},      {"sr_RS@latin", "SerboCroatian"},
+        {"de_DE.UTF-8", "German"},
+        {"pt-BR", "Portuguese"},
+        {"zh_CN", "Chinese"},
+        {"zh_TW.Big5", "Chinese"},
+        {"nb_NO", "Norwegian"},
+        {"EN_gb", "English"},
+        {"C", "English"},
+        {"POSIX", "English"},
+        {"", "English"},
+        {"xx_YY", "Unknown"},
+        {"sr_RS@latin", "SerboCroatian"},
     };
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(Application::LanguageOfLocale(locale), language) << locale;

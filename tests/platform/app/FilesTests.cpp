@@ -110,7 +110,8 @@ TEST_F(FilesTests, DeletesFoldersAndListsEntries) {
     Files::CreateFolders(m_folder / "Config/Ads");
     Files::WriteAtomic(m_folder / "Config/b.idl", "b");
     Files::WriteAtomic(m_folder / "Config/a.idl", "a");
-    EXPECT_EQ(Files::List(m_folder / "Config"), (std::vector<std::string>{"Ads", "a.idl", "b.idl"}));
+    EXPECT_EQ(Files::List(m_folder / "Config"),
+              (std::vector<std::string>{"Ads", "a.idl", "b.idl"}));
     EXPECT_TRUE(Files::Exists(m_folder / "Config/a.idl"));
     EXPECT_TRUE(Files::Delete(m_folder / "Config/a.idl"));
     EXPECT_FALSE(Files::Delete(m_folder / "Config/a.idl"));

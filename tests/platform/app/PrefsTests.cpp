@@ -30,16 +30,24 @@ std::uint32_t Bits(float f) {
 }
 
 TEST_F(PrefsTests, ValuesOfEveryTypeSurviveASaveExactly) {
-    const float floats[] = {0.1f, -0.0f, 1e-45f, std::numeric_limits<float>::max(), 1.0f / 3.0f,
-                            -std::numeric_limits<float>::infinity()};
-    const std::string texts[] = {"", "plain", "tab\there", "line\nbreak\r\n", "back\\slash\\t",
-                                 "Grüße 鉱山", std::string("nul\0byte", 8)};
+    const float floats[] = {0.1f,        -0.0f,
+                            1e-45f,      std::numeric_limits<float>::max(),
+                            1.0f / 3.0f, -std::numeric_limits<float>::infinity()};
+    const std::string texts[] = {"",
+                                 "plain",
+                                 "tab\there",
+                                 "line\nbreak\r\n",
+                                 "back\\slash\\t",
+                                 "Grüße 鉱山",
+                                 std::string("nul\0byte", 8)};
     {
         Prefs prefs(Path());
         prefs.SetInt("FrameRate", 30);
         prefs.SetInt("Min", std::numeric_limits<int>::min());
-        for (std::size_t i = 0; i < std::size(floats); ++i) prefs.SetFloat("f" + std::to_string(i), floats[i]);
-        for (std::size_t i = 0; i < std::size(texts); ++i) prefs.SetString("s" + std::to_string(i), texts[i]);
+        for (std::size_t i = 0; i < std::size(floats); ++i)
+            prefs.SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(texts); ++i)
+            prefs.SetString("s" + std::to_string(i), texts[i]);
         prefs.SetString("key\twith\nodd\\chars", "v");
         prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
         prefs.Save();
@@ -52,7 +60,8 @@ TEST_F(PrefsTests, ValuesOfEveryTypeSurviveASaveExactly) {
     for (std::size_t i = 0; i < std::size(floats); ++i) {
         EXPECT_EQ(Bits(prefs.GetFloat("f" + std::to_string(i))), Bits(floats[i])) << i;
     }
-    for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(prefs.GetString("s" + std::to_string(i)), texts[i]);
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(prefs.GetString("s" + std::to_string(i)), texts[i]);
     EXPECT_EQ(prefs.GetString("key\twith\nodd\\chars"), "v");
     EXPECT_TRUE(std::isnan(prefs.GetFloat("nan")));
 }
@@ -92,12 +101,12 @@ TEST_F(PrefsTests, ADamagedFileIsReportedKeptAsideAndReadAsEmpty) {
     const std::string badLine = body + "end\t" + crc + "\n";
 
     const std::string damaged[] = {
-        "",                                     // empty
-        "garbage\x01\x02",                      // not ours
-        intact.substr(0, intact.size() - 5),    // cut short
-        intact.substr(0, intact.find("end")),   // end line lost
-        flipped,                                // a changed value
-        "delve-prefs 2" + intact.substr(13),    // another format
+        "",                                    // empty
+        "garbage\x01\x02",                     // not ours
+        intact.substr(0, intact.size() - 5),   // cut short
+        intact.substr(0, intact.find("end")),  // end line lost
+        flipped,                               // a changed value
+        "delve-prefs 2" + intact.substr(13),   // another format
         badLine,
     };
     for (const std::string& text : damaged) {
@@ -138,7 +147,7 @@ TEST_F(PrefsTests, AFailedSaveKeepsTheLastSavedFile) {
     Files::SetFailureHook({});
     EXPECT_EQ(Prefs(Path()).GetInt("FrameRate"), 60);
     EXPECT_EQ(prefs.GetInt("FrameRate"), 30);  // memory keeps the newer value for a later save
-    EXPECT_THROW(Prefs().Save(), IoError);      // a store tied to no file
+    EXPECT_THROW(Prefs().Save(), IoError);     // a store tied to no file
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ TEST_F(HttpTests, ServerSlowerThanTheTimeOutIsATimeOut) {
 TEST_F(HttpTests, RefusedConnectionIsANetworkError) {
     Http http(m_queue);
     const std::string url =
-        "http://127.0.0.1:" + std::to_string(delve::testing::LoopbackServer::UnusedPort()) + "/time";
+        "http://127.0.0.1:" + std::to_string(delve::testing::LoopbackServer::UnusedPort()) +
+        "/time";
     const HttpResponse r = SendAndWait(http, HttpRequest::Get(url, 5s));
     EXPECT_EQ(r.outcome, HttpOutcome::NetworkError);
     EXPECT_EQ(r.status, 0);
@@ -174,8 +175,8 @@ TEST_F(HttpTests, CancelledRequestsAndRequestsOfADestroyedClientNeverCallBack) {
     bool called = false;
     {
         Http http(m_queue);
-        Http::Pending pending =
-            http.Send(HttpRequest::Get(Url("/slow"), 15s), [&](const HttpResponse&) { called = true; });
+        Http::Pending pending = http.Send(HttpRequest::Get(Url("/slow"), 15s),
+                                          [&](const HttpResponse&) { called = true; });
         pending.Cancel();
         EXPECT_TRUE(pending.Cancelled());
         // A finished request whose completion is still queued when the client goes.
@@ -217,14 +218,16 @@ TEST_F(HttpTests, TokensInQueriesAndHeadersNeverReachErrorsOrTheLog) {
     LogCapture log;
     Http http(m_queue);
     const std::string secret = "s3cr3tT0ken";
-    const std::string refused = "http://127.0.0.1:" +
-                                std::to_string(delve::testing::LoopbackServer::UnusedPort()) +
-                                "/time?t=" + secret;
+    const std::string refused =
+        "http://127.0.0.1:" + std::to_string(delve::testing::LoopbackServer::UnusedPort()) +
+        "/time?t=" + secret;
     HttpRequest request = HttpRequest::Get(refused, 5s);
     request.Header("X-Authorization", secret);
     const HttpResponse r = SendAndWait(http, request);
-    const HttpResponse refusedNoTimeOut = SendAndWait(http, HttpRequest::Get("ftp://h/p?k=" + secret, 0ms));
-    const HttpResponse refusedScheme = SendAndWait(http, HttpRequest::Get("ftp://h/p?k=" + secret, 5s));
+    const HttpResponse refusedNoTimeOut =
+        SendAndWait(http, HttpRequest::Get("ftp://h/p?k=" + secret, 0ms));
+    const HttpResponse refusedScheme =
+        SendAndWait(http, HttpRequest::Get("ftp://h/p?k=" + secret, 5s));
     for (const HttpResponse& each : {r, refusedNoTimeOut, refusedScheme}) {
         EXPECT_FALSE(each.error.empty());
         EXPECT_EQ(each.error.find(secret), std::string::npos) << each.error;
