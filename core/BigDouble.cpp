@@ -29,7 +29,8 @@ float ToSinglePrecision(double value) noexcept {
     return static_cast<float>(value);
 }
 
-// Math.Round-style rounding of a numerator to `digits` decimals, midpoints away from zero.
+// Rounds a numerator to `digits` decimals, midpoints away from zero (scaled, split into whole
+// and fraction, scaled back); magnitudes from 10^16 on have no decimals to round.
 double RoundAwayFromZero(double value, int digits) noexcept {
     if (std::fabs(value) < 1e16) {
         const double power = BigDouble::Pow10(digits);

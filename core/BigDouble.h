@@ -199,8 +199,9 @@ public:
     // non-negative exponent, and the exponent (1.5E+45, 2E-40).
     [[nodiscard]] std::string ToString() const { return ToString(31); }
     [[nodiscard]] std::string ToString(int startingExponent) const;
-    // Reads a scientific text (also a plain decimal number). Throws std::invalid_argument for a
-    // text that is not a number and std::out_of_range for an exponent beyond 64 bits.
+    // Reads a scientific text (also a plain decimal number): the mantissa before the first "E"
+    // as a decimal text (NumberFormat::ParseDouble), the exponent after it as a 64-bit integer.
+    // Throws std::invalid_argument when either is not a number or does not fit.
     [[nodiscard]] static BigDouble Parse(std::string_view scientific);
     [[nodiscard]] static std::optional<BigDouble> TryParse(std::string_view scientific) noexcept;
 
@@ -208,7 +209,7 @@ public:
     // (000000003Ǝ1.500). Sorts as text like the values among positive values with exponents
     // 0 to 999999999.
     [[nodiscard]] std::string ToStringOrderable() const;
-    // Throws like Parse, and std::invalid_argument when the text holds no "Ǝ".
+    // Throws std::invalid_argument when the text holds no "Ǝ" or either piece is not a number.
     [[nodiscard]] static BigDouble ParseOrderable(std::string_view input);
     [[nodiscard]] static std::optional<BigDouble> TryParseOrderable(std::string_view input) noexcept;
 
