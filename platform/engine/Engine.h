@@ -19,15 +19,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/Phase.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 
 namespace delve::engine {
 
 class Clock;
 class Lifecycle;
-class Resources;
 class RoutineScheduler;
-class SceneManager;
 
 class Engine {
 public:

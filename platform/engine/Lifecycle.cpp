@@ -138,18 +138,20 @@ void Lifecycle::MarkSubtree(GameObject& object, bool active, std::vector<GameObj
     }
 }
 
-// Brings the cached active-in-hierarchy flags of object's subtree up to date, then runs the hooks
-// of the components whose state changed, parents before children, components in order. The
-// flags are set before any hook runs, so every hook sees the final state; each hook is skipped
-// when an earlier one has already undone the change.
-void Lifecycle::RefreshActivation(GameObject& object) {
+// Brings the cached active-in-hierarchy flags of object's subtree up to date and lists the objects
+// whose flag changed; returns whether the subtree became active.
+bool Lifecycle::MarkActivation(GameObject& object, std::vector<GameObject*>& changed) {
     const bool parentActive = object.m_parent ? object.m_parent->m_activeInHierarchy : true;
     const bool active =
         object.m_activeSelf && !object.m_staged && !object.m_destroying && parentActive;
-    if (active == object.m_activeInHierarchy) return;
+    if (active != object.m_activeInHierarchy) MarkSubtree(object, active, changed);
+    return active;
+}
 
-    std::vector<GameObject*> changed;
-    MarkSubtree(object, active, changed);
+// Runs the hooks of the components of objects whose state changed, parents before children,
+// components in order. The flags are all set before any hook runs, so every hook sees the final
+// state; each hook is skipped when an earlier one has already undone the change.
+void Lifecycle::RunActivationHooks(const std::vector<GameObject*>& changed, bool active) {
     std::vector<Ref<Component>> components;
     for (GameObject* g : changed) {
         for (const auto& c : g->m_components) components.emplace_back(*c);
@@ -159,14 +161,20 @@ void Lifecycle::RefreshActivation(GameObject& object) {
             Component* c = ref.Get();
             if (c != nullptr && c->m_gameObject->m_activeInHierarchy) ActivateComponent(*c);
         }
-    } else {
-        for (const auto& ref : components) {
-            Component* c = ref.Get();
-            if (c == nullptr || !c->m_isBehaviour) continue;
-            auto& b = static_cast<Behaviour&>(*c);
-            if (b.m_activeAndEnabled && !b.m_gameObject->m_activeInHierarchy) DisableBehaviour(b);
-        }
+        return;
     }
+    for (const auto& ref : components) {
+        Component* c = ref.Get();
+        if (c == nullptr || !c->m_isBehaviour) continue;
+        auto& b = static_cast<Behaviour&>(*c);
+        if (b.m_activeAndEnabled && !b.m_gameObject->m_activeInHierarchy) DisableBehaviour(b);
+    }
+}
+
+void Lifecycle::RefreshActivation(GameObject& object) {
+    std::vector<GameObject*> changed;
+    const bool active = MarkActivation(object, changed);
+    if (!changed.empty()) RunActivationHooks(changed, active);
 }
 
 std::vector<std::unique_ptr<GameObject>>& Lifecycle::SiblingsOf(GameObject& object) {
@@ -356,12 +364,15 @@ void Lifecycle::EndStaging(std::size_t mark) {
     std::vector<Ref<GameObject>> roots(m_stagedRoots.begin() + static_cast<std::ptrdiff_t>(mark),
                                        m_stagedRoots.end());
     m_stagedRoots.resize(mark);
+    // Every released tree is active before the first Awake, as in a scene that has just loaded.
     for (const auto& ref : roots) {
         if (GameObject* g = ref.Get()) g->m_staged = false;
     }
+    std::vector<GameObject*> changed;
     for (const auto& ref : roots) {
-        if (GameObject* g = ref.Get()) RefreshActivation(*g);
+        if (GameObject* g = ref.Get()) MarkActivation(*g, changed);
     }
+    if (!changed.empty()) RunActivationHooks(changed, true);
 }
 
 void Lifecycle::RunStartPass() {

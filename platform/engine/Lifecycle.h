@@ -61,6 +61,8 @@ public:
 private:
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     static void MarkSubtree(GameObject& object, bool active, std::vector<GameObject*>& changed);
+    bool MarkActivation(GameObject& object, std::vector<GameObject*>& changed);
+    void RunActivationHooks(const std::vector<GameObject*>& changed, bool active);
     void RefreshActivation(GameObject& object);
     void ActivateComponent(Component& component);
     void EnableBehaviour(Behaviour& behaviour);
