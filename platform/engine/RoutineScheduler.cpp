@@ -51,7 +51,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     owner.m_routines.push_back(state.get());
     m_states.push_back(state);
     RoutineHandle handle{std::weak_ptr<detail::RoutineState>(state)};
-    Resume(state);
+    ++m_passDepth;  // no compaction while the first step runs
+    Resume(*state);
+    --m_passDepth;
     return handle;
 }
 
@@ -102,8 +104,9 @@ void RoutineScheduler::End(detail::RoutineState& state) {
     if (auto top = std::exchange(state.top, {})) top.destroy();
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineState>& keep) {
-    detail::RoutineState& state = *keep;
+// The state stays alive meanwhile: states leave m_states only when a pass has ended (Compact), and
+// Start holds its own reference.
+void RoutineScheduler::Resume(detail::RoutineState& state) {
     state.running = true;
     state.resumePoint.resume();
     state.running = false;
@@ -156,7 +159,7 @@ void RoutineScheduler::RunPass() {
     const std::int64_t frame = m_engine.frameTime().frameCount;
     const std::size_t n = m_states.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const std::shared_ptr<detail::RoutineState> state = m_states[i];
+        detail::RoutineState* state = m_states[i].get();
         if (state->ended || state->running || state->waitFrame >= frame) continue;
         bool ready = false;
         try {
@@ -166,7 +169,7 @@ void RoutineScheduler::RunPass() {
             End(*state);
             continue;
         }
-        if (ready && !state->ended) Resume(state);
+        if (ready && !state->ended) Resume(*state);
     }
     --m_passDepth;
     if (m_passDepth == 0) Compact();

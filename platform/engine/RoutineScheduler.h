@@ -39,7 +39,7 @@ public:
     void Suspend(detail::RoutineState& state, std::coroutine_handle<> at, detail::WaitSpec spec);
 
 private:
-    void Resume(const std::shared_ptr<detail::RoutineState>& state);
+    void Resume(detail::RoutineState& state);
     void Stop(detail::RoutineState& state);
     void End(detail::RoutineState& state);
     bool IsReady(const detail::RoutineState& state) const;

@@ -82,6 +82,10 @@ TEST_F(EngineTest, AnErrorInAHookIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(EngineTest, TimeFollowsTheSteppedFramesAndTheTimeScale) {
     EXPECT_EQ(Time::frameCount(), 0);
+    // Drivers of the input phase already see the new frame's time.
+    std::vector<std::pair<int, float>> seenByInput;
+    engine.AddFrameHook(Phase::Input,
+                        [&] { seenByInput.emplace_back(Time::frameCount(), Time::time()); });
     engine.Step(0.5);
     EXPECT_EQ(Time::frameCount(), 1);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.5f);
@@ -104,6 +108,9 @@ TEST_F(EngineTest, TimeFollowsTheSteppedFramesAndTheTimeScale) {
     EXPECT_FLOAT_EQ(Time::unscaledTime(), 1.5f);
     engine.StepFrames(60);
     EXPECT_NEAR(Time::unscaledTimeAsDouble(), 2.5, 1e-9);
+    ASSERT_GE(seenByInput.size(), 2u);
+    EXPECT_EQ(seenByInput[0], (std::pair<int, float>{1, 0.5f}));
+    EXPECT_EQ(seenByInput[1], (std::pair<int, float>{2, 1.0f}));
 }
 
 TEST_F(EngineTest, TheHeadlessClockFollowsTheFrames) {

@@ -291,6 +291,33 @@ TEST_F(RoutineTest, ARoutineCanWaitForAnotherStartedRoutine) {
     EXPECT_EQ(frames, (std::vector<int>{4, 4}));
 }
 
+TEST_F(RoutineTest, AWaitBegunDuringUpdateLastsUntilTheNextFrame) {
+    class Starter : public Behaviour {
+    public:
+        std::vector<int> resumed;
+        bool flag = false;
+        Routine Zero() {
+            co_await WaitForSeconds(0.0f);
+            resumed.push_back(Time::frameCount());
+        }
+        Routine Until() {
+            co_await WaitUntil([this] { return flag; });
+            resumed.push_back(Time::frameCount());
+        }
+
+    protected:
+        void Update() override {
+            if (Time::frameCount() != 1) return;
+            StartRoutine(Zero());
+            StartRoutine(Until());
+            flag = true;  // already true when the routine pass of this frame comes
+        }
+    };
+    Starter& s = GameObject::Create("s").AddComponent<Starter>();
+    engine.StepFrames(3);
+    EXPECT_EQ(s.resumed, (std::vector<int>{2, 2}));
+}
+
 TEST_F(RoutineTest, RoutinesResumeInStartOrderAfterUpdateAndBeforeLateUpdate) {
     class Recorder : public Behaviour {
     public:
