@@ -57,7 +57,17 @@ std::int64_t JSONExtracting::asLong(const io::Json& json, std::string_view name,
 float JSONExtracting::asFloat(const io::Json& json, std::string_view name,
                               const OrDefault<float>& orDefault) {
     return JSONConverter::Get<float>(
-        json, name, [](const io::Json& v) { return static_cast<float>(v.NumberValue()); },
+        json, name,
+        [](const io::Json& v) {
+            // A finite double beyond the float range has no float value; treat it like a
+            // mistyped field rather than converting it (which is undefined).
+            const double value = v.NumberValue();
+            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+                throw std::out_of_range("Value " + v.Write() +
+                                        " is outside the range of the float type");
+            }
+            return static_cast<float>(value);
+        },
         orDefault, io::JsonKind::Number);
 }
 

@@ -22,7 +22,7 @@ protected:
     JSONExtractingTests() {
         auto parsed = io::ParseJson(
             R"({"Level":12,"Half":12.7,"NegHalf":-12.7,"Huge":3000000000,"Max":9223372036854775807,)"
-            R"("TooBig":1e19,"Rate":1.5,"Flag":true,"Name":"Bob","Five":"5","Coins":"1.5E+42",)"
+            R"("TooBig":1e19,"FloatTooBig":1e39,"Rate":1.5,"Flag":true,"Name":"Bob","Five":"5","Coins":"1.5E+42",)"
             R"("CoinsNumber":42,"Bad":"not a number","Obj":{"a":1},"List":[1,2]})");
         EXPECT_TRUE(parsed.ok) << parsed.error;
         json = parsed.value;
@@ -94,10 +94,11 @@ TEST_F(JSONExtractingTests, ConversionErrorsAreLoggedAndGiveTheDefault) {
     EXPECT_EQ(JSONExtracting::asInt(json, "Huge", [] { return -1; }), -1);  // beyond 32 bits
     EXPECT_EQ(JSONExtracting::asLong(json, "TooBig", [] { return std::int64_t{-1}; }), -1);
     EXPECT_EQ(JSONExtracting::asBigDouble(json, "Bad", [] { return BigDouble(2); }), BigDouble(2));
+    EXPECT_EQ(JSONExtracting::asFloat(json, "FloatTooBig", [] { return -1.0f; }), -1.0f);
     const auto errors = Errors();
-    ASSERT_EQ(errors.size(), 3u);
-    for (const auto& [error, name] :
-         {std::pair{errors[0], "Huge"}, {errors[1], "TooBig"}, {errors[2], "Bad"}}) {
+    ASSERT_EQ(errors.size(), 4u);
+    for (const auto& [error, name] : {std::pair{errors[0], "Huge"}, {errors[1], "TooBig"},
+                                      {errors[2], "Bad"}, {errors[3], "FloatTooBig"}}) {
         const std::string prefix = "Exception during converting '" + std::string(name) + "' e:  ";
         EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
         EXPECT_GT(error.size(), prefix.size() + std::string(". Returning default value.").size())
