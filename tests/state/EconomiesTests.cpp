@@ -8,9 +8,14 @@
 #include <set>
 #include <string>
 
+#include "core/ProductSettings.h"
+#include "core/StringCache.h"
+#include "platform/app/Application.h"
+#include "platform/engine/Engine.h"
 #include "state/economy/ConfigLoadError.h"
 #include "state/economy/ConfigTextSource.h"
 #include "state/economy/ConfigValidationError.h"
+#include "tests/platform/app/TempFolder.h"
 
 namespace delve {
 namespace {
@@ -252,6 +257,27 @@ TEST(Economies, SharesItsListsAndRecordsByReference) {
     const auto biomes = economies.Biomes();
     (*biomes)[0].BiomeIndex = 3;  // the world sets a row's biome in place
     EXPECT_EQ((*economies.Biomes())[0].BiomeIndex, 3);
+}
+
+// The game's own road: the signed texts of the build's resource folder, through the text store.
+TEST(Economies, LoadsTheSignedShippedTextsThroughTheTextStore) {
+    testing::TempFolder data;
+    const std::string previousData = engine::Application::Instance().PersistentDataPath();
+    engine::Application::Instance().SetPersistentDataPath(data.Path().string());
+    engine::Engine engine;
+    engine.Resources().SetRoot(DELVE_RESOURCE_DIR);
+    ProductSettings::Reset();
+    StringCache::Instance().Clear();
+    Economies economies;
+    ASSERT_NO_THROW(economies.LoadConfigs());
+    Economies fromFiles;
+    fromFiles.LoadConfigs(Shipped());
+    EXPECT_EQ(economies.Biomes()->size(), fromFiles.Biomes()->size());
+    EXPECT_EQ(economies.Heroes()->back().InitialDamage, fromFiles.Heroes()->back().InitialDamage);
+    EXPECT_EQ(economies.AdMobZoneData()->size(), fromFiles.AdMobZoneData()->size());
+    StringCache::Instance().Clear();
+    ProductSettings::Reset();
+    engine::Application::Instance().SetPersistentDataPath(previousData);
 }
 
 TEST(Economies, LoadsFromTheDefaultTextSource) {
