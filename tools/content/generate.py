@@ -591,7 +591,6 @@ def write_goals(out):
         ("CraftGears", "NumGears", "", 0, [1, 6, 12, 24, 36]),
         ("CollectRelics", "AmountRelics", "", 0, [10, 100, 1000, 10000, 100000]),
         ("EvolveCompanion", "HeroTier", 1, 0, [2, 3, 5, 7, 10]),
-        ("EvolveMainHero", "HeroTier", 0, 0, [2, 3, 5, 7, 10]),
         ("OpenChests", "OpenChests", "", 0, [1, 10, 50, 200, 1000]),
         ("StartAdventure", "StartAdventure", "", 0, [1, 3, 10, 25, 50]),
     ]
