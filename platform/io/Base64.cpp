@@ -1,0 +1,98 @@
+#include "platform/io/Base64.h"
+
+#include <array>
+
+namespace delve::io {
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::int8_t kInvalid = -1;
+
+constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
+    std::array<std::int8_t, 256> table{};
+    for (auto& v : table) v = kInvalid;
+    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    return table;
+}
+constexpr auto kDecode = MakeDecodeTable();
+
+// Decodes into out; on a fault returns its description and leaves out unspecified.
+std::optional<std::string> DecodeInto(std::string_view text, Bytes& out) {
+    if (text.size() % 4 != 0) {
+        return "Base64: the length " + std::to_string(text.size()) + " is not a multiple of 4";
+    }
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') padding = 1;
+    if (text.size() >= 2 && text[text.size() - 2] == '=') padding = 2;
+    if (padding == 2 && text.back() != '=') {
+        return "Base64: padding at position " + std::to_string(text.size() - 2) + " is not at the end";
+    }
+    const std::size_t data = text.size() - padding;
+    out.clear();
+    out.reserve(text.size() / 4 * 3);
+    std::uint32_t accumulator = 0;
+    int bits = 0;
+    for (std::size_t i = 0; i < data; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::int8_t v = kDecode[c];
+        if (v == kInvalid) {
+            return "Base64: invalid character at position " + std::to_string(i);
+        }
+        accumulator = (accumulator << 6) | static_cast<std::uint32_t>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<std::uint8_t>(accumulator >> bits));
+            accumulator &= (1u << bits) - 1u;
+        }
+    }
+    // What remains are the unused low bits of the last character: a canonical text has them 0.
+    if (accumulator != 0) {
+        return std::string("Base64: stray bits before the padding");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) |
+                                bytes[i + 2];
+        out += kAlphabet[(n >> 18) & 63];
+        out += kAlphabet[(n >> 12) & 63];
+        out += kAlphabet[(n >> 6) & 63];
+        out += kAlphabet[n & 63];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest == 1) {
+        const std::uint32_t n = std::uint32_t{bytes[i]} << 16;
+        out += kAlphabet[(n >> 18) & 63];
+        out += kAlphabet[(n >> 12) & 63];
+        out += "==";
+    } else if (rest == 2) {
+        const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
+        out += kAlphabet[(n >> 18) & 63];
+        out += kAlphabet[(n >> 12) & 63];
+        out += kAlphabet[(n >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+Bytes Base64::Decode(std::string_view text) {
+    Bytes out;
+    if (auto fault = DecodeInto(text, out)) throw CryptoError(*fault);
+    return out;
+}
+
+std::optional<Bytes> Base64::TryDecode(std::string_view text) {
+    Bytes out;
+    if (DecodeInto(text, out)) return std::nullopt;
+    return out;
+}
+
+}  // namespace delve::io
