@@ -31,18 +31,22 @@ concept RayLike = requires(R r) {
     r.direction;
 };
 
-// An amount type the table can interpolate over: ordered, with - and / and a single-precision
-// image (ToFloat() for the big-number type, a cast for a plain arithmetic type).
+// An amount type with a single-precision image: ToFloat() for the big-number type, a cast for a
+// plain arithmetic type.
 template <typename K>
-concept PiecewiseKey = requires(K a, K b) {
+concept HasSingleImage = std::is_arithmetic_v<K> || requires(K a) {
+    { a.ToFloat() } -> std::convertible_to<float>;
+};
+
+// An amount type the table can interpolate over: ordered, with - and / and a single image.
+template <typename K>
+concept PiecewiseKey = HasSingleImage<K> && requires(K a, K b) {
     { a <= b } -> std::convertible_to<bool>;
     { a > b } -> std::convertible_to<bool>;
     { a - b } -> std::convertible_to<K>;
     { a / b } -> std::convertible_to<K>;
     { K(2.0) * a } -> std::convertible_to<K>;
-} && (std::is_arithmetic_v<K> || requires(K a) {
-    { a.ToFloat() } -> std::convertible_to<float>;
-});
+};
 
 // A float converted to a whole number toward zero, saturated at the ends of the int range; NaN
 // gives 0.
@@ -61,7 +65,8 @@ inline int SaturateToInt(std::int64_t value) {
 }
 
 // A table of (amount, whole number) points filled once in increasing key order. Between two points
-// the result rises in whole steps toward the upper value; beyond the last key it stays the last value.
+// the result rises in whole steps toward the upper value; beyond the last key it stays the last
+// value.
 template <PiecewiseKey Key>
 class PiecewiseLinearFunction {
 public:
@@ -90,13 +95,15 @@ public:
             }
         }
         if (lower == nullptr) {
-            throw std::out_of_range("PiecewiseLinearFunction: the amount lies below the first point");
+            throw std::out_of_range(
+                "PiecewiseLinearFunction: the amount lies below the first point");
         }
         const Point beyond{Key(2.0) * DataPoints.back().key, DataPoints.back().value};
         if (upper == nullptr) upper = &beyond;
 
         const float t = ToSingle((x - lower->key) / (upper->key - lower->key));
-        const auto rise = static_cast<float>(static_cast<std::int64_t>(upper->value) - lower->value);
+        const auto rise =
+            static_cast<float>(static_cast<std::int64_t>(upper->value) - lower->value);
         const float scaled = t * rise;
         return SaturateToInt(TruncateSaturated(scaled) + lower->value);
     }
@@ -161,7 +168,8 @@ public:
     static V ProjectToFloor(const V& origin, const V& direction, float height) {
         if (direction.y == 0.0f) return origin;
         const V o{origin.x, origin.y - height, origin.z};
-        return V{o.x - direction.x / direction.y * o.y, height, o.z - direction.z / direction.y * o.y};
+        return V{o.x - direction.x / direction.y * o.y, height,
+                 o.z - direction.z / direction.y * o.y};
     }
 
     template <RayLike R>

@@ -1,6 +1,7 @@
 #pragma once
 // One entry of a weighted random choice: its weight (0 or more) and the value it stands for. The
-// table readers build lists of these (chest, gamble and gift rewards, block materials, spawn spots).
+// table readers build lists of these (chest, gamble and gift rewards, block materials, spawn
+// spots).
 
 namespace delve {
 

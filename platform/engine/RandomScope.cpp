@@ -12,6 +12,8 @@ RandomScope::RandomScope(std::uint64_t seed)
       m_source(m_owned.get()),
       m_previous(Random::SetCurrent(m_owned.get())) {}
 
-RandomScope::~RandomScope() { Random::SetCurrent(m_previous); }
+RandomScope::~RandomScope() {
+    Random::SetCurrent(m_previous);
+}
 
 }  // namespace delve::engine

@@ -16,7 +16,9 @@ T Take(std::deque<T>& queue, const char* what) {
 
 }  // namespace
 
-std::uint32_t RandomScripted::NextUint32() { return Take(m_uints, "uint"); }
+std::uint32_t RandomScripted::NextUint32() {
+    return Take(m_uints, "uint");
+}
 
 int RandomScripted::Range(int min, int maxExclusive) {
     m_intRanges.push_back({min, maxExclusive});
@@ -29,6 +31,8 @@ float RandomScripted::Range(float min, float max) {
     return Take(m_floats, "float");
 }
 
-float RandomScripted::Value() { return Take(m_floats, "float"); }
+float RandomScripted::Value() {
+    return Take(m_floats, "float");
+}
 
 }  // namespace delve::engine

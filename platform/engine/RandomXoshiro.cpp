@@ -3,7 +3,9 @@
 namespace delve::engine {
 namespace {
 
-constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint64_t SplitMix64(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
@@ -14,7 +16,9 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
 
 }  // namespace
 
-RandomXoshiro::RandomXoshiro(std::uint64_t seed) { Seed(seed); }
+RandomXoshiro::RandomXoshiro(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void RandomXoshiro::Seed(std::uint64_t seed) {
     std::uint64_t mix = seed;

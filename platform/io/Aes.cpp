@@ -30,9 +30,9 @@ void CheckKey(std::span<const std::uint8_t> key) {
 Context NewContext(std::span<const std::uint8_t> key, bool encrypt) {
     Context ctx(EVP_CIPHER_CTX_new());
     if (!ctx) Fail("AES-256: cannot create a cipher context");
-    const int ok = encrypt
-                       ? EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr)
-                       : EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr);
+    const int ok =
+        encrypt ? EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr)
+                : EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr);
     if (ok != 1) Fail("AES-256: cannot initialise the cipher");
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
     return ctx;

@@ -11,7 +11,8 @@ constexpr std::int8_t kInvalid = -1;
 constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
     std::array<std::int8_t, 256> table{};
     for (auto& v : table) v = kInvalid;
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
     return table;
 }
 constexpr auto kDecode = MakeDecodeTable();
@@ -25,7 +26,8 @@ std::optional<std::string> DecodeInto(std::string_view text, Bytes& out) {
     if (!text.empty() && text.back() == '=') padding = 1;
     if (text.size() >= 2 && text[text.size() - 2] == '=') padding = 2;
     if (padding == 2 && text.back() != '=') {
-        return "Base64: padding at position " + std::to_string(text.size() - 2) + " is not at the end";
+        return "Base64: padding at position " + std::to_string(text.size() - 2) +
+               " is not at the end";
     }
     const std::size_t data = text.size() - padding;
     out.clear();
@@ -60,8 +62,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) |
-                                bytes[i + 2];
+        const std::uint32_t n =
+            (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
         out += kAlphabet[(n >> 6) & 63];
@@ -74,7 +76,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
         out += kAlphabet[(n >> 12) & 63];
         out += "==";
     } else if (rest == 2) {
-        const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
+        const std::uint32_t n =
+            (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
         out += kAlphabet[(n >> 6) & 63];

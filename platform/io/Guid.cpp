@@ -28,6 +28,8 @@ std::string Guid::ToText(const std::array<std::uint8_t, 16>& bytes) {
     return text;
 }
 
-std::string Guid::NewText() { return ToText(NewBytes()); }
+std::string Guid::NewText() {
+    return ToText(NewBytes());
+}
 
 }  // namespace delve::io

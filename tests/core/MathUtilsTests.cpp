@@ -30,8 +30,8 @@ TEST(PiecewiseLinearFunctionTests, RisesInWholeStepsAndHoldsTheLastValue) {
         double x;
         int expected;
     };
-    const Case cases[] = {{0, 0},     {55, 5},      {99.9, 9},    {100, 10},  {550, 55},
-                          {999, 99},  {1000, 100},  {1500, 100},  {2500, 100}, {1e30, 100}};
+    const Case cases[] = {{0, 0},    {55, 5},     {99.9, 9},   {100, 10},   {550, 55},
+                          {999, 99}, {1000, 100}, {1500, 100}, {2500, 100}, {1e30, 100}};
     for (const Case& c : cases) EXPECT_EQ(f.Evaluate(Amount(c.x)), c.expected) << c.x;
 }
 

@@ -69,7 +69,11 @@ TEST(PredictableRandomTests, RangesStayInsideTheirBounds) {
         int min;
         int maxExclusive;
     };
-    const Case cases[] = {{0, 3}, {-7, -2}, {-5, 5}, {INT_MIN, INT_MAX}, {INT_MAX - 1, INT_MAX},
+    const Case cases[] = {{0, 3},
+                          {-7, -2},
+                          {-5, 5},
+                          {INT_MIN, INT_MAX},
+                          {INT_MAX - 1, INT_MAX},
                           {16777217, 16777219}};
     PredictableRandom::SetSeed(42, 4242);
     for (const Case& c : cases) {

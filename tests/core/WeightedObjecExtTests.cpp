@@ -29,8 +29,8 @@ TEST_F(AllotObjectTests, DrawsOverTheWholeTotalAndSubtractsInOrder) {
         float position;
         const char* expected;
     };
-    const Case cases[] = {{0.0f, "a"}, {1.0f, "a"}, {1.0001f, "b"}, {3.0f, "b"},
-                          {3.5f, "c"}, {6.0f, "c"}};
+    const Case cases[] = {{0.0f, "a"}, {1.0f, "a"}, {1.0001f, "b"},
+                          {3.0f, "b"}, {3.5f, "c"}, {6.0f, "c"}};
     for (const Case& c : cases) EXPECT_EQ(AllotAt(weights, c.position), c.expected) << c.position;
     ASSERT_EQ(m_random.FloatRanges().size(), std::size(cases));
     EXPECT_EQ(m_random.FloatRanges()[0].min, 0.0f);

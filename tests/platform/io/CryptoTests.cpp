@@ -1,5 +1,5 @@
-// Known vectors for the cipher, signature, encoding, checksum and GUID helpers, and a cross-check of
-// the cipher against the openssl command line.
+// Known vectors for the cipher, signature, encoding, checksum and GUID helpers, and a cross-check
+// of the cipher against the openssl command line.
 #include <gtest/gtest.h>
 #include <openssl/err.h>
 
@@ -23,7 +23,8 @@ namespace {
 Bytes FromHex(std::string_view hex) {
     Bytes out;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+        out.push_back(
+            static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     }
     return out;
 }
@@ -101,9 +102,9 @@ Bytes EncipherRawBlock(std::string_view block16) {
 
 TEST(AesTests, BadPaddingIsAnErrorAndLeavesNoLibraryErrorBehind) {
     const std::string endings[] = {
-        std::string("0123456789abcdeA"),              // last byte above 16
-        std::string("0123456789abcde") + '\0',        // pad length 0
-        std::string("0123456789abcd") + "\x03\x02",   // pad bytes disagree
+        std::string("0123456789abcdeA"),             // last byte above 16
+        std::string("0123456789abcde") + '\0',       // pad length 0
+        std::string("0123456789abcd") + "\x03\x02",  // pad bytes disagree
         std::string("0123456789a") + "\x05\x05\x05\x04\x05",
     };
     for (const std::string& block : endings) {
@@ -191,8 +192,13 @@ TEST(HmacSha256Tests, EqualComparesWholeSignatures) {
 
 TEST(Base64Tests, MatchesTheRfc4648Vectors) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(plain), encoded);
@@ -218,14 +224,14 @@ TEST(Base64Tests, AnythingButStrictBase64IsAnError) {
         "Zm9v\r\n",    // line end
         "Zm-v",        // URL-safe alphabet
         "Zm_v",
-        "Z===",        // too much padding
+        "Z===",  // too much padding
         "====",
-        "=Zm9",        // padding at the start
-        "Zg=A",        // padding not at the end
+        "=Zm9",  // padding at the start
+        "Zg=A",  // padding not at the end
         "Zm=v",
-        "Zh==",        // stray bits in the last character
+        "Zh==",  // stray bits in the last character
         "Zm9=",
-        "Zm8",         // missing padding
+        "Zm8",  // missing padding
         std::string("Zm9v\0\0\0\0", 8),
         "\xff\xfe==",
     };

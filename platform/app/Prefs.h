@@ -1,0 +1,55 @@
+#pragma once
+// The device's preferences: a typed key-value store (int, float, text) kept in one file in the data
+// folder. Reads and writes work on memory; Save writes the whole file atomically. A key holds one
+// type at a time; reading it as another type gives the default. A damaged file is reported, set
+// aside as "<file>.damaged" and the store starts empty: preferences are never worth a failed start.
+// Main thread only.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace delve::engine {
+
+class Prefs {
+public:
+    // A store that is not yet tied to a file (Save throws until Open).
+    Prefs() = default;
+    explicit Prefs(std::string filePath) { Open(std::move(filePath)); }
+
+    // Ties the store to a file and loads it; a missing file is an empty store.
+    void Open(std::string filePath);
+    [[nodiscard]] const std::string& FilePath() const { return m_path; }
+
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = "") const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the file atomically; throws IoError. Unchanged stores are written too.
+    void Save() const;
+    // Save that logs a failure as a warning instead; true when written.
+    bool TrySave() const;
+
+    // The file's text for these values, and back; Parse returns an explanation when the text is
+    // not a whole, undamaged preferences file.
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    static std::string Serialise(const Values& values);
+    static std::optional<std::string> Parse(std::string_view text, Values& out);
+
+private:
+    std::string m_path;
+    Values m_values;
+};
+
+}  // namespace delve::engine

@@ -1,0 +1,45 @@
+#pragma once
+// One HTTP request: method, address, headers, body and the time-out every request must carry.
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace delve::io {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;  // http:// or https:// only
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;  // bytes, sent as they stand (POST)
+    // The whole exchange must end within this time; a request without one is refused.
+    std::chrono::milliseconds timeout{0};
+    // Answers longer than this are cut off and reported as failures.
+    std::size_t maxAnswerBytes = 32u * 1024u * 1024u;
+
+    static HttpRequest Get(std::string url, std::chrono::milliseconds timeout) {
+        HttpRequest r;
+        r.method = HttpMethod::Get;
+        r.url = std::move(url);
+        r.timeout = timeout;
+        return r;
+    }
+    static HttpRequest Post(std::string url, std::string body, std::chrono::milliseconds timeout) {
+        HttpRequest r;
+        r.method = HttpMethod::Post;
+        r.url = std::move(url);
+        r.body = std::move(body);
+        r.timeout = timeout;
+        return r;
+    }
+    HttpRequest& Header(std::string name, std::string value) {
+        headers.emplace_back(std::move(name), std::move(value));
+        return *this;
+    }
+};
+
+}  // namespace delve::io
