@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -241,9 +242,12 @@ private:
     std::mt19937_64 m_random;
 };
 
-// Big numbers compare by their save text: the text keeps 15 significant digits.
-inline void ExpectSameBig(const BigDouble& a, const BigDouble& b, const std::string& what) {
-    EXPECT_EQ(a.ToString(), b.ToString()) << what;
+// A big number read back is exactly the value of the text it was written as (the text keeps 15
+// significant digits).
+inline void ExpectSameBig(const BigDouble& written, const BigDouble& read, const std::string& what) {
+    const BigDouble expected = BigDouble::Parse(written.ToString());
+    EXPECT_TRUE(read == expected || (std::isnan(read.Numerator()) && std::isnan(expected.Numerator())))
+        << what << ": " << written.ToString() << " read as " << read.ToString();
 }
 
 template <typename T>
@@ -399,6 +403,96 @@ inline void ExpectSameSavedFields(const PlayerData& expected, const PlayerData& 
     EXPECT_EQ(expected.DisplayName.Value(), actual.DisplayName.Value());
     EXPECT_EQ(expected.AREditorChosen.Value(), actual.AREditorChosen.Value());
     EXPECT_EQ(expected.AndroidEarlyAccess.Value(), actual.AndroidEarlyAccess.Value());
+}
+
+// The values every field takes when the record is read from an empty document (a new game
+// before its new identity), the kept ones aside: PlayerId, AppVersion, LastSavedToCloud,
+// LastSessionStart and InstallTime keep what the record held.
+inline void ExpectEmptyDocumentValues(const PlayerData& data, const std::string& appVersion, int newFailCost) {
+    EXPECT_EQ(data.SaveFileVersion, 0);
+    EXPECT_EQ(data.AcceptedVersion, 0);
+    EXPECT_EQ(data.Language, std::nullopt);
+    EXPECT_EQ(data.LastSaved, 0);
+    EXPECT_EQ(data.LastSavedBy, std::optional<std::string>(""));
+    EXPECT_EQ(data.SumOfPreviousSessionTimes.Value(), 0);
+    EXPECT_EQ(data.DaysRetained.Value(), -1);
+    EXPECT_TRUE(data.AdsWatched.Empty());
+    EXPECT_EQ(data.SessionNumber.Value(), -1);
+    EXPECT_EQ(data.AdsInSession, 0);
+    EXPECT_EQ(data.AdsInLifetime, 0);
+    EXPECT_EQ(data.ReviewState.Value(), BaseData::ReviewStates::Pending);
+    EXPECT_EQ(data.LastVersionReviewed, std::optional<std::string>("0"));
+    EXPECT_FALSE(data.HasReviewed.Value());
+    EXPECT_EQ(data.MinutesInGame, 0);
+    EXPECT_FALSE(data.NotificationDecision.Value());
+    EXPECT_EQ(data.FBId.Value(), "");
+    EXPECT_EQ(data.PFId.Value(), "");
+    EXPECT_EQ(data.StringCacheCrc32, 0);
+    EXPECT_TRUE(data.PurchasedIAPBundleIDs.Empty());
+    EXPECT_TRUE(data.GPGSPermission);
+    EXPECT_FALSE(data.GPGSPermissionAsked);
+    EXPECT_FALSE(data.AndroidAchievementPermission);
+    EXPECT_EQ(data.AndroidAchievementAskedVersion, std::optional<std::string>("none"));
+    EXPECT_EQ(data.LastSeenGameVersion, std::optional<std::string>(appVersion));
+
+    EXPECT_EQ(data.Coins.Value(), BigDouble::ZERO);
+    EXPECT_EQ(data.WelcomebackCoins.Value(), BigDouble::ZERO);
+    EXPECT_EQ(data.LifetimeCoins.Value(), BigDouble::ZERO);
+    EXPECT_EQ(data.Gems.Value(), 100);
+    EXPECT_EQ(data.LifetimeGems.Value(), 100);
+    for (const auto* cell : {&data.LifetimePrestiges, &data.RetryLevelNumber, &data.Keys, &data.LifetimeKeys,
+                             &data.Medals, &data.LifetimeMedals, &data.Trophies, &data.LifetimeGamblings,
+                             &data.HammerTimeBonusDuration, &data.CurrentBundleGearIndex, &data.LifetimeBundles,
+                             &data.LifetimeCreatures, &data.LifetimeGears, &data.LifetimeGearLevels,
+                             &data.NormalChests, &data.SilverChests, &data.GoldChests, &data.LifetimeAllOpenedChests,
+                             &data.TutorialStep, &data.ARTutorialStep, &data.MainChunk, &data.LifetimeChunk,
+                             &data.DrillLevel}) {
+        EXPECT_EQ(cell->Value(), 0);
+    }
+    for (const auto* cell : {&data.LifetimeRelics, &data.LifetimeBerries, &data.BundleTimeStamp,
+                             &data.LifetimeBlocksTaps, &data.GamblingTimeStamp, &data.WelcomebackTimeStamp,
+                             &data.DrillTimeStamp, &data.TournamentTimeStamp, &data.TournamentLastPointOnline}) {
+        EXPECT_EQ(cell->Value(), 0);
+    }
+    EXPECT_EQ(Values(data.BoostersBought), std::vector<std::int32_t>(7, 0));
+    EXPECT_EQ(Values(data.BoostersEffect), (std::vector<float>{1, 1, 1, 2, 1, 0, 1}));
+    EXPECT_EQ(data.HammerTimeElapsedTime.Value(), 85'536'000'000'000);
+    EXPECT_EQ(data.CurrentBundleEnum.Value(), -2'147'483'647 - 1);
+    EXPECT_EQ(Values(data.LifetimeBlocksDestroyed), std::vector<std::int64_t>(7, 0));
+    EXPECT_EQ(Values(data.BlocksInBackpack), std::vector<std::int64_t>(7, 0));
+    EXPECT_EQ(Values(data.BlocksCollected), std::vector<std::int64_t>(7, 0));
+    EXPECT_EQ(Values(data.GearChestsToCollect), std::vector<std::int32_t>(4, 0));
+    EXPECT_TRUE(data.PlayerGoalsSeen.Empty());
+    EXPECT_EQ(data.BonusChunk.Value(), -1);
+    EXPECT_TRUE(data.BiomeStarted.Value());
+    EXPECT_EQ(Values(data.LevelSkipsBought), std::vector<std::int32_t>(3, 0));
+
+    const auto& gamble = data.Gambling.Value();
+    ASSERT_NE(gamble, nullptr);
+    EXPECT_EQ(gamble->Rewards.Value(), GamblingState::EmptyPot());
+    EXPECT_EQ(gamble->FailCost.Value(), newFailCost);
+    EXPECT_TRUE(gamble->FailPaid.Value());
+    EXPECT_EQ(gamble->FailAmount.Value(), 0);
+    EXPECT_EQ(gamble->ButtonOneState.Value(), 0);
+    EXPECT_EQ(gamble->ButtonTwoState.Value(), 0);
+    EXPECT_EQ(gamble->ButtonThreeState.Value(), 0);
+    EXPECT_EQ(gamble->ButtonFourState.Value(), 0);
+    EXPECT_EQ(gamble->CurrentGamblingLevel.Value(), -1);
+    EXPECT_EQ(gamble->RewardCards.Value(), GamblingState::InvalidCards());
+
+    EXPECT_TRUE(data.SkillStates.empty());
+    EXPECT_TRUE(data.HeroStates.empty());
+    EXPECT_TRUE(data.GearStates.empty());
+    EXPECT_TRUE(data.PlayerGoalStates.empty());
+    EXPECT_FALSE(data.BossFailedLastTime.Value());
+    EXPECT_EQ(data.ZeVerezLevel.Value(), -1);
+    EXPECT_EQ(data.ZeVerezSpawningLevel.Value(), -1);
+    EXPECT_EQ(data.TournamentIdCurrent.Value(), -1);
+    EXPECT_EQ(data.TournamentRun.Value(), std::vector<std::int16_t>(90, 0));
+    EXPECT_EQ(data.TournamentEnteringDevice.Value(), "");
+    EXPECT_EQ(data.DisplayName.Value(), "");
+    EXPECT_FALSE(data.AREditorChosen.Value());
+    EXPECT_FALSE(data.AndroidEarlyAccess.Value());
 }
 
 }  // namespace delve::testing
