@@ -213,7 +213,7 @@ const std::string& Application::PersistentDataPath() {
 
 void Application::SetPersistentDataPath(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
-    m_dataPath = std::move(path);
+    m_dataPath = path.empty() ? DefaultDataPath() : std::move(path);
     m_dataPathReady = false;
     if (m_prefs) m_prefs->Open(PersistentDataPath() + "/prefs.txt");
 }

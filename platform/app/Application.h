@@ -57,7 +57,8 @@ public:
 
     // Without a trailing separator; created on first use (a failure is logged).
     const std::string& PersistentDataPath();
-    // Also reopens the preferences from the new folder, if they were open.
+    // An empty path means the default folder. Also reopens the preferences from the new folder,
+    // if they were open.
     void SetPersistentDataPath(std::string path);
     // $XDG_DATA_HOME/delve when that is an absolute path, else $HOME/.local/share/delve.
     static std::string DefaultDataPath();

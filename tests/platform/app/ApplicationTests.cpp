@@ -107,6 +107,10 @@ TEST(ApplicationTests, ChosenDataFolderIsCreatedAndHoldsThePrefs) {
     EXPECT_FALSE(prefs.HasKey("FrameRate"));
     app.SetPersistentDataPath(folder / "one");
     EXPECT_EQ(prefs.GetInt("FrameRate"), 30);
+
+    ScopedEnv xdg("XDG_DATA_HOME", (folder / "xdg").c_str());
+    app.SetPersistentDataPath("");
+    EXPECT_EQ(app.PersistentDataPath(), folder / "xdg/delve");
 }
 
 TEST(ApplicationTests, LocalesMapToLanguageNames) {

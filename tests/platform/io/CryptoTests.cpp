@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -255,11 +254,23 @@ TEST(Crc32Tests, IsTheIsoHdlcChecksum) {
 }
 
 TEST(GuidTests, AreVersion4TextsAndDoNotRepeat) {
-    const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+    // 8-4-4-4-12 lower-case hex digits, version 4, variant 10xx.
+    auto wellFormed = [](const std::string& t) {
+        if (t.size() != 36) return false;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            if (dash != (t[i] == '-')) return false;
+            if (!dash &&
+                std::string_view("0123456789abcdef").find(t[i]) == std::string_view::npos) {
+                return false;
+            }
+        }
+        return t[14] == '4' && std::string_view("89ab").find(t[19]) != std::string_view::npos;
+    };
     std::set<std::string> seen;
     for (int i = 0; i < 1000; ++i) {
         const std::string text = Guid::NewText();
-        ASSERT_TRUE(std::regex_match(text, form)) << text;
+        ASSERT_TRUE(wellFormed(text)) << text;
         seen.insert(text);
     }
     EXPECT_EQ(seen.size(), 1000u);
