@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/app/Application.h"
+
 namespace delve {
 
 namespace {
@@ -33,7 +35,7 @@ std::int64_t RecordEnvironment::NowTicks() {
 
 std::string RecordEnvironment::AppVersion() {
     const auto& source = VersionSlot();
-    return source ? source() : std::string(kBuildVersion);
+    return source ? source() : engine::Application::Instance().Version();
 }
 
 RecordEnvironment::NowSource RecordEnvironment::SetNowTicks(NowSource source) {

@@ -63,7 +63,7 @@ BigDouble SaveFieldReaders::Big(const io::Json& json, std::string_view key, cons
             const BigDouble number = BigDouble::Parse(value.Text());
             // An amount that is not a number has no meaning for any rule (the infinities do).
             if (std::isnan(number.Numerator())) {
-                throw std::invalid_argument("The amount '" + value.Text() + "' is not a number");
+                throw std::invalid_argument("The amount is not a number");
             }
             return number;
         },

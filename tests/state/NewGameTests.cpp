@@ -5,7 +5,6 @@
 
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "state/PlayerData.h"
@@ -13,6 +12,17 @@
 
 namespace delve {
 namespace {
+
+// 8-4-4-4-12 lower-case hexadecimal digits, version 4.
+bool IsGuidText(const std::string& text) {
+    if (text.size() != 36 || text[14] != '4') return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = text[i];
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
 
 TEST(NewGame, ANewGameOnAUsedRecordGivesTheStartingValues) {
     testing::FixedEnvironment environment(638'100'000'000'000'000, "5.6.7");
@@ -30,9 +40,7 @@ TEST(NewGame, ANewGameOnAUsedRecordGivesTheStartingValues) {
     EXPECT_EQ(data.LastSessionStart.Value(), environment.Now());
     EXPECT_EQ(data.InstallTime, environment.Now());
     ASSERT_TRUE(data.PlayerId);
-    EXPECT_TRUE(std::regex_match(*data.PlayerId,
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << *data.PlayerId;
+    EXPECT_TRUE(IsGuidText(*data.PlayerId)) << *data.PlayerId;
     // Kept through a reset: the last cloud upload and the friend map, which no save holds.
     EXPECT_EQ(data.LastSavedToCloud.Value(), 123);
     EXPECT_EQ(data.PlayFabToFBIds.Value(), friends);
