@@ -34,7 +34,7 @@ struct EnumNames;
 
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires {
-    { std::span<const EnumMember<E>>(EnumNames<E>::kMembers) };
+    {std::span<const EnumMember<E>>(EnumNames<E>::kMembers)};
 };
 
 // Every member of E in declaration order, the count member included.
@@ -69,8 +69,9 @@ std::string ToString(E value) {
     }
     using U = std::underlying_type_t<E>;
     // Widen so that char-sized enumerations print as numbers.
-    const auto number = static_cast<std::conditional_t<std::is_signed_v<U>, long long, unsigned long long>>(
-        static_cast<U>(value));
+    const auto number =
+        static_cast<std::conditional_t<std::is_signed_v<U>, long long, unsigned long long>>(
+            static_cast<U>(value));
     return std::to_string(number);
 }
 
@@ -112,7 +113,7 @@ constexpr std::underlying_type_t<E> MaxValue() {
 
 // The integer value of a member, for indexing per-kind arrays.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr std::underlying_type_t<E> ToUnderlying(E value) {
     return static_cast<std::underlying_type_t<E>>(value);
 }

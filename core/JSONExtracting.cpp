@@ -6,11 +6,13 @@
 
 namespace delve {
 
-std::int64_t JSONExtracting::IntegerOf(const io::Json& number, std::int64_t low, std::int64_t high) {
+std::int64_t JSONExtracting::IntegerOf(const io::Json& number, std::int64_t low,
+                                       std::int64_t high) {
     if (number.HasInteger()) {
         const std::int64_t value = number.IntegerValue();
         if (value < low || value > high) {
-            throw std::out_of_range("Value " + std::to_string(value) + " is outside the range of the integer type");
+            throw std::out_of_range("Value " + std::to_string(value) +
+                                    " is outside the range of the integer type");
         }
         return value;
     }
@@ -18,17 +20,20 @@ std::int64_t JSONExtracting::IntegerOf(const io::Json& number, std::int64_t low,
     // Compare in double: high + 1 is a power of two for the 32- and 64-bit bounds, so exact.
     const double highBound = static_cast<double>(high) + 1.0;
     if (!(value >= static_cast<double>(low) && value < highBound)) {
-        throw std::out_of_range("Value " + number.Write() + " is outside the range of the integer type");
+        throw std::out_of_range("Value " + number.Write() +
+                                " is outside the range of the integer type");
     }
     return static_cast<std::int64_t>(value);
 }
 
-bool JSONExtracting::asBool(const io::Json& json, std::string_view name, const OrDefault<bool>& orDefault) {
+bool JSONExtracting::asBool(const io::Json& json, std::string_view name,
+                            const OrDefault<bool>& orDefault) {
     return JSONConverter::Get<bool>(
         json, name, [](const io::Json& v) { return v.BoolValue(); }, orDefault, io::JsonKind::Bool);
 }
 
-int JSONExtracting::asInt(const io::Json& json, std::string_view name, const OrDefault<int>& orDefault) {
+int JSONExtracting::asInt(const io::Json& json, std::string_view name,
+                          const OrDefault<int>& orDefault) {
     return JSONConverter::Get<int>(
         json, name,
         [](const io::Json& v) {
@@ -43,15 +48,17 @@ std::int64_t JSONExtracting::asLong(const io::Json& json, std::string_view name,
     return JSONConverter::Get<std::int64_t>(
         json, name,
         [](const io::Json& v) {
-            return IntegerOf(v, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+            return IntegerOf(v, std::numeric_limits<std::int64_t>::min(),
+                             std::numeric_limits<std::int64_t>::max());
         },
         orDefault, io::JsonKind::Number);
 }
 
-float JSONExtracting::asFloat(const io::Json& json, std::string_view name, const OrDefault<float>& orDefault) {
+float JSONExtracting::asFloat(const io::Json& json, std::string_view name,
+                              const OrDefault<float>& orDefault) {
     return JSONConverter::Get<float>(
-        json, name, [](const io::Json& v) { return static_cast<float>(v.NumberValue()); }, orDefault,
-        io::JsonKind::Number);
+        json, name, [](const io::Json& v) { return static_cast<float>(v.NumberValue()); },
+        orDefault, io::JsonKind::Number);
 }
 
 std::string JSONExtracting::asString(const io::Json& json, std::string_view name,
@@ -67,10 +74,11 @@ BigDouble JSONExtracting::asBigDouble(const io::Json& json, std::string_view nam
         io::JsonKind::String);
 }
 
-io::Json JSONExtracting::asJsonTree(const io::Json& json, std::string_view name, io::JsonKind expectedType) {
+io::Json JSONExtracting::asJsonTree(const io::Json& json, std::string_view name,
+                                    io::JsonKind expectedType) {
     return JSONConverter::Get<io::Json>(
-        json, name, [](const io::Json& v) { return v; }, [expectedType] { return io::Json::OfKind(expectedType); },
-        expectedType);
+        json, name, [](const io::Json& v) { return v; },
+        [expectedType] { return io::Json::OfKind(expectedType); }, expectedType);
 }
 
 }  // namespace delve

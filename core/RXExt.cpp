@@ -4,7 +4,9 @@
 
 namespace delve {
 
-std::string_view RXExt::TrimBlanks(std::string_view text) { return TSVParser::Trim(text); }
+std::string_view RXExt::TrimBlanks(std::string_view text) {
+    return TSVParser::Trim(text);
+}
 
 void RXExt::ThrowNotAMember(std::string_view text) {
     throw std::invalid_argument("Requested value '" + std::string(text) + "' was not found.");

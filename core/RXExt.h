@@ -39,7 +39,8 @@ T RXExt::ToEnum(std::string_view text) {
         digits.remove_prefix(1);
         if (!digits.empty() && digits.front() == '-') ThrowNotAMember(text);  // no "+-5"
     }
-    if (digits.empty() || !(digits.front() == '-' || (digits.front() >= '0' && digits.front() <= '9'))) {
+    if (digits.empty() ||
+        !(digits.front() == '-' || (digits.front() >= '0' && digits.front() <= '9'))) {
         ThrowNotAMember(text);
     }
     long long number = 0;
@@ -50,7 +51,8 @@ T RXExt::ToEnum(std::string_view text) {
     if (error != std::errc() || end != digits.data() + digits.size()) {
         ThrowNotAMember(text);
     }
-    if (number < static_cast<long long>(MinValue<T>()) || number > static_cast<long long>(MaxValue<T>())) {
+    if (number < static_cast<long long>(MinValue<T>()) ||
+        number > static_cast<long long>(MaxValue<T>())) {
         ThrowOutOfRange(text);
     }
     return static_cast<T>(static_cast<std::underlying_type_t<T>>(number));

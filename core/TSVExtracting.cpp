@@ -32,13 +32,14 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
 
 std::string TSVExtracting::NotFoundMessage(const TSVRow& row, int index) {
     return "Tried to get col " + std::to_string(index) + " from " + JoinedRow(row) +
-           ", it was not found, row length: " + std::to_string(row.size()) + ". Returning default value.";
+           ", it was not found, row length: " + std::to_string(row.size()) +
+           ". Returning default value.";
 }
 
 std::string TSVExtracting::ConversionMessage(const TSVRow& row, int index, std::string_view cell,
                                              std::string_view error) {
-    return "Exception during converting col " + std::to_string(index) + ":\"" + std::string(cell) + "\" from " +
-           JoinedRow(row) + ", row length: " + std::to_string(row.size()) +
+    return "Exception during converting col " + std::to_string(index) + ":\"" + std::string(cell) +
+           "\" from " + JoinedRow(row) + ", row length: " + std::to_string(row.size()) +
            ". Returning default value, Exception: " + std::string(error);
 }
 
@@ -64,11 +65,13 @@ int TSVExtracting::asInt(const TSVRow& row, int index, const OrDefault<int>& orD
         orDefault);
 }
 
-std::int64_t TSVExtracting::asLong(const TSVRow& row, int index, const OrDefault<std::int64_t>& orDefault) {
+std::int64_t TSVExtracting::asLong(const TSVRow& row, int index,
+                                   const OrDefault<std::int64_t>& orDefault) {
     return Get<std::int64_t>(
         row, index,
         [](const std::string& cell) {
-            if (auto value = NumberFormat::ParseLong(cell)) return static_cast<std::int64_t>(*value);
+            if (auto value = NumberFormat::ParseLong(cell))
+                return static_cast<std::int64_t>(*value);
             NotA("64-bit integer", cell);
         },
         orDefault);
@@ -94,12 +97,16 @@ double TSVExtracting::asDouble(const TSVRow& row, int index, const OrDefault<dou
         orDefault);
 }
 
-std::string TSVExtracting::asString(const TSVRow& row, int index, const OrDefault<std::string>& orDefault) {
-    return Get<std::string>(row, index, [](const std::string& cell) { return cell; }, orDefault);
+std::string TSVExtracting::asString(const TSVRow& row, int index,
+                                    const OrDefault<std::string>& orDefault) {
+    return Get<std::string>(
+        row, index, [](const std::string& cell) { return cell; }, orDefault);
 }
 
-BigDouble TSVExtracting::asBigDouble(const TSVRow& row, int index, const OrDefault<BigDouble>& orDefault) {
-    return Get<BigDouble>(row, index, [](const std::string& cell) { return BigDouble::Parse(cell); }, orDefault);
+BigDouble TSVExtracting::asBigDouble(const TSVRow& row, int index,
+                                     const OrDefault<BigDouble>& orDefault) {
+    return Get<BigDouble>(
+        row, index, [](const std::string& cell) { return BigDouble::Parse(cell); }, orDefault);
 }
 
 bool TSVExtracting::nonEmpty(const TSVRow& row, int index) {

@@ -35,21 +35,26 @@ public:
     static bool asBool(const TSVRow& row, int index, const OrDefault<bool>& orDefault);
     // Optional sign and decimal digits, white space allowed around them.
     static int asInt(const TSVRow& row, int index, const OrDefault<int>& orDefault);
-    static std::int64_t asLong(const TSVRow& row, int index, const OrDefault<std::int64_t>& orDefault);
+    static std::int64_t asLong(const TSVRow& row, int index,
+                               const OrDefault<std::int64_t>& orDefault);
     // Decimal texts of the game's culture ('.' decimal point, ',' group separator).
     static float asFloat(const TSVRow& row, int index, const OrDefault<float>& orDefault);
     static double asDouble(const TSVRow& row, int index, const OrDefault<double>& orDefault);
-    static std::string asString(const TSVRow& row, int index, const OrDefault<std::string>& orDefault);
-    static BigDouble asBigDouble(const TSVRow& row, int index, const OrDefault<BigDouble>& orDefault);
+    static std::string asString(const TSVRow& row, int index,
+                                const OrDefault<std::string>& orDefault);
+    static BigDouble asBigDouble(const TSVRow& row, int index,
+                                 const OrDefault<BigDouble>& orDefault);
 
     // The member named by the cell (RXExt::ToEnum).
     template <NamedEnum T>
     static T asEnum(const TSVRow& row, int index, const OrDefault<T>& orDefault) {
-        return Get<T>(row, index, [](const std::string& cell) { return RXExt::ToEnum<T>(cell); }, orDefault);
+        return Get<T>(
+            row, index, [](const std::string& cell) { return RXExt::ToEnum<T>(cell); }, orDefault);
     }
 
     template <typename T>
-    static T asCustom(const TSVRow& row, int index, const Convert<T>& convert, const OrDefault<T>& orDefault) {
+    static T asCustom(const TSVRow& row, int index, const Convert<T>& convert,
+                      const OrDefault<T>& orDefault) {
         return Get<T>(row, index, convert, orDefault);
     }
 
@@ -67,7 +72,8 @@ public:
     // 3. when 1 or 2 raised: orDefault("Exception during converting col ...") once more,
     //    whose own error is not caught.
     template <typename T>
-    static T Get(const TSVRow& row, int index, const Convert<T>& convert, const OrDefault<T>& orDefault);
+    static T Get(const TSVRow& row, int index, const Convert<T>& convert,
+                 const OrDefault<T>& orDefault);
 
     static std::string NotFoundMessage(const TSVRow& row, int index);
     static std::string ConversionMessage(const TSVRow& row, int index, std::string_view cell,
@@ -81,7 +87,8 @@ const TSVExtracting::OrDefault<T>& TSVExtracting::toError(const TSVRow&) {
 }
 
 template <typename T>
-T TSVExtracting::Get(const TSVRow& row, int index, const Convert<T>& convert, const OrDefault<T>& orDefault) {
+T TSVExtracting::Get(const TSVRow& row, int index, const Convert<T>& convert,
+                     const OrDefault<T>& orDefault) {
     const bool present = index >= 0 && static_cast<std::size_t>(index) < row.size();
     std::string error;
     try {
@@ -94,7 +101,8 @@ T TSVExtracting::Get(const TSVRow& row, int index, const Convert<T>& convert, co
     } catch (...) {
         error = "unknown error";
     }
-    const std::string_view cell = present ? std::string_view(row[static_cast<std::size_t>(index)]) : std::string_view();
+    const std::string_view cell =
+        present ? std::string_view(row[static_cast<std::size_t>(index)]) : std::string_view();
     return orDefault(ConversionMessage(row, index, cell, error));
 }
 

@@ -21,11 +21,11 @@ std::size_t WhiteAt(std::string_view text, std::size_t i) {
     }
     const unsigned char b1 = byte(i + 1);
     const unsigned char b2 = byte(i + 2);
-    if (c == 0xE1 && b1 == 0x9A && b2 == 0x80) return 3;                      // U+1680
-    if (c == 0xE2 && b1 == 0x80 && (b2 <= 0x8A && b2 >= 0x80)) return 3;      // U+2000..U+200A
+    if (c == 0xE1 && b1 == 0x9A && b2 == 0x80) return 3;                  // U+1680
+    if (c == 0xE2 && b1 == 0x80 && (b2 <= 0x8A && b2 >= 0x80)) return 3;  // U+2000..U+200A
     if (c == 0xE2 && b1 == 0x80 && (b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF)) return 3;
-    if (c == 0xE2 && b1 == 0x81 && b2 == 0x9F) return 3;                      // U+205F
-    if (c == 0xE3 && b1 == 0x80 && b2 == 0x80) return 3;                      // U+3000
+    if (c == 0xE2 && b1 == 0x81 && b2 == 0x9F) return 3;  // U+205F
+    if (c == 0xE3 && b1 == 0x80 && b2 == 0x80) return 3;  // U+3000
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The places in the game where a rewarded ad is offered. The last five carry the names of the skills, which
-// match them by name.
+// The places in the game where a rewarded ad is offered. The last five carry the names of the
+// skills, which match them by name.
 
 #include "core/EnumNames.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Kinds of block in a chunk. Grass to Relics are the crafting materials and index the material amounts; 8
-// to 16 are reserved.
+// Kinds of block in a chunk. Grass to Relics are the crafting materials and index the material
+// amounts; 8 to 16 are reserved.
 
 #include "core/EnumNames.h"
 

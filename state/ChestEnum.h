@@ -16,10 +16,8 @@ enum class ChestEnum : int {
 template <>
 struct EnumNames<ChestEnum> {
     static constexpr EnumMember<ChestEnum> kMembers[] = {
-        {ChestEnum::KeyChest, "KeyChest"},
-        {ChestEnum::BronzeChest, "BronzeChest"},
-        {ChestEnum::SilverChest, "SilverChest"},
-        {ChestEnum::GoldChest, "GoldChest"},
+        {ChestEnum::KeyChest, "KeyChest"},       {ChestEnum::BronzeChest, "BronzeChest"},
+        {ChestEnum::SilverChest, "SilverChest"}, {ChestEnum::GoldChest, "GoldChest"},
         {ChestEnum::ChestNum, "ChestNum"},
     };
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Kinds of level skip: Small to Large are the gem skips (SkipsNum is their count), Free is the skip taken
-// by watching an ad.
+// Kinds of level skip: Small to Large are the gem skips (SkipsNum is their count), Free is the skip
+// taken by watching an ad.
 
 #include "core/EnumNames.h"
 
@@ -17,10 +17,8 @@ enum class LevelSkipEnum : int {
 template <>
 struct EnumNames<LevelSkipEnum> {
     static constexpr EnumMember<LevelSkipEnum> kMembers[] = {
-        {LevelSkipEnum::Small, "Small"},
-        {LevelSkipEnum::Medium, "Medium"},
-        {LevelSkipEnum::Large, "Large"},
-        {LevelSkipEnum::SkipsNum, "SkipsNum"},
+        {LevelSkipEnum::Small, "Small"}, {LevelSkipEnum::Medium, "Medium"},
+        {LevelSkipEnum::Large, "Large"}, {LevelSkipEnum::SkipsNum, "SkipsNum"},
         {LevelSkipEnum::Free, "Free"},
     };
 };

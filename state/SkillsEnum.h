@@ -17,12 +17,9 @@ enum class SkillsEnum : int {
 template <>
 struct EnumNames<SkillsEnum> {
     static constexpr EnumMember<SkillsEnum> kMembers[] = {
-        {SkillsEnum::AutoMine, "AutoMine"},
-        {SkillsEnum::TeamBoost, "TeamBoost"},
-        {SkillsEnum::TapBoost, "TapBoost"},
-        {SkillsEnum::Goldfinger, "Goldfinger"},
-        {SkillsEnum::TNT, "TNT"},
-        {SkillsEnum::NumSkills, "NumSkills"},
+        {SkillsEnum::AutoMine, "AutoMine"}, {SkillsEnum::TeamBoost, "TeamBoost"},
+        {SkillsEnum::TapBoost, "TapBoost"}, {SkillsEnum::Goldfinger, "Goldfinger"},
+        {SkillsEnum::TNT, "TNT"},           {SkillsEnum::NumSkills, "NumSkills"},
     };
 };
 

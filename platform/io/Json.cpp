@@ -16,13 +16,20 @@ namespace delve::io {
 
 std::string_view KindName(JsonKind kind) {
     switch (kind) {
-        case JsonKind::Null: return "NULL";
-        case JsonKind::String: return "STRING";
-        case JsonKind::Number: return "NUMBER";
-        case JsonKind::Object: return "OBJECT";
-        case JsonKind::Array: return "ARRAY";
-        case JsonKind::Bool: return "BOOL";
-        case JsonKind::Baked: return "BAKED";
+        case JsonKind::Null:
+            return "NULL";
+        case JsonKind::String:
+            return "STRING";
+        case JsonKind::Number:
+            return "NUMBER";
+        case JsonKind::Object:
+            return "OBJECT";
+        case JsonKind::Array:
+            return "ARRAY";
+        case JsonKind::Bool:
+            return "BOOL";
+        case JsonKind::Baked:
+            return "BAKED";
     }
     return "UNKNOWN";
 }
@@ -88,13 +95,20 @@ Json Json::Baked(std::string rawJson) {
 
 Json Json::OfKind(JsonKind kind) {
     switch (kind) {
-        case JsonKind::String: return String("");
-        case JsonKind::Number: return Integer(0);
-        case JsonKind::Object: return Object();
-        case JsonKind::Array: return Array();
-        case JsonKind::Bool: return Bool(false);
-        case JsonKind::Baked: return Baked("");
-        case JsonKind::Null: break;
+        case JsonKind::String:
+            return String("");
+        case JsonKind::Number:
+            return Integer(0);
+        case JsonKind::Object:
+            return Object();
+        case JsonKind::Array:
+            return Array();
+        case JsonKind::Bool:
+            return Bool(false);
+        case JsonKind::Baked:
+            return Baked("");
+        case JsonKind::Null:
+            break;
     }
     return Json();
 }
@@ -104,9 +118,13 @@ const std::string& Json::Text() const {
     return (m_kind == JsonKind::String || m_kind == JsonKind::Baked) ? m_text : empty;
 }
 
-double Json::NumberValue() const { return m_kind == JsonKind::Number ? m_number : 0.0; }
+double Json::NumberValue() const {
+    return m_kind == JsonKind::Number ? m_number : 0.0;
+}
 
-std::int64_t Json::IntegerValue() const { return HasInteger() ? m_integer : 0; }
+std::int64_t Json::IntegerValue() const {
+    return HasInteger() ? m_integer : 0;
+}
 
 const std::vector<JsonMember>& Json::Members() const {
     static const std::vector<JsonMember> empty;
@@ -174,9 +192,12 @@ Json& Json::Append(Json value) {
 
 std::size_t Json::Size() const {
     switch (m_kind) {
-        case JsonKind::Object: return m_members.size();
-        case JsonKind::Array: return m_elements.size();
-        default: return 0;
+        case JsonKind::Object:
+            return m_members.size();
+        case JsonKind::Array:
+            return m_elements.size();
+        default:
+            return 0;
     }
 }
 
@@ -185,17 +206,22 @@ bool operator==(const Json& a, const Json& b) {
         return false;
     }
     switch (a.m_kind) {
-        case JsonKind::Null: return true;
+        case JsonKind::Null:
+            return true;
         case JsonKind::String:
-        case JsonKind::Baked: return a.m_text == b.m_text;
+        case JsonKind::Baked:
+            return a.m_text == b.m_text;
         case JsonKind::Number:
             if (a.HasInteger() && b.HasInteger()) {
                 return a.m_integer == b.m_integer;
             }
             return a.m_number == b.m_number;
-        case JsonKind::Bool: return a.m_bool == b.m_bool;
-        case JsonKind::Object: return a.m_members == b.m_members;
-        case JsonKind::Array: return a.m_elements == b.m_elements;
+        case JsonKind::Bool:
+            return a.m_bool == b.m_bool;
+        case JsonKind::Object:
+            return a.m_members == b.m_members;
+        case JsonKind::Array:
+            return a.m_elements == b.m_elements;
     }
     return false;
 }
@@ -205,7 +231,9 @@ bool operator==(const Json& a, const Json& b) {
 
 namespace {
 
-bool IsPlain(const Json& value) { return !value.IsObject() && !value.IsArray(); }
+bool IsPlain(const Json& value) {
+    return !value.IsObject() && !value.IsArray();
+}
 
 }  // namespace
 
@@ -229,9 +257,10 @@ void Json::Merge(const Json& right) {
     }
     if (m_kind == JsonKind::Array && right.m_kind == JsonKind::Array) {
         if (right.m_elements.size() > m_elements.size()) {
-            Log::Error("Cannot merge arrays when the right array has more elements than the left (" +
-                       std::to_string(right.m_elements.size()) + " > " +
-                       std::to_string(m_elements.size()) + ").");
+            Log::Error(
+                "Cannot merge arrays when the right array has more elements than the left (" +
+                std::to_string(right.m_elements.size()) + " > " +
+                std::to_string(m_elements.size()) + ").");
             return;
         }
         for (std::size_t i = 0; i < right.m_elements.size(); ++i) {
@@ -301,6 +330,10 @@ void WriteNumber(std::string& out, Json::NumberForm form, double number, std::in
         return;
     } else if (form == Json::NumberForm::Float) {
         result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number));
+    } else if (number == 0.0 && std::signbit(number)) {
+        // "-0" would read back as the integer 0; keep the sign of a negative zero.
+        out += "-0.0";
+        return;
     } else {
         result = std::to_chars(buffer, buffer + sizeof buffer, number);
     }
@@ -328,14 +361,36 @@ void WriteJsonString(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                ++i;
+                continue;
+            case '\\':
+                out += "\\\\";
+                ++i;
+                continue;
+            case '\b':
+                out += "\\b";
+                ++i;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            default:
+                break;
         }
         if (c < 0x20) {
             out += "\\u00";
@@ -358,11 +413,21 @@ void WriteJsonString(std::string& out, std::string_view text) {
 
 void Json::WriteTo(std::string& out) const {
     switch (m_kind) {
-        case JsonKind::Null: out += "null"; return;
-        case JsonKind::String: WriteJsonString(out, m_text); return;
-        case JsonKind::Number: WriteNumber(out, m_form, m_number, m_integer); return;
-        case JsonKind::Bool: out += m_bool ? "true" : "false"; return;
-        case JsonKind::Baked: out += m_text; return;
+        case JsonKind::Null:
+            out += "null";
+            return;
+        case JsonKind::String:
+            WriteJsonString(out, m_text);
+            return;
+        case JsonKind::Number:
+            WriteNumber(out, m_form, m_number, m_integer);
+            return;
+        case JsonKind::Bool:
+            out += m_bool ? "true" : "false";
+            return;
+        case JsonKind::Baked:
+            out += m_text;
+            return;
         case JsonKind::Object: {
             out += '{';
             bool first = true;
@@ -416,7 +481,9 @@ public:
         }
         return Value(Json::Number(static_cast<double>(value)));
     }
-    bool number_float(number_float_t value, const string_t&) override { return Value(Json::Number(value)); }
+    bool number_float(number_float_t value, const string_t&) override {
+        return Value(Json::Number(value));
+    }
     bool string(string_t& value) override {
         if (m_options.keepEscapedQuotes && value.find('"') != std::string::npos) {
             std::string kept;
@@ -443,7 +510,8 @@ public:
     bool start_array(std::size_t) override { return Open(Json::Array()); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& e) override {
         m_errorPosition = position;
         m_errorDetail = e.what();
         m_syntaxError = true;
@@ -486,7 +554,8 @@ private:
         std::string segment;
         if (!m_frames.empty()) {
             const Frame& parent = m_frames.back();
-            segment = parent.value.IsObject() ? parent.pendingKey : std::to_string(parent.value.Size());
+            segment =
+                parent.value.IsObject() ? parent.pendingKey : std::to_string(parent.value.Size());
         }
         m_frames.push_back(Frame{std::move(container), {}, std::move(segment)});
         return true;

@@ -64,7 +64,9 @@ public:
     [[nodiscard]] double NumberValue() const;
     [[nodiscard]] NumberForm Form() const { return m_form; }
     // True when the number holds an exact 64-bit integer (read or made as one).
-    [[nodiscard]] bool HasInteger() const { return m_kind == JsonKind::Number && m_form == NumberForm::Integer; }
+    [[nodiscard]] bool HasInteger() const {
+        return m_kind == JsonKind::Number && m_form == NumberForm::Integer;
+    }
     [[nodiscard]] std::int64_t IntegerValue() const;  // the exact integer; for other numbers 0
     [[nodiscard]] bool BoolValue() const { return m_kind == JsonKind::Bool && m_bool; }
 
@@ -141,10 +143,10 @@ struct JsonDuplicate {
 
 struct JsonParseResult {
     bool ok = false;
-    Json value;                            // the tree when ok, else NULL
-    std::size_t errorPosition = 0;         // byte offset where the text went wrong
-    std::string error;                     // what went wrong, with its byte offset
-    std::vector<JsonDuplicate> duplicates; // repeated keys, in text order
+    Json value;                             // the tree when ok, else NULL
+    std::size_t errorPosition = 0;          // byte offset where the text went wrong
+    std::string error;                      // what went wrong, with its byte offset
+    std::vector<JsonDuplicate> duplicates;  // repeated keys, in text order
 };
 
 // Parses a complete JSON text (one value, white space around it allowed, UTF-8). Never throws on

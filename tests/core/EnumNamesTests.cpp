@@ -26,9 +26,9 @@ namespace {
 template <typename E>
 class SharedEnumTest : public ::testing::Test {};
 
-using SharedEnums = ::testing::Types<BlockType, RewardEnum, BonusTypeEnum, BoosterEnum, ChestEnum,
-                                     LevelSkipEnum, SkillsEnum, AdPlacement, PlayerGoalTask,
-                                     RarityEnum, TournamentTier>;
+using SharedEnums =
+    ::testing::Types<BlockType, RewardEnum, BonusTypeEnum, BoosterEnum, ChestEnum, LevelSkipEnum,
+                     SkillsEnum, AdPlacement, PlayerGoalTask, RarityEnum, TournamentTier>;
 TYPED_TEST_SUITE(SharedEnumTest, SharedEnums);
 
 TYPED_TEST(SharedEnumTest, NamesAreUniqueAndValuesAscend) {

@@ -27,18 +27,18 @@ TEST(RXExtTests, ToEnumReadsNamesAndNumbers) {
     };
     const std::vector<Case> cases = {
         {"Gold", BlockType::Gold},
-        {"gold", std::nullopt},          // names compare case-sensitively
+        {"gold", std::nullopt},  // names compare case-sensitively
         {"GOLD", std::nullopt},
-        {" Gold ", BlockType::Gold},     // blanks around the text are ignored
+        {" Gold ", BlockType::Gold},  // blanks around the text are ignored
         {"\tTNT\r\n", BlockType::TNT},
         {"Go ld", std::nullopt},
         {"NumTypes", BlockType::NumTypes},  // the count member has a name too
-        {"5", BlockType::Gold},          // a decimal number is the value of that number
+        {"5", BlockType::Gold},             // a decimal number is the value of that number
         {"+5", BlockType::Gold},
         {" 0 ", BlockType::Grass},
         {"10", static_cast<BlockType>(10)},  // a reserved value inside the range
         {"24", BlockType::NumTypes},
-        {"25", std::nullopt},            // outside the enumeration's values
+        {"25", std::nullopt},  // outside the enumeration's values
         {"999", std::nullopt},
         {"-1", std::nullopt},
         {"99999999999999999999", std::nullopt},

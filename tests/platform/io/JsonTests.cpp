@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -19,7 +20,9 @@ Json MustParse(std::string_view text, const JsonParseOptions& options = {}) {
     return result.value;
 }
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 TEST(JsonTests, KindsAndTheirNames) {
     struct Case {
@@ -62,7 +65,8 @@ TEST(JsonTests, RepeatedMembersAreKeptWrittenAndReported) {
     object.Add("k", Json::Integer(2));
     EXPECT_EQ(object.Write(), R"({"k":1,"k":2})");
 
-    const auto result = ParseJson(R"({"a":1,"b":{"x":1,"y":2,"x":3},"a":4,"list":[{"q":0,"q":0}]})");
+    const auto result =
+        ParseJson(R"({"a":1,"b":{"x":1,"y":2,"x":3},"a":4,"list":[{"q":0,"q":0}]})");
     ASSERT_TRUE(result.ok) << result.error;
     ASSERT_EQ(result.duplicates.size(), 3u);
     EXPECT_EQ(result.duplicates[0].path, "/b");
@@ -116,22 +120,15 @@ TEST(JsonTests, ErrorsGiveTheByteWhereTheTextWentWrong) {
         std::size_t position;
     };
     const std::vector<Case> cases = {
-        {"", 0},
-        {"[1,]", 3},
-        {"[1,", 3},
-        {R"({"a" 1})", 5},
-        {R"({"a":1}x)", 7},
-        {"tru", 3},
-        {"\"a\xff\"", 2},
-        {"[01]", 2},
-        {R"(["\q"])", 3},
-        {"\"tab\there\"", 4},
+        {"", 0},    {"[1,]", 3},      {"[1,", 3},  {R"({"a" 1})", 5}, {R"({"a":1}x)", 7},
+        {"tru", 3}, {"\"a\xff\"", 2}, {"[01]", 2}, {R"(["\q"])", 3},  {"\"tab\there\"", 4},
     };
     for (const auto& c : cases) {
         const auto result = ParseJson(c.text);
         EXPECT_FALSE(result.ok) << c.text;
         EXPECT_EQ(result.errorPosition, c.position) << c.text << ": " << result.error;
-        EXPECT_NE(result.error.find("at byte " + std::to_string(c.position)), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("at byte " + std::to_string(c.position)), std::string::npos)
+            << result.error;
         EXPECT_TRUE(result.value.IsNull());
     }
 }
@@ -147,8 +144,15 @@ TEST(JsonTests, StringsWithQuotesBackslashesAndControlsRoundTrip) {
     std::string allControls;
     for (int c = 0; c < 0x20; ++c) allControls += static_cast<char>(c);
     const std::vector<std::string> texts = {
-        R"(Bob "The" Miner)", R"(back\slash)", "line\nfeed\r\ttab", allControls,
-        "\x7f delete", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "", "/slash/", R"(\")",
+        R"(Bob "The" Miner)",
+        R"(back\slash)",
+        "line\nfeed\r\ttab",
+        allControls,
+        "\x7f delete",
+        "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+        "",
+        "/slash/",
+        R"(\")",
     };
     for (const auto& text : texts) {
         Json object = Json::Object();
@@ -164,15 +168,19 @@ TEST(JsonTests, StringsWithQuotesBackslashesAndControlsRoundTrip) {
 }
 
 TEST(JsonTests, InvalidUtf8IsReplacedSoThatTheOutputParses) {
-    const std::vector<std::string> texts = {"\xff", "a\xc3", "\xed\xa0\x80", "\xc0\xaf", "\xf4\x90\x80\x80",
-                                            "ok\xe2\x82"};
+    const std::vector<std::string> texts = {
+        "\xff", "a\xc3", "\xed\xa0\x80", "\xc0\xaf", "\xf4\x90\x80\x80", "ok\xe2\x82"};
     for (const auto& text : texts) {
         const std::string written = Json::String(text).Write();
         const auto back = ParseJson(written);
         ASSERT_TRUE(back.ok) << back.error;
         EXPECT_NE(back.value.Text().find("\xEF\xBF\xBD"), std::string::npos);
     }
-    EXPECT_EQ(Json::String("a\xff" "b").Write(), "\"a\xEF\xBF\xBD" "b\"");
+    EXPECT_EQ(Json::String("a\xff"
+                           "b")
+                  .Write(),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
 }
 
 TEST(JsonTests, EscapesAreDecodedOnParse) {
@@ -199,16 +207,19 @@ TEST(JsonTests, NumbersKeepExactIntegersAndShortestDoubles) {
         {Json::Float(0.1f), "0.1"},
         {Json::Float(1.1f), "1.1"},
         {Json::Number(std::numeric_limits<double>::infinity()), "null"},
+        {Json::Number(-0.0), "-0.0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.Write(), c.text);
     }
-    for (const std::string text : {"9223372036854775807", "-9223372036854775808", "9007199254740993", "636000000000000000"}) {
+    for (const std::string text : {"9223372036854775807", "-9223372036854775808",
+                                   "9007199254740993", "636000000000000000"}) {
         const Json parsed = MustParse(text);
         ASSERT_TRUE(parsed.HasInteger()) << text;
         EXPECT_EQ(parsed.Write(), text);
     }
     EXPECT_EQ(MustParse("0.1").NumberValue(), 0.1);
+    EXPECT_TRUE(std::signbit(MustParse(Json::Number(-0.0).Write()).NumberValue()));
     EXPECT_EQ(static_cast<float>(MustParse(Json::Float(1.1f).Write()).NumberValue()), 1.1f);
     // Beyond 64 bits an integer text is kept as a double.
     const Json huge = MustParse("18446744073709551616");
@@ -255,7 +266,8 @@ TEST(JsonTests, MergeLayersObjects) {
         {R"({"a":null})", R"({"a":{"x":1}})", R"({"a":{"x":1}})"},
         {R"({"a":1})", R"({"a":{"x":1}})", R"({"a":1})"},
         {R"({"a":"t"})", R"({"a":null})", R"({"a":null})"},
-        {R"({"l":[1,"s",{"k":1}]})", R"({"l":[2,3,{"k":2,"n":0}]})", R"({"l":[2,"s",{"k":2,"n":0}]})"},
+        {R"({"l":[1,"s",{"k":1}]})", R"({"l":[2,3,{"k":2,"n":0}]})",
+         R"({"l":[2,"s",{"k":2,"n":0}]})"},
         {R"({"l":[1,2]})", R"({"l":[7]})", R"({"l":[7,2]})"},
         {R"({})", R"([1])", R"({})"},
     };
@@ -295,7 +307,9 @@ TEST(JsonTests, ArbitraryBytesNeverCrashAndAcceptedTextsRoundTrip) {
         R"("Time":"636000000000000000","Big":9223372036854775807,"U":"\u00e9\ud83d\ude00"})";
     const std::string alphabet = "{}[]:,\"\\ntrufalse0123456789.eE+-u \t\r\n\x80\xc3\xa9\xff";
     std::mt19937 random(12345);
-    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     int accepted = 0;
     for (int iteration = 0; iteration < 20000; ++iteration) {
         std::string text;
@@ -316,9 +330,15 @@ TEST(JsonTests, ArbitraryBytesNeverCrashAndAcceptedTextsRoundTrip) {
                 for (std::size_t e = 0; e < edits && !text.empty(); ++e) {
                     const std::size_t at = pick(text.size());
                     switch (pick(3)) {
-                        case 0: text[at] = alphabet[pick(alphabet.size())]; break;
-                        case 1: text.insert(at, 1, alphabet[pick(alphabet.size())]); break;
-                        default: text.erase(at, 1); break;
+                        case 0:
+                            text[at] = alphabet[pick(alphabet.size())];
+                            break;
+                        case 1:
+                            text.insert(at, 1, alphabet[pick(alphabet.size())]);
+                            break;
+                        default:
+                            text.erase(at, 1);
+                            break;
                     }
                 }
                 break;
