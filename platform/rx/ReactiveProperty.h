@@ -1,7 +1,9 @@
 #pragma once
 // A settable value that can be watched: it replays its value to a new subscriber and publishes
 // a new value only when it differs from the current one (operator==; a type without one
-// publishes every set), unless forced. Copies share the property; pass it as a
+// publishes every set), unless forced. A subscriber that sets a new value while one is being
+// published publishes it to everyone at once; the subscribers after it are then not handed the
+// older value, so all of them end on the current one. Copies share the property; pass it as a
 // ReadOnlyReactiveProperty (or an Observable) to give read access only.
 
 #include <concepts>

@@ -2,7 +2,8 @@
 // A value that can be watched: a new subscriber gets the current value at once, then every later
 // one. A read-only view of a ReactiveProperty shares its state; a property made from a stream
 // (Observable::ToReadOnlyReactiveProperty) follows that stream until it is disposed, publishing
-// only changes or every value it receives (PublishMode). Copies share the property.
+// only changes or every value it receives (PublishMode); it keeps following while its source
+// lives, until it is disposed (tie it to an owner). Copies share the property.
 //
 // When its source ends (or it is disposed) the property keeps its value, tells its subscribers
 // the end and lets them go; a later subscriber gets the value (if any) and the end at once.
