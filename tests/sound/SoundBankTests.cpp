@@ -207,5 +207,23 @@ TEST_F(SoundBankTest, ANewBuildKeepsTheOneController) {
     EXPECT_NE(engine.FindObject("Audio"), nullptr);
 }
 
+class SoundBankSceneTest : public testing::SoundTest {};
+
+TEST_F(SoundBankSceneTest, BuiltByASceneBuilderItKeepsOneControllerAcrossLoads) {
+    engine.Scenes().Register("Main", [](engine::Scene&) { scenes::SoundBank::Build(); });
+    for (int load = 0; load < 2; ++load) {
+        engine.Scenes().LoadScene("Main");
+        Step(2);
+        const auto controllers = engine.FindObjectsOfType<AudioController>();
+        ASSERT_EQ(controllers.size(), 1u) << load;
+        EXPECT_EQ(&controllers[0]->gameObject().scene(), &engine.Scenes().dontDestroyOnLoadScene());
+        EXPECT_EQ(engine.Scenes().activeScene().rootCount(), 1);  // "Audio" of this load only
+        const std::size_t before = Starts("ui_click");
+        ASSERT_TRUE(Queue(std::string(names::kButtonClick)));
+        Step();
+        EXPECT_EQ(Starts("ui_click"), before + 1) << load;
+    }
+}
+
 }  // namespace
 }  // namespace delve
