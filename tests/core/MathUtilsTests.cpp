@@ -47,9 +47,9 @@ TEST(PiecewiseLinearFunctionTests, WorksOverBigNumbersFromZero) {
         BigDouble x;
         int expected;
     };
-    const Case cases[] = {{BigDouble::ZERO, 0},        {BigDouble(55.0), 5},
-                          {BigDouble(100.0), 10},      {BigDouble(250.0), 10},
-                          {BigDouble(1.0, 400), 10},   {BigDouble::PositiveInfinity, 10}};
+    const Case cases[] = {{BigDouble::ZERO, 0},      {BigDouble(55.0), 5},
+                          {BigDouble(100.0), 10},    {BigDouble(250.0), 10},
+                          {BigDouble(1.0, 400), 10}, {BigDouble::PositiveInfinity, 10}};
     for (const Case& c : cases) {
         EXPECT_EQ(f.Evaluate(c.x), c.expected) << ::testing::PrintToString(c.x);
     }
