@@ -9,10 +9,14 @@
 namespace delve {
 namespace {
 
-constexpr int kMaxDecimals = 15;
+// More decimals than any screen asks for; the cap only keeps an absurd precision from making an
+// absurd text (and keeps 10^decimals times a mantissa below 1000 inside the double range).
+constexpr int kMaxDecimals = 300;
 // Below this a rounded mantissa has at most 15 digits, so its text is its integer digits with
-// the decimal point set in: exactly what formatting the rounded double gives.
+// the decimal point set in: exactly what formatting the rounded double gives. The short path
+// also needs at most 15 decimals, which its buffers hold.
 constexpr double kExactDigitsLimit = 1e15;
+constexpr int kExactDecimals = 15;
 
 // Writes |scaled| (a whole number below 10^15) with `decimals` decimals into `out`; drops
 // trailing zeros (and a bare point) when `trimZeros`. Returns the end.
@@ -57,27 +61,27 @@ std::string BigString::ToString(const BigDouble& d, int precision) {
     double scaled = mantissa;
     if (std::fabs(mantissa) < 1e16) {
         const double power = BigDouble::Pow10(decimals);
-        scaled = std::nearbyint(mantissa * power);  // midpoints to even
-        mantissa = scaled / power;
+        const double product = mantissa * power;
+        if (std::isfinite(product)) {
+            scaled = std::nearbyint(product);  // midpoints to even
+            mantissa = scaled / power;
+        }
     }
 
-    char text[96];
-    char* end = text;
     const bool plain = exponent < 3;
-    if (std::fabs(scaled) < kExactDigitsLimit) {
-        end = WriteScaled(end, scaled, decimals, plain);
+    std::string result;
+    if (std::fabs(scaled) < kExactDigitsLimit && decimals <= kExactDecimals) {
+        char text[48];
+        result.assign(text, WriteScaled(text, scaled, decimals, plain));
     } else {
-        const std::string formatted = plain ? NumberFormat::FormatGeneral(mantissa)
-                                            : NumberFormat::FormatFixed(mantissa, decimals);
-        end = std::copy(formatted.begin(), formatted.end(), end);
+        result = plain ? NumberFormat::FormatGeneral(mantissa)
+                       : NumberFormat::FormatFixed(mantissa, decimals);
     }
-    if (group == 0) return std::string(text, end);
+    if (group == 0) return result;
     if (group < maxExponent) {
-        const std::string_view suffix = names[static_cast<std::size_t>(group / 3)];
-        end = std::copy(suffix.begin(), suffix.end(), end);
-        return std::string(text, end);
+        result += names[static_cast<std::size_t>(group / 3)];
+        return result;
     }
-    std::string result(text, end);
     result += doubleLetterCurrency(group);
     result.push_back('+');
     return result;

@@ -28,7 +28,7 @@ public:
     // one; otherwise the mantissa of the group rounded to precision - (exponent mod 3) decimals
     // (midpoints to even) and the suffix. Below 1000 the mantissa drops trailing zeros ("1.5"),
     // from 1000 on it keeps them ("1.50K"). Callers pass 2 unless a screen sets its own;
-    // decimals below 0 count as 0 and above 15 as 15.
+    // decimals below 0 count as 0 and above 300 as 300.
     [[nodiscard]] static std::string ToString(const BigDouble& d, int precision);
 
     // The suffix of a group exponent from maxExponent on (a multiple of 3): "Aa" to "Zz", then

@@ -56,7 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortCase{Raw(2.5, 0), 0, "2"}, ShortCase{Raw(3.5, 0), 0, "4"},
                       // Fewer decimals than none are none.
                       ShortCase{Raw(1.2345, 2), 1, "123"}, ShortCase{Raw(1.2345, 5), 0, "123K"},
-                      ShortCase{Raw(1.2345, 3), 30, "1.234500000000000K"}));
+                      // From 10^3 on the text has exactly precision - r decimals, also past the
+                      // fifteen digits a double holds.
+                      ShortCase{Raw(1.2345, 3), 30, "1.234500000000000000000000000000K"},
+                      ShortCase{Raw(1.0, 4), 20, "10.0000000000000000000K"},
+                      ShortCase{Raw(-1.5, 93), 16, "-1.5000000000000000Aa+"},
+                      ShortCase{Raw(1.25, 0), 20, "1.25"}));
+
+TEST(BigString, AbsurdPrecisionsGiveABoundedText) {
+    const std::string text = BigString::ToString(Raw(1.5, 3), 100000);
+    EXPECT_EQ(text.substr(0, 5), "1.500");
+    EXPECT_EQ(text.back(), 'K');
+    EXPECT_LE(text.size(), 310u);
+}
 
 TEST(BigString, ExtremeExponentsStillGiveASuffix) {
     const BigDouble value = Raw(9.9, BigDouble::kMaxExponent - 1);

@@ -1,5 +1,7 @@
 #include "core/MathUtils.h"
 
+#include "core/BigDouble.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -33,6 +35,28 @@ TEST(PiecewiseLinearFunctionTests, RisesInWholeStepsAndHoldsTheLastValue) {
     const Case cases[] = {{0, 0},    {55, 5},     {99.9, 9},   {100, 10},   {550, 55},
                           {999, 99}, {1000, 100}, {1500, 100}, {2500, 100}, {1e30, 100}};
     for (const Case& c : cases) EXPECT_EQ(f.Evaluate(Amount(c.x)), c.expected) << c.x;
+}
+
+TEST(PiecewiseLinearFunctionTests, WorksOverBigNumbersFromZero) {
+    // The owners' tables are keyed by big numbers and start at ZERO, whose exponent is the
+    // smallest there is: the differences and quotients must not wrap it.
+    PiecewiseLinearFunction<BigDouble> f;
+    f.Add(BigDouble::ZERO, 0);
+    f.Add(BigDouble(100.0), 10);
+    struct Case {
+        BigDouble x;
+        int expected;
+    };
+    const Case cases[] = {{BigDouble::ZERO, 0},      {BigDouble(55.0), 5},
+                          {BigDouble(100.0), 10},    {BigDouble(250.0), 10},
+                          {BigDouble(1.0, 400), 10}, {BigDouble::PositiveInfinity, 10}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(f.Evaluate(c.x), c.expected) << ::testing::PrintToString(c.x);
+    }
+    const PiecewiseLinearFunction<BigDouble> single{{BigDouble::ZERO, 7}};
+    EXPECT_EQ(single.Evaluate(BigDouble::ZERO), 7);
+    EXPECT_EQ(single.Evaluate(BigDouble(3.0, 50)), 7);
+    EXPECT_THROW((void)f.Evaluate(BigDouble(-1.0)), std::out_of_range);
 }
 
 TEST(PiecewiseLinearFunctionTests, TruncatesTowardZeroOnFallingSegments) {
