@@ -1,6 +1,7 @@
 #include "state/economy/NetworkConfigParser.h"
 
 #include "core/TSVParser.h"
+#include "state/Economies.h"
 #include "state/economy/ConfigLoadError.h"
 #include "state/economy/TableRow.h"
 
@@ -42,7 +43,7 @@ std::vector<ZoneAndFloor> NetworkConfigParser::parseAdNetworkFloors(std::string_
     return floors;
 }
 
-std::vector<ZoneMapping> NetworkConfigParser::parseZoneMapping(std::string_view mappingTable) {
+std::vector<ZoneMapping> NetworkConfigParser::ParseZoneMappingTable(std::string_view mappingTable) {
     std::vector<ZoneMapping> mappings;
     const std::vector<TSVRow> rows = TSVParser::Parse(mappingTable);
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -67,55 +68,102 @@ std::vector<ZoneData> NetworkConfigParser::ParseZoneDatas(
     return zones;
 }
 
-std::vector<ZoneAndFloor> NetworkConfigParser::Floors(const ConfigTextSource& source,
-                                                      AdNetwork network) {
-    const std::string text = ConfigTextSources::Require(source, kFloorsKey);
-    return Named(kFloorsKey, [&] { return parseAdNetworkFloors(text, network); });
+std::vector<ZoneAndFloor> NetworkConfigParser::parseAdNetworkFloors(AdNetwork network) {
+    return parseAdNetworkFloors(Economies::DefaultTextSource(), network);
 }
 
-std::vector<ZoneMapping> NetworkConfigParser::Mappings(const ConfigTextSource& source,
-                                                       const std::string& key) {
-    const std::string text = ConfigTextSources::Require(source, key);
-    return Named(key, [&] { return parseZoneMapping(text); });
+std::vector<ZoneAndFloor> NetworkConfigParser::parseAdNetworkFloors(const ConfigTextSource& source,
+                                                                    AdNetwork network) {
+    const std::string text = ConfigTextSources::Require(source, kFloorsKey);
+    return Named(kFloorsKey, [&] { return parseAdNetworkFloors(std::string_view(text), network); });
+}
+
+std::vector<ZoneMapping> NetworkConfigParser::parseZoneMapping(const std::string& configName) {
+    return parseZoneMapping(Economies::DefaultTextSource(), configName);
+}
+
+std::vector<ZoneMapping> NetworkConfigParser::parseZoneMapping(const ConfigTextSource& source,
+                                                               const std::string& configName) {
+    const std::string text = ConfigTextSources::Require(source, configName);
+    return Named(configName, [&] { return ParseZoneMappingTable(text); });
+}
+
+std::vector<ZoneAndFloor> NetworkConfigParser::ParseFacebookFloors() {
+    return ParseFacebookFloors(Economies::DefaultTextSource());
+}
+
+std::vector<ZoneAndFloor> NetworkConfigParser::ParseAdMobFloors() {
+    return ParseAdMobFloors(Economies::DefaultTextSource());
+}
+
+std::vector<ZoneAndFloor> NetworkConfigParser::ParseCorvaneFloors() {
+    return ParseCorvaneFloors(Economies::DefaultTextSource());
+}
+
+std::vector<ZoneAndFloor> NetworkConfigParser::ParseAdColonyFloors() {
+    return ParseAdColonyFloors(Economies::DefaultTextSource());
+}
+
+std::vector<ZoneMapping> NetworkConfigParser::ParseFacebookZoneMappings() {
+    return ParseFacebookZoneMappings(Economies::DefaultTextSource());
+}
+
+std::vector<ZoneMapping> NetworkConfigParser::ParseAdMobZoneMappings() {
+    return ParseAdMobZoneMappings(Economies::DefaultTextSource());
+}
+
+std::vector<ZoneMapping> NetworkConfigParser::ParseCorvaneZoneMappings() {
+    return ParseCorvaneZoneMappings(Economies::DefaultTextSource());
+}
+
+std::vector<ZoneData> NetworkConfigParser::ParseCorvaneZoneData() {
+    return ParseCorvaneZoneData(Economies::DefaultTextSource());
+}
+
+std::vector<ZoneData> NetworkConfigParser::ParseAdMobZoneData() {
+    return ParseAdMobZoneData(Economies::DefaultTextSource());
 }
 
 std::vector<ZoneAndFloor> NetworkConfigParser::ParseFacebookFloors(const ConfigTextSource& source) {
-    return Floors(source, AdNetwork::Facebook);
+    return parseAdNetworkFloors(source, AdNetwork::Facebook);
 }
 
 std::vector<ZoneAndFloor> NetworkConfigParser::ParseAdMobFloors(const ConfigTextSource& source) {
-    return Floors(source, AdNetwork::AdMob);
+    return parseAdNetworkFloors(source, AdNetwork::AdMob);
 }
 
 std::vector<ZoneAndFloor> NetworkConfigParser::ParseCorvaneFloors(const ConfigTextSource& source) {
-    return Floors(source, AdNetwork::Corvane);
+    return parseAdNetworkFloors(source, AdNetwork::Corvane);
 }
 
 std::vector<ZoneAndFloor> NetworkConfigParser::ParseAdColonyFloors(const ConfigTextSource& source) {
-    return Floors(source, AdNetwork::AdColony);
+    return parseAdNetworkFloors(source, AdNetwork::AdColony);
 }
 
 std::vector<ZoneMapping> NetworkConfigParser::ParseFacebookZoneMappings(
     const ConfigTextSource& source) {
-    return Mappings(source, kFacebookZonesKey);
+    return parseZoneMapping(source, kFacebookZonesKey);
 }
 
 std::vector<ZoneMapping> NetworkConfigParser::ParseAdMobZoneMappings(
     const ConfigTextSource& source) {
-    return Mappings(source, kAdMobZonesKey);
+    return parseZoneMapping(source, kAdMobZonesKey);
 }
 
 std::vector<ZoneMapping> NetworkConfigParser::ParseCorvaneZoneMappings(
     const ConfigTextSource& source) {
-    return Mappings(source, kCorvaneZonesKey);
+    return parseZoneMapping(source, kCorvaneZonesKey);
 }
 
+// The mapping table is read first, then the floors (an error of the first one is the one raised).
 std::vector<ZoneData> NetworkConfigParser::ParseCorvaneZoneData(const ConfigTextSource& source) {
-    return ParseZoneDatas(ParseCorvaneZoneMappings(source), ParseCorvaneFloors(source));
+    const std::vector<ZoneMapping> mappings = ParseCorvaneZoneMappings(source);
+    return ParseZoneDatas(mappings, ParseCorvaneFloors(source));
 }
 
 std::vector<ZoneData> NetworkConfigParser::ParseAdMobZoneData(const ConfigTextSource& source) {
-    return ParseZoneDatas(ParseAdMobZoneMappings(source), ParseAdMobFloors(source));
+    const std::vector<ZoneMapping> mappings = ParseAdMobZoneMappings(source);
+    return ParseZoneDatas(mappings, ParseAdMobFloors(source));
 }
 
 }  // namespace delve

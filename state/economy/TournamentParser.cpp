@@ -7,8 +7,10 @@ namespace delve {
 
 std::string TournamentParser::WithTrailingTab(std::string_view text) {
     // Without this, a text ending in a line feed would get a last row of one empty cell from the
-    // appended tab, and that row stops the load.
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    // appended tab, and that row stops the load. Only the final line feed goes, as in every other
+    // table: an empty line before it is still a row (a carriage return left before the tab is
+    // trimmed away with its cell).
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
     std::string tabbed(text);
     tabbed += '\t';
     return tabbed;

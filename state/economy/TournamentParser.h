@@ -20,7 +20,7 @@ public:
     [[nodiscard]] static std::vector<TournamentConfig> ParseTournaments(std::string_view text);
     [[nodiscard]] static std::vector<TournamentTierConfig> ParseTournamentTiers(
         std::string_view text);
-    // The text as both tables read it: without its final line ends, with one tab appended.
+    // The text as both tables read it: without its final line feed, with one tab appended.
     [[nodiscard]] static std::string WithTrailingTab(std::string_view text);
 };
 

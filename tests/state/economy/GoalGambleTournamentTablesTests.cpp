@@ -113,6 +113,34 @@ TEST(TournamentTable, TheAppendedTabKeepsAnEmptyLastCellOfTheLastRow) {
                  ConfigLoadError);
 }
 
+// Only the final line feed is dropped: an empty line before it is a row of one empty cell, which
+// stops both tournament tables as it stops every other table.
+TEST(TournamentTable, AnEmptyLastLineStillStopsTheLoad) {
+    const struct {
+        const char* ending;
+        bool loads;
+    } cases[] = {{"", true},      {"\n", true},        {"\r\n", true},
+                 {"\n\n", false}, {"\r\n\r\n", false}, {"\n\n\n", false}};
+    const std::string brackets = "Rank\tAddToGems\tAddToMedals\tAddToBerries\n1\t5\t5\t5";
+    const std::string tiers = "Tier\tBonus\tReq\nBronze\tAllDamageX1.5\t100";
+    for (const auto& c : cases) {
+        const std::string ending = c.ending;
+        if (c.loads) {
+            EXPECT_EQ(TournamentParser::ParseTournaments(brackets + ending).size(), 1u)
+                << ending.size();
+            EXPECT_EQ(TournamentParser::ParseTournamentTiers(tiers + ending).size(), 1u)
+                << ending.size();
+        } else {
+            EXPECT_THROW((void)TournamentParser::ParseTournaments(brackets + ending),
+                         ConfigLoadError)
+                << ending.size();
+            EXPECT_THROW((void)TournamentParser::ParseTournamentTiers(tiers + ending),
+                         ConfigLoadError)
+                << ending.size();
+        }
+    }
+}
+
 TEST(TournamentTierTable, ReadsTierBonusAndRequirement) {
     const auto tiers = TournamentParser::ParseTournamentTiers(
         "Tier\tBonus\tReq\nBronze\tAllDamageX1.5\t100\nGold\tAllCompanionDamageX2\t800\n");

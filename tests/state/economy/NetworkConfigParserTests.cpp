@@ -5,7 +5,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "state/Economies.h"
 #include "state/economy/ConfigLoadError.h"
 
 namespace delve {
@@ -85,6 +87,72 @@ TEST(ZoneMappings, ARowOfOneCellStops) {
     EXPECT_THROW((void)NetworkConfigParser::ParseAdMobZoneMappings(
                      ConfigTextSources::FromMap({{NetworkConfigParser::kFloorsKey, ""}})),
                  ConfigLoadError);  // no text for the zone table
+}
+
+// A network's zone data reads its zone table first: with that table missing and a bad floor cell,
+// the missing table is the error.
+TEST(ZoneData, ReadsTheZoneTableBeforeTheFloors) {
+    const auto source = ConfigTextSources::FromMap(
+        {{NetworkConfigParser::kFloorsKey, "Zone\tAdMob\tCorvane\nhigh\tx\tx\n"}});
+    const struct {
+        std::vector<ZoneData> (*parse)(const ConfigTextSource&);
+        const char* zoneTable;
+    } cases[] = {
+        {&NetworkConfigParser::ParseAdMobZoneData, NetworkConfigParser::kAdMobZonesKey},
+        {&NetworkConfigParser::ParseCorvaneZoneData, NetworkConfigParser::kCorvaneZonesKey}};
+    for (const auto& c : cases) {
+        try {
+            (void)c.parse(source);
+            FAIL() << c.zoneTable;
+        } catch (const ConfigLoadError& error) {
+            EXPECT_EQ(error.Table(), c.zoneTable);
+            EXPECT_EQ(error.Row(), -1);
+        }
+    }
+}
+
+// Without a text source the operations read the tables the economy tables load from, the zone
+// tables by their key.
+class NetworkTablesOfTheDefaultSource : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = Economies::DefaultTextSource();
+        Economies::SetDefaultTextSource(Tables(
+            "Zone\tAdMob\tFacebook\tCorvane\tAdColony\nhigh\t40\t30\t20\t10\nlow\t4\t3\t\t1\n",
+            "Zone\tId\nhigh\tadmob-high\n", "Zone\tId\nhigh\tfan-high\nlow\tfan-low\n",
+            "Zone\tId\nlow\tcorvane-low\nhigh\tcorvane-high\n"));
+    }
+    void TearDown() override { Economies::SetDefaultTextSource(m_previous); }
+
+private:
+    ConfigTextSource m_previous;
+};
+
+TEST_F(NetworkTablesOfTheDefaultSource, GiveFloorsMappingsAndZoneData) {
+    EXPECT_EQ(NetworkConfigParser::ParseAdMobFloors().size(), 2u);
+    EXPECT_EQ(NetworkConfigParser::ParseFacebookFloors().size(), 2u);
+    EXPECT_EQ(NetworkConfigParser::ParseCorvaneFloors().size(), 1u);
+    ASSERT_EQ(NetworkConfigParser::ParseAdColonyFloors().size(), 2u);
+    EXPECT_EQ(NetworkConfigParser::ParseAdColonyFloors()[1].Floor, 1);
+    EXPECT_EQ(NetworkConfigParser::parseAdNetworkFloors(AdNetwork::Facebook)[0].Floor, 30);
+    EXPECT_TRUE(NetworkConfigParser::parseAdNetworkFloors(AdNetwork::None).empty());
+
+    EXPECT_EQ(NetworkConfigParser::ParseAdMobZoneMappings().size(), 1u);
+    EXPECT_EQ(NetworkConfigParser::ParseCorvaneZoneMappings().size(), 2u);
+    const auto facebook = NetworkConfigParser::parseZoneMapping("Ads/facebook_zones_android");
+    ASSERT_EQ(facebook.size(), 2u);
+    EXPECT_EQ(facebook[1].Id, "fan-low");
+    EXPECT_EQ(NetworkConfigParser::ParseFacebookZoneMappings().size(), 2u);
+    EXPECT_THROW((void)NetworkConfigParser::parseZoneMapping("Ads/no_such_zones"), ConfigLoadError);
+
+    const auto admob = NetworkConfigParser::ParseAdMobZoneData();
+    ASSERT_EQ(admob.size(), 1u);
+    EXPECT_EQ(admob[0].AdUnit, "admob-high");
+    const auto corvane = NetworkConfigParser::ParseCorvaneZoneData();
+    ASSERT_EQ(corvane.size(), 1u);
+    EXPECT_EQ(corvane[0].Zone, "high");
+    EXPECT_EQ(corvane[0].AdUnit, "corvane-high");
+    EXPECT_EQ(corvane[0].Floor, 20);
 }
 
 }  // namespace
