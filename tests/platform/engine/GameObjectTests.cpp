@@ -18,6 +18,13 @@ public:
     int id;
 };
 
+// A Ref may name a class that is only declared, as headers that forward-declare do.
+class DeclaredLater;
+struct HoldsADeclaredClass {
+    Ref<DeclaredLater> later;
+};
+class DeclaredLater : public Component {};
+
 class GameObjectTest : public ::testing::Test {
 protected:
     testing::Log log;
@@ -84,7 +91,8 @@ TEST_F(GameObjectTest, ReparentingKeepsWorldPoseAndRefusesCycles) {
     EXPECT_TRUE(Vector3::ApproximatelyEqual(b.transform().lossyScale(), Vector3::one()));
     b.SetParent(nullptr, false);  // keep the local pose instead
     EXPECT_EQ(b.parent(), nullptr);
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(b.transform().position(), b.transform().localPosition()));
+    EXPECT_TRUE(
+        Vector3::ApproximatelyEqual(b.transform().position(), b.transform().localPosition()));
 
     io::LogCapture capture;
     b.SetParent(&a);
@@ -173,6 +181,10 @@ TEST_F(GameObjectTest, RefsReadAsGoneOnceTheirObjectIsDestroyed) {
     EXPECT_EQ(object, component);  // both gone
     EXPECT_THROW((void)component->id, MissingObjectError);
     EXPECT_FALSE(Ref<Marker>());
+
+    HoldsADeclaredClass holder;
+    holder.later = GameObject::Create("later").AddComponent<DeclaredLater>();
+    EXPECT_TRUE(holder.later);
 }
 
 }  // namespace
