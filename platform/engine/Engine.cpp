@@ -11,6 +11,8 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/io/Log.h"
+#include "platform/io/MainThreadQueue.h"
+#include "platform/rx/FrameLoop.h"
 
 namespace delve::engine {
 namespace {
@@ -34,6 +36,8 @@ Engine::Engine(Clock* clock)
     g_current = this;
     m_previousClock = Clock::SetCurrent(clock != nullptr ? clock : &m_ownClock);
     m_time.realtimeOrigin = Clock::Current().RealtimeSeconds();
+    // The stream library's frame clock starts again with this engine's time.
+    rx::FrameLoop::Main().Reset();
     m_lifecycle = std::make_unique<Lifecycle>(*this);
     m_routines = std::make_unique<RoutineScheduler>(*this);
     m_scenes = std::make_unique<SceneManager>(*this);
@@ -80,6 +84,10 @@ void Engine::Step(double dt) {
     m_time.time += m_time.deltaTime;
     m_time.unscaledTime += dt;
 
+    // Work handed over by other threads (network completions) first, then the stream library's
+    // frame clock, so that what those completions publish for the main thread arrives this frame.
+    io::MainThreadQueue::Instance().Drain();
+    rx::FrameLoop::Main().Advance(m_time.time, m_time.unscaledTime, m_time.frameCount);
     RunHooks(Phase::Input);
     RunHooks(Phase::Physics);
     m_lifecycle->RunStartPass();

@@ -2,7 +2,8 @@
 // The places in a frame where drivers outside the behaviours run their frame hooks
 // (Engine::AddFrameHook). The whole frame, in order:
 //   time advances (clock, Time, frame count)
-//   Input            input devices, frame clocks of stream libraries, main-thread queues
+//   the main-thread queue is drained, the stream library's frame clock advances
+//   Input            input devices and other per-frame drivers
 //   Physics          fixed-step physics and trigger events (reserved for the physics layer)
 //   start pass, Update pass
 //   AfterUpdate

@@ -4,6 +4,7 @@
 // before any Awake of the new tree, so builders set fields freely. Copies of a Prefab are the same
 // template (they compare equal), so a Prefab can key a pool.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
     void Build(GameObject& root) const;
 
     friend bool operator==(const Prefab& a, const Prefab& b) { return a.m_impl == b.m_impl; }
+    // Stable for the life of the template; equal for equal Prefabs (0 for an invalid one).
+    [[nodiscard]] std::size_t hash() const { return std::hash<const void*>()(m_impl.get()); }
 
 private:
     struct Impl {
@@ -36,3 +39,8 @@ private:
 };
 
 }  // namespace delve::engine
+
+template <>
+struct std::hash<delve::engine::Prefab> {
+    std::size_t operator()(const delve::engine::Prefab& prefab) const noexcept { return prefab.hash(); }
+};

@@ -119,22 +119,22 @@ void RoutineScheduler::Resume(detail::RoutineState& state) {
 }
 
 void RoutineScheduler::Suspend(detail::RoutineState& state, std::coroutine_handle<> at,
-                               detail::WaitSpec spec) {
+                               detail::WaitCondition condition) {
     const FrameTime& time = m_engine.frameTime();
     state.resumePoint = at;
     state.waitFrame = time.frameCount;
-    state.wait = std::move(spec);
-    if (state.wait.kind == detail::WaitSpec::Kind::Seconds) {
+    state.wait = std::move(condition);
+    if (state.wait.kind == detail::WaitCondition::Kind::Seconds) {
         state.waitUntil = time.time + state.wait.seconds;
-    } else if (state.wait.kind == detail::WaitSpec::Kind::RealSeconds) {
+    } else if (state.wait.kind == detail::WaitCondition::Kind::RealSeconds) {
         state.waitUntil = m_engine.realtimeSinceStartup() + state.wait.seconds;
     }
 }
 
 bool RoutineScheduler::IsReady(const detail::RoutineState& state) const {
-    using Kind = detail::WaitSpec::Kind;
+    using Kind = detail::WaitCondition::Kind;
     const FrameTime& time = m_engine.frameTime();
-    const detail::WaitSpec& wait = state.wait;
+    const detail::WaitCondition& wait = state.wait;
     switch (wait.kind) {
         case Kind::Frames:
             return time.frameCount >= state.waitFrame + wait.frames;

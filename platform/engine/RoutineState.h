@@ -23,7 +23,7 @@ public:
     Behaviour* owner = nullptr;
     std::coroutine_handle<Routine::promise_type> top;
     std::coroutine_handle<> resumePoint;
-    WaitSpec wait;
+    WaitCondition wait;
     // The frame in which the routine last suspended; it resumes in a later frame only.
     std::int64_t waitFrame = 0;
     // For waits in seconds: the game or real time to reach.

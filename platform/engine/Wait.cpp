@@ -16,10 +16,10 @@ double SaneSeconds(float seconds) {
 
 namespace detail {
 
-void SuspendRoutine(std::coroutine_handle<Routine::promise_type> h, WaitSpec spec) {
+void SuspendRoutine(std::coroutine_handle<Routine::promise_type> h, WaitCondition condition) {
     RoutineState* state = h.promise().state;
     if (state != nullptr && state->scheduler != nullptr) {
-        state->scheduler->Suspend(*state, h, std::move(spec));
+        state->scheduler->Suspend(*state, h, std::move(condition));
     }
 }
 
@@ -28,56 +28,56 @@ void SuspendRoutine(std::coroutine_handle<Routine::promise_type> h, WaitSpec spe
 WaitForSeconds::WaitForSeconds(float seconds) : m_seconds(SaneSeconds(seconds)) {}
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    detail::WaitSpec spec;
-    spec.kind = detail::WaitSpec::Kind::Seconds;
-    spec.seconds = m_seconds;
-    detail::SuspendRoutine(h, std::move(spec));
+    detail::WaitCondition condition;
+    condition.kind = detail::WaitCondition::Kind::Seconds;
+    condition.seconds = m_seconds;
+    detail::SuspendRoutine(h, std::move(condition));
 }
 
 WaitForRealSeconds::WaitForRealSeconds(float seconds) : m_seconds(SaneSeconds(seconds)) {}
 
 void WaitForRealSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    detail::WaitSpec spec;
-    spec.kind = detail::WaitSpec::Kind::RealSeconds;
-    spec.seconds = m_seconds;
-    detail::SuspendRoutine(h, std::move(spec));
+    detail::WaitCondition condition;
+    condition.kind = detail::WaitCondition::Kind::RealSeconds;
+    condition.seconds = m_seconds;
+    detail::SuspendRoutine(h, std::move(condition));
 }
 
 WaitForFrames::WaitForFrames(int frames) : m_frames(frames < 1 ? 1 : frames) {}
 
 void WaitForFrames::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    detail::WaitSpec spec;
-    spec.kind = detail::WaitSpec::Kind::Frames;
-    spec.frames = m_frames;
-    detail::SuspendRoutine(h, std::move(spec));
+    detail::WaitCondition condition;
+    condition.kind = detail::WaitCondition::Kind::Frames;
+    condition.frames = m_frames;
+    detail::SuspendRoutine(h, std::move(condition));
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    detail::WaitSpec spec;
-    spec.kind = detail::WaitSpec::Kind::Until;
-    spec.predicate = std::move(m_predicate);
-    detail::SuspendRoutine(h, std::move(spec));
+    detail::WaitCondition condition;
+    condition.kind = detail::WaitCondition::Kind::Until;
+    condition.predicate = std::move(m_predicate);
+    detail::SuspendRoutine(h, std::move(condition));
 }
 
 void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    detail::WaitSpec spec;
-    spec.kind = detail::WaitSpec::Kind::While;
-    spec.predicate = std::move(m_predicate);
-    detail::SuspendRoutine(h, std::move(spec));
+    detail::WaitCondition condition;
+    condition.kind = detail::WaitCondition::Kind::While;
+    condition.predicate = std::move(m_predicate);
+    detail::SuspendRoutine(h, std::move(condition));
 }
 
 void RoutineHandleAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    detail::WaitSpec spec;
-    spec.kind = detail::WaitSpec::Kind::Routine;
-    spec.routine = m_handle;
-    detail::SuspendRoutine(h, std::move(spec));
+    detail::WaitCondition condition;
+    condition.kind = detail::WaitCondition::Kind::Routine;
+    condition.routine = m_handle;
+    detail::SuspendRoutine(h, std::move(condition));
 }
 
 void AsyncOperationAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    detail::WaitSpec spec;
-    spec.kind = detail::WaitSpec::Kind::Operation;
-    spec.operation = m_operation;
-    detail::SuspendRoutine(h, std::move(spec));
+    detail::WaitCondition condition;
+    condition.kind = detail::WaitCondition::Kind::Operation;
+    condition.operation = m_operation;
+    detail::SuspendRoutine(h, std::move(condition));
 }
 
 }  // namespace delve::engine

@@ -26,7 +26,7 @@ namespace delve::engine {
 
 namespace detail {
 
-struct WaitSpec {
+struct WaitCondition {
     enum class Kind { Frames, Seconds, RealSeconds, Until, While, Routine, Operation };
     Kind kind = Kind::Frames;
     double seconds = 0.0;
@@ -36,8 +36,8 @@ struct WaitSpec {
     AsyncOperation operation;
 };
 
-// Suspends the routine whose innermost frame is h until spec is met.
-void SuspendRoutine(std::coroutine_handle<Routine::promise_type> h, WaitSpec spec);
+// Suspends the routine whose innermost frame is h until condition is met.
+void SuspendRoutine(std::coroutine_handle<Routine::promise_type> h, WaitCondition condition);
 
 }  // namespace detail
 

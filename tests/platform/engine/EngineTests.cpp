@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/io/Log.h"
+#include "platform/io/MainThreadQueue.h"
+#include "platform/rx/FrameLoop.h"
 #include "tests/platform/engine/Probe.h"
 
 namespace delve::engine {
@@ -53,6 +56,24 @@ TEST_F(EngineTest, AFrameRunsItsPartsInTheFixedOrder) {
     EXPECT_EQ(log, (Log{"Input", "Physics", "p.Start", "p.Update", "AfterUpdate", "routine",
                         "Animation", "p.LateUpdate", "AfterLateUpdate", "Audio", "Render",
                         "p.OnDisable", "p.OnDestroy", "(destroy)", "EndOfFrame"}));
+}
+
+TEST_F(EngineTest, EachFrameDrainsTheMainThreadQueueThenAdvancesTheStreamClock) {
+    std::thread worker([this] {
+        io::MainThreadQueue::Instance().Post([this] { log.push_back("completion"); });
+    });
+    worker.join();
+    rx::FrameLoop::Main().NextFrame([this] { log.push_back("stream frame"); });
+    engine.AddFrameHook(Phase::Input, [this] { log.push_back("input"); });
+    GameObject::Create("p").AddComponent<Probe>(&log, "p").onUpdate = [this](Probe&) {
+        log.push_back("loop at " + std::to_string(rx::FrameLoop::Main().FrameCount()));
+    };
+    log.clear();
+    engine.Step(0.25);
+    EXPECT_EQ(log, (Log{"completion", "stream frame", "input", "p.Start", "p.Update", "loop at 1",
+                        "p.LateUpdate"}));
+    EXPECT_DOUBLE_EQ(rx::FrameLoop::Main().Time(), 0.25);
+    EXPECT_DOUBLE_EQ(rx::FrameLoop::Main().UnscaledTime(), 0.25);
 }
 
 TEST_F(EngineTest, HooksRunInTheOrderAddedAndCanBeRemovedAtAnyTime) {

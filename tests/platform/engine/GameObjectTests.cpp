@@ -18,6 +18,13 @@ public:
     int id;
 };
 
+// A Ref may name a class that is only declared, as headers that forward-declare do.
+class DeclaredLater;
+struct HoldsADeclaredClass {
+    Ref<DeclaredLater> later;
+};
+class DeclaredLater : public Component {};
+
 class GameObjectTest : public ::testing::Test {
 protected:
     testing::Log log;
@@ -173,6 +180,10 @@ TEST_F(GameObjectTest, RefsReadAsGoneOnceTheirObjectIsDestroyed) {
     EXPECT_EQ(object, component);  // both gone
     EXPECT_THROW((void)component->id, MissingObjectError);
     EXPECT_FALSE(Ref<Marker>());
+
+    HoldsADeclaredClass holder;
+    holder.later = GameObject::Create("later").AddComponent<DeclaredLater>();
+    EXPECT_TRUE(holder.later);
 }
 
 }  // namespace
