@@ -29,7 +29,8 @@ float ToSinglePrecision(double value) noexcept {
     return static_cast<float>(value);
 }
 
-// Math.Round-style rounding of a numerator to `digits` decimals, midpoints away from zero.
+// Rounds a numerator to `digits` decimals, midpoints away from zero (scaled, split into whole
+// and fraction, scaled back); magnitudes from 10^16 on have no decimals to round.
 double RoundAwayFromZero(double value, int digits) noexcept {
     if (std::fabs(value) < 1e16) {
         const double power = BigDouble::Pow10(digits);
@@ -126,8 +127,20 @@ BigDouble::Pow10Table::Pow10Table() noexcept {
     }
 }
 
-double BigDouble::Pow10Slow(std::int64_t e) noexcept {
-    return std::pow(10.0, static_cast<double>(e));
+BigDouble BigDouble::Normalise(double n, std::int64_t e) noexcept {
+    if (n == std::numeric_limits<double>::infinity()) return PositiveInfinity;
+    if (n == -std::numeric_limits<double>::infinity()) return NegativeInfinity;
+    while (n > -1.0 && n < 1.0) {
+        if (e == kMinExponent) return ZERO;  // below every value the exponent can hold
+        n = n * 10.0;
+        --e;
+    }
+    while (n >= 10.0 || n <= -10.0) {
+        if (e == kMaxExponent) return n > 0.0 ? PositiveInfinity : NegativeInfinity;
+        n = n * 0.1;  // the double nearest to 0.1, not a division by ten
+        ++e;
+    }
+    return BigDouble(n, e);
 }
 
 BigDouble BigDouble::Saturated(double n, bool upwards) noexcept {

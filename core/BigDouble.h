@@ -55,9 +55,12 @@ public:
     // anything else is normalised by steps of x10 and x0.1 (one decade each).
     [[nodiscard]] static BigDouble create(double numeratorValue, std::int64_t exponentValue) noexcept {
         if (numeratorValue == 0.0) return ZERO;
-        if ((numeratorValue >= 1.0 && numeratorValue < 10.0) ||
-            (numeratorValue > -10.0 && numeratorValue <= -1.0)) {
-            return BigDouble(numeratorValue, exponentValue);
+        if (IsNormal(numeratorValue)) return BigDouble(numeratorValue, exponentValue);
+        // The usual case of sums and products: one decade too many.
+        const double magnitude = std::fabs(numeratorValue);
+        if (magnitude >= 10.0 && magnitude < 100.0 && exponentValue != kMaxExponent) {
+            const double stepped = numeratorValue * 0.1;
+            if (IsNormal(stepped)) return BigDouble(stepped, exponentValue + 1);
         }
         return Normalise(numeratorValue, exponentValue);
     }
@@ -65,10 +68,13 @@ public:
     [[nodiscard]] constexpr double Numerator() const noexcept { return numerator; }
     [[nodiscard]] constexpr std::int64_t Exponent() const noexcept { return exponent; }
 
-    // 10^e as the C library's pow(10, e) gives it at run time.
+    // 10^e as the C library's pow(10, e) gives it at run time. Beyond the table pow gives
+    // exactly 0 or infinity.
     [[nodiscard]] static double Pow10(std::int64_t e) noexcept {
-        if (e >= -kPow10Limit && e <= kPow10Limit) return Pow10Values().values[e + kPow10Limit];
-        return Pow10Slow(e);
+        if (e >= -kPow10Limit && e <= kPow10Limit) [[likely]] {
+            return Pow10Values().values[e + kPow10Limit];
+        }
+        return e < 0 ? 0.0 : std::numeric_limits<double>::infinity();
     }
 
     // Arithmetic ------------------------------------------------------------------------------
@@ -103,7 +109,7 @@ public:
     }
 
     // The operand with the larger exponent first; the smaller is scaled to its decades.
-    [[nodiscard]] static BigDouble PlusLeftBigger(const BigDouble& bigger,
+    [[nodiscard, gnu::always_inline]] static BigDouble PlusLeftBigger(const BigDouble& bigger,
                                                   const BigDouble& smaller) noexcept {
         if (smaller == ZERO) return bigger;
         std::int64_t gap;
@@ -193,8 +199,9 @@ public:
     // non-negative exponent, and the exponent (1.5E+45, 2E-40).
     [[nodiscard]] std::string ToString() const { return ToString(31); }
     [[nodiscard]] std::string ToString(int startingExponent) const;
-    // Reads a scientific text (also a plain decimal number). Throws std::invalid_argument for a
-    // text that is not a number and std::out_of_range for an exponent beyond 64 bits.
+    // Reads a scientific text (also a plain decimal number): the mantissa before the first "E"
+    // as a decimal text (NumberFormat::ParseDouble), the exponent after it as a 64-bit integer.
+    // Throws std::invalid_argument when either is not a number or does not fit.
     [[nodiscard]] static BigDouble Parse(std::string_view scientific);
     [[nodiscard]] static std::optional<BigDouble> TryParse(std::string_view scientific) noexcept;
 
@@ -202,11 +209,12 @@ public:
     // (000000003Ǝ1.500). Sorts as text like the values among positive values with exponents
     // 0 to 999999999.
     [[nodiscard]] std::string ToStringOrderable() const;
-    // Throws like Parse, and std::invalid_argument when the text holds no "Ǝ".
+    // Throws std::invalid_argument when the text holds no "Ǝ" or either piece is not a number.
     [[nodiscard]] static BigDouble ParseOrderable(std::string_view input);
     [[nodiscard]] static std::optional<BigDouble> TryParseOrderable(std::string_view input) noexcept;
 
 private:
+    // Past 10^-324 and 10^308 pow gives exactly 0 and infinity; the table reaches a little beyond.
     static constexpr std::int64_t kPow10Limit = 400;
 
     struct Pow10Table {
@@ -217,23 +225,13 @@ private:
         static const Pow10Table table;
         return table;
     }
-    static double Pow10Slow(std::int64_t e) noexcept;
 
-    static BigDouble Normalise(double n, std::int64_t e) noexcept {
-        if (n == std::numeric_limits<double>::infinity()) return PositiveInfinity;
-        if (n == -std::numeric_limits<double>::infinity()) return NegativeInfinity;
-        while (n > -1.0 && n < 1.0) {
-            if (e == kMinExponent) [[unlikely]] return ZERO;  // below every representable value
-            n = n * 10.0;
-            --e;
-        }
-        while (n >= 10.0 || n <= -10.0) {
-            if (e == kMaxExponent) [[unlikely]] return n > 0.0 ? PositiveInfinity : NegativeInfinity;
-            n = n * 0.1;  // the double nearest to 0.1, not a division by ten
-            ++e;
-        }
-        return BigDouble(n, e);
+    static bool IsNormal(double n) noexcept {
+        const double magnitude = std::fabs(n);
+        return magnitude >= 1.0 && magnitude < 10.0;
     }
+    // The full normalisation: x10 while |n| < 1, then x0.1 while |n| >= 10, one decade each.
+    [[gnu::noinline]] static BigDouble Normalise(double n, std::int64_t e) noexcept;
 
     // The result of an operation whose exponent left the 64-bit range upwards or downwards.
     static BigDouble Saturated(double n, bool upwards) noexcept;
