@@ -1,0 +1,22 @@
+#include "state/GamblingState.h"
+
+namespace delve {
+
+GamblingState::GamblingState() : GamblingState(25) {}
+
+GamblingState::GamblingState(int failCost)
+    : Rewards(EmptyPot()), FailCost(failCost), RewardCards(InvalidCards()) {}
+
+GamblingState::RewardPot GamblingState::EmptyPot() {
+    RewardPot pot;
+    pot.fill(BigDouble::ZERO);
+    return pot;
+}
+
+GamblingState::Cards GamblingState::InvalidCards() {
+    Cards cards;
+    cards.fill(RewardData(RewardEnum::Invalid, BigDouble::ZERO));
+    return cards;
+}
+
+}  // namespace delve
