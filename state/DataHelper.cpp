@@ -179,7 +179,7 @@ std::shared_ptr<GamblingState> DataHelper::JSONToGamlingState(const io::Json& js
         const std::string index = std::to_string(i);
         const RewardEnum type = ReadCardType(json, "RewardCardType_" + index);
         const BigDouble amount = JSONExtracting::asBigDouble(json, "RewardCardAmount_" + index, Fixed(BigDouble(-1)));
-        cards[i] = RewardData(type, amount);
+        cards[i] = RewardData{type, amount};
     }
     state->RewardCards.SetValue(cards);
     return state;

@@ -1,8 +1,10 @@
 #include "state/GamblingState.h"
 
+#include "core/GameSettings.h"
+
 namespace delve {
 
-GamblingState::GamblingState() : GamblingState(25) {}
+GamblingState::GamblingState() : GamblingState(GameSettings::Instance().InitialGamblingFailCost) {}
 
 GamblingState::GamblingState(int failCost)
     : Rewards(EmptyPot()), FailCost(failCost), RewardCards(InvalidCards()) {}
@@ -15,7 +17,7 @@ GamblingState::RewardPot GamblingState::EmptyPot() {
 
 GamblingState::Cards GamblingState::InvalidCards() {
     Cards cards;
-    cards.fill(RewardData(RewardEnum::Invalid, BigDouble::ZERO));
+    cards.fill(RewardData{RewardEnum::Invalid, BigDouble::ZERO});
     return cards;
 }
 

@@ -4,10 +4,11 @@
 // A finished gamble is replaced by a new record.
 
 #include <array>
+#include <cstddef>
 
 #include "core/BigDouble.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "state/RewardData.h"
+#include "state/economy/RewardData.h"
 #include "state/RewardEnum.h"
 
 namespace delve {
@@ -18,7 +19,16 @@ public:
     static constexpr int kCards = 4;
 
     using RewardPot = std::array<BigDouble, kRewardKinds>;
-    using Cards = std::array<RewardData, kCards>;
+    // The four cards; equal when every card has the same kind and amount, so setting the same
+    // cards again publishes nothing (unless forced).
+    struct Cards : std::array<RewardData, kCards> {
+        friend bool operator==(const Cards& a, const Cards& b) {
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (a[i].Type != b[i].Type || a[i].Amount != b[i].Amount) return false;
+            }
+            return true;
+        }
+    };
 
     // A new gamble: its first fail costs the setting InitialGamblingFailCost.
     GamblingState();

@@ -1,20 +1,13 @@
 #include "state/RecordEnvironment.h"
 
-#include <chrono>
 #include <utility>
 
 #include "platform/app/Application.h"
+#include "platform/engine/Clock.h"
 
 namespace delve {
 
 namespace {
-
-std::int64_t DeviceUtcTicks() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        sinceEpoch);
-    return RecordEnvironment::kUnixEpochTicks + ticks.count();
-}
 
 RecordEnvironment::NowSource& NowSlot() {
     static RecordEnvironment::NowSource source;
@@ -30,7 +23,7 @@ RecordEnvironment::VersionSource& VersionSlot() {
 
 std::int64_t RecordEnvironment::NowTicks() {
     const auto& source = NowSlot();
-    return source ? source() : DeviceUtcTicks();
+    return source ? source() : engine::Clock::Current().UtcNowTicks();
 }
 
 std::string RecordEnvironment::AppVersion() {

@@ -2,8 +2,8 @@
 // What the player record reads from the running app: the time on the server-synchronised clock
 // (for the 24-hour window of the ad history) and the app's version (for a new game and for the
 // version the new-update hint has seen). Start-up points both at the clock and application
-// services; tests set their own. Until then the time is the device's UTC clock without a server
-// offset and the version is the application's.
+// services; tests set their own. Until then the time is the engine clock's UTC time without a
+// server offset and the version is the application's.
 
 #include <cstdint>
 #include <functional>
@@ -26,8 +26,6 @@ public:
     // An empty source restores the default. Each returns the source it replaced.
     static NowSource SetNowTicks(NowSource source);
     static VersionSource SetAppVersion(VersionSource source);
-    // Ticks from 0001-01-01 to 1970-01-01.
-    static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 };
 
 }  // namespace delve

@@ -101,7 +101,7 @@ TEST(DataHelperRecords, GambleKeysNameTheRewardKindsAndCardIndexes) {
     pot[static_cast<int>(RewardEnum::AddToRelics)] = BigDouble::create(1.5, 40);
     gamble.Rewards.SetValue(pot);
     auto cards = gamble.RewardCards.Value();
-    cards[3] = RewardData(RewardEnum::AddToMedals, BigDouble(12));
+    cards[3] = RewardData{RewardEnum::AddToMedals, BigDouble(12)};
     gamble.RewardCards.SetValue(cards);
 
     const io::Json json = DataHelper::GamblingStateToJSON(gamble);
@@ -123,7 +123,7 @@ TEST(DataHelperRecords, GambleKeysNameTheRewardKindsAndCardIndexes) {
     const auto back = DataHelper::JSONToGamlingState(json);
     EXPECT_EQ(back->FailCost.Value(), 30);
     EXPECT_EQ(back->Rewards.Value(), gamble.Rewards.Value());
-    EXPECT_EQ(back->RewardCards.Value(), gamble.RewardCards.Value());
+    EXPECT_EQ(testing::CardTexts(back->RewardCards.Value()), testing::CardTexts(gamble.RewardCards.Value()));
 }
 
 TEST(DataHelperRecords, ACardKindThatNamesNoRewardFallsBackToInvalid) {

@@ -324,7 +324,8 @@ std::vector<BadKey> BadKeys() {
              ASSERT_NE(after.Gambling.Value(), before.Gambling.Value());
              EXPECT_EQ(after.Gambling.Value()->FailCost.Value(), GamblingState().FailCost.Value());
              EXPECT_EQ(after.Gambling.Value()->CurrentGamblingLevel.Value(), -1);
-             EXPECT_EQ(after.Gambling.Value()->RewardCards.Value(), GamblingState::InvalidCards());
+             EXPECT_EQ(testing::CardTexts(after.Gambling.Value()->RewardCards.Value()),
+                       testing::CardTexts(GamblingState::InvalidCards()));
          }},
         {"SkillStates", text, [](const P&, const P& after) { EXPECT_TRUE(after.SkillStates.empty()); }},
         {"HeroStates", number, [](const P&, const P& after) { EXPECT_TRUE(after.HeroStates.empty()); }},

@@ -183,7 +183,7 @@ public:
         }
         GamblingState::Cards cards{};
         for (auto& card : cards) {
-            card = RewardData(static_cast<RewardEnum>(Below(GamblingState::kRewardKinds)), Big());
+            card = RewardData{static_cast<RewardEnum>(Below(GamblingState::kRewardKinds)), Big()};
         }
         gambling->RewardCards.SetValue(cards);
         data.Gambling.SetValue(gambling);
@@ -241,6 +241,13 @@ private:
 
     std::mt19937_64 m_random;
 };
+
+// Reward cards as "kind amount" texts, for comparing and printing.
+inline std::vector<std::string> CardTexts(const GamblingState::Cards& cards) {
+    std::vector<std::string> texts;
+    for (const RewardData& card : cards) texts.push_back(ToString(card.Type) + " " + card.Amount.ToString());
+    return texts;
+}
 
 // A big number read back is exactly the value of the text it was written as (the text keeps 15
 // significant digits).
@@ -478,7 +485,7 @@ inline void ExpectEmptyDocumentValues(const PlayerData& data, const std::string&
     EXPECT_EQ(gamble->ButtonThreeState.Value(), 0);
     EXPECT_EQ(gamble->ButtonFourState.Value(), 0);
     EXPECT_EQ(gamble->CurrentGamblingLevel.Value(), -1);
-    EXPECT_EQ(gamble->RewardCards.Value(), GamblingState::InvalidCards());
+    EXPECT_EQ(CardTexts(gamble->RewardCards.Value()), CardTexts(GamblingState::InvalidCards()));
 
     EXPECT_TRUE(data.SkillStates.empty());
     EXPECT_TRUE(data.HeroStates.empty());
