@@ -2,8 +2,9 @@
 // The registry of every runner made since the last release, in the order they were made. A scene
 // change releases them all, the last made first, so a runner is released before the runners it was
 // built on. The registry is shared by every scene: whichever installer releases, every runner still
-// registered goes. The registry owns the runners: a released runner is not reused, and it is freed
-// once its release has run (its subscriptions ended with the scene's loader before that).
+// registered goes. The registry owns the runners: a released runner is not reused; it is freed at
+// the next release, when its scene and everything tied to it are certainly gone (a restart may
+// release the runners while their scene still runs to the end of the frame).
 
 #include <cstddef>
 #include <memory>
@@ -25,6 +26,8 @@ public:
 
     // Entries registered and not yet released.
     [[nodiscard]] static std::size_t Count();
+    // Entries released by the last ReleaseAll and not yet freed.
+    [[nodiscard]] static std::size_t ReleasedCount();
     // The registered entries in registration order.
     [[nodiscard]] static std::vector<std::shared_ptr<IReleasable>> Entries();
 

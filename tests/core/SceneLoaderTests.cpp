@@ -382,8 +382,12 @@ TEST_F(SceneLoaderTest, TheImmediateRestartLoadsInitializeWithoutEmpty) {
     SceneLoadHelper::LoadInitSceneNow();
     EXPECT_TRUE(AllRunnersGone());
     EXPECT_FALSE(g_mainRegistry);
+    // The scene runs to the end of the frame: what is tied to its loader may still reach the
+    // released runners, which are kept until the next release.
+    ServiceStream().OnNext(5);
     engine.StepFrames(2);
     EXPECT_EQ(scenes, (std::vector<std::string>{"Main", "Initialize"}));
+    EXPECT_EQ(ServiceStream().ObserverCount(), 0u);
 }
 
 TEST_F(SceneLoaderTest, TheSwitchHostSurvivesTheSceneItWasStartedFrom) {
