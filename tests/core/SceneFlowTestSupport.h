@@ -18,8 +18,6 @@
 namespace delve::testing {
 
 inline void ResetSceneFlow() {
-    // Twice: the second frees what the first released.
-    SingletonManager::ReleaseAll();
     SingletonManager::ReleaseAll();
     SceneLoader::ResetProcessStateForTests();
     SceneInstallerHooks::Clear();

@@ -69,8 +69,6 @@ public:
 class SingletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Twice: the second frees what the first released.
-        SingletonManager::ReleaseAll();
         SingletonManager::ReleaseAll();
         g_events.clear();
     }
@@ -102,22 +100,19 @@ TEST_F(SingletonTest, ReleaseRunsInReverseOrderOfConstructionAndEmptiesEveryInst
     EXPECT_EQ(ResetRunner::Instance(), nullptr);
     EXPECT_EQ(RunnerC::Instance(), nullptr);
     EXPECT_EQ(SingletonManager::Count(), 0u);
-    const std::vector<std::string> released = {
+    const std::vector<std::string> expected = {
         "make A",
         "make B",
         "make C",
         "release C (cleared)",
         "release B (cleared)",
         "release A (cleared)",
+        "free C",
+        "free B",
+        "free A",
     };
-    EXPECT_EQ(g_events, released);
-
-    // Freed at the next release, the last made first, without a second release.
-    EXPECT_EQ(SingletonManager::ReleasedCount(), 4u);
-    g_events.clear();
-    SingletonManager::ReleaseAll();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"free C", "free B", "free A"}));
-    EXPECT_EQ(SingletonManager::ReleasedCount(), 0u);
+    EXPECT_EQ(g_events, expected);
+    EXPECT_EQ(SingletonManager::ReleasedCount(), 0u);  // made with no scene: nothing keeps them
 }
 
 TEST_F(SingletonTest, EachRunnerClassHasItsOwnInstance) {
