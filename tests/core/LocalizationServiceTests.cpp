@@ -178,7 +178,7 @@ TEST_F(LocalizationServiceTest, TextFormatsPositionalArguments) {
         "Chunk\tChunk {0}\n"
         "Braces\t{{{0}}}\n"
         "Align\t[{0,5}|{0,-5}]\n"
-        "Spec\t{0:0.##} left\n"
+        "Specifier\t{0:0.##} left\n"
         "Lone\ta } b\n"
         "Open\t{0\n"
         "Letters\t{x}\n");
@@ -189,7 +189,7 @@ TEST_F(LocalizationServiceTest, TextFormatsPositionalArguments) {
     EXPECT_EQ(service.Text("Chunk"), std::nullopt);
     EXPECT_EQ(service.Text("Braces", {"x"}), "{x}");
     EXPECT_EQ(service.Text("Align", {"ab"}), "[   ab|ab   ]");
-    EXPECT_EQ(service.Text("Spec", {"3"}), "3 left");
+    EXPECT_EQ(service.Text("Specifier", {"3"}), "3 left");
     EXPECT_EQ(service.Text("Lone"), std::nullopt);
     EXPECT_EQ(service.Text("Open", {"x"}), std::nullopt);
     EXPECT_EQ(service.Text("Letters", {"x"}), std::nullopt);
