@@ -1,0 +1,78 @@
+// One logic frame of the engine kernel with 5,000 active behaviours: the start pass, Update,
+// the routine pass, LateUpdate and the end of frame, as a busy scene runs them.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+using namespace delve::engine;
+
+constexpr int kBehaviours = 5000;
+
+// A little work per frame, like a block counting its elapsed time.
+class Ticker : public Behaviour {
+public:
+    float elapsed = 0.0f;
+    float late = 0.0f;
+
+protected:
+    void Update() override { elapsed += Time::deltaTime(); }
+    void LateUpdate() override { late += elapsed * 0.5f; }
+};
+
+// The same, with a routine that waits a frame at a time.
+class Pulser : public Ticker {
+public:
+    int pulses = 0;
+    Routine Pulse() {
+        while (true) {
+            co_await WaitForFrames(1);
+            ++pulses;
+        }
+    }
+
+protected:
+    void Start() override { StartRoutine(Pulse()); }
+};
+
+// Behaviours spread over objects in groups of 10 children under 500 parents.
+template <class T>
+void Populate() {
+    for (int p = 0; p < kBehaviours / 10; ++p) {
+        GameObject& parent = GameObject::Create("group");
+        for (int c = 0; c < 10; ++c) parent.AddChild("member").AddComponent<T>();
+    }
+}
+
+template <class T>
+void BM_EngineStep(benchmark::State& state) {
+    Engine engine;
+    Populate<T>();
+    engine.Step();  // the start pass of every behaviour
+    for (auto _ : state) {
+        engine.Step();
+    }
+    state.counters["behaviours"] = kBehaviours;
+}
+BENCHMARK_TEMPLATE(BM_EngineStep, Ticker)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_EngineStep, Pulser)->Unit(benchmark::kMicrosecond);
+
+// Making and destroying a 10-object template tree, as pools do when they grow.
+void BM_InstantiateAndDestroy(benchmark::State& state) {
+    Engine engine;
+    engine.Resources().RegisterTemplate("Blocks/Cube", [](GameObject& root) {
+        root.AddComponent<Ticker>();
+        for (int i = 0; i < 9; ++i) root.AddChild("part").AddComponent<Ticker>();
+    });
+    for (auto _ : state) {
+        GameObject* cube = engine.Resources().Instantiate("Blocks/Cube");
+        Object::DestroyImmediate(cube);
+    }
+}
+BENCHMARK(BM_InstantiateAndDestroy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "platform/engine/ClockScope.h"
+
+namespace delve::engine {
+
+ClockScope::ClockScope(Clock& clock) : m_previous(Clock::SetCurrent(&clock)) {}
+
+ClockScope::~ClockScope() { Clock::SetCurrent(m_previous); }
+
+}  // namespace delve::engine
