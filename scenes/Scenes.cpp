@@ -1,17 +1,28 @@
 #include "scenes/Scenes.h"
 
+#include "core/SceneLoader.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
 namespace delve::scenes {
+namespace {
+
+// Every scene but "Empty" holds one loader: the owner of the scene's lifetime.
+void AddSceneLoader() {
+    engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+}
+
+}  // namespace
 
 void RegisterAll(engine::SceneManager& scenes) {
-    // Each builder makes its scene's objects; they are empty until their features are built.
-    scenes.Register(kInitialize, [](engine::Scene&) {});
-    scenes.Register(kMain, [](engine::Scene&) {});
-    scenes.Register(kTimeMachine, [](engine::Scene&) {});
-    scenes.Register(kAR, [](engine::Scene&) {});
-    scenes.Register(kLevelEditor, [](engine::Scene&) {});
+    // Each builder makes its scene's objects; they hold only their loader until their features
+    // are built.
+    scenes.Register(kInitialize, [](engine::Scene&) { AddSceneLoader(); });
+    scenes.Register(kMain, [](engine::Scene&) { AddSceneLoader(); });
+    scenes.Register(kTimeMachine, [](engine::Scene&) { AddSceneLoader(); });
+    scenes.Register(kAR, [](engine::Scene&) { AddSceneLoader(); });
+    scenes.Register(kLevelEditor, [](engine::Scene&) { AddSceneLoader(); });
     // Nothing lives in the transition scene.
     scenes.Register(kEmpty, [](engine::Scene&) {});
 }

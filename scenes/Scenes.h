@@ -2,7 +2,9 @@
 // The six scenes of the game, registered by name with the scene manager: "Initialize" (start-up),
 // "Main" (the game), "TimeMachine" (the gamble mini-game), "AR" and "LevelEditor" (the block level
 // editor) and "Empty" (passed through on every switch). Their object trees are filled in by the
-// scene builders as the features that live in them arrive.
+// scene builders as the features that live in them arrive; each but "Empty" holds a SceneLoader.
+
+#include "core/SceneNames.h"
 
 namespace delve::engine {
 class SceneManager;
@@ -10,12 +12,12 @@ class SceneManager;
 
 namespace delve::scenes {
 
-inline constexpr const char* kInitialize = "Initialize";
-inline constexpr const char* kMain = "Main";
-inline constexpr const char* kTimeMachine = "TimeMachine";
-inline constexpr const char* kAR = "AR";
-inline constexpr const char* kLevelEditor = "LevelEditor";
-inline constexpr const char* kEmpty = "Empty";
+inline constexpr const char* kInitialize = SceneNames::kInitialize;
+inline constexpr const char* kMain = SceneNames::kMain;
+inline constexpr const char* kTimeMachine = SceneNames::kTimeMachine;
+inline constexpr const char* kAR = SceneNames::kAR;
+inline constexpr const char* kLevelEditor = SceneNames::kLevelEditor;
+inline constexpr const char* kEmpty = SceneNames::kEmpty;
 
 void RegisterAll(engine::SceneManager& scenes);
 

@@ -2,16 +2,22 @@
 
 namespace delve::engine {
 
-float AsyncOperation::progress() const { return m_state ? m_state->progress : 0.0f; }
+float AsyncOperation::progress() const {
+    return m_state ? m_state->progress : 0.0f;
+}
 
-bool AsyncOperation::isDone() const { return m_state && m_state->done; }
+bool AsyncOperation::isDone() const {
+    return m_state && m_state->done;
+}
 
 const std::string& AsyncOperation::sceneName() const {
     static const std::string none;
     return m_state ? m_state->scene : none;
 }
 
-bool AsyncOperation::allowSceneActivation() const { return m_state && m_state->allowActivation; }
+bool AsyncOperation::allowSceneActivation() const {
+    return m_state && m_state->allowActivation;
+}
 
 void AsyncOperation::SetAllowSceneActivation(bool allow) {
     if (m_state) m_state->allowActivation = allow;

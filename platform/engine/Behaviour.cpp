@@ -7,7 +7,9 @@
 
 namespace delve::engine {
 
-Behaviour::Behaviour() { m_isBehaviour = true; }
+Behaviour::Behaviour() {
+    m_isBehaviour = true;
+}
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
 

@@ -4,6 +4,8 @@ namespace delve::engine {
 
 ClockScope::ClockScope(Clock& clock) : m_previous(Clock::SetCurrent(&clock)) {}
 
-ClockScope::~ClockScope() { Clock::SetCurrent(m_previous); }
+ClockScope::~ClockScope() {
+    Clock::SetCurrent(m_previous);
+}
 
 }  // namespace delve::engine

@@ -7,9 +7,13 @@ thread_local CloneContext* t_active = nullptr;
 
 }  // namespace
 
-CloneContext::CloneContext() : m_previous(t_active) { t_active = this; }
+CloneContext::CloneContext() : m_previous(t_active) {
+    t_active = this;
+}
 
-CloneContext::~CloneContext() { t_active = m_previous; }
+CloneContext::~CloneContext() {
+    t_active = m_previous;
+}
 
 void CloneContext::Reserve(const Object& original) {
     m_map.emplace(original.handle().get(), std::make_shared<ObjectHandle>());
@@ -20,7 +24,9 @@ std::shared_ptr<ObjectHandle> CloneContext::Find(const ObjectHandle* handle) con
     return it == m_map.end() ? nullptr : it->second;
 }
 
-CloneContext* CloneContext::Active() { return t_active; }
+CloneContext* CloneContext::Active() {
+    return t_active;
+}
 
 std::shared_ptr<ObjectHandle> CloneContext::Remap(const std::shared_ptr<ObjectHandle>& handle) {
     if (t_active == nullptr || !handle) return handle;

@@ -15,11 +15,14 @@ Component::Component(const Component& other)
 Component::~Component() = default;
 
 GameObject& Component::gameObject() const {
-    if (m_gameObject == nullptr) throw std::logic_error("the component is not attached to an object");
+    if (m_gameObject == nullptr)
+        throw std::logic_error("the component is not attached to an object");
     return *m_gameObject;
 }
 
-Transform& Component::transform() const { return gameObject().transform(); }
+Transform& Component::transform() const {
+    return gameObject().transform();
+}
 
 const Parameters& Component::GetParameters() const {
     return m_gameObject ? m_gameObject->GetParameters() : Parameters::Empty();

@@ -1,9 +1,9 @@
 #pragma once
 // The engine kernel: owns the scenes, the resources, the object lifetimes and the routines, and
 // runs one frame per Step in a fixed order (see Phase.h):
-//   time, the main-thread queue, the stream frame clock, Input hooks, Physics hooks, start pass, Update, AfterUpdate hooks, routines, Animation
-//   hooks, LateUpdate, AfterLateUpdate hooks, Audio hooks, Render hooks, end of frame (deferred
-//   destroys, scene loads), EndOfFrame hooks.
+//   time, the main-thread queue, the stream frame clock, Input hooks, Physics hooks, start pass,
+//   Update, AfterUpdate hooks, routines, Animation hooks, LateUpdate, AfterLateUpdate hooks, Audio
+//   hooks, Render hooks, end of frame (deferred destroys, scene loads), EndOfFrame hooks.
 // Each frame drains io::MainThreadQueue::Instance() and advances rx::FrameLoop::Main() with the
 // frame's time, unscaled time and count (the loop is reset when an Engine starts).
 // One Engine runs at a time (Engine::Current()). Without a clock of its own it runs headless on a

@@ -16,13 +16,17 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     return Engine::Current().lifecycle().CreateObject(std::move(name), parent);
 }
 
-GameObject& GameObject::AddChild(std::string name) { return Create(std::move(name), this); }
+GameObject& GameObject::AddChild(std::string name) {
+    return Create(std::move(name), this);
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer >= 0 && layer <= 31) m_layer = layer;
 }
 
-void GameObject::SetActive(bool active) { Engine::Current().lifecycle().SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    Engine::Current().lifecycle().SetActive(*this, active);
+}
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Engine::Current().lifecycle().SetParent(*this, parent, worldPositionStays);
@@ -52,7 +56,9 @@ void GameObject::SetSiblingIndex(int index) {
     Engine::Current().lifecycle().SetSiblingIndex(*this, index);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(INT_MAX); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(INT_MAX);
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     if (path.empty()) return nullptr;

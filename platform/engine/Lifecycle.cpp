@@ -424,9 +424,13 @@ void Lifecycle::ProcessDestroyQueue() {
     }
 }
 
-std::size_t Lifecycle::activeBehaviourCount() const { return m_behaviours.size() - m_tombstones; }
+std::size_t Lifecycle::activeBehaviourCount() const {
+    return m_behaviours.size() - m_tombstones;
+}
 
-void Lifecycle::Forget(Behaviour& b) { Unregister(b); }
+void Lifecycle::Forget(Behaviour& b) {
+    Unregister(b);
+}
 
 void Lifecycle::Register(Behaviour& b) {
     if (b.m_updateIndex >= 0) return;

@@ -34,7 +34,9 @@ std::int64_t ManualClock::UtcNowTicks() const {
     return SaturatingAdd(m_utcBaseTicks, ToTicks(m_elapsedSeconds));
 }
 
-double ManualClock::RealtimeSeconds() const { return m_elapsedSeconds; }
+double ManualClock::RealtimeSeconds() const {
+    return m_elapsedSeconds;
+}
 
 void ManualClock::FrameStepped(double seconds) {
     if (m_followFrames) Advance(seconds);

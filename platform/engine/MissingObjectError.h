@@ -8,7 +8,8 @@ namespace delve::engine {
 
 class MissingObjectError : public std::logic_error {
 public:
-    MissingObjectError() : std::logic_error("the object behind this reference has been destroyed") {}
+    MissingObjectError()
+        : std::logic_error("the object behind this reference has been destroyed") {}
 };
 
 }  // namespace delve::engine

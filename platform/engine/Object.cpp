@@ -25,7 +25,8 @@ Object::Object(const Object& other) : m_instanceId(NextInstanceId()) {
     if (const auto* context = detail::CloneContext::Active()) {
         m_handle = context->Find(other.m_handle.get());
     }
-    if (!m_handle || m_handle->object != nullptr) m_handle = std::make_shared<detail::ObjectHandle>();
+    if (!m_handle || m_handle->object != nullptr)
+        m_handle = std::make_shared<detail::ObjectHandle>();
     m_handle->object = this;
 }
 
@@ -40,13 +41,17 @@ void Object::AdoptHandle(std::shared_ptr<detail::ObjectHandle> handle) {
     m_handle->object = this;
 }
 
-void Object::Destroy(Object& object) { Engine::Current().lifecycle().RequestDestroy(object); }
+void Object::Destroy(Object& object) {
+    Engine::Current().lifecycle().RequestDestroy(object);
+}
 
 void Object::Destroy(Object* object) {
     if (object != nullptr) Destroy(*object);
 }
 
-void Object::DestroyImmediate(Object& object) { Engine::Current().lifecycle().DestroyNow(object); }
+void Object::DestroyImmediate(Object& object) {
+    Engine::Current().lifecycle().DestroyNow(object);
+}
 
 void Object::DestroyImmediate(Object* object) {
     if (object != nullptr) DestroyImmediate(*object);
@@ -55,7 +60,8 @@ void Object::DestroyImmediate(Object* object) {
 void Object::DontDestroyOnLoad(Object& object) {
     GameObject* target = dynamic_cast<GameObject*>(&object);
     if (target == nullptr) {
-        if (auto* component = dynamic_cast<Component*>(&object); component && component->attached()) {
+        if (auto* component = dynamic_cast<Component*>(&object);
+            component && component->attached()) {
             target = &component->gameObject();
         }
     }

@@ -15,7 +15,9 @@ Parameters& Parameters::Set(std::string key, const char* text) {
     return Set(std::move(key), Value(std::string(text ? text : "")));
 }
 
-bool Parameters::Has(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool Parameters::Has(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
 
 const Parameters::Value* Parameters::Find(std::string_view key) const {
     const auto it = m_values.find(key);

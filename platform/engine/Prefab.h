@@ -42,5 +42,7 @@ private:
 
 template <>
 struct std::hash<delve::engine::Prefab> {
-    std::size_t operator()(const delve::engine::Prefab& prefab) const noexcept { return prefab.hash(); }
+    std::size_t operator()(const delve::engine::Prefab& prefab) const noexcept {
+        return prefab.hash();
+    }
 };

@@ -73,7 +73,8 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     Vector3 r = Vector3::Cross(up, f).normalized();
     if (r == Vector3::zero()) {
         // Up is parallel to forward: any perpendicular right will do; pick one deterministically.
-        r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::up() : Vector3::right(), f).normalized();
+        r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::up() : Vector3::right(), f)
+                .normalized();
     }
     const Vector3 u = Vector3::Cross(f, r);
     return FromBasis(r, u, f);

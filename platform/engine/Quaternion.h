@@ -21,7 +21,9 @@ struct Quaternion {
     static Quaternion AngleAxis(float angleDegrees, const Vector3& axis);
     // z degrees around z, then x degrees around x, then y degrees around y.
     static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
-    static Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    static Quaternion Euler(const Vector3& degrees) {
+        return Euler(degrees.x, degrees.y, degrees.z);
+    }
     // The rotation that turns +z into forward and keeps +y as close to up as it can.
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
     // Spherical interpolation along the shorter arc; t is clamped to [0, 1].

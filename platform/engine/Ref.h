@@ -19,14 +19,14 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: a null reference converts implicitly
+    Ref(std::nullptr_t) {}                         // NOLINT: a null reference converts implicitly
     Ref(T& object) : m_handle(object.handle()) {}  // NOLINT: references are made implicitly
     Ref(T* object) : m_handle(object ? object->handle() : nullptr) {}  // NOLINT
     Ref(const Ref& other) : m_handle(detail::CloneContext::Remap(other.m_handle)) {}
     Ref(Ref&& other) noexcept = default;
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT: a Ref converts to a Ref of a base class
+    requires std::is_convertible_v<U*, T*> Ref(
+        const Ref<U>& other)  // NOLINT: a Ref converts to a Ref of a base class
         : m_handle(detail::CloneContext::Remap(other.handle())) {}
 
     Ref& operator=(const Ref& other) {

@@ -38,7 +38,9 @@ void CollectTree(const GameObject& root, std::vector<const GameObject*>& out) {
 
 Resources::Resources(Engine& engine) : m_engine(engine) {}
 
-Resources& Resources::Current() { return Engine::Current().Resources(); }
+Resources& Resources::Current() {
+    return Engine::Current().Resources();
+}
 
 void Resources::RegisterTemplate(std::string path, Prefab::Builder builder) {
     std::string name = LastPart(path);
@@ -58,7 +60,9 @@ void Resources::RegisterText(std::string path, std::string text) {
     m_texts.insert_or_assign(std::move(path), std::move(text));
 }
 
-void Resources::SetRoot(std::filesystem::path folder) { m_root = std::move(folder); }
+void Resources::SetRoot(std::filesystem::path folder) {
+    m_root = std::move(folder);
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
@@ -67,7 +71,8 @@ bool Resources::IsSafePath(std::string_view path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         const auto slash = path.find('/', start);
-        const auto part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        const auto part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         if (part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -148,8 +153,8 @@ void Resources::Place(GameObject& root, GameObject* parent, const Parameters& pa
     }
 }
 
-GameObject* Resources::Build(const Prefab& prefab, GameObject* parent,
-                             const Parameters& parameters, const Placement* placement) {
+GameObject* Resources::Build(const Prefab& prefab, GameObject* parent, const Parameters& parameters,
+                             const Placement* placement) {
     if (!prefab.valid()) return nullptr;
     Lifecycle& lifecycle = m_engine.lifecycle();
     const std::size_t mark = lifecycle.BeginStaging();

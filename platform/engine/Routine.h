@@ -92,7 +92,9 @@ public:
     // False for a default-made or moved-from Routine.
     [[nodiscard]] bool valid() const { return static_cast<bool>(m_handle); }
 
-    NestedAwaiter operator co_await() && noexcept { return NestedAwaiter(std::exchange(m_handle, {})); }
+    NestedAwaiter operator co_await() && noexcept {
+        return NestedAwaiter(std::exchange(m_handle, {}));
+    }
 
 private:
     friend class RoutineScheduler;

@@ -29,7 +29,9 @@ void LogRoutineError(const std::exception_ptr& error) {
 
 RoutineScheduler::RoutineScheduler(Engine& engine) : m_engine(engine) {}
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!routine.valid()) return {};
@@ -182,9 +184,9 @@ void RoutineScheduler::Compact() {
 }
 
 std::size_t RoutineScheduler::runningCount() const {
-    return static_cast<std::size_t>(std::count_if(m_states.begin(), m_states.end(), [](const auto& s) {
-        return !s->ended && !s->stopRequested;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(m_states.begin(), m_states.end(),
+                      [](const auto& s) { return !s->ended && !s->stopRequested; }));
 }
 
 }  // namespace delve::engine

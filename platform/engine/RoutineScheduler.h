@@ -36,7 +36,8 @@ public:
     [[nodiscard]] std::size_t runningCount() const;
 
     // Called by the wait instructions.
-    void Suspend(detail::RoutineState& state, std::coroutine_handle<> at, detail::WaitCondition condition);
+    void Suspend(detail::RoutineState& state, std::coroutine_handle<> at,
+                 detail::WaitCondition condition);
 
 private:
     void Resume(detail::RoutineState& state);

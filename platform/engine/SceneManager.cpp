@@ -29,7 +29,9 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Current() { return Engine::Current().Scenes(); }
+SceneManager& SceneManager::Current() {
+    return Engine::Current().Scenes();
+}
 
 void SceneManager::Register(std::string name, Builder builder) {
     m_builders.insert_or_assign(std::move(name), std::move(builder));
@@ -41,7 +43,8 @@ bool SceneManager::IsRegistered(std::string_view name) const {
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
-        io::Log::Error("The scene \"" + std::string(name) + "\" cannot be loaded: it is not registered");
+        io::Log::Error("The scene \"" + std::string(name) +
+                       "\" cannot be loaded: it is not registered");
         return;
     }
     m_pending = std::string(name);
@@ -49,7 +52,8 @@ void SceneManager::LoadScene(std::string_view name) {
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
     if (!IsRegistered(name)) {
-        io::Log::Error("The scene \"" + std::string(name) + "\" cannot be loaded: it is not registered");
+        io::Log::Error("The scene \"" + std::string(name) +
+                       "\" cannot be loaded: it is not registered");
         return {};
     }
     auto state = std::make_shared<AsyncOperation::State>();
@@ -58,7 +62,8 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
     return AsyncOperation(state);
 }
 
-SceneManager::ListenerId SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
+SceneManager::ListenerId SceneManager::AddSceneLoadedListener(
+    std::function<void(Scene&)> listener) {
     const ListenerId id = ++m_nextListener;
     m_listeners.emplace_back(id, std::move(listener));
     return id;
@@ -68,7 +73,9 @@ void SceneManager::RemoveSceneLoadedListener(ListenerId id) {
     std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
 }
 
-void SceneManager::SetAsyncLoadSteps(int steps) { m_asyncSteps = steps < 1 ? 1 : steps; }
+void SceneManager::SetAsyncLoadSteps(int steps) {
+    m_asyncSteps = steps < 1 ? 1 : steps;
+}
 
 void SceneManager::ProcessEndOfFrame() {
     // Taken before any switch, so that loads requested by the new scene wait for the next frame.
@@ -79,7 +86,8 @@ void SceneManager::ProcessEndOfFrame() {
     if (!head) return;
     if (head->stepsDone < m_asyncSteps) {
         ++head->stepsDone;
-        head->progress = 0.9f * static_cast<float>(head->stepsDone) / static_cast<float>(m_asyncSteps);
+        head->progress =
+            0.9f * static_cast<float>(head->stepsDone) / static_cast<float>(m_asyncSteps);
         return;
     }
     if (!head->allowActivation) return;

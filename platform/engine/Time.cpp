@@ -15,19 +15,33 @@ const FrameTime& Current() {
 
 }  // namespace
 
-float Time::deltaTime() { return static_cast<float>(Current().deltaTime); }
+float Time::deltaTime() {
+    return static_cast<float>(Current().deltaTime);
+}
 
-float Time::unscaledDeltaTime() { return static_cast<float>(Current().unscaledDeltaTime); }
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(Current().unscaledDeltaTime);
+}
 
-float Time::time() { return static_cast<float>(Current().time); }
+float Time::time() {
+    return static_cast<float>(Current().time);
+}
 
-float Time::unscaledTime() { return static_cast<float>(Current().unscaledTime); }
+float Time::unscaledTime() {
+    return static_cast<float>(Current().unscaledTime);
+}
 
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
 
-double Time::timeAsDouble() { return Current().time; }
+double Time::timeAsDouble() {
+    return Current().time;
+}
 
-double Time::unscaledTimeAsDouble() { return Current().unscaledTime; }
+double Time::unscaledTimeAsDouble() {
+    return Current().unscaledTime;
+}
 
 double Time::realtimeSinceStartupAsDouble() {
     const Engine* engine = Engine::TryCurrent();
@@ -39,7 +53,9 @@ int Time::frameCount() {
     return count > INT_MAX ? INT_MAX : static_cast<int>(count);
 }
 
-float Time::timeScale() { return Current().timeScale; }
+float Time::timeScale() {
+    return Current().timeScale;
+}
 
 void Time::SetTimeScale(float scale) {
     if (Engine* engine = Engine::TryCurrent()) engine->SetTimeScale(scale);

@@ -5,7 +5,9 @@
 namespace delve::engine {
 namespace {
 
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
 
 Vector3 SafeDivide(const Vector3& v, const Vector3& by) {
     return {SafeDivide(v.x, by.x), SafeDivide(v.y, by.y), SafeDivide(v.z, by.z)};
@@ -49,7 +51,8 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-    const Vector3 inParent = m_localPosition + m_localRotation * Vector3::Scale(m_localScale, point);
+    const Vector3 inParent =
+        m_localPosition + m_localRotation * Vector3::Scale(m_localScale, point);
     const Transform* p = parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }

@@ -26,7 +26,9 @@ public:
     [[nodiscard]] const Vector3& localScale() const { return m_localScale; }
     void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
     [[nodiscard]] Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        m_localRotation = Quaternion::Euler(degrees);
+    }
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(const Vector3& position);

@@ -1,22 +1,50 @@
-// The six scenes are registered by name and each can be loaded.
+// The six scenes are registered by name, each can be loaded, and every scene but "Empty" holds one
+// SceneLoader.
 #include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/SceneInstallerHooks.h"
+#include "core/SceneLoadHelper.h"
+#include "core/SceneLoader.h"
+#include "core/SingletonManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 
 namespace delve::scenes {
 namespace {
 
-TEST(ScenesTest, AllSixScenesAreRegisteredAndLoad) {
+class ScenesTest : public ::testing::Test {
+protected:
+    ScenesTest() { Reset(); }
+    ~ScenesTest() override { Reset(); }
+    static void Reset() {
+        SingletonManager::ReleaseAll();
+        SceneLoader::ResetProcessStateForTests();
+        SceneInstallerHooks::Clear();
+        SceneLoadHelper::ClearReleaseSteps();
+    }
+};
+
+TEST_F(ScenesTest, AllSixScenesAreRegisteredAndLoadEachWithItsLoader) {
     engine::Engine engine;
     RegisterAll(engine.Scenes());
     for (const char* name : {kInitialize, kMain, kTimeMachine, kAR, kLevelEditor, kEmpty}) {
-        ASSERT_TRUE(engine.Scenes().IsRegistered(name)) << name;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(engine.Scenes().IsRegistered(name));
         engine.Scenes().LoadScene(name);
         engine.Step();
         EXPECT_EQ(engine.Scenes().activeSceneName(), name);
+        const auto loaders = engine.FindObjectsOfType<SceneLoader>();
+        if (std::string(name) == kEmpty) {
+            EXPECT_TRUE(loaders.empty());
+            EXPECT_EQ(SceneLoader::Instance(), nullptr);
+        } else {
+            ASSERT_EQ(loaders.size(), 1u);
+            EXPECT_EQ(SceneLoader::Instance(), loaders.front());
+        }
     }
     EXPECT_FALSE(engine.Scenes().IsRegistered("Menu"));
 }

@@ -59,9 +59,8 @@ TEST_F(EngineTest, AFrameRunsItsPartsInTheFixedOrder) {
 }
 
 TEST_F(EngineTest, EachFrameDrainsTheMainThreadQueueThenAdvancesTheStreamClock) {
-    std::thread worker([this] {
-        io::MainThreadQueue::Instance().Post([this] { log.push_back("completion"); });
-    });
+    std::thread worker(
+        [this] { io::MainThreadQueue::Instance().Post([this] { log.push_back("completion"); }); });
     worker.join();
     rx::FrameLoop::Main().NextFrame([this] { log.push_back("stream frame"); });
     engine.AddFrameHook(Phase::Input, [this] { log.push_back("input"); });
@@ -194,8 +193,8 @@ TEST(EngineShutdownTest, ShuttingDownDestroysEveryObjectWithItsHooks) {
         keptRef = kept;
         ended.clear();
     }
-    EXPECT_EQ(ended, (Log{"plain.OnDisable", "plain.OnDestroy", "kept.OnDisable",
-                          "kept.OnDestroy"}));
+    EXPECT_EQ(ended,
+              (Log{"plain.OnDisable", "plain.OnDestroy", "kept.OnDisable", "kept.OnDestroy"}));
     EXPECT_FALSE(keptRef);
 }
 

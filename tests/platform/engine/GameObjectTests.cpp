@@ -91,7 +91,8 @@ TEST_F(GameObjectTest, ReparentingKeepsWorldPoseAndRefusesCycles) {
     EXPECT_TRUE(Vector3::ApproximatelyEqual(b.transform().lossyScale(), Vector3::one()));
     b.SetParent(nullptr, false);  // keep the local pose instead
     EXPECT_EQ(b.parent(), nullptr);
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(b.transform().position(), b.transform().localPosition()));
+    EXPECT_TRUE(
+        Vector3::ApproximatelyEqual(b.transform().position(), b.transform().localPosition()));
 
     io::LogCapture capture;
     b.SetParent(&a);

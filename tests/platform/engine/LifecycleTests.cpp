@@ -76,9 +76,9 @@ TEST_F(LifecycleTest, ParentActivationRunsTheSubtreeParentsFirstAndSkipsInactive
     AddProbe(root, "root2");
 
     root.SetActive(true);
-    EXPECT_EQ(Take(), (Log{"root1.Awake", "root1.OnEnable", "root2.Awake", "root2.OnEnable",
-                           "child.Awake", "child.OnEnable", "grandchild.Awake",
-                           "grandchild.OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Log{"root1.Awake", "root1.OnEnable", "root2.Awake", "root2.OnEnable", "child.Awake",
+                   "child.OnEnable", "grandchild.Awake", "grandchild.OnEnable"}));
     engine.Step();
     Take();
 
@@ -94,9 +94,9 @@ TEST_F(LifecycleTest, ParentActivationRunsTheSubtreeParentsFirstAndSkipsInactive
     root.SetActive(true);
     engine.Step();
     EXPECT_EQ(Take(), (Log{"root1.OnEnable", "root2.OnEnable", "child.OnEnable",
-                           "grandchild.OnEnable", "root1.Update", "root2.Update",
-                           "child.Update", "grandchild.Update", "root1.LateUpdate",
-                           "root2.LateUpdate", "child.LateUpdate", "grandchild.LateUpdate"}));
+                           "grandchild.OnEnable", "root1.Update", "root2.Update", "child.Update",
+                           "grandchild.Update", "root1.LateUpdate", "root2.LateUpdate",
+                           "child.LateUpdate", "grandchild.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeDuringUpdateWakeAtOnceAndFirstUpdateInTheNextFrame) {
@@ -108,10 +108,10 @@ TEST_F(LifecycleTest, ObjectsMadeDuringUpdateWakeAtOnceAndFirstUpdateInTheNextFr
         self.onUpdate = nullptr;
     };
     engine.Step();
-    EXPECT_EQ(Take(), (Log{"spawner.Awake", "spawner.OnEnable", "after.Awake", "after.OnEnable",
-                           "spawner.Start", "after.Start", "spawner.Update", "new.Awake",
-                           "new.OnEnable", "after.Update", "spawner.LateUpdate",
-                           "after.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"spawner.Awake", "spawner.OnEnable", "after.Awake", "after.OnEnable",
+                   "spawner.Start", "after.Start", "spawner.Update", "new.Awake", "new.OnEnable",
+                   "after.Update", "spawner.LateUpdate", "after.LateUpdate"}));
     engine.Step();
     EXPECT_EQ(Take(), (Log{"new.Start", "spawner.Update", "after.Update", "new.Update",
                            "spawner.LateUpdate", "after.LateUpdate", "new.LateUpdate"}));
@@ -159,8 +159,8 @@ TEST_F(LifecycleTest, DestroyImmediateDuringUpdateSkipsTheVictimsUpdate) {
         self.onUpdate = nullptr;
     };
     engine.Step();
-    EXPECT_EQ(Take(), (Log{"killer.Update", "victim.OnDisable", "victim.OnDestroy",
-                           "killer.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"killer.Update", "victim.OnDisable", "victim.OnDestroy", "killer.LateUpdate"}));
     EXPECT_FALSE(ref);
 }
 
@@ -185,8 +185,8 @@ TEST_F(LifecycleTest, DestroyingATreeDisablesEverythingBeforeAnyOnDestroy) {
     child.AddComponent<Plain>(&log);
     Take();
     Object::DestroyImmediate(root);
-    EXPECT_EQ(Take(), (Log{"root.OnDisable", "child.OnDisable", "root.OnDestroy",
-                           "child.OnDestroy", "plain.OnDestroy"}));
+    EXPECT_EQ(Take(), (Log{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy",
+                           "plain.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ObjectsThatWereNeverActiveGetNoOnDestroy) {
@@ -247,8 +247,8 @@ TEST_F(LifecycleTest, BehavioursReEnabledDuringUpdateFirstUpdateInTheNextFrame) 
     EXPECT_EQ(Take(), (Log{"first.Update", "second.OnDisable", "second.OnEnable",
                            "first.LateUpdate", "second.LateUpdate"}));
     engine.Step();
-    EXPECT_EQ(Take(), (Log{"first.Update", "second.Update", "first.LateUpdate",
-                           "second.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, AnErrorInAHookIsLoggedAndTheFrameGoesOn) {
@@ -258,8 +258,8 @@ TEST_F(LifecycleTest, AnErrorInAHookIsLoggedAndTheFrameGoesOn) {
     a.onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
     Take();
     engine.Step();
-    EXPECT_EQ(Take(), (Log{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
-                           "b.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     EXPECT_TRUE(capture.Contains("Error in Update of \"thrower\": boom"));
 }
 

@@ -81,7 +81,8 @@ TEST_F(ResourcesTest, InstantiateBuildsTheTemplateThenWakesTheWholeTree) {
     EXPECT_EQ(resources.Instantiate("Blocks/Missing"), nullptr);
     EXPECT_FALSE(resources.Instantiate(Prefab()));
     // Every lookup of a path gives the same template, so it can key a pool.
-    EXPECT_EQ(resources.GetTemplate("Blocks/StoneCube_2x2"), resources.GetTemplate("Blocks/StoneCube_2x2"));
+    EXPECT_EQ(resources.GetTemplate("Blocks/StoneCube_2x2"),
+              resources.GetTemplate("Blocks/StoneCube_2x2"));
     EXPECT_EQ(std::hash<Prefab>()(resources.GetTemplate("Blocks/StoneCube_2x2")),
               std::hash<Prefab>()(resources.GetTemplate("Blocks/StoneCube_2x2")));
     EXPECT_FALSE(resources.GetTemplate("Blocks/Missing").valid());

@@ -53,8 +53,8 @@ TEST_F(RoutineTest, WaitForSecondsCountsGameTimeFromTheFrameItBegan) {
         int resumeFrame;
     };
     // Started before frame 1 (time 0); 60 frames per second.
-    for (const Case c : {Case{1.5f, 90}, Case{1.0f / 60.0f, 1}, Case{0.0f, 1}, Case{-3.0f, 1},
-                         Case{0.02f, 2}}) {
+    for (const Case c :
+         {Case{1.5f, 90}, Case{1.0f / 60.0f, 1}, Case{0.0f, 1}, Case{-3.0f, 1}, Case{0.02f, 2}}) {
         frames.clear();
         const RoutineHandle handle = host.StartRoutine(WaitSeconds(&frames, c.seconds));
         const int start = Time::frameCount();
@@ -146,8 +146,8 @@ TEST_F(RoutineTest, NestedRoutinesRunInPlaceAndResumeTheirCaller) {
     const RoutineHandle handle = host.StartRoutine(Parent(&log));
     engine.StepFrames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"parent begins", "child begins", "child ends 0",
-                                             "after quick child 0", "child begins",
-                                             "child ends 2", "parent ends 2"}));
+                                             "after quick child 0", "child begins", "child ends 2",
+                                             "parent ends 2"}));
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(engine.routines().runningCount(), 0u);
 }

@@ -103,8 +103,8 @@ TEST_F(SceneManagerTest, ObjectsBelongToTheSceneActiveWhenMadeAndKeptOnesSurvive
     // Kept objects still run, and a child made later joins its parent's scene.
     Take();
     engine.Step();
-    EXPECT_EQ(Take(), (Log{"B.Start", "kept.Update", "B.Update", "kept.LateUpdate",
-                           "B.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"B.Start", "kept.Update", "B.Update", "kept.LateUpdate", "B.LateUpdate"}));
     EXPECT_EQ(kept.AddChild("late").scene().name(), SceneManager::kDontDestroyOnLoadName);
     EXPECT_EQ(GameObject::Create("new").scene().name(), "B");
 }

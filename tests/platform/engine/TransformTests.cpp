@@ -12,9 +12,9 @@ namespace {
 
 ::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected) {
     if (Vector3::ApproximatelyEqual(actual, expected, 1e-4f)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not (" << expected.x << ", " << expected.y
-                                         << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
 }
 
 class TransformTest : public ::testing::Test {
@@ -50,8 +50,10 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheParents) {
 
 TEST_F(TransformTest, InverseTransformsUndoTheForwardOnes) {
     for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{1, -2, 3}, Vector3{-7.5f, 0.25f, 100}}) {
-        EXPECT_TRUE(Near(leaf.transform().InverseTransformPoint(leaf.transform().TransformPoint(p)), p));
-        EXPECT_TRUE(Near(leaf.transform().InverseTransformVector(leaf.transform().TransformVector(p)), p));
+        EXPECT_TRUE(
+            Near(leaf.transform().InverseTransformPoint(leaf.transform().TransformPoint(p)), p));
+        EXPECT_TRUE(
+            Near(leaf.transform().InverseTransformVector(leaf.transform().TransformVector(p)), p));
         EXPECT_TRUE(Near(
             leaf.transform().InverseTransformDirection(leaf.transform().TransformDirection(p)), p));
     }
@@ -105,7 +107,8 @@ TEST(QuaternionTest, LookRotationSlerpAndInverse) {
 
     const Quaternion a = Quaternion::identity();
     const Quaternion b = Quaternion::Euler(0, 90, 0);
-    EXPECT_TRUE(Quaternion::ApproximatelyEqual(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0)));
+    EXPECT_TRUE(
+        Quaternion::ApproximatelyEqual(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0)));
     EXPECT_TRUE(Quaternion::ApproximatelyEqual(Quaternion::Slerp(a, b, 2.0f), b));
     EXPECT_NEAR(Quaternion::Angle(a, b), 90.0f, 1e-3f);
     EXPECT_TRUE(Quaternion::ApproximatelyEqual(b * Quaternion::Inverse(b), Quaternion::identity()));

@@ -1,0 +1,42 @@
+# The shipped content: signs every configuration text under content/config into the build's
+# resource folder and copies the product file beside them (tools/sign_content.cpp). A release
+# build passes its own product file (ids, links, cipher and signing keys):
+#   cmake -DDELVE_PRODUCT_FILE=/path/to/product.json ...
+
+set(DELVE_PRODUCT_FILE "${CMAKE_SOURCE_DIR}/content/product.json" CACHE FILEPATH
+    "Product settings (ids, links, cipher and signing keys) shipped with the build")
+set(DELVE_RESOURCE_DIR "${CMAKE_BINARY_DIR}/resources")
+
+file(GLOB_RECURSE delve_content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/config/*")
+set(delve_content_stamp "${CMAKE_BINARY_DIR}/content.stamp")
+
+add_custom_command(
+  OUTPUT "${delve_content_stamp}"
+  COMMAND sign_content --config "${CMAKE_SOURCE_DIR}/content/config"
+          --product "${DELVE_PRODUCT_FILE}" --out "${DELVE_RESOURCE_DIR}"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${delve_content_stamp}"
+  DEPENDS sign_content ${delve_content_files} "${DELVE_PRODUCT_FILE}"
+  COMMENT "Signing the configuration texts into ${DELVE_RESOURCE_DIR}"
+  VERBATIM)
+add_custom_target(delve_content ALL DEPENDS "${delve_content_stamp}")
+
+# The game and the tests are defined after this file is included: link them to the content once
+# the whole project has been read.
+function(delve_link_content)
+  if(TARGET delve)
+    add_dependencies(delve delve_content)
+  endif()
+  if(TARGET delve_test_support)
+    target_compile_definitions(delve_test_support PUBLIC DELVE_RESOURCE_DIR="${DELVE_RESOURCE_DIR}")
+    get_property(test_targets DIRECTORY "${CMAKE_SOURCE_DIR}/tests" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${test_targets})
+      if(target MATCHES "_tests$")
+        add_dependencies(${target} delve_content)
+      endif()
+    endforeach()
+  endif()
+  if(TARGET tools_tests)
+    target_compile_definitions(tools_tests PRIVATE DELVE_SIGN_CONTENT="$<TARGET_FILE:sign_content>")
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL delve_link_content)

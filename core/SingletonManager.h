@@ -1,0 +1,35 @@
+#pragma once
+// The registry of every runner made since the last release, in the order they were made. A scene
+// change releases them all, the last made first, so a runner is released before the runners it was
+// built on. The registry is shared by every scene: whichever installer releases, every runner still
+// registered goes. The registry owns the runners: a released runner is not reused, and it is freed
+// once its release has run (its subscriptions ended with the scene's loader before that).
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "core/IReleasable.h"
+
+namespace delve {
+
+class SingletonManager {
+public:
+    SingletonManager() = delete;
+
+    // Appends to the registry.
+    static void Register(std::shared_ptr<IReleasable> releasable);
+    // Calls Release on every entry, from the last registered to the first, then empties the
+    // registry. Entries registered while this runs stay for the next release.
+    static void ReleaseAll();
+
+    // Entries registered and not yet released.
+    [[nodiscard]] static std::size_t Count();
+    // The registered entries in registration order.
+    [[nodiscard]] static std::vector<std::shared_ptr<IReleasable>> Entries();
+
+private:
+    static std::vector<std::shared_ptr<IReleasable>>& Registry();
+};
+
+}  // namespace delve

@@ -1,0 +1,31 @@
+#pragma once
+// What the player record reads from the running app: the time on the server-synchronised clock
+// (for the 24-hour window of the ad history) and the app's version (for a new game and for the
+// version the new-update hint has seen). Start-up points both at the clock and application
+// services; tests set their own. Until then the time is the engine clock's UTC time without a
+// server offset and the version is the application's.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace delve {
+
+class RecordEnvironment {
+public:
+    using NowSource = std::function<std::int64_t()>;
+    using VersionSource = std::function<std::string()>;
+
+    RecordEnvironment() = delete;
+
+    // Now, in 100-ns ticks since 0001-01-01 UTC.
+    [[nodiscard]] static std::int64_t NowTicks();
+    // The running app's version text.
+    [[nodiscard]] static std::string AppVersion();
+
+    // An empty source restores the default. Each returns the source it replaced.
+    static NowSource SetNowTicks(NowSource source);
+    static VersionSource SetAppVersion(VersionSource source);
+};
+
+}  // namespace delve

@@ -1,0 +1,14 @@
+#pragma once
+// A zone a network can serve: its ad unit and its price floor.
+
+#include <string>
+
+namespace delve {
+
+struct ZoneData {
+    std::string Zone;
+    std::string AdUnit;
+    int Floor = 0;
+};
+
+}  // namespace delve

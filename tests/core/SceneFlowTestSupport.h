@@ -1,0 +1,65 @@
+#pragma once
+// A fresh process for the scene-flow tests: a headless engine with the game's six scenes, and the
+// process-wide state of the scene flow (first-scene redirect, installer hooks, release steps,
+// registered runners) as at process start.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SceneInstallerHooks.h"
+#include "core/SceneLoadHelper.h"
+#include "core/SceneLoader.h"
+#include "core/SingletonManager.h"
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Engine.h"
+#include "scenes/Scenes.h"
+
+namespace delve::testing {
+
+inline void ResetSceneFlow() {
+    SingletonManager::ReleaseAll();
+    SceneLoader::ResetProcessStateForTests();
+    SceneInstallerHooks::Clear();
+    SceneLoadHelper::ClearReleaseSteps();
+}
+
+class SceneFlowTest : public ::testing::Test {
+protected:
+    SceneFlowTest() {
+        ResetSceneFlow();
+        scenes::RegisterAll(engine.Scenes());
+    }
+    ~SceneFlowTest() override { ResetSceneFlow(); }
+
+    [[nodiscard]] std::string Active() const { return engine.Scenes().activeSceneName(); }
+
+    // Loads a scene the way the process starts in it.
+    void StartIn(const char* scene) {
+        engine.Scenes().LoadScene(scene);
+        engine.Step();
+    }
+
+    // The last step of the start-up sequence: load the scene the process started in (or "Main")
+    // in the background and wait until it is active. False when it did not complete.
+    bool FinishStartUp() {
+        const std::string target =
+            SceneLoader::InitialScene().empty() ? "Main" : SceneLoader::InitialScene();
+        engine::AsyncOperation load = engine.Scenes().LoadSceneAsync(target);
+        for (int frame = 0; frame < 20 && !load.isDone(); ++frame) engine.Step();
+        return load.isDone();
+    }
+
+    // Steps until the active scene is `scene` (at most `frames` frames); the frames stepped, or -1.
+    int StepUntil(const char* scene, int frames = 10) {
+        for (int i = 1; i <= frames; ++i) {
+            engine.Step();
+            if (Active() == scene) return i;
+        }
+        return -1;
+    }
+
+    engine::Engine engine;
+};
+
+}  // namespace delve::testing
