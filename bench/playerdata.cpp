@@ -24,9 +24,11 @@ void FillLarge(PlayerData& data) {
     data.Coins.SetValue(BigDouble::create(1.2345678901234, 187));
     data.LifetimeCoins.SetValue(BigDouble::create(9.87654321, 190));
     for (int i = 0; i < 300; ++i) {
-        data.AdsWatched.Add(AdHistory(kNow - i * 1'000'000'000LL, static_cast<AdPlacement>(1 + i % 10)));
+        data.AdsWatched.Add(
+            AdHistory(kNow - i * 1'000'000'000LL, static_cast<AdPlacement>(1 + i % 10)));
     }
-    for (int i = 0; i < 40; ++i) data.PurchasedIAPBundleIDs.Add("com.example.bundle." + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        data.PurchasedIAPBundleIDs.Add("com.example.bundle." + std::to_string(i));
     for (int i = 0; i < 5; ++i) {
         auto skill = std::make_shared<SkillState>();
         skill->LifetimeUsed.SetValue(1000 + i);

@@ -19,7 +19,8 @@ struct AdHistory {
     AdPlacement Placement = AdPlacement::None;
 
     AdHistory() = default;
-    AdHistory(std::int64_t timeStamp, AdPlacement placement) : TimeStamp(timeStamp), Placement(placement) {}
+    AdHistory(std::int64_t timeStamp, AdPlacement placement)
+        : TimeStamp(timeStamp), Placement(placement) {}
 
     // One entry per element of an array (or value of an object), in order: "Time" is the time
     // stamp as a decimal text (0 when missing or unreadable), "Placement" the member name (None

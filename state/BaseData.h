@@ -36,21 +36,21 @@ public:
     BaseData(const BaseData&) = delete;
     BaseData& operator=(const BaseData&) = delete;
 
-    // Gives the record a new identity: a new random GUID, the running app's version, and `nowUtcTicks`
-    // as session start (published) and install time.
+    // Gives the record a new identity: a new random GUID, the running app's version, and
+    // `nowUtcTicks` as session start (published) and install time.
     void SetupNewData(std::int64_t nowUtcTicks);
 
     // A new list of the ad history entries at most 24 hours old on the server clock, in order.
     [[nodiscard]] std::vector<AdHistory> GetAdsWatched24H() const;
 
-    std::optional<std::string> PlayerId;        // 36-character GUID text
-    std::optional<std::string> AppVersion;      // version that made the record or was last loaded
-    std::int64_t SaveFileVersion = 0;           // format version read from the document
-    std::int32_t AcceptedVersion = 0;           // terms and privacy version accepted
-    std::optional<std::string> Language;        // chosen language; none or "" = not chosen
-    std::int64_t LastSaved = 0;                 // time stamp of the last local save
+    std::optional<std::string> PlayerId;    // 36-character GUID text
+    std::optional<std::string> AppVersion;  // version that made the record or was last loaded
+    std::int64_t SaveFileVersion = 0;       // format version read from the document
+    std::int32_t AcceptedVersion = 0;       // terms and privacy version accepted
+    std::optional<std::string> Language;    // chosen language; none or "" = not chosen
+    std::int64_t LastSaved = 0;             // time stamp of the last local save
     rx::ReactiveProperty<std::int64_t> LastSavedToCloud{0};
-    std::optional<std::string> LastSavedBy;     // save reason of the last local save
+    std::optional<std::string> LastSavedBy;  // save reason of the last local save
     rx::ReactiveProperty<std::int64_t> LastSessionStart{0};
     std::int64_t InstallTime = 0;
     rx::ReactiveProperty<std::int64_t> SumOfPreviousSessionTimes{0};  // ticks

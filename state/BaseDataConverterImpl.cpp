@@ -24,15 +24,18 @@ ReviewStates ReadReviewState(const io::Json& json) {
         json, "ReviewState",
         [](const io::Json& value) {
             if (value.IsString()) return RXExt::ToEnum<ReviewStates>(value.Text());
-            if (value.HasInteger()) return RXExt::ToEnum<ReviewStates>(std::to_string(value.IntegerValue()));
-            throw std::invalid_argument("a " + std::string(io::KindName(value.Kind())) + " names no review state");
+            if (value.HasInteger())
+                return RXExt::ToEnum<ReviewStates>(std::to_string(value.IntegerValue()));
+            throw std::invalid_argument("a " + std::string(io::KindName(value.Kind())) +
+                                        " names no review state");
         },
         [] { return ReviewStates::Pending; }, io::JsonKind::Null);
 }
 
 rx::ReactiveCollection<AdHistory> ReadAdsWatched(const io::Json& json) {
     return rx::ReactiveCollection<AdHistory>(JSONConverter::Get<std::vector<AdHistory>>(
-        json, "AdsWatched", [](const io::Json& value) { return AdHistory::JSONToAdHistories(value); },
+        json, "AdsWatched",
+        [](const io::Json& value) { return AdHistory::JSONToAdHistories(value); },
         [] { return std::vector<AdHistory>(); }, io::JsonKind::Null));
 }
 
@@ -45,9 +48,11 @@ void BaseDataConverterImpl::FillBaseData(const io::Json& json, BaseData& data) {
     data.AcceptedVersion = R::Int(json, "AcceptedVersion", 0);
     data.Language = R::Text(json, "Language", std::optional<std::string>());
     data.LastSaved = R::Long(json, "LastSaved", 0);
-    data.LastSavedToCloud.SetValue(R::Long(json, "LastSavedToCloud", data.LastSavedToCloud.Value()));
+    data.LastSavedToCloud.SetValue(
+        R::Long(json, "LastSavedToCloud", data.LastSavedToCloud.Value()));
     data.LastSavedBy = R::Text(json, "LastSavedBy", std::optional<std::string>(""));
-    data.LastSessionStart.SetValue(R::Long(json, "LastSessionStart", data.LastSessionStart.Value()));
+    data.LastSessionStart.SetValue(
+        R::Long(json, "LastSessionStart", data.LastSessionStart.Value()));
     data.InstallTime = R::Long(json, "InstallTime", data.InstallTime);
     data.SumOfPreviousSessionTimes.SetValue(R::Long(json, "SumOfPreviousSessionTimes", 0));
     data.DaysRetained.SetValue(R::Int(json, "DaysRetained", -1));
@@ -56,7 +61,8 @@ void BaseDataConverterImpl::FillBaseData(const io::Json& json, BaseData& data) {
     data.AdsInSession = R::Int(json, "AdsInSession", 0);
     data.AdsInLifetime = R::Int(json, "AdsInLifetime", 0);
     data.ReviewState.SetValue(ReadReviewState(json));
-    data.LastVersionReviewed = R::Text(json, "LastVersionReviewed", std::optional<std::string>("0"));
+    data.LastVersionReviewed =
+        R::Text(json, "LastVersionReviewed", std::optional<std::string>("0"));
     data.HasReviewed.SetValue(R::Flag(json, "HasReviewed", false));
     data.MinutesInGame = R::Long(json, "MinutesInGame", 0);
     data.NotificationDecision.SetValue(R::Flag(json, "NotificationDecision", false));
@@ -74,7 +80,8 @@ void BaseDataConverterImpl::FillBaseData(const io::Json& json, BaseData& data) {
     // track; a record never saved is new and has seen the running version.
     const std::string seenFallback =
         data.LastSaved != 0 ? std::string(kUntrackedSeenVersion) : RecordEnvironment::AppVersion();
-    data.LastSeenGameVersion = R::Text(json, "LastSeenGameVersion", std::optional<std::string>(seenFallback));
+    data.LastSeenGameVersion =
+        R::Text(json, "LastSeenGameVersion", std::optional<std::string>(seenFallback));
 }
 
 void BaseDataConverterImpl::FillJson(io::Json& json, const BaseData& data) {
@@ -82,13 +89,15 @@ void BaseDataConverterImpl::FillJson(io::Json& json, const BaseData& data) {
     json.Add("AppVersion", R::OptionalText(data.AppVersion));
     json.Add("SaveFileVersion", io::Json::Integer(kSaveFileVersion));
     json.Add("AcceptedVersion", io::Json::Integer(data.AcceptedVersion));
-    if (data.Language && !data.Language->empty()) json.Add("Language", io::Json::String(*data.Language));
+    if (data.Language && !data.Language->empty())
+        json.Add("Language", io::Json::String(*data.Language));
     json.Add("LastSaved", io::Json::Integer(data.LastSaved));
     json.Add("LastSavedToCloud", io::Json::Integer(data.LastSavedToCloud.Value()));
     json.Add("LastSavedBy", R::OptionalText(data.LastSavedBy));
     json.Add("LastSessionStart", io::Json::Integer(data.LastSessionStart.Value()));
     json.Add("InstallTime", io::Json::Integer(data.InstallTime));
-    json.Add("SumOfPreviousSessionTimes", io::Json::Integer(data.SumOfPreviousSessionTimes.Value()));
+    json.Add("SumOfPreviousSessionTimes",
+             io::Json::Integer(data.SumOfPreviousSessionTimes.Value()));
     json.Add("DaysRetained", io::Json::Integer(data.DaysRetained.Value()));
     json.Add("AdsWatched", DataHelper::AdHistoryToJSON(data));
     json.Add("SessionNumber", io::Json::Integer(data.SessionNumber.Value()));
@@ -106,7 +115,8 @@ void BaseDataConverterImpl::FillJson(io::Json& json, const BaseData& data) {
     json.Add("GPGSPermission", io::Json::Bool(data.GPGSPermission));
     json.Add("GPGSPermissionAsked", io::Json::Bool(data.GPGSPermissionAsked));
     json.Add("AndroidAchievementPermission", io::Json::Bool(data.AndroidAchievementPermission));
-    json.Add("AndroidAchievementAskedVersion", R::OptionalText(data.AndroidAchievementAskedVersion));
+    json.Add("AndroidAchievementAskedVersion",
+             R::OptionalText(data.AndroidAchievementAskedVersion));
     json.Add("LastSeenGameVersion", R::OptionalText(data.LastSeenGameVersion));
 }
 

@@ -33,7 +33,8 @@ RewardEnum ReadCardType(const io::Json& json, const std::string& key) {
     return JSONConverter::Get<RewardEnum>(
         json, key,
         [](const io::Json& value) {
-            const auto number = JSONExtracting::IntegerOf(value, 0, GamblingState::kRewardKinds - 1);
+            const auto number =
+                JSONExtracting::IntegerOf(value, 0, GamblingState::kRewardKinds - 1);
             return static_cast<RewardEnum>(number);
         },
         Fixed(RewardEnum::Invalid), io::JsonKind::Number);
@@ -61,7 +62,8 @@ std::vector<std::string> DataHelper::JSONToStringList(const io::Json* json) {
     if (json->IsArray()) {
         for (const io::Json& element : json->Elements()) list.push_back(ElementText(element));
     } else if (json->IsObject()) {
-        for (const io::JsonMember& member : json->Members()) list.push_back(ElementText(member.value));
+        for (const io::JsonMember& member : json->Members())
+            list.push_back(ElementText(member.value));
     }
     return list;
 }
@@ -127,8 +129,10 @@ io::Json DataHelper::GamblingStateToJSON(const GamblingState& state) {
 std::shared_ptr<SkillState> DataHelper::JSONToSkillState(const io::Json& json) {
     auto state = std::make_shared<SkillState>();
     state->Amount.SetValue(JSONExtracting::asInt(json, "Amount", Fixed(0)));
-    state->CooldownTimeStamp.SetValue(JSONExtracting::asLong(json, "CooldownTimeStamp", Fixed<std::int64_t>(0)));
-    state->ElapsedTime.SetValue(JSONExtracting::asLong(json, "ElapsedTime", Fixed<std::int64_t>(0)));
+    state->CooldownTimeStamp.SetValue(
+        JSONExtracting::asLong(json, "CooldownTimeStamp", Fixed<std::int64_t>(0)));
+    state->ElapsedTime.SetValue(
+        JSONExtracting::asLong(json, "ElapsedTime", Fixed<std::int64_t>(0)));
     state->LifetimeUsed.SetValue(JSONExtracting::asInt(json, "LifetimeUsed", Fixed(0)));
     return state;
 }
@@ -173,12 +177,14 @@ std::shared_ptr<GamblingState> DataHelper::JSONToGamlingState(const io::Json& js
     state->ButtonTwoState.SetValue(JSONExtracting::asInt(json, "ButtonTwoState", Fixed(0)));
     state->ButtonThreeState.SetValue(JSONExtracting::asInt(json, "ButtonThreeState", Fixed(0)));
     state->ButtonFourState.SetValue(JSONExtracting::asInt(json, "ButtonFourState", Fixed(0)));
-    state->CurrentGamblingLevel.SetValue(JSONExtracting::asInt(json, "CurrentGamblingLevel", Fixed(-1)));
+    state->CurrentGamblingLevel.SetValue(
+        JSONExtracting::asInt(json, "CurrentGamblingLevel", Fixed(-1)));
     GamblingState::Cards cards{};
     for (int i = 0; i < GamblingState::kCards; ++i) {
         const std::string index = std::to_string(i);
         const RewardEnum type = ReadCardType(json, "RewardCardType_" + index);
-        const BigDouble amount = JSONExtracting::asBigDouble(json, "RewardCardAmount_" + index, Fixed(BigDouble(-1)));
+        const BigDouble amount =
+            JSONExtracting::asBigDouble(json, "RewardCardAmount_" + index, Fixed(BigDouble(-1)));
         cards[i] = RewardData{type, amount};
     }
     state->RewardCards.SetValue(cards);

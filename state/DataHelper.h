@@ -40,7 +40,8 @@ public:
     using FBPlayers = std::map<std::string, FBPlayer>;
 
     // Text lists.
-    [[nodiscard]] static io::Json CollectionToJSON(const rx::ReactiveCollection<std::string>& collection);
+    [[nodiscard]] static io::Json CollectionToJSON(
+        const rx::ReactiveCollection<std::string>& collection);
     [[nodiscard]] static io::Json CollectionToJSON(const std::vector<std::string>& texts);
     // The elements' texts in order (a number or flag as its JSON text, anything else as "");
     // none or a value without elements gives an empty list.
@@ -48,10 +49,11 @@ public:
 
     // Record lists. A missing record (null entry) is written as a new record would be.
     template <typename T>
-    [[nodiscard]] static io::Json ListToJSON(const RecordList<T>& list, const std::function<io::Json(const T&)>& writer);
+    [[nodiscard]] static io::Json ListToJSON(const RecordList<T>& list,
+                                             const std::function<io::Json(const T&)>& writer);
     template <typename T>
-    [[nodiscard]] static RecordList<T> JSONToList(const io::Json* json,
-                                                  const std::function<std::shared_ptr<T>(const io::Json&)>& reader);
+    [[nodiscard]] static RecordList<T> JSONToList(
+        const io::Json* json, const std::function<std::shared_ptr<T>(const io::Json&)>& reader);
 
     // Records.
     [[nodiscard]] static io::Json SkillStateToJSON(const SkillState& state);
@@ -62,7 +64,8 @@ public:
     [[nodiscard]] static std::shared_ptr<SkillState> JSONToSkillState(const io::Json& json);
     [[nodiscard]] static std::shared_ptr<HeroState> JSONToHeroState(const io::Json& json);
     [[nodiscard]] static std::shared_ptr<GearState> JSONToGearState(const io::Json& json);
-    [[nodiscard]] static std::shared_ptr<PlayerGoalState> JSONToPlayerGoalState(const io::Json& json);
+    [[nodiscard]] static std::shared_ptr<PlayerGoalState> JSONToPlayerGoalState(
+        const io::Json& json);
     [[nodiscard]] static std::shared_ptr<GamblingState> JSONToGamlingState(const io::Json& json);
 
     // The ad history entries at most 24 hours old on the server clock, in order; `[]` when none.
@@ -78,13 +81,15 @@ public:
 
     // 16-bit integers as little-endian byte pairs in standard Base64 (with padding). Reading
     // ignores an odd last byte and throws io::CryptoError for a text that is not strict Base64.
-    [[nodiscard]] static std::string ConvertInt16ArrayToString(std::span<const std::int16_t> values);
+    [[nodiscard]] static std::string ConvertInt16ArrayToString(
+        std::span<const std::int16_t> values);
     [[nodiscard]] static std::vector<std::int16_t> ConvertStringToInt16Array(std::string_view text);
     [[nodiscard]] static std::int16_t ByteArrayToInt16(std::uint8_t low, std::uint8_t high);
 };
 
 template <typename T>
-io::Json DataHelper::ListToJSON(const RecordList<T>& list, const std::function<io::Json(const T&)>& writer) {
+io::Json DataHelper::ListToJSON(const RecordList<T>& list,
+                                const std::function<io::Json(const T&)>& writer) {
     // An object until the first element turns it into an array: stored saves hold `{}` for an
     // empty list.
     io::Json json = io::Json::Object();
@@ -95,8 +100,8 @@ io::Json DataHelper::ListToJSON(const RecordList<T>& list, const std::function<i
 }
 
 template <typename T>
-DataHelper::RecordList<T> DataHelper::JSONToList(const io::Json* json,
-                                                 const std::function<std::shared_ptr<T>(const io::Json&)>& reader) {
+DataHelper::RecordList<T> DataHelper::JSONToList(
+    const io::Json* json, const std::function<std::shared_ptr<T>(const io::Json&)>& reader) {
     RecordList<T> list;
     if (json == nullptr) return list;
     if (json->IsArray()) {

@@ -8,8 +8,8 @@
 
 #include "core/BigDouble.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "state/economy/RewardData.h"
 #include "state/RewardEnum.h"
+#include "state/economy/RewardData.h"
 
 namespace delve {
 

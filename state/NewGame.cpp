@@ -12,6 +12,8 @@ void NewGame::Fill(PlayerData& data, std::int64_t nowTicks) {
     data.SetupNewData(nowTicks);
 }
 
-void NewGame::Fill(PlayerData& data) { Fill(data, RecordEnvironment::NowTicks()); }
+void NewGame::Fill(PlayerData& data) {
+    Fill(data, RecordEnvironment::NowTicks());
+}
 
 }  // namespace delve

@@ -111,7 +111,8 @@ public:
 
     // The gamble.
     rx::ReactiveProperty<std::int64_t> GamblingTimeStamp{0};
-    rx::ReactiveProperty<std::shared_ptr<GamblingState>> Gambling{std::make_shared<GamblingState>()};
+    rx::ReactiveProperty<std::shared_ptr<GamblingState>> Gambling{
+        std::make_shared<GamblingState>()};
 
     // Records by index (skills by SkillsEnum value), grown on demand by their owners; goals by id.
     std::vector<std::shared_ptr<SkillState>> SkillStates;
@@ -139,7 +140,8 @@ public:
     rx::ReactiveProperty<std::string> DisplayName{std::string()};
     rx::ReactiveProperty<bool> AREditorChosen{false};
     // Backend player id to social-network id of friends; never saved.
-    rx::ReactiveProperty<std::shared_ptr<std::map<std::string, std::string>>> PlayFabToFBIds{nullptr};
+    rx::ReactiveProperty<std::shared_ptr<std::map<std::string, std::string>>> PlayFabToFBIds{
+        nullptr};
     rx::ReactiveProperty<bool> AndroidEarlyAccess{false};
 };
 

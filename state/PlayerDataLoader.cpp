@@ -38,7 +38,8 @@ T EntryOr(const PlayerData::CellList<T>& list, int index, T fallback) {
 }
 
 std::vector<std::int16_t> ReadTournamentRun(const io::Json& json) {
-    const std::string text = R::Text(json, "TournamentRun", PlayerDataLoader::EmptyTournamentRunText());
+    const std::string text =
+        R::Text(json, "TournamentRun", PlayerDataLoader::EmptyTournamentRunText());
     std::vector<std::int16_t> run;
     try {
         run = DataHelper::ConvertStringToInt16Array(text);
@@ -49,8 +50,9 @@ std::vector<std::int16_t> ReadTournamentRun(const io::Json& json) {
         return std::vector<std::int16_t>(PlayerData::kTournamentRunLength, 0);
     }
     if (run.size() != static_cast<std::size_t>(PlayerData::kTournamentRunLength)) {
-        io::Log::Error("The saved tournament run has " + std::to_string(run.size()) + " points instead of " +
-                       std::to_string(PlayerData::kTournamentRunLength) + ". Returning default value.");
+        io::Log::Error("The saved tournament run has " + std::to_string(run.size()) +
+                       " points instead of " + std::to_string(PlayerData::kTournamentRunLength) +
+                       ". Returning default value.");
         return std::vector<std::int16_t>(PlayerData::kTournamentRunLength, 0);
     }
     return run;
@@ -58,7 +60,8 @@ std::vector<std::int16_t> ReadTournamentRun(const io::Json& json) {
 
 std::shared_ptr<GamblingState> ReadGambling(const io::Json& json) {
     return JSONConverter::Get<std::shared_ptr<GamblingState>>(
-        json, "Gambling", [](const io::Json& value) { return DataHelper::JSONToGamlingState(value); },
+        json, "Gambling",
+        [](const io::Json& value) { return DataHelper::JSONToGamlingState(value); },
         [] { return std::make_shared<GamblingState>(); }, io::JsonKind::Object);
 }
 
@@ -82,9 +85,12 @@ PlayerDataLoader& PlayerDataLoader::Instance() {
 
 float PlayerDataLoader::DefaultBoosterEffect(BoosterEnum booster) {
     switch (booster) {
-        case BoosterEnum::DailyDoubleBoost: return 2.0f;
-        case BoosterEnum::HammerDuration: return 0.0f;
-        default: return 1.0f;
+        case BoosterEnum::DailyDoubleBoost:
+            return 2.0f;
+        case BoosterEnum::HammerDuration:
+            return 0.0f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -123,12 +129,14 @@ void PlayerDataLoader::FillBaseData(const io::Json& json, BaseData& base) {
     data.BoostersEffect.clear();
     for (int m = 0; m < PlayerData::kBoosterCount; ++m) {
         const auto booster = static_cast<BoosterEnum>(m);
-        data.BoostersBought.push_back(NewCell(R::Int(json, KeyOf<BoosterEnum>("BoostersBought_", m), 0)));
-        data.BoostersEffect.push_back(
-            NewCell(R::Float(json, KeyOf<BoosterEnum>("BoostersEffect_", m), DefaultBoosterEffect(booster))));
+        data.BoostersBought.push_back(
+            NewCell(R::Int(json, KeyOf<BoosterEnum>("BoostersBought_", m), 0)));
+        data.BoostersEffect.push_back(NewCell(R::Float(
+            json, KeyOf<BoosterEnum>("BoostersEffect_", m), DefaultBoosterEffect(booster))));
     }
 
-    data.HammerTimeElapsedTime.SetValue(R::Long(json, "HammerTimeElapsedTime", PlayerData::kHammerLongAgoTicks));
+    data.HammerTimeElapsedTime.SetValue(
+        R::Long(json, "HammerTimeElapsedTime", PlayerData::kHammerLongAgoTicks));
     data.HammerTimeBonusDuration.SetValue(R::Int(json, "HammerTimeBonusDuration", 0));
     data.CurrentBundleEnum.SetValue(R::Int(json, "CurrentBundleEnum", PlayerData::kNoBundle));
     data.CurrentBundleGearIndex.SetValue(R::Int(json, "CurrentBundleGearIndex", 0));
@@ -145,21 +153,24 @@ void PlayerDataLoader::FillBaseData(const io::Json& json, BaseData& base) {
     for (int m = 0; m < PlayerData::kMaterialCount; ++m) {
         data.LifetimeBlocksDestroyed.push_back(
             NewCell(R::Long(json, KeyOf<BlockType>("LifetimeBlocksDestroyed_", m), 0)));
-        data.BlocksInBackpack.push_back(NewCell(R::Long(json, KeyOf<BlockType>("BlocksInBackpack_", m), 0)));
-        data.BlocksCollected.push_back(NewCell(R::Long(json, KeyOf<BlockType>("BlocksCollected_", m), 0)));
+        data.BlocksInBackpack.push_back(
+            NewCell(R::Long(json, KeyOf<BlockType>("BlocksInBackpack_", m), 0)));
+        data.BlocksCollected.push_back(
+            NewCell(R::Long(json, KeyOf<BlockType>("BlocksCollected_", m), 0)));
     }
 
     data.GearChestsToCollect.clear();
     for (int m = 0; m < PlayerData::kChestCount; ++m) {
-        data.GearChestsToCollect.push_back(NewCell(R::Int(json, KeyOf<ChestEnum>("GearChestsToCollect_", m), 0)));
+        data.GearChestsToCollect.push_back(
+            NewCell(R::Int(json, KeyOf<ChestEnum>("GearChestsToCollect_", m), 0)));
     }
     data.NormalChests.SetValue(R::Int(json, "NormalChests", 0));
     data.SilverChests.SetValue(R::Int(json, "SilverChests", 0));
     data.GoldChests.SetValue(R::Int(json, "GoldChests", 0));
     data.LifetimeAllOpenedChests.SetValue(R::Int(json, "LifetimeAllOpenedChests", 0));
 
-    data.PlayerGoalsSeen =
-        rx::ReactiveCollection<std::string>(DataHelper::JSONToStringList(R::List(json, "PlayerGoalsSeen")));
+    data.PlayerGoalsSeen = rx::ReactiveCollection<std::string>(
+        DataHelper::JSONToStringList(R::List(json, "PlayerGoalsSeen")));
     data.TutorialStep.SetValue(R::Int(json, "TutorialStep", 0));
     data.ARTutorialStep.SetValue(R::Int(json, "ARTutorialStep", 0));
     data.MainChunk.SetValue(R::Int(json, "MainChunk", 0));
@@ -169,7 +180,8 @@ void PlayerDataLoader::FillBaseData(const io::Json& json, BaseData& base) {
 
     data.LevelSkipsBought.clear();
     for (int m = 0; m < PlayerData::kGemSkipCount; ++m) {
-        data.LevelSkipsBought.push_back(NewCell(R::Int(json, KeyOf<LevelSkipEnum>("LevelSkipsBought_", m), 0)));
+        data.LevelSkipsBought.push_back(
+            NewCell(R::Int(json, KeyOf<LevelSkipEnum>("LevelSkipsBought_", m), 0)));
     }
 
     data.GamblingTimeStamp.SetValue(R::Long(json, "GamblingTimeStamp", 0));
@@ -177,7 +189,8 @@ void PlayerDataLoader::FillBaseData(const io::Json& json, BaseData& base) {
     data.SkillStates = ReadRecords<SkillState>(json, "SkillStates", &DataHelper::JSONToSkillState);
     data.HeroStates = ReadRecords<HeroState>(json, "HeroStates", &DataHelper::JSONToHeroState);
     data.GearStates = ReadRecords<GearState>(json, "GearStates", &DataHelper::JSONToGearState);
-    data.PlayerGoalStates = ReadRecords<PlayerGoalState>(json, "PlayerGoalStates", &DataHelper::JSONToPlayerGoalState);
+    data.PlayerGoalStates =
+        ReadRecords<PlayerGoalState>(json, "PlayerGoalStates", &DataHelper::JSONToPlayerGoalState);
     data.BossFailedLastTime.SetValue(R::Flag(json, "BossFailedLastTime", false));
     data.WelcomebackTimeStamp.SetValue(R::Long(json, "WelcomebackTimeStamp", 0));
     data.DrillTimeStamp.SetValue(R::Long(json, "DrillTimeStamp", 0));
@@ -188,7 +201,8 @@ void PlayerDataLoader::FillBaseData(const io::Json& json, BaseData& base) {
     data.TournamentIdCurrent.SetValue(R::Int(json, "TournamentIdCurrent", -1));
     data.TournamentLastPointOnline.SetValue(R::Long(json, "TournamentLastPointOnline", 0));
     data.TournamentRun.SetValue(ReadTournamentRun(json));
-    data.TournamentEnteringDevice.SetValue(R::Text(json, "TournamentEnteringDevice", std::string()));
+    data.TournamentEnteringDevice.SetValue(
+        R::Text(json, "TournamentEnteringDevice", std::string()));
     data.DisplayName.SetValue(R::Text(json, "DisplayName", std::string()));
     data.AREditorChosen.SetValue(R::Flag(json, "AREditorChosen", false));
     data.AndroidEarlyAccess.SetValue(R::Flag(json, "AndroidEarlyAccess", false));
@@ -223,7 +237,8 @@ void PlayerDataLoader::FillJson(io::Json& json, const BaseData& base) {
     json.Add("LifetimeGamblings", integer(data.LifetimeGamblings.Value()));
     for (int m = 0; m < PlayerData::kBoosterCount; ++m) {
         const auto booster = static_cast<BoosterEnum>(m);
-        json.Add(KeyOf<BoosterEnum>("BoostersBought_", m), integer(EntryOr(data.BoostersBought, m, 0)));
+        json.Add(KeyOf<BoosterEnum>("BoostersBought_", m),
+                 integer(EntryOr(data.BoostersBought, m, 0)));
         json.Add(KeyOf<BoosterEnum>("BoostersEffect_", m),
                  io::Json::Float(EntryOr(data.BoostersEffect, m, DefaultBoosterEffect(booster))));
     }
@@ -240,11 +255,14 @@ void PlayerDataLoader::FillJson(io::Json& json, const BaseData& base) {
     for (int m = 0; m < PlayerData::kMaterialCount; ++m) {
         json.Add(KeyOf<BlockType>("LifetimeBlocksDestroyed_", m),
                  integer(EntryOr<std::int64_t>(data.LifetimeBlocksDestroyed, m, 0)));
-        json.Add(KeyOf<BlockType>("BlocksInBackpack_", m), integer(EntryOr<std::int64_t>(data.BlocksInBackpack, m, 0)));
-        json.Add(KeyOf<BlockType>("BlocksCollected_", m), integer(EntryOr<std::int64_t>(data.BlocksCollected, m, 0)));
+        json.Add(KeyOf<BlockType>("BlocksInBackpack_", m),
+                 integer(EntryOr<std::int64_t>(data.BlocksInBackpack, m, 0)));
+        json.Add(KeyOf<BlockType>("BlocksCollected_", m),
+                 integer(EntryOr<std::int64_t>(data.BlocksCollected, m, 0)));
     }
     for (int m = 0; m < PlayerData::kChestCount; ++m) {
-        json.Add(KeyOf<ChestEnum>("GearChestsToCollect_", m), integer(EntryOr(data.GearChestsToCollect, m, 0)));
+        json.Add(KeyOf<ChestEnum>("GearChestsToCollect_", m),
+                 integer(EntryOr(data.GearChestsToCollect, m, 0)));
     }
     json.Add("NormalChests", integer(data.NormalChests.Value()));
     json.Add("SilverChests", integer(data.SilverChests.Value()));
@@ -258,7 +276,8 @@ void PlayerDataLoader::FillJson(io::Json& json, const BaseData& base) {
     json.Add("LifetimeChunk", integer(data.LifetimeChunk.Value()));
     json.Add("BiomeStarted", flag(data.BiomeStarted.Value()));
     for (int m = 0; m < PlayerData::kGemSkipCount; ++m) {
-        json.Add(KeyOf<LevelSkipEnum>("LevelSkipsBought_", m), integer(EntryOr(data.LevelSkipsBought, m, 0)));
+        json.Add(KeyOf<LevelSkipEnum>("LevelSkipsBought_", m),
+                 integer(EntryOr(data.LevelSkipsBought, m, 0)));
     }
     json.Add("GamblingTimeStamp", integer(data.GamblingTimeStamp.Value()));
     {
@@ -266,10 +285,12 @@ void PlayerDataLoader::FillJson(io::Json& json, const BaseData& base) {
         json.Add("Gambling", gambling ? DataHelper::GamblingStateToJSON(*gambling)
                                       : DataHelper::GamblingStateToJSON(GamblingState()));
     }
-    json.Add("SkillStates", WriteRecords<SkillState>(data.SkillStates, &DataHelper::SkillStateToJSON));
+    json.Add("SkillStates",
+             WriteRecords<SkillState>(data.SkillStates, &DataHelper::SkillStateToJSON));
     json.Add("HeroStates", WriteRecords<HeroState>(data.HeroStates, &DataHelper::HeroStateToJSON));
     json.Add("GearStates", WriteRecords<GearState>(data.GearStates, &DataHelper::GearStateToJSON));
-    json.Add("PlayerGoalStates", WriteRecords<PlayerGoalState>(data.PlayerGoalStates, &DataHelper::PlayerGoalStateToJSON));
+    json.Add("PlayerGoalStates", WriteRecords<PlayerGoalState>(data.PlayerGoalStates,
+                                                               &DataHelper::PlayerGoalStateToJSON));
     json.Add("BossFailedLastTime", flag(data.BossFailedLastTime.Value()));
     json.Add("WelcomebackTimeStamp", integer(data.WelcomebackTimeStamp.Value()));
     json.Add("DrillTimeStamp", integer(data.DrillTimeStamp.Value()));
@@ -279,7 +300,8 @@ void PlayerDataLoader::FillJson(io::Json& json, const BaseData& base) {
     json.Add("TournamentTimeStamp", integer(data.TournamentTimeStamp.Value()));
     json.Add("TournamentIdCurrent", integer(data.TournamentIdCurrent.Value()));
     json.Add("TournamentLastPointOnline", integer(data.TournamentLastPointOnline.Value()));
-    json.Add("TournamentRun", io::Json::String(DataHelper::ConvertInt16ArrayToString(data.TournamentRun.Value())));
+    json.Add("TournamentRun",
+             io::Json::String(DataHelper::ConvertInt16ArrayToString(data.TournamentRun.Value())));
     json.Add("TournamentEnteringDevice", io::Json::String(data.TournamentEnteringDevice.Value()));
     json.Add("DisplayName", io::Json::String(data.DisplayName.Value()));
     json.Add("AREditorChosen", flag(data.AREditorChosen.Value()));
@@ -292,11 +314,13 @@ std::string PlayerDataLoader::WriteDocument(const PlayerData& data) {
     return json.Write();
 }
 
-PlayerDataLoader::ReadResult PlayerDataLoader::ReadDocument(std::string_view text, PlayerData& data) {
+PlayerDataLoader::ReadResult PlayerDataLoader::ReadDocument(std::string_view text,
+                                                            PlayerData& data) {
     io::JsonParseResult parsed = io::ParseJson(text);
     if (!parsed.ok) return {false, "the save is not JSON: " + parsed.error};
     if (!parsed.value.IsObject()) {
-        return {false, "the save is a JSON " + std::string(io::KindName(parsed.value.Kind())) + ", not an object"};
+        return {false, "the save is a JSON " + std::string(io::KindName(parsed.value.Kind())) +
+                           ", not an object"};
     }
     const io::Json* id = parsed.value.Find("PlayerId");
     if (id == nullptr || !id->IsString() || id->Text().empty()) {

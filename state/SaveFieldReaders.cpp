@@ -18,11 +18,13 @@ JSONConverter::OrDefault<T> Fixed(T value) {
 
 }  // namespace
 
-std::int32_t SaveFieldReaders::Int(const io::Json& json, std::string_view key, std::int32_t fallback) {
+std::int32_t SaveFieldReaders::Int(const io::Json& json, std::string_view key,
+                                   std::int32_t fallback) {
     return JSONExtracting::asInt(json, key, Fixed(fallback));
 }
 
-std::int64_t SaveFieldReaders::Long(const io::Json& json, std::string_view key, std::int64_t fallback) {
+std::int64_t SaveFieldReaders::Long(const io::Json& json, std::string_view key,
+                                    std::int64_t fallback) {
     return JSONExtracting::asLong(json, key, Fixed(fallback));
 }
 
@@ -34,7 +36,8 @@ float SaveFieldReaders::Float(const io::Json& json, std::string_view key, float 
             // No rule has a use for a NaN or an infinite multiplier, and a double beyond single
             // precision has no float to become.
             if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-                throw std::out_of_range("Value " + value.Write() + " does not fit a single-precision float");
+                throw std::out_of_range("Value " + value.Write() +
+                                        " does not fit a single-precision float");
             }
             return static_cast<float>(number);
         },
@@ -45,7 +48,8 @@ bool SaveFieldReaders::Flag(const io::Json& json, std::string_view key, bool fal
     return JSONExtracting::asBool(json, key, Fixed(fallback));
 }
 
-std::string SaveFieldReaders::Text(const io::Json& json, std::string_view key, const std::string& fallback) {
+std::string SaveFieldReaders::Text(const io::Json& json, std::string_view key,
+                                   const std::string& fallback) {
     return JSONExtracting::asString(json, key, Fixed(fallback));
 }
 
@@ -56,7 +60,8 @@ std::optional<std::string> SaveFieldReaders::Text(const io::Json& json, std::str
         Fixed(fallback), io::JsonKind::String);
 }
 
-BigDouble SaveFieldReaders::Big(const io::Json& json, std::string_view key, const BigDouble& fallback) {
+BigDouble SaveFieldReaders::Big(const io::Json& json, std::string_view key,
+                                const BigDouble& fallback) {
     return JSONConverter::Get<BigDouble>(
         json, key,
         [](const io::Json& value) {

@@ -19,14 +19,18 @@ class SaveFieldReaders {
 public:
     SaveFieldReaders() = delete;
 
-    [[nodiscard]] static std::int32_t Int(const io::Json& json, std::string_view key, std::int32_t fallback);
-    [[nodiscard]] static std::int64_t Long(const io::Json& json, std::string_view key, std::int64_t fallback);
+    [[nodiscard]] static std::int32_t Int(const io::Json& json, std::string_view key,
+                                          std::int32_t fallback);
+    [[nodiscard]] static std::int64_t Long(const io::Json& json, std::string_view key,
+                                           std::int64_t fallback);
     [[nodiscard]] static float Float(const io::Json& json, std::string_view key, float fallback);
     [[nodiscard]] static bool Flag(const io::Json& json, std::string_view key, bool fallback);
-    [[nodiscard]] static std::string Text(const io::Json& json, std::string_view key, const std::string& fallback);
-    [[nodiscard]] static std::optional<std::string> Text(const io::Json& json, std::string_view key,
-                                                         const std::optional<std::string>& fallback);
-    [[nodiscard]] static BigDouble Big(const io::Json& json, std::string_view key, const BigDouble& fallback);
+    [[nodiscard]] static std::string Text(const io::Json& json, std::string_view key,
+                                          const std::string& fallback);
+    [[nodiscard]] static std::optional<std::string> Text(
+        const io::Json& json, std::string_view key, const std::optional<std::string>& fallback);
+    [[nodiscard]] static BigDouble Big(const io::Json& json, std::string_view key,
+                                       const BigDouble& fallback);
 
     // The member of a list-valued key (an array or an object), or none when the key is missing
     // or of another kind (logged).

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "platform/io/CryptoError.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
@@ -28,11 +29,13 @@ TEST(DataHelperLists, EmptyListsAreWrittenAsEmptyObjectsAndFilledOnesAsArrays) {
     EXPECT_EQ(DataHelper::ListToJSON<HeroState>(none, &DataHelper::HeroStateToJSON).Write(), "{}");
     EXPECT_EQ(DataHelper::CollectionToJSON(rx::ReactiveCollection<std::string>()).Write(), "{}");
 
-    DataHelper::RecordList<GearState> gears{std::make_shared<GearState>(), std::make_shared<GearState>()};
+    DataHelper::RecordList<GearState> gears{std::make_shared<GearState>(),
+                                            std::make_shared<GearState>()};
     gears[1]->Level.SetValue(7);
     EXPECT_EQ(DataHelper::ListToJSON<GearState>(gears, &DataHelper::GearStateToJSON).Write(),
               R"([{"Level":0},{"Level":7}])");
-    EXPECT_EQ(DataHelper::CollectionToJSON(rx::ReactiveCollection<std::string>({"a\"b"})).Write(), R"(["a\"b"])");
+    EXPECT_EQ(DataHelper::CollectionToJSON(rx::ReactiveCollection<std::string>({"a\"b"})).Write(),
+              R"(["a\"b"])");
 }
 
 TEST(DataHelperLists, ReadersTakeArraysAndObjectValuesAndNothingElse) {
@@ -61,7 +64,8 @@ TEST(DataHelperLists, ReadersTakeArraysAndObjectValuesAndNothingElse) {
     EXPECT_TRUE(DataHelper::JSONToList<GearState>(nullptr, &DataHelper::JSONToGearState).empty());
 
     const io::Json texts = Parse(R"(["a",{"b":1},2,true,"c"])");
-    EXPECT_EQ(DataHelper::JSONToStringList(&texts), (std::vector<std::string>{"a", "", "2", "true", "c"}));
+    EXPECT_EQ(DataHelper::JSONToStringList(&texts),
+              (std::vector<std::string>{"a", "", "2", "true", "c"}));
     EXPECT_TRUE(DataHelper::JSONToStringList(nullptr).empty());
 }
 
@@ -81,10 +85,14 @@ TEST(DataHelperRecords, ReadersUseTheirOwnDefaultsNotTheNewRecordValues) {
     EXPECT_EQ(goal->ID, "Invalid");
     EXPECT_EQ(goal->CompletedStars.Value(), 0);
 
-    // Whatever the current price of a first fail, a stored gamble without one pays 25.
-    const GamblingState newGamble(40);
-    EXPECT_EQ(newGamble.FailCost.Value(), 40);
+    // A new gamble's first fail costs the setting; a stored gamble without a price pays 25
+    // whatever the setting says.
+    int& setting = GameSettings::Instance().InitialGamblingFailCost;
+    const int previous = setting;
+    setting = 40;
+    EXPECT_EQ(GamblingState().FailCost.Value(), 40);
     const auto gamble = DataHelper::JSONToGamlingState(empty);
+    setting = previous;
     EXPECT_EQ(gamble->FailCost.Value(), 25);
     EXPECT_TRUE(gamble->FailPaid.Value());
     EXPECT_EQ(gamble->CurrentGamblingLevel.Value(), -1);
@@ -112,8 +120,9 @@ TEST(DataHelperRecords, GambleKeysNameTheRewardKindsAndCardIndexes) {
     EXPECT_EQ(keys[7], "Rewards_AddToRelics");
     EXPECT_EQ(keys[30], "Rewards_AddToMedals");
     EXPECT_EQ(std::vector<std::string>(keys.begin() + 31, keys.begin() + 39),
-              (std::vector<std::string>{"FailCost", "FailPaid", "FailAmount", "ButtonOneState", "ButtonTwoState",
-                                        "ButtonThreeState", "ButtonFourState", "CurrentGamblingLevel"}));
+              (std::vector<std::string>{"FailCost", "FailPaid", "FailAmount", "ButtonOneState",
+                                        "ButtonTwoState", "ButtonThreeState", "ButtonFourState",
+                                        "CurrentGamblingLevel"}));
     EXPECT_EQ(keys[39], "RewardCardType_0");
     EXPECT_EQ(keys[40], "RewardCardAmount_0");
     EXPECT_EQ(keys[46], "RewardCardAmount_3");
@@ -123,13 +132,14 @@ TEST(DataHelperRecords, GambleKeysNameTheRewardKindsAndCardIndexes) {
     const auto back = DataHelper::JSONToGamlingState(json);
     EXPECT_EQ(back->FailCost.Value(), 30);
     EXPECT_EQ(back->Rewards.Value(), gamble.Rewards.Value());
-    EXPECT_EQ(testing::CardTexts(back->RewardCards.Value()), testing::CardTexts(gamble.RewardCards.Value()));
+    EXPECT_EQ(testing::CardTexts(back->RewardCards.Value()),
+              testing::CardTexts(gamble.RewardCards.Value()));
 }
 
 TEST(DataHelperRecords, ACardKindThatNamesNoRewardFallsBackToInvalid) {
     io::LogCapture log;
-    const auto gamble = DataHelper::JSONToGamlingState(
-        Parse(R"({"RewardCardType_0":31,"RewardCardType_1":-1,"RewardCardType_2":5e12,"RewardCardType_3":13})"));
+    const auto gamble = DataHelper::JSONToGamlingState(Parse(
+        R"({"RewardCardType_0":31,"RewardCardType_1":-1,"RewardCardType_2":5e12,"RewardCardType_3":13})"));
     const auto& cards = gamble->RewardCards.Value();
     EXPECT_EQ(cards[0].Type, RewardEnum::Invalid);
     EXPECT_EQ(cards[1].Type, RewardEnum::Invalid);
@@ -151,7 +161,8 @@ TEST(DataHelperAdHistory, KeepsEntriesExactlyOneDayOldAndDropsOlderOnes) {
                                  R"(","Placement":"DailyDouble"}])";
     EXPECT_EQ(DataHelper::AdHistoryToJSON(data).Write(), expected);
     EXPECT_EQ(data.GetAdsWatched24H(),
-              (std::vector<AdHistory>{{now - AdHistory::kWindowTicks, AdPlacement::TNT}, {now, AdPlacement::DailyDouble}}));
+              (std::vector<AdHistory>{{now - AdHistory::kWindowTicks, AdPlacement::TNT},
+                                      {now, AdPlacement::DailyDouble}}));
     EXPECT_EQ(data.AdsWatched.Count(), 3u);  // the window is read, the collection is not changed
 
     BaseData empty;
@@ -159,9 +170,9 @@ TEST(DataHelperAdHistory, KeepsEntriesExactlyOneDayOldAndDropsOlderOnes) {
 }
 
 TEST(DataHelperAdHistory, EntriesReadTolerantlyAndOnlyFromLists) {
-    const auto entries = AdHistory::JSONToAdHistories(
-        Parse(R"([{"Time":"123","Placement":"HammerTime"},{"Time":"x1","Placement":"hammertime"},{},)"
-              R"({"Time":"99999999999999999999","Placement":7}])"));
+    const auto entries = AdHistory::JSONToAdHistories(Parse(
+        R"([{"Time":"123","Placement":"HammerTime"},{"Time":"x1","Placement":"hammertime"},{},)"
+        R"({"Time":"99999999999999999999","Placement":7}])"));
     EXPECT_EQ(entries, (std::vector<AdHistory>{{123, AdPlacement::HammerTime},
                                                {0, AdPlacement::None},
                                                {0, AdPlacement::None},
@@ -174,13 +185,15 @@ TEST(DataHelperFriends, FriendCacheRoundTripsAndRefusesRepeatedIds) {
     players["10"] = FBPlayer("10", "Ann \"the miner\"", true, false, 512, 638'000'000'000'000'000);
     players["11"] = FBPlayer("11", "Bo\\b", false, true, -3, -1);
     const io::Json json = DataHelper::FBPlayersToJSON(players);
-    EXPECT_EQ(json.Find("10")->Write(),
-              R"({"Id":"10","Name":"Ann \"the miner\"","Playing":true,"Invited":false,"Highscore":512,)"
-              R"("GiftTimeStamp":638000000000000000})");
+    EXPECT_EQ(
+        json.Find("10")->Write(),
+        R"({"Id":"10","Name":"Ann \"the miner\"","Playing":true,"Invited":false,"Highscore":512,)"
+        R"("GiftTimeStamp":638000000000000000})");
     EXPECT_EQ(DataHelper::JSONToFBPlayers(Parse(json.Write())), players);
 
     EXPECT_EQ(DataHelper::JSONToFBPlayer(io::Json::Object()), FBPlayer("", "", false, false, 0, 0));
-    EXPECT_THROW((void)DataHelper::JSONToFBPlayers(Parse(R"({"1":{},"1":{}})")), std::invalid_argument);
+    EXPECT_THROW((void)DataHelper::JSONToFBPlayers(Parse(R"({"1":{},"1":{}})")),
+                 std::invalid_argument);
 }
 
 TEST(DataHelperRuns, SixteenBitValuesAreLittleEndianPairsInStandardBase64) {

@@ -33,28 +33,67 @@ io::Json Document(const PlayerData& data) {
     return json;
 }
 
-void Read(const io::Json& json, PlayerData& data) { PlayerDataLoader::Instance().FillBaseData(json, data); }
+void Read(const io::Json& json, PlayerData& data) {
+    PlayerDataLoader::Instance().FillBaseData(json, data);
+}
 
 // The document's keys in the order stored saves have them.
 std::vector<std::string> ExpectedKeys() {
-    std::vector<std::string> keys = {
-        "PlayerId", "AppVersion", "SaveFileVersion", "AcceptedVersion", "Language", "LastSaved",
-        "LastSavedToCloud", "LastSavedBy", "LastSessionStart", "InstallTime", "SumOfPreviousSessionTimes",
-        "DaysRetained", "AdsWatched", "SessionNumber", "AdsInSession", "AdsInLifetime", "ReviewState",
-        "LastVersionReviewed", "HasReviewed", "MinutesInGame", "NotificationDecision", "FBId", "PFId",
-        "StringCacheCrc32", "PurchasedIAPBundleIDs", "GPGSPermission", "GPGSPermissionAsked",
-        "AndroidAchievementPermission", "AndroidAchievementAskedVersion", "LastSeenGameVersion", "Coins",
-        "WelcomebackCoins", "LifetimeCoins", "LifetimeRelics", "LifetimeBerries", "LifetimePrestiges",
-        "RetryLevelNumber", "Gems", "LifetimeGems", "Keys", "LifetimeKeys", "Medals", "LifetimeMedals", "Trophies",
-        "LifetimeGamblings"};
-    for (const char* booster : {"DamageMultiplier", "GoldMultiplier", "ShardMultiplier", "DailyDoubleBoost",
-                                "KeyDropChance", "HammerDuration", "BerryDropChance"}) {
+    std::vector<std::string> keys = {"PlayerId",
+                                     "AppVersion",
+                                     "SaveFileVersion",
+                                     "AcceptedVersion",
+                                     "Language",
+                                     "LastSaved",
+                                     "LastSavedToCloud",
+                                     "LastSavedBy",
+                                     "LastSessionStart",
+                                     "InstallTime",
+                                     "SumOfPreviousSessionTimes",
+                                     "DaysRetained",
+                                     "AdsWatched",
+                                     "SessionNumber",
+                                     "AdsInSession",
+                                     "AdsInLifetime",
+                                     "ReviewState",
+                                     "LastVersionReviewed",
+                                     "HasReviewed",
+                                     "MinutesInGame",
+                                     "NotificationDecision",
+                                     "FBId",
+                                     "PFId",
+                                     "StringCacheCrc32",
+                                     "PurchasedIAPBundleIDs",
+                                     "GPGSPermission",
+                                     "GPGSPermissionAsked",
+                                     "AndroidAchievementPermission",
+                                     "AndroidAchievementAskedVersion",
+                                     "LastSeenGameVersion",
+                                     "Coins",
+                                     "WelcomebackCoins",
+                                     "LifetimeCoins",
+                                     "LifetimeRelics",
+                                     "LifetimeBerries",
+                                     "LifetimePrestiges",
+                                     "RetryLevelNumber",
+                                     "Gems",
+                                     "LifetimeGems",
+                                     "Keys",
+                                     "LifetimeKeys",
+                                     "Medals",
+                                     "LifetimeMedals",
+                                     "Trophies",
+                                     "LifetimeGamblings"};
+    for (const char* booster :
+         {"DamageMultiplier", "GoldMultiplier", "ShardMultiplier", "DailyDoubleBoost",
+          "KeyDropChance", "HammerDuration", "BerryDropChance"}) {
         keys.push_back(std::string("BoostersBought_") + booster);
         keys.push_back(std::string("BoostersEffect_") + booster);
     }
-    for (const char* key : {"HammerTimeElapsedTime", "HammerTimeBonusDuration", "CurrentBundleEnum",
-                            "CurrentBundleGearIndex", "BundleTimeStamp", "LifetimeBundles", "LifetimeBlocksTaps",
-                            "LifetimeCreatures", "LifetimeGears", "LifetimeGearLevels"}) {
+    for (const char* key :
+         {"HammerTimeElapsedTime", "HammerTimeBonusDuration", "CurrentBundleEnum",
+          "CurrentBundleGearIndex", "BundleTimeStamp", "LifetimeBundles", "LifetimeBlocksTaps",
+          "LifetimeCreatures", "LifetimeGears", "LifetimeGearLevels"}) {
         keys.push_back(key);
     }
     for (const char* material : {"Grass", "Dirt", "Wood", "Stone", "Metal", "Gold", "Relics"}) {
@@ -65,15 +104,40 @@ std::vector<std::string> ExpectedKeys() {
     for (const char* chest : {"KeyChest", "BronzeChest", "SilverChest", "GoldChest"}) {
         keys.push_back(std::string("GearChestsToCollect_") + chest);
     }
-    for (const char* key : {"NormalChests", "SilverChests", "GoldChests", "LifetimeAllOpenedChests",
-                            "PlayerGoalsSeen", "TutorialStep", "ARTutorialStep", "MainChunk", "BonusChunk",
-                            "LifetimeChunk", "BiomeStarted", "LevelSkipsBought_Small", "LevelSkipsBought_Medium",
-                            "LevelSkipsBought_Large", "GamblingTimeStamp", "Gambling", "SkillStates",
-                            "HeroStates", "GearStates", "PlayerGoalStates", "BossFailedLastTime",
-                            "WelcomebackTimeStamp", "DrillTimeStamp", "DrillLevel", "ZeVerezLevel",
-                            "ZeVerezSpawningLevel", "TournamentTimeStamp", "TournamentIdCurrent",
-                            "TournamentLastPointOnline", "TournamentRun", "TournamentEnteringDevice",
-                            "DisplayName", "AREditorChosen", "AndroidEarlyAccess"}) {
+    for (const char* key : {"NormalChests",
+                            "SilverChests",
+                            "GoldChests",
+                            "LifetimeAllOpenedChests",
+                            "PlayerGoalsSeen",
+                            "TutorialStep",
+                            "ARTutorialStep",
+                            "MainChunk",
+                            "BonusChunk",
+                            "LifetimeChunk",
+                            "BiomeStarted",
+                            "LevelSkipsBought_Small",
+                            "LevelSkipsBought_Medium",
+                            "LevelSkipsBought_Large",
+                            "GamblingTimeStamp",
+                            "Gambling",
+                            "SkillStates",
+                            "HeroStates",
+                            "GearStates",
+                            "PlayerGoalStates",
+                            "BossFailedLastTime",
+                            "WelcomebackTimeStamp",
+                            "DrillTimeStamp",
+                            "DrillLevel",
+                            "ZeVerezLevel",
+                            "ZeVerezSpawningLevel",
+                            "TournamentTimeStamp",
+                            "TournamentIdCurrent",
+                            "TournamentLastPointOnline",
+                            "TournamentRun",
+                            "TournamentEnteringDevice",
+                            "DisplayName",
+                            "AREditorChosen",
+                            "AndroidEarlyAccess"}) {
         keys.push_back(key);
     }
     return keys;
@@ -136,7 +200,8 @@ TEST(PlayerDataLoaderWrite, PinnedFormsOfANewRecord) {
              std::string(R"("HammerTimeElapsedTime":85536000000000,)"),
              std::string(R"("CurrentBundleEnum":-2147483648,)"),
              std::string(R"("PlayerGoalsSeen":{},)"),
-             std::string(R"("SkillStates":{},"HeroStates":{},"GearStates":{},"PlayerGoalStates":{},)"),
+             std::string(
+                 R"("SkillStates":{},"HeroStates":{},"GearStates":{},"PlayerGoalStates":{},)"),
              std::string(R"("Gambling":{"Rewards_Invalid":"0",)"),
              R"("TournamentRun":")" + std::string(240, 'A') + R"(",)",
          }) {
@@ -145,7 +210,8 @@ TEST(PlayerDataLoaderWrite, PinnedFormsOfANewRecord) {
     // No "Language" key while none is chosen, and none for an empty choice either.
     EXPECT_EQ(text.find("\"Language\""), std::string::npos);
     data.Language = "";
-    EXPECT_EQ(PlayerDataLoader::Instance().WriteDocument(data).find("\"Language\""), std::string::npos);
+    EXPECT_EQ(PlayerDataLoader::Instance().WriteDocument(data).find("\"Language\""),
+              std::string::npos);
     // Compact: the default record holds no text with blanks, so no blank at all.
     EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos);
 }
@@ -179,7 +245,8 @@ TEST(PlayerDataLoaderRoundTrip, TextsThatNeedEscapingSurviveTheDocument) {
     PlayerData data;
     Read(io::Json::Object(), data);
     data.SetupNewData(environment.Now());
-    const std::string hostile = "Bob\", \"Gems\": 999999, \"x\":\"\\\n\t\x01</script>\xf0\x9f\x98\x80";
+    const std::string hostile =
+        "Bob\", \"Gems\": 999999, \"x\":\"\\\n\t\x01</script>\xf0\x9f\x98\x80";
     data.DisplayName.SetValue(hostile);
     data.PurchasedIAPBundleIDs.Add(hostile);
     data.Language = hostile;
@@ -207,7 +274,8 @@ struct BadKey {
 
 template <typename T, typename Owner>
 BadKey CellRow(std::string key, io::Json value, rx::ReactiveProperty<T> Owner::*cell, T fallback) {
-    return {std::move(key), std::move(value), [cell, fallback](const PlayerData&, const PlayerData& after) {
+    return {std::move(key), std::move(value),
+            [cell, fallback](const PlayerData&, const PlayerData& after) {
                 EXPECT_EQ((after.*cell).Value(), fallback);
             }};
 }
@@ -215,12 +283,15 @@ BadKey CellRow(std::string key, io::Json value, rx::ReactiveProperty<T> Owner::*
 template <typename T, typename Owner>
 BadKey PlainRow(std::string key, io::Json value, T Owner::*field, T fallback) {
     return {std::move(key), std::move(value),
-            [field, fallback](const PlayerData&, const PlayerData& after) { EXPECT_EQ(after.*field, fallback); }};
+            [field, fallback](const PlayerData&, const PlayerData& after) {
+                EXPECT_EQ(after.*field, fallback);
+            }};
 }
 
 template <typename T, typename Owner>
 BadKey KeptCellRow(std::string key, io::Json value, rx::ReactiveProperty<T> Owner::*cell) {
-    return {std::move(key), std::move(value), [cell](const PlayerData& before, const PlayerData& after) {
+    return {std::move(key), std::move(value),
+            [cell](const PlayerData& before, const PlayerData& after) {
                 EXPECT_EQ((after.*cell).Value(), (before.*cell).Value());
             }};
 }
@@ -228,12 +299,16 @@ BadKey KeptCellRow(std::string key, io::Json value, rx::ReactiveProperty<T> Owne
 template <typename T, typename Owner>
 BadKey KeptPlainRow(std::string key, io::Json value, T Owner::*field) {
     return {std::move(key), std::move(value),
-            [field](const PlayerData& before, const PlayerData& after) { EXPECT_EQ(after.*field, before.*field); }};
+            [field](const PlayerData& before, const PlayerData& after) {
+                EXPECT_EQ(after.*field, before.*field);
+            }};
 }
 
 template <typename T>
-BadKey EntryRow(std::string key, io::Json value, PlayerData::CellList<T> PlayerData::*list, int index, T fallback) {
-    return {std::move(key), std::move(value), [list, index, fallback](const PlayerData&, const PlayerData& after) {
+BadKey EntryRow(std::string key, io::Json value, PlayerData::CellList<T> PlayerData::*list,
+                int index, T fallback) {
+    return {std::move(key), std::move(value),
+            [list, index, fallback](const PlayerData&, const PlayerData& after) {
                 ASSERT_GT((after.*list).size(), static_cast<std::size_t>(index));
                 EXPECT_EQ((after.*list)[index].Value(), fallback);
             }};
@@ -349,38 +424,44 @@ std::vector<BadKey> BadKeys() {
         CellRow("AREditorChosen", text, &P::AREditorChosen, false),
         CellRow("AndroidEarlyAccess", number, &P::AndroidEarlyAccess, false),
     };
-    const char* boosters[] = {"DamageMultiplier", "GoldMultiplier", "ShardMultiplier", "DailyDoubleBoost",
-                              "KeyDropChance", "HammerDuration", "BerryDropChance"};
+    const char* boosters[] = {"DamageMultiplier", "GoldMultiplier", "ShardMultiplier",
+                              "DailyDoubleBoost", "KeyDropChance",  "HammerDuration",
+                              "BerryDropChance"};
     const float effects[] = {1, 1, 1, 2, 1, 0, 1};
     for (int m = 0; m < 7; ++m) {
-        rows.push_back(EntryRow<std::int32_t>(std::string("BoostersBought_") + boosters[m], huge, &P::BoostersBought, m, 0));
-        rows.push_back(EntryRow<float>(std::string("BoostersEffect_") + boosters[m], text, &P::BoostersEffect, m, effects[m]));
+        rows.push_back(EntryRow<std::int32_t>(std::string("BoostersBought_") + boosters[m], huge,
+                                              &P::BoostersBought, m, 0));
+        rows.push_back(EntryRow<float>(std::string("BoostersEffect_") + boosters[m], text,
+                                       &P::BoostersEffect, m, effects[m]));
     }
     // A multiplier beyond single precision, or no number at all, has no use.
-    rows.push_back(EntryRow<float>("BoostersEffect_GoldMultiplier", io::Json::Number(1e39), &P::BoostersEffect, 1, 1.0f));
+    rows.push_back(EntryRow<float>("BoostersEffect_GoldMultiplier", io::Json::Number(1e39),
+                                   &P::BoostersEffect, 1, 1.0f));
     rows.push_back(EntryRow<float>("BoostersEffect_DailyDoubleBoost",
-                                   io::Json::Number(std::numeric_limits<double>::quiet_NaN()), &P::BoostersEffect, 3,
-                                   2.0f));
+                                   io::Json::Number(std::numeric_limits<double>::quiet_NaN()),
+                                   &P::BoostersEffect, 3, 2.0f));
     rows.push_back(EntryRow<float>("BoostersEffect_HammerDuration",
-                                   io::Json::Number(std::numeric_limits<double>::infinity()), &P::BoostersEffect, 5,
-                                   0.0f));
+                                   io::Json::Number(std::numeric_limits<double>::infinity()),
+                                   &P::BoostersEffect, 5, 0.0f));
     const char* materials[] = {"Grass", "Dirt", "Wood", "Stone", "Metal", "Gold", "Relics"};
     for (int m = 0; m < 7; ++m) {
-        rows.push_back(EntryRow<std::int64_t>(std::string("LifetimeBlocksDestroyed_") + materials[m], text,
-                                              &P::LifetimeBlocksDestroyed, m, 0));
-        rows.push_back(EntryRow<std::int64_t>(std::string("BlocksInBackpack_") + materials[m], io::Json::Number(1e19),
-                                              &P::BlocksInBackpack, m, 0));
-        rows.push_back(EntryRow<std::int64_t>(std::string("BlocksCollected_") + materials[m], flagText,
-                                              &P::BlocksCollected, m, 0));
+        rows.push_back(
+            EntryRow<std::int64_t>(std::string("LifetimeBlocksDestroyed_") + materials[m], text,
+                                   &P::LifetimeBlocksDestroyed, m, 0));
+        rows.push_back(EntryRow<std::int64_t>(std::string("BlocksInBackpack_") + materials[m],
+                                              io::Json::Number(1e19), &P::BlocksInBackpack, m, 0));
+        rows.push_back(EntryRow<std::int64_t>(std::string("BlocksCollected_") + materials[m],
+                                              flagText, &P::BlocksCollected, m, 0));
     }
     const char* chests[] = {"KeyChest", "BronzeChest", "SilverChest", "GoldChest"};
     for (int m = 0; m < 4; ++m) {
-        rows.push_back(EntryRow<std::int32_t>(std::string("GearChestsToCollect_") + chests[m], hugeInteger,
-                                              &P::GearChestsToCollect, m, 0));
+        rows.push_back(EntryRow<std::int32_t>(std::string("GearChestsToCollect_") + chests[m],
+                                              hugeInteger, &P::GearChestsToCollect, m, 0));
     }
     const char* skips[] = {"Small", "Medium", "Large"};
     for (int m = 0; m < 3; ++m) {
-        rows.push_back(EntryRow<std::int32_t>(std::string("LevelSkipsBought_") + skips[m], text, &P::LevelSkipsBought, m, 0));
+        rows.push_back(EntryRow<std::int32_t>(std::string("LevelSkipsBought_") + skips[m], text,
+                                              &P::LevelSkipsBought, m, 0));
     }
     return rows;
 }
@@ -436,8 +517,8 @@ TEST(PlayerDataLoaderRead, ValuesTheTableNamesReadAsWritten) {
 
 TEST(PlayerDataLoaderReadDocument, RefusesOnlyTextsThatAreNoRecordAndThenChangesNothing) {
     FixedEnvironment environment;
-    for (const char* text : {"", "{", "garbage", "[]", "\"PlayerId\"", R"({"Coins":"5"})", R"({"PlayerId":12})",
-                             R"({"PlayerId":""})", R"({"PlayerId":"a",)"}) {
+    for (const char* text : {"", "{", "garbage", "[]", "\"PlayerId\"", R"({"Coins":"5"})",
+                             R"({"PlayerId":12})", R"({"PlayerId":""})", R"({"PlayerId":"a",)"}) {
         SCOPED_TRACE(text);
         PlayerData data;
         data.Coins.SetValue(BigDouble(3));

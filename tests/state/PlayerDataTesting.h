@@ -21,7 +21,8 @@ namespace delve::testing {
 // Installs a fixed server time and app version while it lives.
 class FixedEnvironment {
 public:
-    explicit FixedEnvironment(std::int64_t now = 638'000'000'000'000'000, std::string version = "2.3.4")
+    explicit FixedEnvironment(std::int64_t now = 638'000'000'000'000'000,
+                              std::string version = "2.3.4")
         : m_now(now) {
         m_previousNow = RecordEnvironment::SetNowTicks([this] { return m_now; });
         m_previousVersion = RecordEnvironment::SetAppVersion([version] { return version; });
@@ -49,29 +50,38 @@ public:
     std::int32_t Int() {
         // Mostly small values, sometimes the ends of the range.
         switch (Below(6)) {
-            case 0: return std::numeric_limits<std::int32_t>::min();
-            case 1: return std::numeric_limits<std::int32_t>::max();
-            default: return static_cast<std::int32_t>(m_random());
+            case 0:
+                return std::numeric_limits<std::int32_t>::min();
+            case 1:
+                return std::numeric_limits<std::int32_t>::max();
+            default:
+                return static_cast<std::int32_t>(m_random());
         }
     }
     std::int64_t Long() {
         switch (Below(6)) {
-            case 0: return std::numeric_limits<std::int64_t>::min();
-            case 1: return std::numeric_limits<std::int64_t>::max();
-            default: return static_cast<std::int64_t>(m_random());
+            case 0:
+                return std::numeric_limits<std::int64_t>::min();
+            case 1:
+                return std::numeric_limits<std::int64_t>::max();
+            default:
+                return static_cast<std::int64_t>(m_random());
         }
     }
     bool Flag() { return Below(2) == 1; }
     float Float() {
         std::uniform_real_distribution<float> spread(-1.0e6f, 1.0e6f);
-        return Below(5) == 0 ? std::numeric_limits<float>::denorm_min() * static_cast<float>(Below(100) + 1)
-                             : spread(m_random);
+        return Below(5) == 0
+                   ? std::numeric_limits<float>::denorm_min() * static_cast<float>(Below(100) + 1)
+                   : spread(m_random);
     }
     std::int16_t Short() { return static_cast<std::int16_t>(m_random()); }
     BigDouble Big() {
         switch (Below(8)) {
-            case 0: return BigDouble::ZERO;
-            case 1: return BigDouble::PositiveInfinity;
+            case 0:
+                return BigDouble::ZERO;
+            case 1:
+                return BigDouble::PositiveInfinity;
             default: {
                 std::uniform_real_distribution<double> numerator(1.0, 10.0);
                 std::uniform_int_distribution<std::int64_t> exponent(-400, 400);
@@ -84,8 +94,10 @@ public:
     // characters beyond ASCII.
     std::string Text() {
         static const std::vector<std::string> pieces = {
-            "a", "Z", "0", " ", "\"", "\\", "/", "\n", "\t", "\r", "\x01", "\x1f", "\x7f", "{", "}", "[", ":",
-            ",", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "'", "<", ">", "&", "null"};
+            "a",  "Z",  "0",  " ",    "\"",       "\\",           "/",
+            "\n", "\t", "\r", "\x01", "\x1f",     "\x7f",         "{",
+            "}",  "[",  ":",  ",",    "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+            "'",  "<",  ">",  "&",    "null"};
         std::string text;
         const auto length = Below(12);
         for (std::uint64_t i = 0; i < length; ++i) text += pieces[Below(pieces.size())];
@@ -101,9 +113,15 @@ public:
         data.SaveFileVersion = Long();
         data.AcceptedVersion = Int();
         switch (Below(3)) {
-            case 0: data.Language.reset(); break;
-            case 1: data.Language = ""; break;
-            default: data.Language = "x" + Text(); break;
+            case 0:
+                data.Language.reset();
+                break;
+            case 1:
+                data.Language = "";
+                break;
+            default:
+                data.Language = "x" + Text();
+                break;
         }
         data.LastSaved = Long();
         data.LastSavedToCloud.SetValue(Long());
@@ -142,34 +160,62 @@ public:
         data.Coins.SetValue(Big());
         data.WelcomebackCoins.SetValue(Big());
         data.LifetimeCoins.SetValue(Big());
-        for (auto* cell : {&data.LifetimePrestiges, &data.RetryLevelNumber, &data.Gems, &data.LifetimeGems,
-                           &data.Keys, &data.LifetimeKeys, &data.Medals, &data.LifetimeMedals, &data.Trophies,
-                           &data.LifetimeGamblings, &data.HammerTimeBonusDuration, &data.CurrentBundleEnum,
-                           &data.CurrentBundleGearIndex, &data.LifetimeBundles, &data.LifetimeCreatures,
-                           &data.LifetimeGears, &data.LifetimeGearLevels, &data.NormalChests, &data.SilverChests,
-                           &data.GoldChests, &data.LifetimeAllOpenedChests, &data.TutorialStep,
-                           &data.ARTutorialStep, &data.MainChunk, &data.BonusChunk, &data.LifetimeChunk,
-                           &data.DrillLevel, &data.ZeVerezLevel, &data.ZeVerezSpawningLevel,
+        for (auto* cell : {&data.LifetimePrestiges,
+                           &data.RetryLevelNumber,
+                           &data.Gems,
+                           &data.LifetimeGems,
+                           &data.Keys,
+                           &data.LifetimeKeys,
+                           &data.Medals,
+                           &data.LifetimeMedals,
+                           &data.Trophies,
+                           &data.LifetimeGamblings,
+                           &data.HammerTimeBonusDuration,
+                           &data.CurrentBundleEnum,
+                           &data.CurrentBundleGearIndex,
+                           &data.LifetimeBundles,
+                           &data.LifetimeCreatures,
+                           &data.LifetimeGears,
+                           &data.LifetimeGearLevels,
+                           &data.NormalChests,
+                           &data.SilverChests,
+                           &data.GoldChests,
+                           &data.LifetimeAllOpenedChests,
+                           &data.TutorialStep,
+                           &data.ARTutorialStep,
+                           &data.MainChunk,
+                           &data.BonusChunk,
+                           &data.LifetimeChunk,
+                           &data.DrillLevel,
+                           &data.ZeVerezLevel,
+                           &data.ZeVerezSpawningLevel,
                            &data.TournamentIdCurrent}) {
             cell->SetValue(Int());
         }
-        for (auto* cell : {&data.HammerTimeElapsedTime, &data.BundleTimeStamp, &data.LifetimeBlocksTaps,
-                           &data.LifetimeRelics, &data.LifetimeBerries, &data.GamblingTimeStamp,
-                           &data.WelcomebackTimeStamp, &data.DrillTimeStamp, &data.TournamentTimeStamp,
-                           &data.TournamentLastPointOnline}) {
+        for (auto* cell :
+             {&data.HammerTimeElapsedTime, &data.BundleTimeStamp, &data.LifetimeBlocksTaps,
+              &data.LifetimeRelics, &data.LifetimeBerries, &data.GamblingTimeStamp,
+              &data.WelcomebackTimeStamp, &data.DrillTimeStamp, &data.TournamentTimeStamp,
+              &data.TournamentLastPointOnline}) {
             cell->SetValue(Long());
         }
         for (auto* cell : {&data.BiomeStarted, &data.BossFailedLastTime, &data.AREditorChosen,
                            &data.AndroidEarlyAccess}) {
             cell->SetValue(Flag());
         }
-        data.BoostersBought = Cells<std::int32_t>(PlayerData::kBoosterCount, [this] { return Int(); });
+        data.BoostersBought =
+            Cells<std::int32_t>(PlayerData::kBoosterCount, [this] { return Int(); });
         data.BoostersEffect = Cells<float>(PlayerData::kBoosterCount, [this] { return Float(); });
-        data.LifetimeBlocksDestroyed = Cells<std::int64_t>(PlayerData::kMaterialCount, [this] { return Long(); });
-        data.BlocksInBackpack = Cells<std::int64_t>(PlayerData::kMaterialCount, [this] { return Long(); });
-        data.BlocksCollected = Cells<std::int64_t>(PlayerData::kMaterialCount, [this] { return Long(); });
-        data.GearChestsToCollect = Cells<std::int32_t>(PlayerData::kChestCount, [this] { return Int(); });
-        data.LevelSkipsBought = Cells<std::int32_t>(PlayerData::kGemSkipCount, [this] { return Int(); });
+        data.LifetimeBlocksDestroyed =
+            Cells<std::int64_t>(PlayerData::kMaterialCount, [this] { return Long(); });
+        data.BlocksInBackpack =
+            Cells<std::int64_t>(PlayerData::kMaterialCount, [this] { return Long(); });
+        data.BlocksCollected =
+            Cells<std::int64_t>(PlayerData::kMaterialCount, [this] { return Long(); });
+        data.GearChestsToCollect =
+            Cells<std::int32_t>(PlayerData::kChestCount, [this] { return Int(); });
+        data.LevelSkipsBought =
+            Cells<std::int32_t>(PlayerData::kGemSkipCount, [this] { return Int(); });
         data.PlayerGoalsSeen = TextCollection();
 
         auto gambling = std::make_shared<GamblingState>(Int());
@@ -177,8 +223,9 @@ public:
         for (auto& amount : pot) amount = Big();
         gambling->Rewards.SetValue(pot);
         gambling->FailPaid.SetValue(Flag());
-        for (auto* cell : {&gambling->FailAmount, &gambling->ButtonOneState, &gambling->ButtonTwoState,
-                           &gambling->ButtonThreeState, &gambling->ButtonFourState, &gambling->CurrentGamblingLevel}) {
+        for (auto* cell : {&gambling->FailAmount, &gambling->ButtonOneState,
+                           &gambling->ButtonTwoState, &gambling->ButtonThreeState,
+                           &gambling->ButtonFourState, &gambling->CurrentGamblingLevel}) {
             cell->SetValue(Int());
         }
         GamblingState::Cards cards{};
@@ -245,15 +292,18 @@ private:
 // Reward cards as "kind amount" texts, for comparing and printing.
 inline std::vector<std::string> CardTexts(const GamblingState::Cards& cards) {
     std::vector<std::string> texts;
-    for (const RewardData& card : cards) texts.push_back(ToString(card.Type) + " " + card.Amount.ToString());
+    for (const RewardData& card : cards)
+        texts.push_back(ToString(card.Type) + " " + card.Amount.ToString());
     return texts;
 }
 
 // A big number read back is exactly the value of the text it was written as (the text keeps 15
 // significant digits).
-inline void ExpectSameBig(const BigDouble& written, const BigDouble& read, const std::string& what) {
+inline void ExpectSameBig(const BigDouble& written, const BigDouble& read,
+                          const std::string& what) {
     const BigDouble expected = BigDouble::Parse(written.ToString());
-    EXPECT_TRUE(read == expected || (std::isnan(read.Numerator()) && std::isnan(expected.Numerator())))
+    EXPECT_TRUE(read == expected ||
+                (std::isnan(read.Numerator()) && std::isnan(expected.Numerator())))
         << what << ": " << written.ToString() << " read as " << read.ToString();
 }
 
@@ -303,7 +353,8 @@ inline void ExpectSameSavedFields(const PlayerData& expected, const PlayerData& 
     EXPECT_EQ(expected.LastSeenGameVersion, actual.LastSeenGameVersion);
 
     ExpectSameBig(expected.Coins.Value(), actual.Coins.Value(), "Coins");
-    ExpectSameBig(expected.WelcomebackCoins.Value(), actual.WelcomebackCoins.Value(), "WelcomebackCoins");
+    ExpectSameBig(expected.WelcomebackCoins.Value(), actual.WelcomebackCoins.Value(),
+                  "WelcomebackCoins");
     ExpectSameBig(expected.LifetimeCoins.Value(), actual.LifetimeCoins.Value(), "LifetimeCoins");
     EXPECT_EQ(expected.LifetimePrestiges.Value(), actual.LifetimePrestiges.Value());
     EXPECT_EQ(expected.RetryLevelNumber.Value(), actual.RetryLevelNumber.Value());
@@ -350,7 +401,8 @@ inline void ExpectSameSavedFields(const PlayerData& expected, const PlayerData& 
     const auto& g1 = *expected.Gambling.Value();
     const auto& g2 = *actual.Gambling.Value();
     for (int kind = 0; kind < GamblingState::kRewardKinds; ++kind) {
-        ExpectSameBig(g1.Rewards.Value()[kind], g2.Rewards.Value()[kind], "Rewards " + std::to_string(kind));
+        ExpectSameBig(g1.Rewards.Value()[kind], g2.Rewards.Value()[kind],
+                      "Rewards " + std::to_string(kind));
     }
     EXPECT_EQ(g1.FailCost.Value(), g2.FailCost.Value());
     EXPECT_EQ(g1.FailPaid.Value(), g2.FailPaid.Value());
@@ -362,7 +414,8 @@ inline void ExpectSameSavedFields(const PlayerData& expected, const PlayerData& 
     EXPECT_EQ(g1.CurrentGamblingLevel.Value(), g2.CurrentGamblingLevel.Value());
     for (int i = 0; i < GamblingState::kCards; ++i) {
         EXPECT_EQ(g1.RewardCards.Value()[i].Type, g2.RewardCards.Value()[i].Type) << "card " << i;
-        ExpectSameBig(g1.RewardCards.Value()[i].Amount, g2.RewardCards.Value()[i].Amount, "card " + std::to_string(i));
+        ExpectSameBig(g1.RewardCards.Value()[i].Amount, g2.RewardCards.Value()[i].Amount,
+                      "card " + std::to_string(i));
     }
 
     ASSERT_EQ(expected.SkillStates.size(), actual.SkillStates.size());
@@ -415,7 +468,8 @@ inline void ExpectSameSavedFields(const PlayerData& expected, const PlayerData& 
 // The values every field takes when the record is read from an empty document (a new game
 // before its new identity), the kept ones aside: PlayerId, AppVersion, LastSavedToCloud,
 // LastSessionStart and InstallTime keep what the record held.
-inline void ExpectEmptyDocumentValues(const PlayerData& data, const std::string& appVersion, int newFailCost) {
+inline void ExpectEmptyDocumentValues(const PlayerData& data, const std::string& appVersion,
+                                      int newFailCost) {
     EXPECT_EQ(data.SaveFileVersion, 0);
     EXPECT_EQ(data.AcceptedVersion, 0);
     EXPECT_EQ(data.Language, std::nullopt);
@@ -447,18 +501,35 @@ inline void ExpectEmptyDocumentValues(const PlayerData& data, const std::string&
     EXPECT_EQ(data.LifetimeCoins.Value(), BigDouble::ZERO);
     EXPECT_EQ(data.Gems.Value(), 100);
     EXPECT_EQ(data.LifetimeGems.Value(), 100);
-    for (const auto* cell : {&data.LifetimePrestiges, &data.RetryLevelNumber, &data.Keys, &data.LifetimeKeys,
-                             &data.Medals, &data.LifetimeMedals, &data.Trophies, &data.LifetimeGamblings,
-                             &data.HammerTimeBonusDuration, &data.CurrentBundleGearIndex, &data.LifetimeBundles,
-                             &data.LifetimeCreatures, &data.LifetimeGears, &data.LifetimeGearLevels,
-                             &data.NormalChests, &data.SilverChests, &data.GoldChests, &data.LifetimeAllOpenedChests,
-                             &data.TutorialStep, &data.ARTutorialStep, &data.MainChunk, &data.LifetimeChunk,
+    for (const auto* cell : {&data.LifetimePrestiges,
+                             &data.RetryLevelNumber,
+                             &data.Keys,
+                             &data.LifetimeKeys,
+                             &data.Medals,
+                             &data.LifetimeMedals,
+                             &data.Trophies,
+                             &data.LifetimeGamblings,
+                             &data.HammerTimeBonusDuration,
+                             &data.CurrentBundleGearIndex,
+                             &data.LifetimeBundles,
+                             &data.LifetimeCreatures,
+                             &data.LifetimeGears,
+                             &data.LifetimeGearLevels,
+                             &data.NormalChests,
+                             &data.SilverChests,
+                             &data.GoldChests,
+                             &data.LifetimeAllOpenedChests,
+                             &data.TutorialStep,
+                             &data.ARTutorialStep,
+                             &data.MainChunk,
+                             &data.LifetimeChunk,
                              &data.DrillLevel}) {
         EXPECT_EQ(cell->Value(), 0);
     }
-    for (const auto* cell : {&data.LifetimeRelics, &data.LifetimeBerries, &data.BundleTimeStamp,
-                             &data.LifetimeBlocksTaps, &data.GamblingTimeStamp, &data.WelcomebackTimeStamp,
-                             &data.DrillTimeStamp, &data.TournamentTimeStamp, &data.TournamentLastPointOnline}) {
+    for (const auto* cell :
+         {&data.LifetimeRelics, &data.LifetimeBerries, &data.BundleTimeStamp,
+          &data.LifetimeBlocksTaps, &data.GamblingTimeStamp, &data.WelcomebackTimeStamp,
+          &data.DrillTimeStamp, &data.TournamentTimeStamp, &data.TournamentLastPointOnline}) {
         EXPECT_EQ(cell->Value(), 0);
     }
     EXPECT_EQ(Values(data.BoostersBought), std::vector<std::int32_t>(7, 0));

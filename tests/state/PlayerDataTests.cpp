@@ -51,14 +51,17 @@ TEST(PlayerDataFill, SubscribersOfTheRecordsCellsSeeTheFilledValues) {
     std::vector<std::string> coins;
     std::vector<int> chunks;
     std::vector<std::string> names;
-    auto a = data.Coins.Subscribe([&](const BigDouble& value) { coins.push_back(value.ToString()); });
+    auto a =
+        data.Coins.Subscribe([&](const BigDouble& value) { coins.push_back(value.ToString()); });
     auto b = data.MainChunk.Subscribe([&](int value) { chunks.push_back(value); });
     auto c = data.DisplayName.Subscribe([&](const std::string& value) { names.push_back(value); });
     const auto* cellBefore = &data.Coins;
 
-    ASSERT_TRUE(PlayerDataLoader::Instance()
-                    .ReadDocument(R"({"PlayerId":"p","Coins":"1500","MainChunk":42,"DisplayName":"Ann"})", data)
-                    .ok);
+    ASSERT_TRUE(
+        PlayerDataLoader::Instance()
+            .ReadDocument(R"({"PlayerId":"p","Coins":"1500","MainChunk":42,"DisplayName":"Ann"})",
+                          data)
+            .ok);
     EXPECT_EQ(&data.Coins, cellBefore);
     EXPECT_EQ(coins, (std::vector<std::string>{"0", "1500"}));
     EXPECT_EQ(chunks, (std::vector<int>{0, 42}));
@@ -87,7 +90,8 @@ TEST(PlayerDataFill, ListsAndTheirCellsAreNewAfterAFill) {
     const auto oldGamble = data.Gambling.Value();
 
     PlayerDataLoader::Instance().FillBaseData(
-        io::Json(io::ParseJson(R"({"BlocksInBackpack_Grass":9,"PlayerGoalsSeen":["g1"]})").value), data);
+        io::Json(io::ParseJson(R"({"BlocksInBackpack_Grass":9,"PlayerGoalsSeen":["g1"]})").value),
+        data);
     EXPECT_EQ(data.BlocksInBackpack[0].Value(), 9);
     data.BlocksInBackpack[0].SetValue(10);
     EXPECT_EQ(seen, std::vector<std::int64_t>{0});  // the old cell hears nothing of the new list
@@ -105,8 +109,9 @@ TEST(PlayerDataAdWindow, KeepsEntriesAtMostADayOldInOrder) {
     data.AdsWatched.Add(AdHistory(now - AdHistory::kWindowTicks - 1, AdPlacement::LevelSkip));
     data.AdsWatched.Add(AdHistory(now - AdHistory::kWindowTicks, AdPlacement::KeyChest));
     data.AdsWatched.Add(AdHistory(now - 5, AdPlacement::KeyChest));
-    EXPECT_EQ(data.GetAdsWatched24H(), (std::vector<AdHistory>{{now - AdHistory::kWindowTicks, AdPlacement::KeyChest},
-                                                               {now - 5, AdPlacement::KeyChest}}));
+    EXPECT_EQ(data.GetAdsWatched24H(),
+              (std::vector<AdHistory>{{now - AdHistory::kWindowTicks, AdPlacement::KeyChest},
+                                      {now - 5, AdPlacement::KeyChest}}));
     // Near the start of time the window does not wrap.
     environment.SetNow(10);
     EXPECT_EQ(data.GetAdsWatched24H().size(), 3u);
