@@ -1,0 +1,209 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/io/Log.h"
+
+namespace delve::engine {
+namespace {
+
+// The names of an object and its parents, from the top, joined by "/".
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
+        path.insert(0, p->name() + "/");
+    }
+    return path;
+}
+
+}  // namespace
+
+AudioSource::AudioSource() = default;
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Behaviour(other),
+      m_clip(other.m_clip),
+      m_volume(other.m_volume),
+      m_pitch(other.m_pitch),
+      m_pan(other.m_pan),
+      m_loop(other.m_loop),
+      m_priority(other.m_priority),
+      m_mute(other.m_mute),
+      m_playOnAwake(other.m_playOnAwake),
+      m_output(other.m_output),
+      m_spatialBlend(other.m_spatialBlend),
+      m_minDistance(other.m_minDistance),
+      m_maxDistance(other.m_maxDistance),
+      m_dopplerLevel(other.m_dopplerLevel),
+      m_spread(other.m_spread),
+      m_rolloffMode(other.m_rolloffMode),
+      m_rolloffCurve(other.m_rolloffCurve),
+      m_spatialBlendCurve(other.m_spatialBlendCurve),
+      m_spreadCurve(other.m_spreadCurve),
+      m_reverbZoneMixCurve(other.m_reverbZoneMixCurve),
+      m_bypassEffects(other.m_bypassEffects),
+      m_bypassListenerEffects(other.m_bypassListenerEffects),
+      m_bypassReverbZones(other.m_bypassReverbZones),
+      m_ignoreListenerVolume(other.m_ignoreListenerVolume),
+      m_ignoreListenerPause(other.m_ignoreListenerPause) {}
+
+AudioSource::~AudioSource() {
+    if (m_system != nullptr) m_system->Remove(*this);
+}
+
+void AudioSource::Awake() {
+    if (m_system == nullptr) {
+        if (AudioSystem* system = AudioSystem::TryCurrent()) system->Add(*this);
+    }
+}
+
+void AudioSource::OnEnable() {
+    if (m_playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::OnDestroy() {
+    if (m_system != nullptr) m_system->Remove(*this);
+}
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+    if (clip == m_clip) return;
+    Stop();
+    m_clip = std::move(clip);
+    m_position = 0.0;
+}
+
+void AudioSource::SetVolume(float volume) {
+    if (std::isfinite(volume)) m_volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    if (std::isfinite(pitch)) m_pitch = std::clamp(pitch, -3.0f, 3.0f);
+}
+
+void AudioSource::SetPanStereo(float pan) {
+    if (std::isfinite(pan)) m_pan = std::clamp(pan, -1.0f, 1.0f);
+}
+
+void AudioSource::SetPriority(int priority) {
+    m_priority = std::clamp(priority, 0, kMaxPriority);
+}
+
+void AudioSource::SetSpatialBlend(float blend) {
+    if (std::isfinite(blend)) m_spatialBlend = std::clamp(blend, 0.0f, 1.0f);
+}
+
+void AudioSource::SetMinDistance(float distance) {
+    if (std::isfinite(distance)) m_minDistance = std::max(distance, 0.0f);
+}
+
+void AudioSource::SetMaxDistance(float distance) {
+    if (std::isfinite(distance)) m_maxDistance = std::max(distance, 0.0f);
+}
+
+void AudioSource::SetDopplerLevel(float level) {
+    if (std::isfinite(level)) m_dopplerLevel = std::clamp(level, 0.0f, 5.0f);
+}
+
+void AudioSource::SetSpread(float degrees) {
+    if (std::isfinite(degrees)) m_spread = std::clamp(degrees, 0.0f, 360.0f);
+}
+
+void AudioSource::Play() {
+    if (!isActiveAndEnabled()) {
+        io::Log::Warning("Can not play a disabled audio source (" +
+                         (attached() ? PathOf(gameObject()) : std::string("detached")) + ")");
+        return;
+    }
+    if (!m_clip) return;
+    if (m_state == AudioSourceState::Paused) {
+        UnPause();
+        return;
+    }
+    if (m_state == AudioSourceState::Playing) m_position = 0.0;
+    m_state = AudioSourceState::Playing;
+    Report(AudioVoiceEvent::Started);
+}
+
+void AudioSource::Pause() {
+    if (m_state != AudioSourceState::Playing) return;
+    m_state = AudioSourceState::Paused;
+    Report(AudioVoiceEvent::Paused);
+}
+
+void AudioSource::UnPause() {
+    if (m_state != AudioSourceState::Paused) return;
+    m_state = AudioSourceState::Playing;
+    Report(AudioVoiceEvent::Resumed);
+}
+
+void AudioSource::Stop() {
+    if (m_state == AudioSourceState::Stopped) return;
+    m_state = AudioSourceState::Stopped;
+    Report(AudioVoiceEvent::Stopped);
+    m_position = 0.0;
+}
+
+void AudioSource::SetTime(float seconds) {
+    if (std::isnan(seconds)) return;
+    const double length = m_clip ? static_cast<double>(m_clip->length()) : 0.0;
+    m_position = std::clamp(static_cast<double>(seconds), 0.0, length);
+    if (m_state != AudioSourceState::Stopped) Report(AudioVoiceEvent::Seeked);
+}
+
+AudioVoiceState AudioSource::VoiceState() const {
+    AudioVoiceState s;
+    s.sourceId = instanceId();
+    if (attached()) s.sourcePath = PathOf(gameObject());
+    s.clip = m_clip;
+    s.position = m_position;
+    s.volume = m_volume;
+    s.pitch = m_pitch;
+    s.pan = m_pan;
+    s.loop = m_loop;
+    s.mute = m_mute;
+    s.priority = m_priority;
+    s.output = m_output;
+    s.gain = m_system != nullptr
+                 ? m_system->GainOf(*this)
+                 : (m_mute ? 0.0f : m_volume) * (m_output ? m_output->effectiveGain() : 1.0f);
+    return s;
+}
+
+void AudioSource::Report(AudioVoiceEvent event) {
+    if (m_system != nullptr) m_system->Report(event, *this, m_system->dspTime());
+}
+
+bool AudioSource::Advance(double dt, double& endOffset) {
+    endOffset = 0.0;
+    if (m_state != AudioSourceState::Playing || !m_clip || dt <= 0.0) return false;
+    const double length = m_clip->length();
+    const double speed = m_pitch;
+    if (speed == 0.0) return false;
+    const double next = m_position + dt * speed;
+    if (next >= 0.0 && next < length) {
+        m_position = next;
+        return false;
+    }
+    if (m_loop && length > 0.0) {
+        m_position = next - std::floor(next / length) * length;
+        // Rounding can land exactly on the end; the start is the same point of a loop.
+        if (m_position >= length) m_position = 0.0;
+        return false;
+    }
+    // The part of dt it took to reach the end (or the start, when playing backwards).
+    const double remaining = speed > 0.0 ? length - m_position : m_position;
+    endOffset = std::clamp(remaining / std::abs(speed), 0.0, dt);
+    m_position = speed > 0.0 ? length : 0.0;
+    return true;
+}
+
+}  // namespace delve::engine

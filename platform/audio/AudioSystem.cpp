@@ -1,0 +1,140 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace delve::engine {
+namespace {
+
+AudioSystem* g_current = nullptr;
+
+// The distance gain of a 3D source at distance d from the listener.
+float DistanceGain(const AudioSource& source, float d) {
+    const float minD = source.minDistance();
+    const float maxD = std::max(source.maxDistance(), minD);
+    switch (source.rolloffMode()) {
+        case AudioRolloffMode::Logarithmic: {
+            // Inverse distance from the near edge; it stops falling at the far edge.
+            const float clamped = std::min(d, maxD);
+            if (clamped <= minD || clamped <= 0.0f) return 1.0f;
+            return minD / clamped;
+        }
+        case AudioRolloffMode::Linear: {
+            if (d <= minD) return 1.0f;
+            if (d >= maxD || maxD <= minD) return 0.0f;
+            return (maxD - d) / (maxD - minD);
+        }
+        case AudioRolloffMode::Custom: {
+            const float x = maxD > 0.0f ? d / maxD : 0.0f;
+            return std::clamp(source.customRolloffCurve().Evaluate(x), 0.0f, 1.0f);
+        }
+    }
+    return 1.0f;
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(Engine& engine, AudioOutput* output)
+    : m_engine(engine), m_output(output != nullptr ? output : &m_recorder) {
+    if (g_current != nullptr) throw std::logic_error("another AudioSystem is already running");
+    g_current = this;
+    m_hook = m_engine.AddFrameHook(Phase::Audio, [this] { Advance(); });
+    for (AudioSource* source : m_engine.FindObjectsOfType<AudioSource>(true)) {
+        if (source->m_system == nullptr) Add(*source);
+    }
+}
+
+AudioSystem::~AudioSystem() {
+    for (AudioSource* source : m_sources) source->m_system = nullptr;
+    m_sources.clear();
+    if (Engine::TryCurrent() == &m_engine) m_engine.RemoveFrameHook(m_hook);
+    g_current = nullptr;
+}
+
+AudioSystem* AudioSystem::TryCurrent() {
+    return g_current;
+}
+
+double AudioSystem::CurrentDspTime() {
+    return g_current != nullptr ? g_current->m_dspTime : 0.0;
+}
+
+void AudioSystem::SetOutput(AudioOutput* output) {
+    m_output = output != nullptr ? output : &m_recorder;
+}
+
+void AudioSystem::SetListenerVolume(float volume) {
+    if (std::isfinite(volume)) m_listenerVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSystem::Add(AudioSource& source) {
+    if (source.m_system == this) return;
+    source.m_system = this;
+    m_sources.push_back(&source);
+}
+
+void AudioSystem::Remove(AudioSource& source) {
+    if (source.m_system != this) return;
+    source.m_system = nullptr;
+    std::erase(m_sources, &source);
+}
+
+float AudioSystem::GainOf(const AudioSource& source) const {
+    if (source.mute()) return 0.0f;
+    float gain = source.volume();
+    if (const auto& group = source.outputAudioMixerGroup()) gain *= group->effectiveGain();
+    if (!source.ignoreListenerVolume()) gain *= m_listenerVolume;
+    const float blend = source.spatialBlend();
+    if (blend > 0.0f && source.attached()) {
+        if (const AudioListener* listener = AudioListener::Main()) {
+            const float d =
+                Vector3::Distance(listener->transform().position(), source.transform().position());
+            const float g3 = DistanceGain(source, d);
+            gain *= (1.0f - blend) + blend * g3;
+        }
+    }
+    return gain;
+}
+
+void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspTime) {
+    AudioVoiceState state = source.VoiceState();
+    if (event == AudioVoiceEvent::Started || event == AudioVoiceEvent::Resumed ||
+        event == AudioVoiceEvent::Changed || event == AudioVoiceEvent::Seeked) {
+        source.m_heardGain = state.gain;
+        source.m_heardPitch = state.pitch;
+        source.m_heardPan = state.pan;
+    }
+    m_output->OnVoiceEvent(event, state, dspTime, Time::frameCount());
+}
+
+void AudioSystem::Advance() {
+    const double dt = m_engine.frameTime().unscaledDeltaTime;
+    // The output only listens, so the list does not change while it runs.
+    for (AudioSource* source : m_sources) {
+        double endOffset = 0.0;
+        if (source->Advance(dt, endOffset)) {
+            source->m_state = AudioSourceState::Stopped;
+            Report(AudioVoiceEvent::Ended, *source, m_dspTime + endOffset);
+            source->m_position = 0.0;
+        }
+    }
+    m_dspTime += dt;
+    for (AudioSource* source : m_sources) {
+        if (!source->isPlaying()) continue;
+        const float gain = GainOf(*source);
+        if (gain != source->m_heardGain || source->pitch() != source->m_heardPitch ||
+            source->panStereo() != source->m_heardPan) {
+            Report(AudioVoiceEvent::Changed, *source, m_dspTime);
+        }
+    }
+    m_output->OnFrameEnd(m_dspTime, Time::frameCount());
+}
+
+}  // namespace delve::engine

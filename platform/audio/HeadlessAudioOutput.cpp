@@ -1,0 +1,94 @@
+#include "platform/audio/HeadlessAudioOutput.h"
+
+namespace delve::engine {
+
+HeadlessAudioOutput::HeadlessAudioOutput(std::size_t capacity) : m_capacity(capacity) {}
+
+void HeadlessAudioOutput::OnVoiceEvent(AudioVoiceEvent event, const AudioVoiceState& state,
+                                       double dspTime, int frame) {
+    AudioRecord record;
+    record.event = event;
+    record.dspTime = dspTime;
+    record.frame = frame;
+    record.sourceId = state.sourceId;
+    record.source = state.sourcePath;
+    record.clip = state.clip ? state.clip->name() : std::string();
+    record.position = state.position;
+    record.volume = state.volume;
+    record.pitch = state.pitch;
+    record.pan = state.pan;
+    record.gain = state.gain;
+    record.loop = state.loop;
+
+    switch (event) {
+        case AudioVoiceEvent::Started:
+        case AudioVoiceEvent::Resumed:
+        case AudioVoiceEvent::Changed:
+            m_audible[state.sourceId] = record;
+            break;
+        case AudioVoiceEvent::Seeked:
+            // A paused source that seeks stays silent.
+            if (auto it = m_audible.find(state.sourceId); it != m_audible.end())
+                it->second = record;
+            break;
+        case AudioVoiceEvent::Stopped:
+        case AudioVoiceEvent::Paused:
+        case AudioVoiceEvent::Ended:
+            m_audible.erase(state.sourceId);
+            break;
+    }
+
+    if (m_capacity == 0) {
+        ++m_dropped;
+        return;
+    }
+    if (m_records.size() >= m_capacity) {
+        m_records.pop_front();
+        ++m_dropped;
+    }
+    m_records.push_back(std::move(record));
+}
+
+std::vector<AudioRecord> HeadlessAudioOutput::Records(AudioVoiceEvent event) const {
+    std::vector<AudioRecord> out;
+    for (const auto& r : m_records) {
+        if (r.event == event) out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<AudioRecord> HeadlessAudioOutput::RecordsOfClip(std::string_view clip) const {
+    std::vector<AudioRecord> out;
+    for (const auto& r : m_records) {
+        if (r.clip == clip) out.push_back(r);
+    }
+    return out;
+}
+
+std::size_t HeadlessAudioOutput::StartCount(std::string_view clip) const {
+    std::size_t n = 0;
+    for (const auto& r : m_records) {
+        if (r.event == AudioVoiceEvent::Started && r.clip == clip) ++n;
+    }
+    return n;
+}
+
+void HeadlessAudioOutput::Clear() {
+    m_records.clear();
+    m_dropped = 0;
+}
+
+std::vector<AudioRecord> HeadlessAudioOutput::Audible() const {
+    std::vector<AudioRecord> out;
+    for (const auto& [id, r] : m_audible) out.push_back(r);
+    return out;
+}
+
+bool HeadlessAudioOutput::IsAudible(std::string_view clip) const {
+    for (const auto& [id, r] : m_audible) {
+        if (r.clip == clip) return true;
+    }
+    return false;
+}
+
+}  // namespace delve::engine

@@ -1,0 +1,173 @@
+#include "sound/AudioEventListener.h"
+
+#include "platform/engine/GameObject.h"
+#include "sound/AudioAssetLoader.h"
+#include "sound/AudioComponent.h"
+#include "sound/AudioController.h"
+#include "sound/AudioRandomComponent.h"
+#include "sound/AudioRandomSimpleComponent.h"
+#include "sound/IEvent.h"
+
+namespace delve {
+namespace {
+
+template <class T>
+std::vector<engine::Ref<T>> Gather(const engine::GameObject& object) {
+    std::vector<engine::Ref<T>> out;
+    for (T* c : object.GetComponents<T>()) out.emplace_back(c);
+    return out;
+}
+
+void CollectBelow(const engine::GameObject& object,
+                  std::vector<engine::Ref<engine::Component>>& out) {
+    for (engine::GameObject* child : object.Children()) {
+        if (!child->activeInHierarchy()) continue;
+        for (int i = 0; i < child->componentCount(); ++i)
+            out.emplace_back(child->GetComponentAt(i));
+        CollectBelow(*child, out);
+    }
+}
+
+}  // namespace
+
+void AudioEventListener::OnEnable() {
+    AudioController::RegisterListener(this, m_audioEventName);
+    const engine::GameObject& object = gameObject();
+    m_audioComponents = Gather<AudioComponent>(object);
+    m_audioRandomComponents = Gather<AudioRandomComponent>(object);
+    m_audioRandomSimpleComponents = Gather<AudioRandomSimpleComponent>(object);
+    m_audioAssetLoaders = Gather<AudioAssetLoader>(object);
+}
+
+void AudioEventListener::OnDisable() {
+    AudioController::UnregisterListener(this, m_audioEventName);
+}
+
+bool AudioEventListener::HandleEvent(const IEvent& event) {
+    const AUDIOEVENTACTION action =
+        m_overrideAudioEventAction ? m_newAudioEventAction : event.GetAudioEventAction();
+    Act(action, event.GetParentObject());
+    return true;
+}
+
+void AudioEventListener::LoadAssets() {
+    Act(AUDIOEVENTACTION::LoadAsset, nullptr);
+}
+void AudioEventListener::UnLoadAssets() {
+    Act(AUDIOEVENTACTION::UnLoadAsset, nullptr);
+}
+void AudioEventListener::Play(engine::GameObject* parent) {
+    Act(AUDIOEVENTACTION::Play, parent);
+}
+void AudioEventListener::Stop(engine::GameObject* parent) {
+    Act(AUDIOEVENTACTION::Stop, parent);
+}
+void AudioEventListener::Pause(engine::GameObject* parent) {
+    Act(AUDIOEVENTACTION::Pause, parent);
+}
+void AudioEventListener::StopAll() {
+    Act(AUDIOEVENTACTION::StopAll, nullptr);
+}
+void AudioEventListener::PauseAll() {
+    Act(AUDIOEVENTACTION::PauseAll, nullptr);
+}
+
+void AudioEventListener::Act(AUDIOEVENTACTION action, engine::GameObject* parent) {
+    // The arrays are copied: a handler may re-enable this listener, which gathers them anew.
+    const auto components = m_audioComponents;
+    const auto randoms = m_audioRandomComponents;
+    const auto simples = m_audioRandomSimpleComponents;
+    const auto loaders = m_audioAssetLoaders;
+    switch (action) {
+        case AUDIOEVENTACTION::LoadAsset:
+            for (const auto& l : loaders)
+                if (l) l->LoadAssets();
+            break;
+        case AUDIOEVENTACTION::UnLoadAsset:
+            for (const auto& l : loaders)
+                if (l) l->UnLoadAssets();
+            break;
+        case AUDIOEVENTACTION::Play:
+            for (const auto& c : components)
+                if (c) c->Play(parent);
+            for (const auto& c : randoms)
+                if (c) c->Play(parent);
+            for (const auto& c : simples)
+                if (c) c->Play(parent);
+            break;
+        case AUDIOEVENTACTION::Stop:
+            for (const auto& c : components)
+                if (c) c->Stop(parent);
+            for (const auto& c : randoms)
+                if (c) c->Stop(parent);
+            for (const auto& c : simples)
+                if (c) c->Stop(parent);
+            break;
+        // Pause, StopAll and PauseAll do not reach the random players.
+        case AUDIOEVENTACTION::Pause:
+            for (const auto& c : components)
+                if (c) c->Pause(parent);
+            for (const auto& c : simples)
+                if (c) c->Pause(parent);
+            break;
+        case AUDIOEVENTACTION::StopAll:
+            for (const auto& c : components)
+                if (c) c->StopAll();
+            for (const auto& c : simples)
+                if (c) c->StopAll();
+            break;
+        case AUDIOEVENTACTION::PauseAll:
+            for (const auto& c : components)
+                if (c) c->PauseAll();
+            for (const auto& c : simples)
+                if (c) c->PauseAll();
+            break;
+        case AUDIOEVENTACTION::FloatParameter:
+            return;  // for mixer parameters only; no broadcast either
+        default:
+            return;
+    }
+    if (m_broadcastToChildren) Broadcast(action, parent);
+}
+
+void AudioEventListener::Broadcast(AUDIOEVENTACTION action, engine::GameObject* parent) {
+    if (!attached()) return;
+    std::vector<engine::Ref<engine::Component>> targets;
+    CollectBelow(gameObject(), targets);
+    for (const auto& target : targets) {
+        engine::Component* c = target.Get();
+        if (c == nullptr) continue;
+        if (auto* listener = dynamic_cast<AudioEventListener*>(c)) {
+            listener->Act(action, parent);
+            continue;
+        }
+        if (auto* loader = dynamic_cast<AudioAssetLoader*>(c)) {
+            if (action == AUDIOEVENTACTION::LoadAsset) loader->LoadAssets();
+            if (action == AUDIOEVENTACTION::UnLoadAsset) loader->UnLoadAssets();
+            continue;
+        }
+        auto* playable = dynamic_cast<IPlayableAudioComponent*>(c);
+        if (playable == nullptr) continue;
+        switch (action) {
+            case AUDIOEVENTACTION::Play:
+                playable->Play(parent);
+                break;
+            case AUDIOEVENTACTION::Stop:
+                playable->Stop(parent);
+                break;
+            case AUDIOEVENTACTION::Pause:
+                playable->Pause(parent);
+                break;
+            case AUDIOEVENTACTION::StopAll:
+                playable->StopAll();
+                break;
+            case AUDIOEVENTACTION::PauseAll:
+                playable->PauseAll();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace delve
