@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/initialize/InitializeScene.h"
 
 namespace delve::scenes {
 namespace {
@@ -18,7 +19,10 @@ void AddSceneLoader() {
 void RegisterAll(engine::SceneManager& scenes) {
     // Each builder makes its scene's objects; they hold only their loader until their features
     // are built.
-    scenes.Register(kInitialize, [](engine::Scene&) { AddSceneLoader(); });
+    scenes.Register(kInitialize, [](engine::Scene& scene) {
+        AddSceneLoader();
+        BuildInitializeScene(scene);
+    });
     scenes.Register(kMain, [](engine::Scene&) { AddSceneLoader(); });
     scenes.Register(kTimeMachine, [](engine::Scene&) { AddSceneLoader(); });
     scenes.Register(kAR, [](engine::Scene&) { AddSceneLoader(); });
