@@ -197,7 +197,11 @@ std::size_t RemoteConfigLocal::ReleaseHeld(bool deliver) {
 
 void RemoteConfigLocal::WaitForFetches() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_fetchesFinished == m_fetchesStarted; });
+    m_changed.wait(lock, [&] {
+        const auto held = static_cast<std::size_t>(std::count_if(
+            m_held.begin(), m_held.end(), [](const Held& h) { return !h.released; }));
+        return m_fetchesFinished + held >= m_fetchesStarted;
+    });
 }
 
 int RemoteConfigLocal::FetchCount() const {

@@ -66,7 +66,7 @@ public:
     // Ends every held fetch: delivered (the remote values as they are now) or failed. Returns
     // how many were held.
     std::size_t ReleaseHeld(bool deliver);
-    // Waits until every fetch started so far has completed. Held fetches must be released first.
+    // Waits until every fetch started so far has completed, except those still held.
     void WaitForFetches();
 
     // --- what the service was asked ---------------------------------------------------------
