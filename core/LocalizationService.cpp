@@ -39,7 +39,9 @@ std::size_t CodePoints(std::string_view text) {
     return count;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads decimal digits at `at`; false when there are none or the number reaches the limit.
 bool ReadNumber(std::string_view text, std::size_t& at, std::size_t& value) {
@@ -98,9 +100,9 @@ void LocalizationService::ParseTexts(const std::optional<std::string>& table) {
             problem = "the key is already present";  // the first row of a key wins
         }
         if (problem != nullptr) {
-            io::Log::Error("Unable to get localized: " + Joined(row) + "|index: " +
-                           std::to_string(column) + ", len: " + std::to_string(row.size()) +
-                           ", exception: " + problem);
+            io::Log::Error("Unable to get localized: " + Joined(row) +
+                           "|index: " + std::to_string(column) +
+                           ", len: " + std::to_string(row.size()) + ", exception: " + problem);
         }
     }
     m_texts.emplace("", "");
@@ -174,8 +176,8 @@ std::optional<std::string> LocalizationService::Text(std::string_view key,
     return Format(found->second, args);
 }
 
-std::optional<std::string> LocalizationService::Text(std::string_view key,
-                                                     std::initializer_list<std::string> args) const {
+std::optional<std::string> LocalizationService::Text(
+    std::string_view key, std::initializer_list<std::string> args) const {
     return Text(key, std::span<const std::string>(args.begin(), args.size()));
 }
 

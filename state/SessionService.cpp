@@ -75,16 +75,17 @@ void SessionService::BeginSession() {
     data.SumOfPreviousSessionTimes.Value(
         SaturatingAdd(data.SumOfPreviousSessionTimes.Value(), counted));
     data.LastSessionStart.Value(now);
-    const auto days = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        daysSinceInstall, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max()));
+    const auto days = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(daysSinceInstall, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
     if (data.DaysRetained.Value() < days) data.DaysRetained.Value(days);
     const std::int32_t number = data.SessionNumber.Value();
     if (number < std::numeric_limits<std::int32_t>::max()) data.SessionNumber.Value(number + 1);
 }
 
 std::int64_t SessionService::TicksInCurrentSession() const {
-    return SaturatingSub(ServerTimeService::NowTicks(), PlayerData::Instance().LastSessionStart.Value());
+    return SaturatingSub(ServerTimeService::NowTicks(),
+                         PlayerData::Instance().LastSessionStart.Value());
 }
 
 std::int64_t SessionService::TicksPlayedInLifetime() const {

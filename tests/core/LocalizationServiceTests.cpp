@@ -91,7 +91,7 @@ TEST_F(LocalizationServiceTest, TheLanguageIsTheSavedChoiceThenThePhonesThenEngl
     const std::string all = "Key\tEnglish\tGerman\tChineseSimplified\tChineseTraditional";
     const Case cases[] = {
         {"German", "English", "en_GB", all, "German"},
-        {"French", "German", "de_DE", all, "German"},      // the saved column is gone
+        {"French", "German", "de_DE", all, "German"},       // the saved column is gone
         {std::nullopt, "French", "fr_FR", all, "English"},  // the phone's is not there
         {"", "German", "de_AT", all, "German"},
         {std::nullopt, "Chinese", "zh_CN", all, "ChineseSimplified"},
@@ -125,12 +125,13 @@ TEST_F(LocalizationServiceTest, TheColumnFollowsTheHeaderWhereverTheDescriptionS
 }
 
 TEST_F(LocalizationServiceTest, BadRowsAreLoggedAndSkippedAndTheFirstRowOfAKeyWins) {
-    Texts("Key\tEnglish\tGerman\n"
-          "Hello\tHello\tHallo\n"
-          "Hello\tHello again\tNochmals hallo\n"
-          "Short\tonly English\n"
-          "\tno key\tkein Schlüssel\n"
-          "After\tAfter\tDanach\n");
+    Texts(
+        "Key\tEnglish\tGerman\n"
+        "Hello\tHello\tHallo\n"
+        "Hello\tHello again\tNochmals hallo\n"
+        "Short\tonly English\n"
+        "\tno key\tkein Schlüssel\n"
+        "After\tAfter\tDanach\n");
     PlayerData::Instance().Language = "German";
     service.ParseLocalization();
     EXPECT_EQ(TextOf("Hello"), "Hallo");
@@ -138,18 +139,22 @@ TEST_F(LocalizationServiceTest, BadRowsAreLoggedAndSkippedAndTheFirstRowOfAKeyWi
     EXPECT_EQ(TextOf("After"), "Danach");
     const auto errors = log.Messages(io::LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind("Unable to get localized: Hello,Hello again,Nochmals hallo|index: 2, len: 3", 0), 0u)
+    EXPECT_EQ(errors[0].rfind(
+                  "Unable to get localized: Hello,Hello again,Nochmals hallo|index: 2, len: 3", 0),
+              0u)
         << errors[0];
-    EXPECT_EQ(errors[1].rfind("Unable to get localized: Short,only English|index: 2, len: 2", 0), 0u)
+    EXPECT_EQ(errors[1].rfind("Unable to get localized: Short,only English|index: 2, len: 2", 0),
+              0u)
         << errors[1];
 }
 
 TEST_F(LocalizationServiceTest, TheOverwriteTableReplacesExistingTextsOfTheChosenLanguage) {
     Texts(kTable);
-    Overwrite("whatever\theader\trow\n"
-              "Hello\tHi\tServus\n"
-              "Bye\tSee you\t\n"
-              "Unknown\tNew\tNeu\n");
+    Overwrite(
+        "whatever\theader\trow\n"
+        "Hello\tHi\tServus\n"
+        "Bye\tSee you\t\n"
+        "Unknown\tNew\tNeu\n");
     PlayerData::Instance().Language = "German";
     service.ParseLocalization();
     EXPECT_EQ(TextOf("Hello"), "Servus");
@@ -168,15 +173,16 @@ TEST_F(LocalizationServiceTest, WithoutATableEveryTextIsMissingButTheEmptyKey) {
 }
 
 TEST_F(LocalizationServiceTest, TextFormatsPositionalArguments) {
-    Texts("Key\tEnglish\n"
-          "Two\t{0} and {1}\n"
-          "Chunk\tChunk {0}\n"
-          "Braces\t{{{0}}}\n"
-          "Align\t[{0,5}|{0,-5}]\n"
-          "Spec\t{0:0.##} left\n"
-          "Lone\ta } b\n"
-          "Open\t{0\n"
-          "Letters\t{x}\n");
+    Texts(
+        "Key\tEnglish\n"
+        "Two\t{0} and {1}\n"
+        "Chunk\tChunk {0}\n"
+        "Braces\t{{{0}}}\n"
+        "Align\t[{0,5}|{0,-5}]\n"
+        "Spec\t{0:0.##} left\n"
+        "Lone\ta } b\n"
+        "Open\t{0\n"
+        "Letters\t{x}\n");
     service.ParseLocalization();
     EXPECT_EQ(service.Text("Two", {"coins", "gems"}), "coins and gems");
     EXPECT_EQ(service.Text("Two", {"coins"}), std::nullopt);
@@ -215,11 +221,16 @@ TEST_F(LocalizationServiceTest, TheShippedTextsCoverTheSystemDialogsInEveryLangu
         engine::Files::Read(std::string(DELVE_SOURCE_DIR) + "/content/config/texts.tsv");
     Texts(table);
     const char* const keys[] = {
-        "DiskFull.Title",          "DiskFull.Body",
-        "DiskFull.Button",         "ForceUpdate.Title",
-        "ForceUpdate.Body",        "ForceUpdate.Button",
-        "System.PrivacyPolicy.Title", "System.PrivacyPolicy.Notice",
-        "System.PrivacyPolicy.Agree", "System.PrivacyPolicy.TermsOfService",
+        "DiskFull.Title",
+        "DiskFull.Body",
+        "DiskFull.Button",
+        "ForceUpdate.Title",
+        "ForceUpdate.Body",
+        "ForceUpdate.Button",
+        "System.PrivacyPolicy.Title",
+        "System.PrivacyPolicy.Notice",
+        "System.PrivacyPolicy.Agree",
+        "System.PrivacyPolicy.TermsOfService",
     };
     service.ParseLocalization();
     ASSERT_FALSE(service.SupportedLanguages().empty());
@@ -236,8 +247,10 @@ TEST_F(LocalizationServiceTest, TheShippedTextsCoverTheSystemDialogsInEveryLangu
             ASSERT_TRUE(text.has_value()) << keys[i];
             EXPECT_FALSE(text->empty()) << keys[i];
             const std::regex placeholder("\\{[0-9]+");
-            EXPECT_EQ(std::distance(std::sregex_iterator(text->begin(), text->end(), placeholder), {}),
-                      std::distance(std::sregex_iterator(english[i].begin(), english[i].end(), placeholder), {}))
+            EXPECT_EQ(
+                std::distance(std::sregex_iterator(text->begin(), text->end(), placeholder), {}),
+                std::distance(
+                    std::sregex_iterator(english[i].begin(), english[i].end(), placeholder), {}))
                 << keys[i];
         }
     }

@@ -98,7 +98,8 @@ TEST_F(MainSaverTest, ASaveOutsideTheMainSceneStartsTheWindowAllTheSame) {
 TEST_F(MainSaverTest, AServerTimeThatWentBackwardsWaits) {
     RecordCloudSyncs();
     saver.PleaseSave("first");
-    engine.headlessClock()->SetUtcNowTicks(ServerTimeService::NowTicks() - 3600 * ServerTimeService::kTicksPerSecond);
+    engine.headlessClock()->SetUtcNowTicks(ServerTimeService::NowTicks() -
+                                           3600 * ServerTimeService::kTicksPerSecond);
     saver.PleaseSave("second");
     EXPECT_EQ(syncs, std::vector<std::string>{"first"});
     EXPECT_EQ(SavedReason(), "second");

@@ -39,9 +39,10 @@ protected:
     void SetUp() override {
         engine::Application::Instance().SetPersistentDataPath(folder.Path().string());
         previousDialogs = sdk::NativeDialogs::SetCurrent(&dialogs);
-        saveLoad.SetAnalyticsHook([this](const std::string& event, const SaveLoad::AnalyticsParameters& p) {
-            events.push_back({event, p});
-        });
+        saveLoad.SetAnalyticsHook(
+            [this](const std::string& event, const SaveLoad::AnalyticsParameters& p) {
+                events.push_back({event, p});
+            });
     }
     void TearDown() override {
         Files::SetFailureHook(nullptr);
@@ -134,11 +135,16 @@ TEST_F(SaveLoadTest, LoadOrderIsSaveFileThenBackupThenNewGame) {
         From expected;
     };
     const Case cases[] = {
-        {File::Good, File::Good, From::Save},         {File::Good, File::Missing, From::Save},
-        {File::Missing, File::Good, From::Backup},    {File::Damaged, File::Good, From::Backup},
-        {File::OtherKey, File::Good, From::Backup},   {File::NoPlayerId, File::Good, From::Backup},
-        {File::NotJson, File::Good, From::Backup},    {File::Missing, File::Missing, From::NewGame},
-        {File::Damaged, File::Missing, From::NewGame}, {File::Missing, File::Damaged, From::NewGame},
+        {File::Good, File::Good, From::Save},
+        {File::Good, File::Missing, From::Save},
+        {File::Missing, File::Good, From::Backup},
+        {File::Damaged, File::Good, From::Backup},
+        {File::OtherKey, File::Good, From::Backup},
+        {File::NoPlayerId, File::Good, From::Backup},
+        {File::NotJson, File::Good, From::Backup},
+        {File::Missing, File::Missing, From::NewGame},
+        {File::Damaged, File::Missing, From::NewGame},
+        {File::Missing, File::Damaged, From::NewGame},
         {File::Damaged, File::OtherKey, From::NewGame},
     };
     int index = 0;
@@ -154,19 +160,31 @@ TEST_F(SaveLoadTest, LoadOrderIsSaveFileThenBackupThenNewGame) {
             good.Gems.Value(gems);
             const std::string document = saveLoad.DataToJSON(good).Write();
             switch (kind) {
-                case File::Good: WriteRaw(name, Encryptor::Encrypt(document)); break;
-                case File::Missing: break;
-                case File::Damaged: WriteRaw(name, "not even Base64!"); break;
-                case File::OtherKey:
-                    WriteRaw(name, RijndaelEncryptor("ZYXWVUTSRQPONMLKJIHGFEDCBA987654").Encrypt(document));
+                case File::Good:
+                    WriteRaw(name, Encryptor::Encrypt(document));
                     break;
-                case File::NoPlayerId: WriteRaw(name, Encryptor::Encrypt(R"({"Gems":5})")); break;
-                case File::NotJson: WriteRaw(name, Encryptor::Encrypt(R"({"PlayerId":"x",)")); break;
+                case File::Missing:
+                    break;
+                case File::Damaged:
+                    WriteRaw(name, "not even Base64!");
+                    break;
+                case File::OtherKey:
+                    WriteRaw(
+                        name,
+                        RijndaelEncryptor("ZYXWVUTSRQPONMLKJIHGFEDCBA987654").Encrypt(document));
+                    break;
+                case File::NoPlayerId:
+                    WriteRaw(name, Encryptor::Encrypt(R"({"Gems":5})"));
+                    break;
+                case File::NotJson:
+                    WriteRaw(name, Encryptor::Encrypt(R"({"PlayerId":"x",)"));
+                    break;
             }
         };
         write(SaveLoad::SAVE_FILE, c.save, 111);
         write(SaveLoad::BAK_FILE, c.backup, 222);
-        const std::optional<std::string> backupBefore = Files::ReadIfExists(Path(SaveLoad::BAK_FILE));
+        const std::optional<std::string> backupBefore =
+            Files::ReadIfExists(Path(SaveLoad::BAK_FILE));
 
         PlayerData data;
         saveLoad.Load(data);
@@ -181,7 +199,8 @@ TEST_F(SaveLoadTest, LoadOrderIsSaveFileThenBackupThenNewGame) {
             case From::Backup:
                 EXPECT_EQ(data.Gems.Value(), 222);
                 EXPECT_EQ(*data.PlayerId, goodId);
-                EXPECT_EQ(Files::ReadIfExists(Path(SaveLoad::BAK_FILE)), backupBefore);  // not rewritten
+                EXPECT_EQ(Files::ReadIfExists(Path(SaveLoad::BAK_FILE)),
+                          backupBefore);  // not rewritten
                 break;
             case From::NewGame:
                 EXPECT_NE(data.PlayerId.value_or(goodId), goodId);
@@ -358,7 +377,8 @@ TEST_F(SaveLoadTest, WhenNeitherFileCanBeReadBothAreKeptAsideBeforeTheNewGame) {
     saveLoad.Load(data);
 
     EXPECT_EQ(data.LastSavedBy, "Initial");
-    const std::vector<std::string> expected = {"saveGame.idl", "saveGame.unreadable-" + ticks + ".idl",
+    const std::vector<std::string> expected = {"saveGame.idl",
+                                               "saveGame.unreadable-" + ticks + ".idl",
                                                "saveGameBak.unreadable-" + ticks + ".idl"};
     EXPECT_EQ(FolderEntries(), expected);
     EXPECT_EQ(Files::Read((folder.Path() / expected[1]).string()), "damaged save");
@@ -368,7 +388,8 @@ TEST_F(SaveLoadTest, WhenNeitherFileCanBeReadBothAreKeptAsideBeforeTheNewGame) {
     WriteRaw(SaveLoad::SAVE_FILE, "damaged again");
     PlayerData again;
     saveLoad.Load(again);
-    EXPECT_TRUE(Files::Exists((folder.Path() / ("saveGame.unreadable-" + ticks + "-2.idl")).string()));
+    EXPECT_TRUE(
+        Files::Exists((folder.Path() / ("saveGame.unreadable-" + ticks + "-2.idl")).string()));
     EXPECT_EQ(Files::Read((folder.Path() / expected[1]).string()), "damaged save");
 }
 

@@ -74,10 +74,7 @@ TEST_F(SessionServiceTest, TenMinutesAwayBeginANewSessionAndAShorterAbsenceConti
         bool newSession;
     };
     const Case cases[] = {
-        {599 * kSecond, false},
-        {600 * kSecond - 1, false},
-        {600 * kSecond, true},
-        {3 * kDay, true},
+        {599 * kSecond, false}, {600 * kSecond - 1, false}, {600 * kSecond, true}, {3 * kDay, true},
         {-kHour, false},  // the clock moved back
     };
     const std::int64_t start = kNoon - 30 * kMinute;
