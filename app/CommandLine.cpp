@@ -10,9 +10,9 @@ namespace delve::app {
 namespace {
 
 // The scenes a process may start in ("Empty" holds nothing to start from).
-constexpr std::array<const char*, 5> kStartScenes = {
-    SceneNames::kInitialize, SceneNames::kMain, SceneNames::kTimeMachine, SceneNames::kAR,
-    SceneNames::kLevelEditor};
+constexpr std::array<const char*, 5> kStartScenes = {SceneNames::kInitialize, SceneNames::kMain,
+                                                     SceneNames::kTimeMachine, SceneNames::kAR,
+                                                     SceneNames::kLevelEditor};
 
 bool IsStartScene(const std::string& name) {
     for (const char* scene : kStartScenes) {

@@ -102,8 +102,9 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     const std::int64_t frameLimit =
-        options.minutes ? static_cast<std::int64_t>(std::llround(*options.minutes * kFramesPerMinute))
-                        : kStartUpFrameLimit;
+        options.minutes
+            ? static_cast<std::int64_t>(std::llround(*options.minutes * kFramesPerMinute))
+            : kStartUpFrameLimit;
     engine.Scenes().LoadScene(options.scene);
 
     std::string scene;

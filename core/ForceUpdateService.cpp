@@ -20,8 +20,7 @@ std::string Localised(std::string_view key) {
 
 void ForceUpdateService::ShowForceUpdateDialog() {
     sdk::NativeDialogs::Current().ShowMessage(
-        Localised(kTitleKey), Localised(kBodyKey),
-        Localised(kButtonKey), [] {
+        Localised(kTitleKey), Localised(kBodyKey), Localised(kButtonKey), [] {
             sdk::AndroidBridge::Current().OpenUri(GameSettings::Instance().AndroidUpdateUrl);
             ShowForceUpdateDialog();
         });

@@ -11,7 +11,6 @@
 #include "core/GameSettings.h"
 #include "core/InitializationManager.h"
 #include "core/LocalizationService.h"
-#include "core/ProductSettings.h"
 #include "core/SceneLoadHelper.h"
 #include "core/SceneLoader.h"
 #include "core/SceneNames.h"
@@ -172,9 +171,6 @@ void MainLoader::WireProcessServices() {
         Economies::SetDefaultTextSource(
             [](const std::string& key) { return StringCache::Instance().Get(key); });
     }
-    if (ServerTimeService::BaseUrl().empty()) {
-        ServerTimeService::SetBaseUrl(ProductSettings::Instance().TimeServerUrl());
-    }
 }
 
 void MainLoader::SetUpEnvironment() {
@@ -191,8 +187,9 @@ void MainLoader::ApplySettings() {
     try {
         text = StringCache::Instance().Get(std::string(kSettingsKey));
     } catch (const std::exception& e) {
-        io::Log::Error(std::string("Settings text cannot be read, the settings stay as they are: ") +
-                       e.what());
+        io::Log::Error(
+            std::string("Settings text cannot be read, the settings stay as they are: ") +
+            e.what());
         return;
     }
     if (!text) return;
@@ -302,11 +299,11 @@ void MainLoader::StartNotifications() {
 
 std::string_view MainLoader::StepName(Step step) {
     static constexpr std::array<std::string_view, 22> kNames = {
-        "Environment",     "Settings",      "CacheAge",       "RemoteFetch",   "Services",
-        "WaitForRemote",   "ConfigChange",  "Texts",          "ForcedUpdate",  "Terms",
-        "EconomyTables",   "GraphicsQuality", "AdProviders",  "AdService",     "CustomLevels",
-        "Attribution",     "Analytics",     "SocialNetwork",  "GameAnalytics", "Notifications",
-        "TermsGate",       "FirstScene",
+        "Environment",   "Settings",        "CacheAge",      "RemoteFetch",   "Services",
+        "WaitForRemote", "ConfigChange",    "Texts",         "ForcedUpdate",  "Terms",
+        "EconomyTables", "GraphicsQuality", "AdProviders",   "AdService",     "CustomLevels",
+        "Attribution",   "Analytics",       "SocialNetwork", "GameAnalytics", "Notifications",
+        "TermsGate",     "FirstScene",
     };
     const auto index = static_cast<std::size_t>(step);
     return index < kNames.size() ? kNames[index] : std::string_view("Unknown");

@@ -91,7 +91,7 @@ std::vector<Span> MemberValueSpans(std::string_view t, std::size_t open) {
     if (i < t.size() && t[i] == '}') return spans;
     while (i < t.size()) {
         i = SkipSpace(t, SkipString(t, SkipSpace(t, i)));  // the key
-        i = SkipSpace(t, i + 1);                            // the colon
+        i = SkipSpace(t, i + 1);                           // the colon
         const std::size_t begin = i;
         i = SkipValue(t, i);
         spans.push_back(Span{begin, i});
@@ -164,8 +164,8 @@ engine::Routine ConfigLoader::FetchRemoteConfigs() {
         co_return;
     }
 
-    const double deadline =
-        engine::Engine::Current().realtimeSinceStartup() + static_cast<double>(kFetchTimeoutSeconds);
+    const double deadline = engine::Engine::Current().realtimeSinceStartup() +
+                            static_cast<double>(kFetchTimeoutSeconds);
     co_await engine::WaitUntil([&] {
         // Within a microsecond counts as reached, as the engine's timed waits do.
         return *completed || engine::Engine::Current().realtimeSinceStartup() + 1e-6 >= deadline;
@@ -205,8 +205,7 @@ std::vector<ConfigLoader::ConfigPair> ConfigLoader::ParseRemoteConfigs(std::uint
     for (std::size_t i = 0; i < keys.size(); ++i) {
         io::JsonParseResult parsed = io::ParseJson(values[i], options);
         if (!parsed.ok) {
-            io::Log::Error("Remote config value of '" + keys[i] + "' is not JSON: " +
-                           parsed.error);
+            io::Log::Error("Remote config value of '" + keys[i] + "' is not JSON: " + parsed.error);
             continue;
         }
         if (!parsed.value.IsObject()) {

@@ -17,8 +17,7 @@ void AndroidBridgeLocal::SetStaticBool(const std::string& className, const std::
     m_answers[{className, method}] = value;
 }
 
-void AndroidBridgeLocal::ForgetStaticBool(const std::string& className,
-                                          const std::string& method) {
+void AndroidBridgeLocal::ForgetStaticBool(const std::string& className, const std::string& method) {
     m_answers.erase({className, method});
 }
 

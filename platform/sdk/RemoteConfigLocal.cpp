@@ -198,8 +198,8 @@ std::size_t RemoteConfigLocal::ReleaseHeld(bool deliver) {
 void RemoteConfigLocal::WaitForFetches() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] {
-        const auto held = static_cast<std::size_t>(std::count_if(
-            m_held.begin(), m_held.end(), [](const Held& h) { return !h.released; }));
+        const auto held = static_cast<std::size_t>(
+            std::count_if(m_held.begin(), m_held.end(), [](const Held& h) { return !h.released; }));
         return m_fetchesFinished + held >= m_fetchesStarted;
     });
 }
@@ -243,8 +243,8 @@ std::optional<RemoteConfigLocal::Values> RemoteConfigLocal::ParseValues(std::str
     }
     Values values;
     for (const auto& member : parsed.value.Members()) {
-        values.emplace_back(member.key, member.value.IsString() ? member.value.Text()
-                                                                : member.value.Write());
+        values.emplace_back(member.key,
+                            member.value.IsString() ? member.value.Text() : member.value.Write());
     }
     return values;
 }

@@ -73,8 +73,8 @@ protected:
 TEST_F(DelveExecutableTests, HelpNamesEveryOption) {
     const Outcome run = Delve("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--headless", "--minutes", "--data", "--scene", "--verbose",
-                               "--resources", "--help"}) {
+    for (const char* option :
+         {"--headless", "--minutes", "--data", "--scene", "--verbose", "--resources", "--help"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
@@ -132,8 +132,9 @@ TEST_F(DelveExecutableTests, ARemoteConfigurationFileInTheDataFolderOverridesOnc
 }
 
 TEST_F(DelveExecutableTests, AnAppOlderThanTheConfigurationsMinimumStopsWithAnError) {
-    engine::Files::WriteAtomic((m_data.Path() / "remote_config.json").string(),
-                               R"({"v": {"Settings": {"MinimumSupportedVersionAndroid": "99.0"}}})");
+    engine::Files::WriteAtomic(
+        (m_data.Path() / "remote_config.json").string(),
+        R"({"v": {"Settings": {"MinimumSupportedVersionAndroid": "99.0"}}})");
     const Outcome run = Delve("--headless --data " + Data());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("an update is required"), std::string::npos) << run.err;

@@ -49,7 +49,8 @@ protected:
                 h.dialogs.Respond(dialog.id, sdk::NativeDialogsLocal::Answer::Yes);
             }
             restarted = restarted || h.ActiveScene() == "Initialize";
-            newPass = newPass || (restarted && MainLoader::LastEnding() == MainLoader::Ending::Running);
+            newPass =
+                newPass || (restarted && MainLoader::LastEnding() == MainLoader::Ending::Running);
             if (newPass && MainLoader::LastEnding() == MainLoader::Ending::FirstSceneLoaded) break;
         }
         ASSERT_TRUE(newPass);

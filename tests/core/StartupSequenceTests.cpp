@@ -80,9 +80,8 @@ INSTANTIATE_TEST_SUITE_P(EachFirstScene, StartFromScene,
 TEST_F(StartupSequenceTests, EveryStepRunsInItsFrameInOrder) {
     SaveAcceptedPlayer();
     std::vector<std::pair<Step, int>> timeline;
-    MainLoader::SetStepListener([&](Step step) {
-        timeline.emplace_back(step, h.engine.frameTime().frameCount);
-    });
+    MainLoader::SetStepListener(
+        [&](Step step) { timeline.emplace_back(step, h.engine.frameTime().frameCount); });
     h.Launch();
     ASSERT_TRUE(h.RunUntilFirstScene());
 
@@ -175,9 +174,12 @@ TEST_F(StartupSequenceTests, ARemoteTableWithABadCellLeavesTheGameOnTheShippedTa
     biomes.replace(biomes.find("0.952"), 5, "lots");
     std::string escaped;
     for (char c : biomes) {
-        if (c == '\t') escaped += "\\t";
-        else if (c == '\n') escaped += "\\n";
-        else if (c != '\r') escaped += c;
+        if (c == '\t')
+            escaped += "\\t";
+        else if (c == '\n')
+            escaped += "\\n";
+        else if (c != '\r')
+            escaped += c;
     }
     h.remote.SetRemoteValues({{"tables", R"({"Config":{"biomes":")" + escaped + "\"}}"}});
     h.Launch();
@@ -208,7 +210,8 @@ TEST_F(StartupSequenceTests, ACacheWhoseTablesDoNotLoadIsClearedAndTheShippedTab
     ASSERT_TRUE(Economies::Instance().Biomes());
     EXPECT_FLOAT_EQ(Economies::Instance().Biomes()->at(0).BlockHP.ToFloat(), 0.952f);
     // The settings of the cleared cache went with it.
-    EXPECT_EQ(GameSettings::Instance().MaxBoosterPurchaseAmount, GameSettings().MaxBoosterPurchaseAmount);
+    EXPECT_EQ(GameSettings::Instance().MaxBoosterPurchaseAmount,
+              GameSettings().MaxBoosterPurchaseAmount);
 }
 
 TEST_F(StartupSequenceTests, AFetchThatDoesNotAnswerHoldsTheStartUpForTenSeconds) {
@@ -260,7 +263,8 @@ TEST_F(StartupSequenceTests, OldCachedSettingsClearTheCacheAndRestartOnce) {
     EXPECT_EQ(h.Loads(), 2);
     EXPECT_TRUE(h.CacheFiles().empty());
     EXPECT_EQ(GameSettings::Instance().DataVersion, GameSettings::DATA_VERSION);
-    EXPECT_EQ(GameSettings::Instance().MaxBoosterPurchaseAmount, GameSettings().MaxBoosterPurchaseAmount);
+    EXPECT_EQ(GameSettings::Instance().MaxBoosterPurchaseAmount,
+              GameSettings().MaxBoosterPurchaseAmount);
 }
 
 TEST_F(StartupSequenceTests, RemoteSettingsThatKeepAskingForRestartsRestartAtMostOncePerReason) {

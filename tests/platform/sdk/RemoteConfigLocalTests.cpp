@@ -191,7 +191,8 @@ TEST(RemoteConfigLocal, DataFolderFileIsResolvedAtEveryFetch) {
     auto& app = engine::Application::Instance();
     const std::string previous = app.PersistentDataPath();
     app.SetPersistentDataPath(folder.Path().string());
-    engine::Files::WriteAtomic(folder / RemoteConfigLocal::kDataFolderFile, R"({"k": "from file"})");
+    engine::Files::WriteAtomic(folder / RemoteConfigLocal::kDataFolderFile,
+                               R"({"k": "from file"})");
 
     RemoteConfigLocal service;
     service.ServeDataFolderFile(RemoteConfigLocal::kDataFolderFile);
