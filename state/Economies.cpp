@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/NumberFormat.h"
+#include "core/StringCache.h"
 #include "state/EconomiesValidator.h"
 #include "state/economy/AdFrequencyParser.h"
 #include "state/economy/BiomeParser.h"
@@ -34,8 +35,12 @@
 namespace delve {
 namespace {
 
+// The configuration text store: cache files of the remote configuration, else the signed texts
+// shipped with the build.
 ConfigTextSource& DefaultSource() {
-    static ConfigTextSource source;
+    static ConfigTextSource source = [](const std::string& key) {
+        return StringCache::Instance().Get(key);
+    };
     return source;
 }
 

@@ -70,7 +70,8 @@ public:
     // The process-wide tables.
     static Economies& Instance();
 
-    // The text source LoadConfigs() reads from (in the game, the configuration text store).
+    // The text source LoadConfigs() reads from; the configuration text store (StringCache) unless
+    // another is set.
     static void SetDefaultTextSource(ConfigTextSource source);
     [[nodiscard]] static const ConfigTextSource& DefaultTextSource();
 

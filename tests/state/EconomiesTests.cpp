@@ -8,9 +8,16 @@
 #include <set>
 #include <string>
 
+#include "core/GameSettings.h"
+#include "core/ProductSettings.h"
+#include "core/StringCache.h"
+#include "platform/app/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/io/Json.h"
 #include "state/economy/ConfigLoadError.h"
 #include "state/economy/ConfigTextSource.h"
 #include "state/economy/ConfigValidationError.h"
+#include "tests/platform/app/TempFolder.h"
 
 namespace delve {
 namespace {
@@ -85,6 +92,35 @@ TEST_F(ShippedTables, NameTheTutorialGoalsTheGameLooksFor) {
     }
     // The last row stands for the finished tutorial and never advances by itself.
     EXPECT_EQ(goals.back().Task, PlayerGoalTask::Never);
+}
+
+// The shipped settings name tutorial goals and promoted apps; the tables must have them.
+TEST_F(ShippedTables, HaveTheRowsTheShippedSettingsName) {
+    const std::optional<std::string> json = ConfigTextSources::FromFolder(
+        std::string(DELVE_SOURCE_DIR) + "/content/config", ".json")("Settings");
+    ASSERT_TRUE(json.has_value());
+    const io::JsonParseResult parsed = io::ParseJson(*json);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    GameSettings settings;
+    GameSettings::JSONToSettings(parsed.value, settings);
+    const auto& goals = *economies.TutorialGoals();
+    for (const std::string& id :
+         {settings.TutorialStepReqForKeys, settings.TutorialStepReqForBerries}) {
+        EXPECT_TRUE(std::any_of(goals.begin(), goals.end(), [&](const PlayerGoalConfig& g) {
+            return g.ID == id;
+        })) << id;
+    }
+    ASSERT_FALSE(settings.XPromotedApps.empty());
+    const auto& apps = *economies.XPromo();
+    for (const std::string& id : settings.XPromotedApps) {
+        if (id == "FB") continue;  // the social network's slot has no app row
+        EXPECT_TRUE(std::any_of(apps.begin(), apps.end(), [&](const XPromoConfig& app) {
+            return app.ID == id;
+        })) << id;
+    }
+    EXPECT_TRUE(std::any_of(apps.begin(), apps.end(), [](const XPromoConfig& app) {
+        return app.ID == GameSettings::MY_XPROMO_ID;
+    }));
 }
 
 TEST_F(ShippedTables, HaveTheGemPacksInAscendingOrder) {
@@ -252,6 +288,27 @@ TEST(Economies, SharesItsListsAndRecordsByReference) {
     const auto biomes = economies.Biomes();
     (*biomes)[0].BiomeIndex = 3;  // the world sets a row's biome in place
     EXPECT_EQ((*economies.Biomes())[0].BiomeIndex, 3);
+}
+
+// The game's own road: the signed texts of the build's resource folder, through the text store.
+TEST(Economies, LoadsTheSignedShippedTextsThroughTheTextStore) {
+    testing::TempFolder data;
+    const std::string previousData = engine::Application::Instance().PersistentDataPath();
+    engine::Application::Instance().SetPersistentDataPath(data.Path().string());
+    engine::Engine engine;
+    engine.Resources().SetRoot(DELVE_RESOURCE_DIR);
+    ProductSettings::Reset();
+    StringCache::Instance().Clear();
+    Economies economies;
+    ASSERT_NO_THROW(economies.LoadConfigs());
+    Economies fromFiles;
+    fromFiles.LoadConfigs(Shipped());
+    EXPECT_EQ(economies.Biomes()->size(), fromFiles.Biomes()->size());
+    EXPECT_EQ(economies.Heroes()->back().InitialDamage, fromFiles.Heroes()->back().InitialDamage);
+    EXPECT_EQ(economies.AdMobZoneData()->size(), fromFiles.AdMobZoneData()->size());
+    StringCache::Instance().Clear();
+    ProductSettings::Reset();
+    engine::Application::Instance().SetPersistentDataPath(previousData);
 }
 
 TEST(Economies, LoadsFromTheDefaultTextSource) {

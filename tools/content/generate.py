@@ -591,7 +591,6 @@ def write_goals(out):
         ("CraftGears", "NumGears", "", 0, [1, 6, 12, 24, 36]),
         ("CollectRelics", "AmountRelics", "", 0, [10, 100, 1000, 10000, 100000]),
         ("EvolveCompanion", "HeroTier", 1, 0, [2, 3, 5, 7, 10]),
-        ("EvolveMainHero", "HeroTier", 0, 0, [2, 3, 5, 7, 10]),
         ("OpenChests", "OpenChests", "", 0, [1, 10, 50, 200, 1000]),
         ("StartAdventure", "StartAdventure", "", 0, [1, 3, 10, 25, 50]),
     ]
@@ -656,12 +655,12 @@ def write_services(out):
     write(out, "xpromo", [["ID", "AppName", "iOSAppId", "PackageId", "LaunchUrl", "WebUrl", "AppsFlyerUrl"],
                           ["QM", "Delve", "100000001", "org.delve.game", "", "https://delve.example/",
                            "https://delve.example/install?app=QM&pid="],
-                          ["SK", "Skyline Keeper", "100000002", "org.delve.skyline", "skyline://open",
-                           "https://skyline.example/", "https://delve.example/install?app=SK&pid="],
-                          ["TR", "Tidal Rush", "100000003", "org.delve.tidal", "", "",
-                           "https://delve.example/install?app=TR&pid="],
-                          ["HG", "Hex Garden", "100000004", "org.delve.hexgarden", "hexgarden://open",
-                           "https://hexgarden.example/", "https://delve.example/install?app=HG&pid="]])
+                          ["DA", "Skyline Keeper", "100000002", "org.delve.skyline", "skyline://open",
+                           "https://skyline.example/", "https://delve.example/install?app=DA&pid="],
+                          ["DB", "Tidal Rush", "100000003", "org.delve.tidal", "", "",
+                           "https://delve.example/install?app=DB&pid="],
+                          ["DC", "Hex Garden", "100000004", "org.delve.hexgarden", "hexgarden://open",
+                           "https://hexgarden.example/", "https://delve.example/install?app=DC&pid="]])
 
 
 def main():
