@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
@@ -274,6 +275,17 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     m_selected = object;
     Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::ReleaseBackKey() {
+    // Outside a frame (a test or a driver between steps) the release belongs to the next frame.
+    const engine::Engine* engine = engine::Engine::TryCurrent();
+    const bool inFrame = engine != nullptr && engine->inFrame();
+    m_backKeyFrame = engine::Time::frameCount() + (inFrame ? 0 : 1);
+}
+
+bool EventSystem::BackKeyReleasedThisFrame() const {
+    return m_backKeyFrame >= 0 && m_backKeyFrame == engine::Time::frameCount();
 }
 
 void EventSystem::TypeText(std::string_view text) {

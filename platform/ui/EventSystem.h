@@ -6,7 +6,7 @@
 // field. A release over the object that took the press clicks it unless a drag took over.
 // Elements below the topmost hit get nothing: an invisible touch area blocks what lies beneath.
 //
-// Pointer input comes in through the Pointer* calls (the input driver of the desktop backend,
+// Pointer and key input comes in through the Pointer* and key calls (the input driver of the desktop backend,
 // the scripted player, tests); each call is handled at once. The enabled EventSystem that was
 // enabled last is the current one. An error thrown by a handler is logged and the event goes on
 // to the other handlers.
@@ -55,6 +55,11 @@ public:
     // Deselects the previous object and selects this one (nullptr: none).
     void SetSelectedGameObject(engine::GameObject* object);
 
+    // The device's back key (Escape on the desktop) was released: BackKeyReleasedThisFrame holds
+    // for the rest of this frame (for the next frame when called between frames).
+    void ReleaseBackKey();
+    [[nodiscard]] bool BackKeyReleasedThisFrame() const;
+
     // Text typed on the keyboard, for the focused input field.
     void TypeText(std::string_view text);
     void Backspace();
@@ -72,6 +77,7 @@ private:
 
     std::map<int, PointerEventData> m_pointers;
     engine::Ref<engine::GameObject> m_selected;
+    int m_backKeyFrame = -1;
 };
 
 }  // namespace delve::ui

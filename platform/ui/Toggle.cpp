@@ -21,6 +21,8 @@ void Toggle::Set(bool value, bool notify) {
     if (notify) onValueChanged.InvokeFrom(HierarchyPath(gameObject()), m_isOn);
 }
 
+ToggleGroup* Toggle::group() const { return m_group.Get(); }
+
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = m_group.Get()) old->Unregister(*this);
     m_group = group;

@@ -1,0 +1,7 @@
+#include "core/ui/Touchable.h"
+
+namespace delve {
+
+void Touchable::OnEnable() { SetColor(color().WithAlpha(0.0f)); }
+
+}  // namespace delve
