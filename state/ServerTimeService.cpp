@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/ProductSettings.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/io/Http.h"
@@ -17,7 +18,8 @@ namespace {
 
 struct ServerTimeState {
     rx::ReactiveProperty<TimeSyncStatus> status{TimeSyncStatus::NotSynced};
-    rx::ReactiveProperty<ServerTimeService::ServerTime> serverTimes{ServerTimeService::ServerTime{}};
+    rx::ReactiveProperty<ServerTimeService::ServerTime> serverTimes{
+        ServerTimeService::ServerTime{}};
     std::string baseUrl;
     std::unique_ptr<io::Http> http;
     io::Http::Pending pending;
@@ -55,13 +57,14 @@ void SendRequest() {
     ServerTimeState& state = State();
     if (!state.http) return;
     state.pending.Cancel();  // a newer request replaces one still on its way
-    std::string url = state.baseUrl + "/time?t=" + std::to_string(DeviceTicks());
-    state.pending = state.http->Send(
-        io::HttpRequest::Get(std::move(url), ServerTimeService::kRequestTimeout),
-        [](const io::HttpResponse& response) {
-            if (!response.Ok()) return;
-            if (const auto ticks = ServerTimeService::ParseAnswer(response.text)) Take(*ticks);
-        });
+    std::string url = ServerTimeService::BaseUrl() + "/time?t=" + std::to_string(DeviceTicks());
+    state.pending =
+        state.http->Send(io::HttpRequest::Get(std::move(url), ServerTimeService::kRequestTimeout),
+                         [](const io::HttpResponse& response) {
+                             if (!response.Ok()) return;
+                             if (const auto ticks = ServerTimeService::ParseAnswer(response.text))
+                                 Take(*ticks);
+                         });
 }
 
 void StopCycle() {
@@ -130,8 +133,11 @@ void ServerTimeService::SetBaseUrl(std::string url) {
     State().baseUrl = std::move(url);
 }
 
-const std::string& ServerTimeService::BaseUrl() {
-    return State().baseUrl;
+std::string ServerTimeService::BaseUrl() {
+    std::string url =
+        State().baseUrl.empty() ? ProductSettings::Instance().TimeServerUrl() : State().baseUrl;
+    while (url.ends_with('/')) url.pop_back();
+    return url;
 }
 
 std::int64_t ServerTimeService::NowTicks() {
@@ -152,7 +158,8 @@ const rx::ReadOnlyReactiveProperty<TimeSyncStatus>& ServerTimeService::Status() 
     return State().status;
 }
 
-const rx::ReadOnlyReactiveProperty<ServerTimeService::ServerTime>& ServerTimeService::ServerTimes() {
+const rx::ReadOnlyReactiveProperty<ServerTimeService::ServerTime>&
+ServerTimeService::ServerTimes() {
     return State().serverTimes;
 }
 

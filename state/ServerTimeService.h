@@ -53,10 +53,10 @@ public:
     static void StartUp();
     [[nodiscard]] static bool Inited();
 
-    // The time server's base URL, without a trailing "/" (a product setting). Takes effect
-    // from the next request.
+    // The time server's base URL: the product's "TimeServerUrl" unless one is set here (tests);
+    // trailing "/" are dropped. Read at every request.
     static void SetBaseUrl(std::string url);
-    [[nodiscard]] static const std::string& BaseUrl();
+    [[nodiscard]] static std::string BaseUrl();
 
     // The device's UTC ticks plus the offset in force (saturating at the 64-bit limits).
     [[nodiscard]] static std::int64_t NowTicks();

@@ -14,9 +14,8 @@ void NativeDialogsLocal::ShowMessage(std::string title, std::string message, std
     Shown(std::move(dialog), Callbacks{std::move(onClosed), {}});
 }
 
-void NativeDialogsLocal::ShowQuestion(std::string title, std::string message,
-                                      std::string yesButton, std::string noButton,
-                                      AnswerCallback onAnswer) {
+void NativeDialogsLocal::ShowQuestion(std::string title, std::string message, std::string yesButton,
+                                      std::string noButton, AnswerCallback onAnswer) {
     Dialog dialog;
     dialog.kind = Kind::Question;
     dialog.title = std::move(title);

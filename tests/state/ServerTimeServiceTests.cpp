@@ -6,9 +6,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
-#include <optional>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/io/MainThreadQueue.h"
 #include "state/ConnectivityService.h"
+#include "tests/core/TestProduct.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace delve {
@@ -38,7 +39,8 @@ public:
             ++m_arrived;
             const Answer answer = m_answers.empty() ? m_default : m_answers.front();
             if (!m_answers.empty()) m_answers.erase(m_answers.begin());
-            if (answer.hold > 0ms) m_released.wait_for(lock, answer.hold, [this] { return m_stopping; });
+            if (answer.hold > 0ms)
+                m_released.wait_for(lock, answer.hold, [this] { return m_stopping; });
             res.status = answer.status;
             res.set_content(answer.body, "text/plain");
         });
@@ -109,7 +111,9 @@ protected:
     }
     engine::ManualClock& Clock() { return *engine.headlessClock(); }
     static std::int64_t Device() { return engine::Clock::Current().UtcNowTicks(); }
-    static constexpr std::int64_t ManualClockStart() { return engine::ManualClock::kDefaultStartTicks; }
+    static constexpr std::int64_t ManualClockStart() {
+        return engine::ManualClock::kDefaultStartTicks;
+    }
 
     // Steps game time to `time` in frames of at most 1/8 s (exact in binary).
     void StepTo(double time) {
@@ -141,8 +145,8 @@ protected:
         Application::Instance().NotifyPause(false);
     }
     void RecordIsSynced() {
-        subscriptions.push_back(
-            ServerTimeService::IsSynced().Subscribe([this](bool synced) { synced_.push_back(synced); }));
+        subscriptions.push_back(ServerTimeService::IsSynced().Subscribe(
+            [this](bool synced) { synced_.push_back(synced); }));
     }
 
     engine::Engine engine;
@@ -183,6 +187,15 @@ TEST(ServerTimeServiceParse, ReadsOnlyASignedDecimalIntegerWithWhiteSpaceAround)
     }
 }
 
+TEST(ServerTimeServiceUrl, TheBaseUrlIsTheProductsUnlessOneIsSet) {
+    testing::ScopedProduct product;
+    ServerTimeService::ResetForTests();
+    EXPECT_EQ(ServerTimeService::BaseUrl(), "https://time.test.invalid");
+    ServerTimeService::SetBaseUrl("http://127.0.0.1:8080/");
+    EXPECT_EQ(ServerTimeService::BaseUrl(), "http://127.0.0.1:8080");
+    ServerTimeService::ResetForTests();
+}
+
 TEST_F(ServerTimeServiceTest, BeforeAnyAnswerNowIsTheDeviceClock) {
     StartServices();
     EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
@@ -216,7 +229,8 @@ TEST_F(ServerTimeServiceTest, AnAnswerAheadOfTheDeviceMovesNowAheadAlsoAfterARes
     RecordIsSynced();
     StartServices();
     StepTo(1.0);
-    ASSERT_TRUE(WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
+    ASSERT_TRUE(
+        WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
     EXPECT_EQ(Device(), ManualClockStart() + kSecond);
     EXPECT_EQ(ServerTimeService::ServerTimes().Value().localOffset, 60 * kSecond);
     EXPECT_EQ(ServerTimeService::ServerTimes().Value().utcTime, ManualClockStart() + 61 * kSecond);
@@ -228,7 +242,8 @@ TEST_F(ServerTimeServiceTest, AnAnswerAheadOfTheDeviceMovesNowAheadAlsoAfterARes
     Resume();
     EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
     EXPECT_EQ(ServerTimeService::NowTicks(), Device() + 60 * kSecond);  // the offset stays
-    ASSERT_TRUE(WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
+    ASSERT_TRUE(
+        WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
     EXPECT_EQ(ServerTimeService::ServerTimes().Value().localOffset, 120 * kSecond);
     EXPECT_EQ(synced_, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(server.Requests().size(), 2u);  // one after the start, one at once after the resume
@@ -238,7 +253,8 @@ TEST_F(ServerTimeServiceTest, NoRequestsWhileSynchronised) {
     server.AnswerAlways({std::to_string(ManualClockStart()), 200, 0ms});
     StartServices();
     StepTo(1.0);
-    ASSERT_TRUE(WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
+    ASSERT_TRUE(
+        WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
     StepTo(95.0);
     WaitUntil([] { return false; }, 100ms);
     EXPECT_EQ(server.Requests().size(), 1u);
@@ -247,7 +263,8 @@ TEST_F(ServerTimeServiceTest, NoRequestsWhileSynchronised) {
 TEST_F(ServerTimeServiceTest, SyncsGivesNowAtEachSynchronisation) {
     std::vector<std::int64_t> syncs;
     StartServices();
-    subscriptions.push_back(ServerTimeService::Syncs().Subscribe([&](std::int64_t t) { syncs.push_back(t); }));
+    subscriptions.push_back(
+        ServerTimeService::Syncs().Subscribe([&](std::int64_t t) { syncs.push_back(t); }));
     StepTo(1.0);
     server.AnswerAlways({std::to_string(Device() + 5 * kSecond), 200, 0ms});
     ASSERT_TRUE(WaitUntil([&] { return !syncs.empty(); }));
@@ -270,7 +287,8 @@ TEST_F(ServerTimeServiceTest, GarbageAnswersLeaveTheClockUnsynchronisedUntilTheN
     SettleRequests(2);
     EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
     StepTo(61.0);
-    ASSERT_TRUE(WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
+    ASSERT_TRUE(
+        WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
     EXPECT_EQ(server.Requests().size(), 3u);
 }
 
@@ -307,7 +325,8 @@ TEST_F(ServerTimeServiceTest, AnAnswerWhoseOffsetWouldOverflowIsRefused) {
     // The largest offset that does fit is taken, and NowTicks saturates instead of wrapping.
     Clock().SetUtcNowTicks(-ServerTimeService::kMaxValidTicks);
     StepTo(31.0);
-    ASSERT_TRUE(WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
+    ASSERT_TRUE(
+        WaitUntil([] { return ServerTimeService::Status().Value() == TimeSyncStatus::Synced; }));
     Clock().SetUtcNowTicks(std::numeric_limits<std::int64_t>::max() - 10);
     EXPECT_EQ(ServerTimeService::NowTicks(), std::numeric_limits<std::int64_t>::max());
 }

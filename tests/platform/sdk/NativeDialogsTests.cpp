@@ -35,10 +35,10 @@ private:
 };
 
 TEST_F(NativeDialogsTest, RecordsWhatItWasAskedAndKeepsDialogsOpenUntilAnswered) {
-    NativeDialogs::Current().ShowMessage("Title", "Body", "Button", [this] { log.push_back("closed"); });
-    NativeDialogs::Current().ShowQuestion("Q", "Sure?", "Yes!", "Nope", [this](bool yes) {
-        log.push_back(yes ? "yes" : "no");
-    });
+    NativeDialogs::Current().ShowMessage("Title", "Body", "Button",
+                                         [this] { log.push_back("closed"); });
+    NativeDialogs::Current().ShowQuestion("Q", "Sure?", "Yes!", "Nope",
+                                          [this](bool yes) { log.push_back(yes ? "yes" : "no"); });
     ASSERT_EQ(dialogs.Dialogs().size(), 2u);
     const auto& message = dialogs.Dialogs()[0];
     EXPECT_EQ(message.kind, NativeDialogsLocal::Kind::Message);
@@ -94,9 +94,8 @@ TEST_F(NativeDialogsTest, AScriptedAnswerThatDoesNotFitWaitsForADialogItFits) {
 }
 
 TEST_F(NativeDialogsTest, ACallbackMayShowTheNextDialog) {
-    NativeDialogs::Current().ShowQuestion("outer", "", "Yes", "No", [this](bool) {
-        ShowMessage("inner");
-    });
+    NativeDialogs::Current().ShowQuestion("outer", "", "Yes", "No",
+                                          [this](bool) { ShowMessage("inner"); });
     EXPECT_TRUE(dialogs.RespondLatest(Answer::Yes));
     ASSERT_EQ(dialogs.Dialogs().size(), 2u);
     EXPECT_TRUE(dialogs.Dialogs()[1].IsOpen());
