@@ -1,9 +1,11 @@
 #include "scenes/Scenes.h"
 
 #include "core/SceneLoader.h"
+#include "core/installers/SceneInstallers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/main/MainScene.h"
 
 namespace delve::scenes {
 namespace {
@@ -16,10 +18,14 @@ void AddSceneLoader() {
 }  // namespace
 
 void RegisterAll(engine::SceneManager& scenes) {
+    SceneInstallers::Register();
     // Each builder makes its scene's objects; they hold only their loader until their features
     // are built.
     scenes.Register(kInitialize, [](engine::Scene&) { AddSceneLoader(); });
-    scenes.Register(kMain, [](engine::Scene&) { AddSceneLoader(); });
+    scenes.Register(kMain, [](engine::Scene& scene) {
+        AddSceneLoader();
+        BuildMainScene(scene);
+    });
     scenes.Register(kTimeMachine, [](engine::Scene&) { AddSceneLoader(); });
     scenes.Register(kAR, [](engine::Scene&) { AddSceneLoader(); });
     scenes.Register(kLevelEditor, [](engine::Scene&) { AddSceneLoader(); });

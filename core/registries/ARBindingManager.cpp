@@ -18,7 +18,7 @@ void ARBindingManager::Construct() {
     engine::GameObject* object = engine != nullptr ? engine->FindObject(kObjectName) : nullptr;
     ARBindingManager* registry = object != nullptr ? object->GetComponent<ARBindingManager>() : nullptr;
     if (registry == nullptr) {
-        io::Log::Error("The scene has no active \"BindingManager\" object with its ARBindingManager");
+        io::Log::Warning("The scene has no active \"BindingManager\" object with its ARBindingManager");
         return;
     }
     Bound() = registry;

@@ -21,7 +21,7 @@ void BindingManager::Construct() {
     engine::GameObject* object = engine != nullptr ? engine->FindObject(kObjectName) : nullptr;
     BindingManager* registry = object != nullptr ? object->GetComponent<BindingManager>() : nullptr;
     if (registry == nullptr) {
-        io::Log::Error("The main scene has no active \"BindingManager\" object with its registry");
+        io::Log::Warning("The main scene has no active \"BindingManager\" object with its registry");
         return;
     }
     Bound() = registry;

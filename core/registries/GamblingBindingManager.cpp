@@ -18,7 +18,7 @@ void GamblingBindingManager::Construct() {
     engine::GameObject* object = engine != nullptr ? engine->FindObject(kObjectName) : nullptr;
     GamblingBindingManager* registry = object != nullptr ? object->GetComponent<GamblingBindingManager>() : nullptr;
     if (registry == nullptr) {
-        io::Log::Error("The scene has no active \"BindingManager\" object with its GamblingBindingManager");
+        io::Log::Warning("The scene has no active \"BindingManager\" object with its GamblingBindingManager");
         return;
     }
     Bound() = registry;

@@ -38,7 +38,7 @@ TEST_F(RegistryTest, RegistriesBindTheActiveObjectNamedBindingManager) {
     io::LogCapture capture;
     GamblingBindingManager::Construct();
     EXPECT_EQ(GamblingBindingManager::Instance(), nullptr);
-    EXPECT_EQ(capture.Messages(io::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(capture.Messages(io::LogLevel::Warning).size(), 1u);
 
     GameObject& hidden = GameObject::Create("BindingManager");
     hidden.AddComponent<ARBindingManager>();
