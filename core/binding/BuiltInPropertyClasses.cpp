@@ -9,32 +9,33 @@
 
 namespace delve::detail {
 
-#define DELVE_BASE_DATA_FIELDS                                                                   \
+#define DELVE_BASE_DATA_FIELDS                                                                  \
     LastSavedToCloud, LastSessionStart, SumOfPreviousSessionTimes, DaysRetained, SessionNumber, \
         HasReviewed, NotificationDecision, FBId, PFId
 
 void RegisterBuiltInPropertyClasses(PropertyClassRegistry& registry) {
-    registry.Register<BaseData>("BaseData")
-        DELVE_PP_FOR_EACH(DELVE_PROPERTY_FIELD, BaseData, DELVE_BASE_DATA_FIELDS)
+    registry
+        .Register<BaseData>("BaseData")
+            DELVE_PP_FOR_EACH(DELVE_PROPERTY_FIELD, BaseData, DELVE_BASE_DATA_FIELDS)
         .Done();
-    registry.Register<PlayerData>("PlayerData")
-        DELVE_PP_FOR_EACH(DELVE_PROPERTY_FIELD, PlayerData, DELVE_BASE_DATA_FIELDS, Coins,
-                          WelcomebackCoins, LifetimeCoins, LifetimePrestiges, RetryLevelNumber, Gems,
-                          LifetimeGems, Keys, LifetimeKeys, Medals, LifetimeMedals, Trophies,
-                          LifetimeGamblings, HammerTimeElapsedTime, HammerTimeBonusDuration,
-                          CurrentBundleEnum, CurrentBundleGearIndex, BundleTimeStamp, LifetimeBundles,
-                          LifetimeBlocksTaps, LifetimeCreatures, LifetimeGears, LifetimeGearLevels,
-                          LifetimeRelics, LifetimeBerries, NormalChests, SilverChests, GoldChests,
-                          LifetimeAllOpenedChests, TutorialStep, ARTutorialStep, MainChunk, BonusChunk,
-                          LifetimeChunk, BiomeStarted, GamblingTimeStamp, BossFailedLastTime,
-                          WelcomebackTimeStamp, DrillTimeStamp, DrillLevel, ZeVerezLevel,
-                          ZeVerezSpawningLevel, TournamentTimeStamp, TournamentIdCurrent,
-                          TournamentLastPointOnline, TournamentEnteringDevice, DisplayName,
-                          AREditorChosen, AndroidEarlyAccess)
+    registry
+        .Register<PlayerData>("PlayerData") DELVE_PP_FOR_EACH(
+            DELVE_PROPERTY_FIELD, PlayerData, DELVE_BASE_DATA_FIELDS, Coins, WelcomebackCoins,
+            LifetimeCoins, LifetimePrestiges, RetryLevelNumber, Gems, LifetimeGems, Keys,
+            LifetimeKeys, Medals, LifetimeMedals, Trophies, LifetimeGamblings,
+            HammerTimeElapsedTime, HammerTimeBonusDuration, CurrentBundleEnum,
+            CurrentBundleGearIndex, BundleTimeStamp, LifetimeBundles, LifetimeBlocksTaps,
+            LifetimeCreatures, LifetimeGears, LifetimeGearLevels, LifetimeRelics, LifetimeBerries,
+            NormalChests, SilverChests, GoldChests, LifetimeAllOpenedChests, TutorialStep,
+            ARTutorialStep, MainChunk, BonusChunk, LifetimeChunk, BiomeStarted, GamblingTimeStamp,
+            BossFailedLastTime, WelcomebackTimeStamp, DrillTimeStamp, DrillLevel, ZeVerezLevel,
+            ZeVerezSpawningLevel, TournamentTimeStamp, TournamentIdCurrent,
+            TournamentLastPointOnline, TournamentEnteringDevice, DisplayName, AREditorChosen,
+            AndroidEarlyAccess)
         .Done();
-    registry.Register<ParameterRunner>("ParameterRunner")
-        DELVE_PP_FOR_EACH(DELVE_PROPERTY_FIELD, ParameterRunner, IntValue, BigDoubleValue,
-                          StringValue, BoolValue)
+    registry
+        .Register<ParameterRunner>("ParameterRunner") DELVE_PP_FOR_EACH(
+            DELVE_PROPERTY_FIELD, ParameterRunner, IntValue, BigDoubleValue, StringValue, BoolValue)
         .Done();
 }
 

@@ -45,7 +45,8 @@ struct PropertyFieldInfo {
 
 class PropertyClassInfo {
 public:
-    PropertyClassInfo(std::string name, std::type_index type) : m_name(std::move(name)), m_type(type) {}
+    PropertyClassInfo(std::string name, std::type_index type)
+        : m_name(std::move(name)), m_type(type) {}
 
     [[nodiscard]] const std::string& name() const { return m_name; }
     [[nodiscard]] std::type_index type() const { return m_type; }
@@ -79,8 +80,7 @@ public:
 
     // A data member of C (or of a base of C).
     template <class M, class B>
-        requires std::is_base_of_v<B, C>
-    PropertyClassBuilder& Field(std::string name, M B::*member) {
+    requires std::is_base_of_v<B, C> PropertyClassBuilder& Field(std::string name, M B::*member) {
         using V = detail::ReactiveValueOf<M>;
         m_info->AddField({std::move(name), KindOf<V>(), [member](void* object) -> std::any {
                               const C& c = *static_cast<const C*>(object);
@@ -90,8 +90,8 @@ public:
     }
     // A value read by a function of the object (a getter, a property of a member record).
     template <class F>
-        requires std::is_invocable_v<F&, const C&>
-    PropertyClassBuilder& Field(std::string name, F read) {
+    requires std::is_invocable_v<F&, const C&> PropertyClassBuilder& Field(std::string name,
+                                                                           F read) {
         using M = std::decay_t<std::invoke_result_t<F&, const C&>>;
         using V = detail::ReactiveValueOf<M>;
         m_info->AddField({std::move(name), KindOf<V>(), [read](void* object) -> std::any {
@@ -115,7 +115,8 @@ public:
 
     template <class C>
     PropertyClassBuilder<C> Register(std::string name) {
-        return PropertyClassBuilder<C>(*this, std::make_shared<PropertyClassInfo>(std::move(name), typeid(C)));
+        return PropertyClassBuilder<C>(
+            *this, std::make_shared<PropertyClassInfo>(std::move(name), typeid(C)));
     }
     // The class of that name; a name qualified with the game's namespace ("delve::PlayerData" or
     // "delve.PlayerData") is also accepted. nullptr when no class has it.
@@ -149,12 +150,17 @@ void RegisterBuiltInPropertyClasses(PropertyClassRegistry& registry);
 // ---- The one-line registration ----
 
 #define DELVE_PP_PARENS ()
-#define DELVE_PP_EXPAND(...) DELVE_PP_EXPAND4(DELVE_PP_EXPAND4(DELVE_PP_EXPAND4(DELVE_PP_EXPAND4(__VA_ARGS__))))
-#define DELVE_PP_EXPAND4(...) DELVE_PP_EXPAND3(DELVE_PP_EXPAND3(DELVE_PP_EXPAND3(DELVE_PP_EXPAND3(__VA_ARGS__))))
-#define DELVE_PP_EXPAND3(...) DELVE_PP_EXPAND2(DELVE_PP_EXPAND2(DELVE_PP_EXPAND2(DELVE_PP_EXPAND2(__VA_ARGS__))))
-#define DELVE_PP_EXPAND2(...) DELVE_PP_EXPAND1(DELVE_PP_EXPAND1(DELVE_PP_EXPAND1(DELVE_PP_EXPAND1(__VA_ARGS__))))
+#define DELVE_PP_EXPAND(...) \
+    DELVE_PP_EXPAND4(DELVE_PP_EXPAND4(DELVE_PP_EXPAND4(DELVE_PP_EXPAND4(__VA_ARGS__))))
+#define DELVE_PP_EXPAND4(...) \
+    DELVE_PP_EXPAND3(DELVE_PP_EXPAND3(DELVE_PP_EXPAND3(DELVE_PP_EXPAND3(__VA_ARGS__))))
+#define DELVE_PP_EXPAND3(...) \
+    DELVE_PP_EXPAND2(DELVE_PP_EXPAND2(DELVE_PP_EXPAND2(DELVE_PP_EXPAND2(__VA_ARGS__))))
+#define DELVE_PP_EXPAND2(...) \
+    DELVE_PP_EXPAND1(DELVE_PP_EXPAND1(DELVE_PP_EXPAND1(DELVE_PP_EXPAND1(__VA_ARGS__))))
 #define DELVE_PP_EXPAND1(...) __VA_ARGS__
-#define DELVE_PP_FOR_EACH(macro, cls, ...) __VA_OPT__(DELVE_PP_EXPAND(DELVE_PP_FOR_EACH_HELPER(macro, cls, __VA_ARGS__)))
+#define DELVE_PP_FOR_EACH(macro, cls, ...) \
+    __VA_OPT__(DELVE_PP_EXPAND(DELVE_PP_FOR_EACH_HELPER(macro, cls, __VA_ARGS__)))
 #define DELVE_PP_FOR_EACH_HELPER(macro, cls, a1, ...) \
     macro(cls, a1) __VA_OPT__(DELVE_PP_FOR_EACH_AGAIN DELVE_PP_PARENS(macro, cls, __VA_ARGS__))
 #define DELVE_PP_FOR_EACH_AGAIN() DELVE_PP_FOR_EACH_HELPER
@@ -165,5 +171,6 @@ void RegisterBuiltInPropertyClasses(PropertyClassRegistry& registry);
 // source file that defines the class.
 #define DELVE_PROPERTY_CLASS(cls, ...)                                                     \
     [[maybe_unused]] static const bool kDelvePropertyClass_##cls =                         \
-        ::delve::PropertyClassRegistry::Instance().Register<cls>(#cls)                     \
-            DELVE_PP_FOR_EACH(DELVE_PROPERTY_FIELD, cls, __VA_ARGS__).Done()
+        ::delve::PropertyClassRegistry::Instance()                                         \
+            .Register<cls>(#cls) DELVE_PP_FOR_EACH(DELVE_PROPERTY_FIELD, cls, __VA_ARGS__) \
+            .Done()

@@ -42,7 +42,8 @@ void PropertyManager::AddRootContext(PropertyObject object) {
     }
     if (!m_rootContexts.emplace(object.type(), object).second) {
         const PropertyClassInfo* cls = PropertyClassRegistry::Instance().Find(object.type());
-        io::Log::Error("A root context of class " + (cls ? cls->name() : std::string(object.type().name())) +
+        io::Log::Error("A root context of class " +
+                       (cls ? cls->name() : std::string(object.type().name())) +
                        " is registered already");
     }
 }
@@ -52,7 +53,8 @@ PropertyObject PropertyManager::RootContext(std::type_index type) const {
     return it == m_rootContexts.end() ? PropertyObject() : it->second;
 }
 
-PropertyObject PropertyManager::GetContext(std::string_view name, const engine::GameObject& asking) const {
+PropertyObject PropertyManager::GetContext(std::string_view name,
+                                           const engine::GameObject& asking) const {
     for (const engine::GameObject* o = &asking; o != nullptr; o = o->parent()) {
         for (const PropertyContext* context : o->GetComponents<PropertyContext>()) {
             if (PropertyObject p = context->GetProvider(name)) return p;
@@ -64,12 +66,14 @@ PropertyObject PropertyManager::GetContext(std::string_view name, const engine::
 }
 
 void PropertyManager::InstallScene() {
-    for (engine::GameObject* root : engine::SceneManager::Current().activeScene().GetRootObjects()) {
+    for (engine::GameObject* root :
+         engine::SceneManager::Current().activeScene().GetRootObjects()) {
         InstallContexts(*root, nullptr);
     }
 }
 
-void PropertyManager::InstallContexts(engine::GameObject& root, const PropertyParameters* parameters) {
+void PropertyManager::InstallContexts(engine::GameObject& root,
+                                      const PropertyParameters* parameters) {
     InstallNode(root, parameters);
 }
 
@@ -102,12 +106,14 @@ void PropertyManager::InstallNode(engine::GameObject& node, const PropertyParame
     }
 }
 
-engine::GameObject* PropertyManager::Installed(engine::GameObject* object, const PropertyParameters* parameters) {
+engine::GameObject* PropertyManager::Installed(engine::GameObject* object,
+                                               const PropertyParameters* parameters) {
     if (object != nullptr) InstallContexts(*object, parameters);
     return object;
 }
 
-engine::GameObject* PropertyManager::Instantiate(const engine::Prefab& prefab, const PropertyParameters* parameters) {
+engine::GameObject* PropertyManager::Instantiate(const engine::Prefab& prefab,
+                                                 const PropertyParameters* parameters) {
     return Installed(engine::Resources::Current().Instantiate(prefab), parameters);
 }
 
@@ -116,41 +122,46 @@ engine::GameObject* PropertyManager::Instantiate(const engine::GameObject& origi
     return Installed(engine::Resources::Current().Instantiate(original), parameters);
 }
 
-engine::GameObject* PropertyManager::Instantiate(const engine::Prefab& prefab, const engine::Vector3& position,
+engine::GameObject* PropertyManager::Instantiate(const engine::Prefab& prefab,
+                                                 const engine::Vector3& position,
                                                  const engine::Quaternion& rotation,
                                                  const PropertyParameters* parameters) {
-    return Installed(engine::Resources::Current().Instantiate(prefab, position, rotation), parameters);
+    return Installed(engine::Resources::Current().Instantiate(prefab, position, rotation),
+                     parameters);
 }
 
 engine::GameObject* PropertyManager::InstantiateSetParent(const engine::Prefab& prefab,
                                                           const PropertyParameters* parameters,
                                                           engine::Transform& parent) {
-    return Installed(engine::Resources::Current().Instantiate(prefab, &parent.gameObject()), parameters);
+    return Installed(engine::Resources::Current().Instantiate(prefab, &parent.gameObject()),
+                     parameters);
 }
 
 engine::GameObject* PropertyManager::InstantiateSetParent(const engine::Prefab& prefab,
                                                           const PropertyParameters* parameters,
-                                                          engine::Transform& parent, const engine::Vector3& position,
+                                                          engine::Transform& parent,
+                                                          const engine::Vector3& position,
                                                           const engine::Quaternion& rotation) {
-    engine::GameObject* object = engine::Resources::Current().Instantiate(prefab, position, rotation);
+    engine::GameObject* object =
+        engine::Resources::Current().Instantiate(prefab, position, rotation);
     if (object != nullptr) object->SetParent(&parent.gameObject(), false);
     return Installed(object, parameters);
 }
 
-engine::GameObject& PropertyManager::InstantiateFromResources(std::string_view path, const engine::Vector3& position,
-                                                              const engine::Quaternion& rotation,
-                                                              const PropertyParameters* parameters) {
-    engine::GameObject& object = SceneObjectExtensions::InstantiateFromResources(path, position, rotation);
+engine::GameObject& PropertyManager::InstantiateFromResources(
+    std::string_view path, const engine::Vector3& position, const engine::Quaternion& rotation,
+    const PropertyParameters* parameters) {
+    engine::GameObject& object =
+        SceneObjectExtensions::InstantiateFromResources(path, position, rotation);
     InstallContexts(object, parameters);
     return object;
 }
 
-engine::GameObject& PropertyManager::InstantiateFromResourcesSetParent(std::string_view path,
-                                                                       const engine::Vector3& position,
-                                                                       const engine::Quaternion& rotation,
-                                                                       const PropertyParameters* parameters,
-                                                                       engine::Transform& parent) {
-    engine::GameObject& object = SceneObjectExtensions::InstantiateFromResources(path, position, rotation);
+engine::GameObject& PropertyManager::InstantiateFromResourcesSetParent(
+    std::string_view path, const engine::Vector3& position, const engine::Quaternion& rotation,
+    const PropertyParameters* parameters, engine::Transform& parent) {
+    engine::GameObject& object =
+        SceneObjectExtensions::InstantiateFromResources(path, position, rotation);
     object.SetParent(&parent.gameObject(), false);
     InstallContexts(object, parameters);
     return object;

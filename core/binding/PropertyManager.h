@@ -53,7 +53,8 @@ public:
     [[nodiscard]] std::size_t rootContextCount() const { return m_rootContexts.size(); }
 
     // The object a name denotes for a scene object (see above).
-    [[nodiscard]] PropertyObject GetContext(std::string_view name, const engine::GameObject& asking) const;
+    [[nodiscard]] PropertyObject GetContext(std::string_view name,
+                                            const engine::GameObject& asking) const;
 
     // Installs every top-level object of the active scene, in order, without parameters.
     void InstallScene();
@@ -61,25 +62,33 @@ public:
     void InstallContexts(engine::GameObject& root, const PropertyParameters* parameters);
 
     // Makes the template's object where it stands (no parent), then installs it.
-    engine::GameObject* Instantiate(const engine::Prefab& prefab, const PropertyParameters* parameters = nullptr);
-    engine::GameObject* Instantiate(const engine::GameObject& original, const PropertyParameters* parameters = nullptr);
+    engine::GameObject* Instantiate(const engine::Prefab& prefab,
+                                    const PropertyParameters* parameters = nullptr);
+    engine::GameObject* Instantiate(const engine::GameObject& original,
+                                    const PropertyParameters* parameters = nullptr);
     // At a world position and rotation.
     engine::GameObject* Instantiate(const engine::Prefab& prefab, const engine::Vector3& position,
-                                    const engine::Quaternion& rotation, const PropertyParameters* parameters);
+                                    const engine::Quaternion& rotation,
+                                    const PropertyParameters* parameters);
     // Under a parent, keeping the template's local pose, so lookups from inside the new subtree
     // already reach the contexts above the parent when it is installed.
-    engine::GameObject* InstantiateSetParent(const engine::Prefab& prefab, const PropertyParameters* parameters,
+    engine::GameObject* InstantiateSetParent(const engine::Prefab& prefab,
+                                             const PropertyParameters* parameters,
                                              engine::Transform& parent);
-    engine::GameObject* InstantiateSetParent(const engine::Prefab& prefab, const PropertyParameters* parameters,
-                                             engine::Transform& parent, const engine::Vector3& position,
+    engine::GameObject* InstantiateSetParent(const engine::Prefab& prefab,
+                                             const PropertyParameters* parameters,
+                                             engine::Transform& parent,
+                                             const engine::Vector3& position,
                                              const engine::Quaternion& rotation);
     // From the template stored under a resource path (SceneObjectExtensions), at a world position
     // and rotation; attached to the parent (local pose kept) before installation where given.
     // A path without a template raises std::invalid_argument.
-    engine::GameObject& InstantiateFromResources(std::string_view path, const engine::Vector3& position,
+    engine::GameObject& InstantiateFromResources(std::string_view path,
+                                                 const engine::Vector3& position,
                                                  const engine::Quaternion& rotation,
                                                  const PropertyParameters* parameters);
-    engine::GameObject& InstantiateFromResourcesSetParent(std::string_view path, const engine::Vector3& position,
+    engine::GameObject& InstantiateFromResourcesSetParent(std::string_view path,
+                                                          const engine::Vector3& position,
                                                           const engine::Quaternion& rotation,
                                                           const PropertyParameters* parameters,
                                                           engine::Transform& parent);

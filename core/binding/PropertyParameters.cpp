@@ -12,7 +12,9 @@ PropertyParameters& PropertyParameters::Set(std::string key, std::any value) {
     return *this;
 }
 
-bool PropertyParameters::Has(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool PropertyParameters::Has(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
 
 const std::any* PropertyParameters::Find(std::string_view key) const {
     const auto it = m_values.find(key);

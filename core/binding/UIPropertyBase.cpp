@@ -15,7 +15,8 @@ std::any UIPropertyBase::ReadField() const {
     const PropertyClassInfo* cls = PropertyClassRegistry::Instance().Find(m_class);
     if (cls == nullptr) throw BindingError("No class is named \"" + m_class + "\"");
     const PropertyManager* manager = PropertyManager::Instance();
-    if (manager == nullptr) throw BindingError("There is no screen-binding manager for " + Describe());
+    if (manager == nullptr)
+        throw BindingError("There is no screen-binding manager for " + Describe());
     const PropertyObject object = manager->GetContext(m_class, gameObject());
     if (!object) throw BindingError("There is no " + m_class + " for " + Describe());
     if (object.type() != cls->type()) {
@@ -31,6 +32,8 @@ void UIPropertyBase::LogBindingFailure(const char* what) const {
     io::Log::Error("Binding of " + Describe() + " failed: " + what);
 }
 
-void UIPropertyBase::OnDestroy() { m_disposables->Dispose(); }
+void UIPropertyBase::OnDestroy() {
+    m_disposables->Dispose();
+}
 
 }  // namespace delve

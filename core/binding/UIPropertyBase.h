@@ -34,7 +34,8 @@ public:
     // field the class lacks, or no screen-binding manager.
     template <class T>
     [[nodiscard]] std::optional<rx::ReadOnlyReactiveProperty<T>> GetProperty() const {
-        static_assert(kIsPropertyValue<T>, "elements bind int, long, float, bool, text or BigDouble");
+        static_assert(kIsPropertyValue<T>,
+                      "elements bind int, long, float, bool, text or BigDouble");
         std::any field = ReadField();
         if (auto* p = std::any_cast<rx::ReadOnlyReactiveProperty<T>>(&field)) return *p;
         return std::nullopt;
@@ -59,7 +60,8 @@ public:
 
 protected:
     UIPropertyBase() = default;
-    UIPropertyBase(std::string cls, std::string field) : m_class(std::move(cls)), m_field(std::move(field)) {}
+    UIPropertyBase(std::string cls, std::string field)
+        : m_class(std::move(cls)), m_field(std::move(field)) {}
     UIPropertyBase(const UIPropertyBase& other)
         : engine::Behaviour(other), m_class(other.m_class), m_field(other.m_field) {}
     void OnDestroy() override;
@@ -85,7 +87,8 @@ private:
     [[nodiscard]] std::any ReadField() const;
     void LogBindingFailure(const char* what) const;
 
-    std::unique_ptr<rx::CompositeDisposable> m_disposables = std::make_unique<rx::CompositeDisposable>();
+    std::unique_ptr<rx::CompositeDisposable> m_disposables =
+        std::make_unique<rx::CompositeDisposable>();
 };
 
 }  // namespace delve

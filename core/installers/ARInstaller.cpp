@@ -27,18 +27,22 @@ const std::array<InstallerSlot, 4>& RunnerTable() {
 // is read into the block container and the editor takes its first restriction step.
 const std::array<InstallerSlot, 3>& StartTable() {
     static const std::array<InstallerSlot, 3> table = {
-        installer::NotBuiltYet("ARTutorialRunner"),     // 1
-        installer::NotBuiltYet("LoadARLevel"),          // 2
-        installer::NotBuiltYet("SetFirstRestrStep"),    // 3
+        installer::NotBuiltYet("ARTutorialRunner"),   // 1
+        installer::NotBuiltYet("LoadARLevel"),        // 2
+        installer::NotBuiltYet("SetFirstRestrStep"),  // 3
     };
     return table;
 }
 
 }  // namespace
 
-std::span<const InstallerSlot> ARInstaller::Runners() { return RunnerTable(); }
+std::span<const InstallerSlot> ARInstaller::Runners() {
+    return RunnerTable();
+}
 
-std::span<const InstallerSlot> ARInstaller::StartSteps() { return StartTable(); }
+std::span<const InstallerSlot> ARInstaller::StartSteps() {
+    return StartTable();
+}
 
 void ARInstaller::ReleaseAll() {
     SingletonManager::ReleaseAll();

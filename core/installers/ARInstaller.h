@@ -21,7 +21,8 @@ public:
     static constexpr const char* AR_FILE = "/ARLevel.idl";
 
     ARInstaller() = default;
-    ARInstaller(const ARInstaller& other) : engine::Behaviour(other), RestrictedMode(other.RestrictedMode) {}
+    ARInstaller(const ARInstaller& other)
+        : engine::Behaviour(other), RestrictedMode(other.RestrictedMode) {}
 
     // The live installer, or nullptr.
     [[nodiscard]] static ARInstaller* Instance() { return s_instance.Get(); }

@@ -36,9 +36,13 @@ const std::array<InstallerSlot, 1>& PostInitTable() {
 
 }  // namespace
 
-std::span<const InstallerSlot> GamblingInstaller::Runners() { return RunnerTable(); }
+std::span<const InstallerSlot> GamblingInstaller::Runners() {
+    return RunnerTable();
+}
 
-std::span<const InstallerSlot> GamblingInstaller::PostInits() { return PostInitTable(); }
+std::span<const InstallerSlot> GamblingInstaller::PostInits() {
+    return PostInitTable();
+}
 
 void GamblingInstaller::ReleaseAll() {
     SingletonManager::ReleaseAll();
@@ -57,7 +61,8 @@ void GamblingInstaller::DoStart() {
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->InstallScene();
     } else {
-        io::Log::Error("\"TimeMachine\" starts without its screen-binding manager: nothing is bound");
+        io::Log::Error(
+            "\"TimeMachine\" starts without its screen-binding manager: nothing is bound");
     }
     installer::RunSteps(PostInitTable().data(), PostInitTable().size());
 }

@@ -43,7 +43,9 @@ InstallerSlot PostInit(std::string_view name) {
 }
 
 // A runner whose feature is not built yet.
-constexpr InstallerSlot NotBuiltYet(std::string_view name) { return {name, nullptr, nullptr}; }
+constexpr InstallerSlot NotBuiltYet(std::string_view name) {
+    return {name, nullptr, nullptr};
+}
 
 // Runs the built steps in order.
 void RunSteps(const InstallerSlot* slots, std::size_t count);

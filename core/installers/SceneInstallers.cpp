@@ -18,9 +18,10 @@ void SceneInstallers::Register() {
     SceneInstallerHooks::Set(SceneNames::kMain, {.LoaderCreated = &MainInstaller::DoAwake,
                                                  .LoaderStarted = &MainInstaller::DoStart,
                                                  .SceneStarted = &MainInstaller::DoSceneStarted});
-    SceneInstallerHooks::Set(SceneNames::kTimeMachine, {.LoaderCreated = &GamblingInstaller::DoAwake,
-                                                        .LoaderStarted = &GamblingInstaller::DoStart,
-                                                        .SceneStarted = nullptr});
+    SceneInstallerHooks::Set(SceneNames::kTimeMachine,
+                             {.LoaderCreated = &GamblingInstaller::DoAwake,
+                              .LoaderStarted = &GamblingInstaller::DoStart,
+                              .SceneStarted = nullptr});
     for (const char* editor : {SceneNames::kAR, SceneNames::kLevelEditor}) {
         SceneInstallerHooks::Set(editor, {.LoaderCreated = &ARInstaller::EnsureInScene,
                                           .LoaderStarted = nullptr,

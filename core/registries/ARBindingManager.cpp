@@ -10,20 +10,26 @@ engine::Ref<ARBindingManager>& ARBindingManager::Bound() {
     return bound;
 }
 
-ARBindingManager* ARBindingManager::Instance() { return Bound().Get(); }
+ARBindingManager* ARBindingManager::Instance() {
+    return Bound().Get();
+}
 
 void ARBindingManager::Construct() {
     Bound().Reset();
     engine::Engine* engine = engine::Engine::TryCurrent();
     engine::GameObject* object = engine != nullptr ? engine->FindObject(kObjectName) : nullptr;
-    ARBindingManager* registry = object != nullptr ? object->GetComponent<ARBindingManager>() : nullptr;
+    ARBindingManager* registry =
+        object != nullptr ? object->GetComponent<ARBindingManager>() : nullptr;
     if (registry == nullptr) {
-        io::Log::Warning("The scene has no active \"BindingManager\" object with its ARBindingManager");
+        io::Log::Warning(
+            "The scene has no active \"BindingManager\" object with its ARBindingManager");
         return;
     }
     Bound() = registry;
 }
 
-void ARBindingManager::Release() { Bound().Reset(); }
+void ARBindingManager::Release() {
+    Bound().Reset();
+}
 
 }  // namespace delve

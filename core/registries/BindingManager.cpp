@@ -13,7 +13,9 @@ engine::Ref<BindingManager>& BindingManager::Bound() {
     return bound;
 }
 
-BindingManager* BindingManager::Instance() { return Bound().Get(); }
+BindingManager* BindingManager::Instance() {
+    return Bound().Get();
+}
 
 void BindingManager::Construct() {
     Bound().Reset();
@@ -21,7 +23,8 @@ void BindingManager::Construct() {
     engine::GameObject* object = engine != nullptr ? engine->FindObject(kObjectName) : nullptr;
     BindingManager* registry = object != nullptr ? object->GetComponent<BindingManager>() : nullptr;
     if (registry == nullptr) {
-        io::Log::Warning("The main scene has no active \"BindingManager\" object with its registry");
+        io::Log::Warning(
+            "The main scene has no active \"BindingManager\" object with its registry");
         return;
     }
     Bound() = registry;
@@ -40,24 +43,40 @@ void BindingManager::Construct() {
     registry->UpgradeBoughtSound = sound->UpgradeBoughtSound;
 }
 
-void BindingManager::Release() { Bound().Reset(); }
+void BindingManager::Release() {
+    Bound().Reset();
+}
 
 engine::Ref<SlerpTarget> BindingManager::GetSlerpTarget(SlerpTargetEnum target) const {
     switch (target) {
-        case SlerpTargetEnum::Coins: return CoinsTarget;
-        case SlerpTargetEnum::UICoins: return UICoinsTarget;
-        case SlerpTargetEnum::UICards: return UICardsTarget;
-        case SlerpTargetEnum::UIRelics: return UIRelicsTarget;
-        case SlerpTargetEnum::UIGems: return UIGemsTarget;
-        case SlerpTargetEnum::UIKeys: return UIKeysTarget;
-        case SlerpTargetEnum::UIBerries: return UIBerryTarget;
-        case SlerpTargetEnum::UIChests: return UIChestsTarget;
-        case SlerpTargetEnum::Grass: return GrassTarget;
-        case SlerpTargetEnum::Dirt: return DirtTarget;
-        case SlerpTargetEnum::Wood: return WoodTarget;
-        case SlerpTargetEnum::Stone: return StoneTarget;
-        case SlerpTargetEnum::Metal: return MetalTarget;
-        case SlerpTargetEnum::Gold: return GoldTarget;
+        case SlerpTargetEnum::Coins:
+            return CoinsTarget;
+        case SlerpTargetEnum::UICoins:
+            return UICoinsTarget;
+        case SlerpTargetEnum::UICards:
+            return UICardsTarget;
+        case SlerpTargetEnum::UIRelics:
+            return UIRelicsTarget;
+        case SlerpTargetEnum::UIGems:
+            return UIGemsTarget;
+        case SlerpTargetEnum::UIKeys:
+            return UIKeysTarget;
+        case SlerpTargetEnum::UIBerries:
+            return UIBerryTarget;
+        case SlerpTargetEnum::UIChests:
+            return UIChestsTarget;
+        case SlerpTargetEnum::Grass:
+            return GrassTarget;
+        case SlerpTargetEnum::Dirt:
+            return DirtTarget;
+        case SlerpTargetEnum::Wood:
+            return WoodTarget;
+        case SlerpTargetEnum::Stone:
+            return StoneTarget;
+        case SlerpTargetEnum::Metal:
+            return MetalTarget;
+        case SlerpTargetEnum::Gold:
+            return GoldTarget;
     }
     return {};
 }

@@ -10,20 +10,26 @@ engine::Ref<GamblingBindingManager>& GamblingBindingManager::Bound() {
     return bound;
 }
 
-GamblingBindingManager* GamblingBindingManager::Instance() { return Bound().Get(); }
+GamblingBindingManager* GamblingBindingManager::Instance() {
+    return Bound().Get();
+}
 
 void GamblingBindingManager::Construct() {
     Bound().Reset();
     engine::Engine* engine = engine::Engine::TryCurrent();
     engine::GameObject* object = engine != nullptr ? engine->FindObject(kObjectName) : nullptr;
-    GamblingBindingManager* registry = object != nullptr ? object->GetComponent<GamblingBindingManager>() : nullptr;
+    GamblingBindingManager* registry =
+        object != nullptr ? object->GetComponent<GamblingBindingManager>() : nullptr;
     if (registry == nullptr) {
-        io::Log::Warning("The scene has no active \"BindingManager\" object with its GamblingBindingManager");
+        io::Log::Warning(
+            "The scene has no active \"BindingManager\" object with its GamblingBindingManager");
         return;
     }
     Bound() = registry;
 }
 
-void GamblingBindingManager::Release() { Bound().Reset(); }
+void GamblingBindingManager::Release() {
+    Bound().Reset();
+}
 
 }  // namespace delve

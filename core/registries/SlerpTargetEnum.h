@@ -28,13 +28,13 @@ enum class SlerpTargetEnum : std::int32_t {
 template <>
 struct EnumNames<SlerpTargetEnum> {
     static constexpr EnumMember<SlerpTargetEnum> kMembers[] = {
-        {SlerpTargetEnum::Coins, "Coins"},       {SlerpTargetEnum::UICoins, "UICoins"},
-        {SlerpTargetEnum::UICards, "UICards"},   {SlerpTargetEnum::UIRelics, "UIRelics"},
-        {SlerpTargetEnum::UIGems, "UIGems"},     {SlerpTargetEnum::UIKeys, "UIKeys"},
+        {SlerpTargetEnum::Coins, "Coins"},         {SlerpTargetEnum::UICoins, "UICoins"},
+        {SlerpTargetEnum::UICards, "UICards"},     {SlerpTargetEnum::UIRelics, "UIRelics"},
+        {SlerpTargetEnum::UIGems, "UIGems"},       {SlerpTargetEnum::UIKeys, "UIKeys"},
         {SlerpTargetEnum::UIBerries, "UIBerries"}, {SlerpTargetEnum::UIChests, "UIChests"},
-        {SlerpTargetEnum::Grass, "Grass"},       {SlerpTargetEnum::Dirt, "Dirt"},
-        {SlerpTargetEnum::Wood, "Wood"},         {SlerpTargetEnum::Stone, "Stone"},
-        {SlerpTargetEnum::Metal, "Metal"},       {SlerpTargetEnum::Gold, "Gold"},
+        {SlerpTargetEnum::Grass, "Grass"},         {SlerpTargetEnum::Dirt, "Dirt"},
+        {SlerpTargetEnum::Wood, "Wood"},           {SlerpTargetEnum::Stone, "Stone"},
+        {SlerpTargetEnum::Metal, "Metal"},         {SlerpTargetEnum::Gold, "Gold"},
     };
 };
 

@@ -15,13 +15,14 @@ void UIPopupManager::ShowInfo() {
     }
     PropertyManager* manager = PropertyManager::Instance();
     if (manager == nullptr || !m_popupTemplate.valid()) {
-        io::Log::Error("The popup holder " + SceneObjectExtensions::GetPath(gameObject()) +
-                       (manager == nullptr ? " has no screen-binding manager" : " has no popup template"));
+        io::Log::Error(
+            "The popup holder " + SceneObjectExtensions::GetPath(gameObject()) +
+            (manager == nullptr ? " has no screen-binding manager" : " has no popup template"));
         return;
     }
     SceneObjectExtensions::DestroyChildrenImmediate(gameObject());
-    engine::GameObject* popup =
-        manager->Instantiate(m_popupTemplate, engine::Vector3::zero(), engine::Quaternion::identity(), nullptr);
+    engine::GameObject* popup = manager->Instantiate(m_popupTemplate, engine::Vector3::zero(),
+                                                     engine::Quaternion::identity(), nullptr);
     if (popup == nullptr) return;
     popup->SetParent(&gameObject(), false);
     m_popup = popup;

@@ -10,8 +10,12 @@ void SetAll(const std::vector<engine::Ref<engine::GameObject>>& targets, bool ac
 }
 }  // namespace
 
-void ActivateOnDisable::OnEnable() { SetAll(m_targetsToActivate, false); }
+void ActivateOnDisable::OnEnable() {
+    SetAll(m_targetsToActivate, false);
+}
 
-void ActivateOnDisable::OnDisable() { SetAll(m_targetsToActivate, true); }
+void ActivateOnDisable::OnDisable() {
+    SetAll(m_targetsToActivate, true);
+}
 
 }  // namespace delve

@@ -10,8 +10,12 @@ void SetAll(const std::vector<engine::Ref<engine::GameObject>>& targets, bool ac
 }
 }  // namespace
 
-void ActivateOnEnable::OnEnable() { SetAll(m_targetsToActivate, true); }
+void ActivateOnEnable::OnEnable() {
+    SetAll(m_targetsToActivate, true);
+}
 
-void ActivateOnEnable::OnDisable() { SetAll(m_targetsToActivate, false); }
+void ActivateOnEnable::OnDisable() {
+    SetAll(m_targetsToActivate, false);
+}
 
 }  // namespace delve

@@ -7,7 +7,9 @@ namespace delve {
 void ActivateRandomOnEnable::OnEnable() {
     if (m_targetsToActivate.empty()) return;
     const int n = static_cast<int>(m_targetsToActivate.size());
-    if (engine::GameObject* o = m_targetsToActivate[static_cast<std::size_t>(engine::Random::Current().Range(0, n))].Get()) {
+    if (engine::GameObject* o =
+            m_targetsToActivate[static_cast<std::size_t>(engine::Random::Current().Range(0, n))]
+                .Get()) {
         o->SetActive(true);
     }
 }

@@ -15,7 +15,9 @@ float ButtonHold::Curve(float seconds) {
     return std::min(seconds, 2.0f) * 10.0f;
 }
 
-double ButtonHold::Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+double ButtonHold::Now() {
+    return engine::Time::realtimeSinceStartupAsDouble();
+}
 
 bool ButtonHold::Interactable() const {
     const ui::Button* button = Button.Get();
@@ -32,9 +34,13 @@ void ButtonHold::InitCounters() {
     m_timeStampStart = m_timeStampCurrent = Now();
 }
 
-void ButtonHold::OnPointerDown(ui::PointerEventData&) { InitCounters(); }
+void ButtonHold::OnPointerDown(ui::PointerEventData&) {
+    InitCounters();
+}
 
-void ButtonHold::OnPointerUp(ui::PointerEventData&) { m_held = false; }
+void ButtonHold::OnPointerUp(ui::PointerEventData&) {
+    m_held = false;
+}
 
 void ButtonHold::OnPointerExit(ui::PointerEventData&) {
     m_held = false;
@@ -42,7 +48,9 @@ void ButtonHold::OnPointerExit(ui::PointerEventData&) {
     ApplyPitch();
 }
 
-void ButtonHold::OnEnable() { m_held = false; }
+void ButtonHold::OnEnable() {
+    m_held = false;
+}
 
 void ButtonHold::OnDisable() {
     m_held = false;
@@ -60,7 +68,8 @@ void ButtonHold::Update() {
         return;
     }
     const double now = Now();
-    m_toGive += Curve(static_cast<float>(now - m_timeStampStart)) * static_cast<float>(now - m_timeStampCurrent);
+    m_toGive += Curve(static_cast<float>(now - m_timeStampStart)) *
+                static_cast<float>(now - m_timeStampCurrent);
     const engine::Ref<ButtonHold> self(this);
     while (self && m_toGive >= 1.0f) {
         if (Interactable()) {

@@ -17,7 +17,8 @@ class Button;
 class OneAtATimeButton : public engine::Behaviour {
 public:
     OneAtATimeButton() = default;
-    OneAtATimeButton(const OneAtATimeButton& other) : engine::Behaviour(other), OnClick(other.OnClick) {}
+    OneAtATimeButton(const OneAtATimeButton& other)
+        : engine::Behaviour(other), OnClick(other.OnClick) {}
 
     ui::Event<> OnClick{"OneAtATimeButton.OnClick"};
 

@@ -42,14 +42,16 @@ Vector3 SlerpParticle::Slerp(const Vector3& a, const Vector3& b, float t) {
 }
 
 void SlerpParticle::SetupParticle(const Vector3& start, const Vector3& target, float flightTime,
-                                  engine::Ref<engine::Animator> hitAnimator, std::string trigger, bool pooled,
-                                  std::function<void()> hitAction) {
+                                  engine::Ref<engine::Animator> hitAnimator, std::string trigger,
+                                  bool pooled, std::function<void()> hitAction) {
     const engine::Random::Point offset = engine::Random::Current().InsideUnitCircle();
-    m_movefrom = {start.x + offset.x * RandomOffsetRadius, start.y + offset.y * RandomOffsetRadius, start.z};
+    m_movefrom = {start.x + offset.x * RandomOffsetRadius, start.y + offset.y * RandomOffsetRadius,
+                  start.z};
     m_moveto = target;
     // A flight of no length (or a bad one) ends in its first frame.
-    m_invJourneyTime = flightTime > 0.0f && std::isfinite(flightTime) ? 1.0f / flightTime
-                                                                       : std::numeric_limits<float>::infinity();
+    m_invJourneyTime = flightTime > 0.0f && std::isfinite(flightTime)
+                           ? 1.0f / flightTime
+                           : std::numeric_limits<float>::infinity();
     transform().SetPosition(m_movefrom);
     m_startTime = engine::Time::time();
     moveType = engine::Random::Current().Range(0, 2) == 0 ? MoveType::lerp : MoveType::slerp;

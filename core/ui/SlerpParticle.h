@@ -23,16 +23,17 @@ public:
     enum class MoveType { lerp = 0, slerp = 1 };
 
     SlerpParticle() = default;
-    SlerpParticle(const SlerpParticle& other) : engine::Behaviour(other), RandomOffsetRadius(other.RandomOffsetRadius) {}
+    SlerpParticle(const SlerpParticle& other)
+        : engine::Behaviour(other), RandomOffsetRadius(other.RandomOffsetRadius) {}
 
     float RandomOffsetRadius = 0.3f;
     MoveType moveType = MoveType::lerp;
 
     // Launches a flight of flightTime seconds (game time) and activates the object. The hit
     // animation (may be empty) gets `trigger` when the flight ends.
-    void SetupParticle(const engine::Vector3& start, const engine::Vector3& target, float flightTime,
-                       engine::Ref<engine::Animator> hitAnimator, std::string trigger, bool pooled,
-                       std::function<void()> hitAction);
+    void SetupParticle(const engine::Vector3& start, const engine::Vector3& target,
+                       float flightTime, engine::Ref<engine::Animator> hitAnimator,
+                       std::string trigger, bool pooled, std::function<void()> hitAction);
 
     [[nodiscard]] bool flying() const { return m_flying; }
     [[nodiscard]] const engine::Vector3& moveFrom() const { return m_movefrom; }
@@ -40,7 +41,8 @@ public:
 
     // Spherical interpolation of two points seen from the origin: the direction turns along the
     // great circle and the length changes linearly; t is clamped to 0..1.
-    [[nodiscard]] static engine::Vector3 Slerp(const engine::Vector3& a, const engine::Vector3& b, float t);
+    [[nodiscard]] static engine::Vector3 Slerp(const engine::Vector3& a, const engine::Vector3& b,
+                                               float t);
 
 protected:
     void Update() override;

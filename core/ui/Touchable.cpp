@@ -2,6 +2,8 @@
 
 namespace delve {
 
-void Touchable::OnEnable() { SetColor(color().WithAlpha(0.0f)); }
+void Touchable::OnEnable() {
+    SetColor(color().WithAlpha(0.0f));
+}
 
 }  // namespace delve

@@ -13,7 +13,8 @@ namespace delve {
 class UIPropertyActivate : public UIAlwaysStartPropertyBase {
 public:
     UIPropertyActivate() = default;
-    UIPropertyActivate(std::string cls, std::string field) : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyActivate(std::string cls, std::string field)
+        : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyActivate(const UIPropertyActivate&) = default;
 
     bool m_activateOnTrue = true;

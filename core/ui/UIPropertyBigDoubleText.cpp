@@ -1,9 +1,9 @@
 #include "core/ui/UIPropertyBigDoubleText.h"
 
+#include "core/BigString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Text.h"
-#include "core/BigString.h"
 
 namespace delve {
 
@@ -11,7 +11,9 @@ void UIPropertyBigDoubleText::Start() {
     BindGuarded([&] {
         const engine::Ref<ui::Text> text(RequireWidget<ui::Text>());
         RequireProperty<BigDouble>()
-            .Subscribe([text, precision = m_precision](const BigDouble& value) { text->SetText(BigString::ToString(value, precision)); })
+            .Subscribe([text, precision = m_precision](const BigDouble& value) {
+                text->SetText(BigString::ToString(value, precision));
+            })
             .AddTo(Disposables());
     });
 }

@@ -4,15 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "core/binding/UIPropertyBase.h"
 #include "core/BigDouble.h"
+#include "core/binding/UIPropertyBase.h"
 
 namespace delve {
 
 class UIPropertyBigDoubleText : public UIPropertyBase {
 public:
     UIPropertyBigDoubleText() = default;
-    UIPropertyBigDoubleText(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyBigDoubleText(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyBigDoubleText(const UIPropertyBigDoubleText&) = default;
     int m_precision = 2;
 

@@ -17,14 +17,21 @@ enum class UIPropertyCompareEnum : std::int32_t {
     GreaterThanOrEqual = 5,
 };
 
-[[nodiscard]] constexpr bool Compare(std::int32_t left, UIPropertyCompareEnum op, std::int32_t right) {
+[[nodiscard]] constexpr bool Compare(std::int32_t left, UIPropertyCompareEnum op,
+                                     std::int32_t right) {
     switch (op) {
-        case UIPropertyCompareEnum::Equal: return left == right;
-        case UIPropertyCompareEnum::NotEqual: return left != right;
-        case UIPropertyCompareEnum::LessThan: return left < right;
-        case UIPropertyCompareEnum::LessThanOrEqual: return left <= right;
-        case UIPropertyCompareEnum::GreaterThan: return left > right;
-        case UIPropertyCompareEnum::GreaterThanOrEqual: return left >= right;
+        case UIPropertyCompareEnum::Equal:
+            return left == right;
+        case UIPropertyCompareEnum::NotEqual:
+            return left != right;
+        case UIPropertyCompareEnum::LessThan:
+            return left < right;
+        case UIPropertyCompareEnum::LessThanOrEqual:
+            return left <= right;
+        case UIPropertyCompareEnum::GreaterThan:
+            return left > right;
+        case UIPropertyCompareEnum::GreaterThanOrEqual:
+            return left >= right;
     }
     return false;
 }

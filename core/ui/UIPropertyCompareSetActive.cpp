@@ -9,8 +9,9 @@ void UIPropertyCompareSetActive::AlwaysStart() {
     BindGuarded([&] {
         const engine::Ref<UIPropertyCompareSetActive> self(this);
         m_property = RequireProperty<std::int32_t>();
-        BindActive(m_property->Select(
-            [self](std::int32_t v) { return self && Compare(v, self->m_compareOp, self->m_cmpValue); }));
+        BindActive(m_property->Select([self](std::int32_t v) {
+            return self && Compare(v, self->m_compareOp, self->m_cmpValue);
+        }));
     });
 }
 

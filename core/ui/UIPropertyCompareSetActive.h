@@ -6,17 +6,18 @@
 #include <string>
 #include <utility>
 
+#include <optional>
 #include "core/binding/UIAlwaysStartPropertyBase.h"
 #include "core/ui/UIPropertyCompareEnum.h"
 #include "platform/rx/ReadOnlyReactiveProperty.h"
-#include <optional>
 
 namespace delve {
 
 class UIPropertyCompareSetActive : public UIAlwaysStartPropertyBase {
 public:
     UIPropertyCompareSetActive() = default;
-    UIPropertyCompareSetActive(std::string cls, std::string field) : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyCompareSetActive(std::string cls, std::string field)
+        : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyCompareSetActive(const UIPropertyCompareSetActive&) = default;
 
     UIPropertyCompareEnum m_compareOp = UIPropertyCompareEnum::Equal;

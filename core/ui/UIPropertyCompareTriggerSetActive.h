@@ -7,17 +7,18 @@
 #include <string>
 #include <utility>
 
+#include <optional>
 #include "core/binding/UIAlwaysStartPropertyBase.h"
 #include "core/ui/UIPropertyCompareEnum.h"
 #include "platform/rx/ReadOnlyReactiveProperty.h"
-#include <optional>
 
 namespace delve {
 
 class UIPropertyCompareTriggerSetActive : public UIAlwaysStartPropertyBase {
 public:
     UIPropertyCompareTriggerSetActive() = default;
-    UIPropertyCompareTriggerSetActive(std::string cls, std::string field) : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyCompareTriggerSetActive(std::string cls, std::string field)
+        : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyCompareTriggerSetActive(const UIPropertyCompareTriggerSetActive&) = default;
 
     UIPropertyCompareEnum m_compareOp = UIPropertyCompareEnum::Equal;

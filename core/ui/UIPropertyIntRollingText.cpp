@@ -11,7 +11,8 @@ namespace {
 // The counter as the whole number shown, halves to even.
 std::string Rounded(float value) {
     const double r = std::nearbyint(static_cast<double>(value));
-    if (!(r > -9.2e18 && r < 9.2e18)) return std::to_string(std::signbit(r) ? INT64_MIN : INT64_MAX);
+    if (!(r > -9.2e18 && r < 9.2e18))
+        return std::to_string(std::signbit(r) ? INT64_MIN : INT64_MAX);
     return std::to_string(static_cast<std::int64_t>(r));
 }
 }  // namespace

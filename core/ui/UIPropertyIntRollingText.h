@@ -23,7 +23,8 @@ class Text;
 class UIPropertyIntRollingText : public UIPropertyBase {
 public:
     UIPropertyIntRollingText() = default;
-    UIPropertyIntRollingText(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyIntRollingText(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyIntRollingText(const UIPropertyIntRollingText& other)
         : UIPropertyBase(other), m_delay(other.m_delay), m_resetOnEnable(other.m_resetOnEnable) {}
 

@@ -4,15 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "core/binding/UIPropertyBase.h"
 #include <cstdint>
+#include "core/binding/UIPropertyBase.h"
 
 namespace delve {
 
 class UIPropertyIntText : public UIPropertyBase {
 public:
     UIPropertyIntText() = default;
-    UIPropertyIntText(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyIntText(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyIntText(const UIPropertyIntText&) = default;
 
 protected:

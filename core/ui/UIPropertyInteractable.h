@@ -11,7 +11,8 @@ namespace delve {
 class UIPropertyInteractable : public UIPropertyBase {
 public:
     UIPropertyInteractable() = default;
-    UIPropertyInteractable(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyInteractable(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyInteractable(const UIPropertyInteractable&) = default;
 
 protected:

@@ -12,7 +12,9 @@ void UIPropertyLocalizedBigDoubleText::Start() {
         const engine::Ref<ui::Text> text(RequireWidget<ui::Text>());
         RequireProperty<BigDouble>()
             .Subscribe([text, key = m_key](const BigDouble& value) {
-                text->SetText(LocalizationService::Instance().Text(key, {BigString::ToString(value, 2)}).value_or(std::string()));
+                text->SetText(LocalizationService::Instance()
+                                  .Text(key, {BigString::ToString(value, 2)})
+                                  .value_or(std::string()));
             })
             .AddTo(Disposables());
     });

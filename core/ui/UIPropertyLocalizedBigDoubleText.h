@@ -1,10 +1,10 @@
 #pragma once
-// Shows the localised text of m_key with the bound value, a big number (its short text at precision 2), as its one argument; nothing
-// when the key is missing or its text does not fit the argument.
+// Shows the localised text of m_key with the bound value, a big number (its short text at precision
+// 2), as its one argument; nothing when the key is missing or its text does not fit the argument.
 
-#include "core/BigDouble.h"
 #include <string>
 #include <utility>
+#include "core/BigDouble.h"
 
 #include "core/binding/UIPropertyBase.h"
 
@@ -13,7 +13,8 @@ namespace delve {
 class UIPropertyLocalizedBigDoubleText : public UIPropertyBase {
 public:
     UIPropertyLocalizedBigDoubleText() = default;
-    UIPropertyLocalizedBigDoubleText(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyLocalizedBigDoubleText(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyLocalizedBigDoubleText(const UIPropertyLocalizedBigDoubleText&) = default;
 
     std::string m_key;

@@ -11,7 +11,9 @@ void UIPropertyLocalizedIntText::Start() {
         const engine::Ref<ui::Text> text(RequireWidget<ui::Text>());
         RequireProperty<std::int32_t>()
             .Subscribe([text, key = m_key](const std::int32_t& value) {
-                text->SetText(LocalizationService::Instance().Text(key, {std::to_string(value)}).value_or(std::string()));
+                text->SetText(LocalizationService::Instance()
+                                  .Text(key, {std::to_string(value)})
+                                  .value_or(std::string()));
             })
             .AddTo(Disposables());
     });

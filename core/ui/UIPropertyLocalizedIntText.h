@@ -13,7 +13,8 @@ namespace delve {
 class UIPropertyLocalizedIntText : public UIPropertyBase {
 public:
     UIPropertyLocalizedIntText() = default;
-    UIPropertyLocalizedIntText(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyLocalizedIntText(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyLocalizedIntText(const UIPropertyLocalizedIntText&) = default;
 
     std::string m_key;

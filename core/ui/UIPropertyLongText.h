@@ -4,15 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "core/binding/UIPropertyBase.h"
 #include <cstdint>
+#include "core/binding/UIPropertyBase.h"
 
 namespace delve {
 
 class UIPropertyLongText : public UIPropertyBase {
 public:
     UIPropertyLongText() = default;
-    UIPropertyLongText(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyLongText(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyLongText(const UIPropertyLongText&) = default;
 
 protected:

@@ -1,9 +1,9 @@
 #include "core/ui/UIPropertySecondsText.h"
 
+#include "core/TextUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Text.h"
-#include "core/TextUtils.h"
 
 namespace delve {
 
@@ -11,7 +11,10 @@ void UIPropertySecondsText::Start() {
     BindGuarded([&] {
         const engine::Ref<ui::Text> text(RequireWidget<ui::Text>());
         RequireProperty<std::int32_t>()
-            .Subscribe([text, shortForm = m_short](const std::int32_t& value) { text->SetText(shortForm ? TextUtils::FormatSecondsShort(value) : TextUtils::FormatSeconds(value)); })
+            .Subscribe([text, shortForm = m_short](const std::int32_t& value) {
+                text->SetText(shortForm ? TextUtils::FormatSecondsShort(value)
+                                        : TextUtils::FormatSeconds(value));
+            })
             .AddTo(Disposables());
     });
 }

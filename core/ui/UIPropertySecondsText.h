@@ -5,15 +5,16 @@
 #include <string>
 #include <utility>
 
-#include "core/binding/UIPropertyBase.h"
 #include <cstdint>
+#include "core/binding/UIPropertyBase.h"
 
 namespace delve {
 
 class UIPropertySecondsText : public UIPropertyBase {
 public:
     UIPropertySecondsText() = default;
-    UIPropertySecondsText(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertySecondsText(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertySecondsText(const UIPropertySecondsText&) = default;
     bool m_short = false;
 

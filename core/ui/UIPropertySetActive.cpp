@@ -8,7 +8,8 @@ namespace delve {
 void UIPropertySetActive::AlwaysStart() {
     BindGuarded([&] {
         const engine::Ref<UIPropertySetActive> self(this);
-        BindActive(RequireProperty<bool>().Select([self](bool v) { return self && v == self->m_activeOnTrue; }));
+        BindActive(RequireProperty<bool>().Select(
+            [self](bool v) { return self && v == self->m_activeOnTrue; }));
     });
 }
 

@@ -12,7 +12,8 @@ namespace delve {
 class UIPropertySetActive : public UIAlwaysStartPropertyBase {
 public:
     UIPropertySetActive() = default;
-    UIPropertySetActive(std::string cls, std::string field) : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertySetActive(std::string cls, std::string field)
+        : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertySetActive(const UIPropertySetActive&) = default;
 
     bool m_activeOnTrue = true;

@@ -15,7 +15,8 @@ namespace delve {
 class UIPropertySetAsFirstChild : public UIPropertyBase {
 public:
     UIPropertySetAsFirstChild() = default;
-    UIPropertySetAsFirstChild(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertySetAsFirstChild(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertySetAsFirstChild(const UIPropertySetAsFirstChild& other)
         : UIPropertyBase(other), m_moveOnTrue(other.m_moveOnTrue) {}
 

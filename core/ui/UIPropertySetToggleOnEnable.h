@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "core/binding/UIPropertyBase.h"
 #include <optional>
+#include "core/binding/UIPropertyBase.h"
 
 #include "platform/rx/ReadOnlyReactiveProperty.h"
 
@@ -15,7 +15,8 @@ namespace delve {
 class UIPropertySetToggleOnEnable : public UIPropertyBase {
 public:
     UIPropertySetToggleOnEnable() = default;
-    UIPropertySetToggleOnEnable(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertySetToggleOnEnable(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertySetToggleOnEnable(const UIPropertySetToggleOnEnable&) = default;
 
 protected:

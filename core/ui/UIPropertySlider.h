@@ -11,7 +11,8 @@ namespace delve {
 class UIPropertySlider : public UIPropertyBase {
 public:
     UIPropertySlider() = default;
-    UIPropertySlider(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertySlider(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertySlider(const UIPropertySlider&) = default;
 
 protected:

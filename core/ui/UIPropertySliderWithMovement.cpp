@@ -51,7 +51,8 @@ void UIPropertySliderWithMovement::OnDestroy() {
     UIPropertyBase::OnDestroy();
 }
 
-engine::Routine UIPropertySliderWithMovement::Move(engine::Ref<ui::Slider> slider, float target, float distance) {
+engine::Routine UIPropertySliderWithMovement::Move(engine::Ref<ui::Slider> slider, float target,
+                                                   float distance) {
     while (slider && target > slider->value()) {
         const float before = slider->value();
         const float dt = engine::Time::deltaTime();

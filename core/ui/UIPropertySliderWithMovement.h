@@ -25,8 +25,10 @@ public:
     static constexpr double kDelaySeconds = 0.5;
 
     UIPropertySliderWithMovement() = default;
-    UIPropertySliderWithMovement(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
-    UIPropertySliderWithMovement(const UIPropertySliderWithMovement& other) : UIPropertyBase(other) {}
+    UIPropertySliderWithMovement(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertySliderWithMovement(const UIPropertySliderWithMovement& other)
+        : UIPropertyBase(other) {}
 
 protected:
     void Start() override;

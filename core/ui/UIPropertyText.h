@@ -11,7 +11,8 @@ namespace delve {
 class UIPropertyText : public UIPropertyBase {
 public:
     UIPropertyText() = default;
-    UIPropertyText(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyText(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyText(const UIPropertyText&) = default;
 
 protected:

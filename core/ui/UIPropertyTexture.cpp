@@ -14,7 +14,8 @@ namespace delve {
 namespace {
 
 // The interface's copy of a picture read from a file (both keep rows from the top).
-std::shared_ptr<ui::Texture2D> ToInterfaceTexture(const Texture2D& picture, const std::string& name) {
+std::shared_ptr<ui::Texture2D> ToInterfaceTexture(const Texture2D& picture,
+                                                  const std::string& name) {
     auto texture = std::make_shared<ui::Texture2D>(picture.width(), picture.height(), name);
     if (!texture->SetRgba(picture.pixels())) return nullptr;
     return texture;
@@ -27,7 +28,8 @@ void UIPropertyTexture::Start() {
         const engine::Ref<ui::Image> image(RequireWidget<ui::Image>());
         RequireProperty<std::string>()
             .Subscribe([image](const std::string& fileName) {
-                const std::shared_ptr<Texture2D> picture = PngTexture::LoadPNGAsTexture2D(fileName, kSize, kSize);
+                const std::shared_ptr<Texture2D> picture =
+                    PngTexture::LoadPNGAsTexture2D(fileName, kSize, kSize);
                 if (!picture || picture->width() < 1 || picture->height() < 1) return;
                 std::shared_ptr<ui::Texture2D> texture = ToInterfaceTexture(*picture, fileName);
                 if (!texture) return;

@@ -16,7 +16,8 @@ public:
     static constexpr int kSize = 120;
 
     UIPropertyTexture() = default;
-    UIPropertyTexture(std::string cls, std::string field) : UIPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyTexture(std::string cls, std::string field)
+        : UIPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyTexture(const UIPropertyTexture&) = default;
 
 protected:

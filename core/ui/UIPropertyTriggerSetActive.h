@@ -14,7 +14,8 @@ namespace delve {
 class UIPropertyTriggerSetActive : public UIAlwaysStartPropertyBase {
 public:
     UIPropertyTriggerSetActive() = default;
-    UIPropertyTriggerSetActive(std::string cls, std::string field) : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
+    UIPropertyTriggerSetActive(std::string cls, std::string field)
+        : UIAlwaysStartPropertyBase(std::move(cls), std::move(field)) {}
     UIPropertyTriggerSetActive(const UIPropertyTriggerSetActive&) = default;
 
     bool m_activateOnTrue = true;

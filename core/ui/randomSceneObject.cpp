@@ -9,9 +9,11 @@ void randomSceneObject::Awake() {
     const int n = static_cast<int>(objectPool.size());
     const int picked = engine::Random::Current().Range(0, n);
     if (currentIndex >= 0 && currentIndex < n) {
-        if (engine::GameObject* o = objectPool[static_cast<std::size_t>(currentIndex)].Get()) o->SetActive(false);
+        if (engine::GameObject* o = objectPool[static_cast<std::size_t>(currentIndex)].Get())
+            o->SetActive(false);
     }
-    if (engine::GameObject* o = objectPool[static_cast<std::size_t>(picked)].Get()) o->SetActive(true);
+    if (engine::GameObject* o = objectPool[static_cast<std::size_t>(picked)].Get())
+        o->SetActive(true);
     currentIndex = picked;
 }
 

@@ -45,7 +45,9 @@ void Holder(engine::Ref<UIPopupManager>& field, const char* name, GameObject& pa
 }
 
 // A place for an anchor whose component arrives with its feature: the named object only.
-void Placeholder(const char* name, GameObject& parent) { parent.AddChild(name); }
+void Placeholder(const char* name, GameObject& parent) {
+    parent.AddChild(name);
+}
 
 // The floating texts of the text pools.
 void RegisterTemplates() {
@@ -123,19 +125,20 @@ void BuildRegistry(BindingManager& r, GameObject& canvas) {
     r.Tornado->SetActive(false);
     r.PlusTextsPool = Pool("PlusTextsPool", world);
     r.CritTextsPool = Pool("CritTextsPool", world);
-    for (const char* name : {"CoinsTarget", "KeysTargetFromSwipe", "GrassTarget", "DirtTarget", "WoodTarget",
-                             "StoneTarget", "MetalTarget", "GoldTarget", "BiomeList", "ChapterList"}) {
+    for (const char* name :
+         {"CoinsTarget", "KeysTargetFromSwipe", "GrassTarget", "DirtTarget", "WoodTarget",
+          "StoneTarget", "MetalTarget", "GoldTarget", "BiomeList", "ChapterList"}) {
         Placeholder(name, world);
     }
 
     r.UI = canvas.GetComponent<ui::Canvas>();
     GameObject& screens = ui::RectTransform::Create("Screens", &canvas).gameObject();
     ui::RectTransform::Of(screens).StretchToParent();
-    for (const char* name : {"CompanionInfoManager", "SkillInfoManager", "PerkInfoManager",
-                             "CompanionEvolveManager", "BossSuccessManager", "PrestigeBagContent",
-                             "GearInfoManager", "IngameNotifications", "MapJelly", "UICoinsTarget",
-                             "UICardsTarget", "UIRelicsTarget", "UIGemsTarget", "UIKeysTarget",
-                             "UIBerryTarget", "UIChestsTarget"}) {
+    for (const char* name :
+         {"CompanionInfoManager", "SkillInfoManager", "PerkInfoManager", "CompanionEvolveManager",
+          "BossSuccessManager", "PrestigeBagContent", "GearInfoManager", "IngameNotifications",
+          "MapJelly", "UICoinsTarget", "UICardsTarget", "UIRelicsTarget", "UIGemsTarget",
+          "UIKeysTarget", "UIBerryTarget", "UIChestsTarget"}) {
         Placeholder(name, screens);
     }
     r.UITextsPool = Pool("UITextsPool", screens);

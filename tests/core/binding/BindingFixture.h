@@ -48,7 +48,8 @@ std::vector<std::shared_ptr<HeroTestRunner>>& TestHeroes();
 class HeroTestContext : public PropertyContext {
 public:
     explicit HeroTestContext(int index = 0) : m_index(index) {}
-    HeroTestContext(const HeroTestContext& other) : PropertyContext(other), m_index(other.m_index) {}
+    HeroTestContext(const HeroTestContext& other)
+        : PropertyContext(other), m_index(other.m_index) {}
     int m_index;
     int installs = 0;
 
@@ -60,7 +61,8 @@ protected:
         }
         Add("HeroIndex", PropertyObject::Value(m_index));
         if (m_index >= 0 && m_index < static_cast<int>(TestHeroes().size())) {
-            Add("HeroTestRunner", PropertyObject::Shared(TestHeroes()[static_cast<std::size_t>(m_index)]));
+            Add("HeroTestRunner",
+                PropertyObject::Shared(TestHeroes()[static_cast<std::size_t>(m_index)]));
         }
     }
 };

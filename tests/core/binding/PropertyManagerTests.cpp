@@ -30,8 +30,10 @@ using testing::ShopTestRunner;
 // Publishes a fixed object under a fixed name.
 class FixedContext : public PropertyContext {
 public:
-    FixedContext(std::string name, PropertyObject object) : m_name(std::move(name)), m_object(std::move(object)) {}
-    FixedContext(const FixedContext& other) : PropertyContext(other), m_name(other.m_name), m_object(other.m_object) {}
+    FixedContext(std::string name, PropertyObject object)
+        : m_name(std::move(name)), m_object(std::move(object)) {}
+    FixedContext(const FixedContext& other)
+        : PropertyContext(other), m_name(other.m_name), m_object(other.m_object) {}
 
 protected:
     void Install(const PropertyParameters*) override { Add(m_name, m_object); }
@@ -65,8 +67,10 @@ TEST_F(PropertyManagerTest, NearestProviderWinsAndTheFirstContextOfAnObject) {
     child.AddComponent<HeroTestContext>(4);
     GameObject& leaf = child.AddChild("Label");
     manager->InstallContexts(parent, nullptr);
-    EXPECT_EQ(manager->GetContext("HeroTestRunner", leaf).As<HeroTestRunner>(), testing::TestHeroes()[3].get());
-    EXPECT_EQ(manager->GetContext("HeroTestRunner", parent).As<HeroTestRunner>(), testing::TestHeroes()[1].get());
+    EXPECT_EQ(manager->GetContext("HeroTestRunner", leaf).As<HeroTestRunner>(),
+              testing::TestHeroes()[3].get());
+    EXPECT_EQ(manager->GetContext("HeroTestRunner", parent).As<HeroTestRunner>(),
+              testing::TestHeroes()[1].get());
     EXPECT_EQ(*manager->GetContext("HeroIndex", leaf).As<int>(), 3);
 }
 
@@ -141,16 +145,17 @@ TEST_F(PropertyManagerTest, SetParentInstantiationReachesContextsAboveTheParent)
         root.AddComponent<ui::Text>();
         root.AddComponent<UIPropertyIntText>("HeroTestRunner", "Level");
     });
-    GameObject* badge = manager->InstantiateSetParent(engine.Resources().GetTemplate("UI/Badge"), nullptr,
-                                                      panel.transform());
+    GameObject* badge = manager->InstantiateSetParent(engine.Resources().GetTemplate("UI/Badge"),
+                                                      nullptr, panel.transform());
     engine.Step();
     EXPECT_EQ(badge->parent(), &panel);
     EXPECT_EQ(badge->GetComponent<ui::Text>()->text(), "40");
-    GameObject& fromPath = manager->InstantiateFromResourcesSetParent("UI/Badge", {1, 2, 3}, {}, nullptr,
-                                                                      panel.transform());
+    GameObject& fromPath = manager->InstantiateFromResourcesSetParent("UI/Badge", {1, 2, 3}, {},
+                                                                      nullptr, panel.transform());
     engine.Step();
     EXPECT_EQ(fromPath.GetComponent<ui::Text>()->text(), "40");
-    EXPECT_THROW(manager->InstantiateFromResources("UI/Nothing", {}, {}, nullptr), std::invalid_argument);
+    EXPECT_THROW(manager->InstantiateFromResources("UI/Nothing", {}, {}, nullptr),
+                 std::invalid_argument);
 }
 
 TEST_F(PropertyManagerTest, WalkReachesInactiveObjectsAndChildrenAddedOnTheWay) {
@@ -221,7 +226,8 @@ TEST_F(PropertyManagerTest, ParameterOfTheWrongTypeIsTheCallersMistake) {
     io::LogCapture capture;
     manager->InstallContexts(o, &parameters);
     EXPECT_EQ(capture.Messages(io::LogLevel::Error).size(), 1u);
-    const PropertyParameters good{{"StringValue", "text"}, {"BigDoubleValue", BigDouble(7.0)}, {"BoolValue", true}};
+    const PropertyParameters good{
+        {"StringValue", "text"}, {"BigDoubleValue", BigDouble(7.0)}, {"BoolValue", true}};
     manager->InstallContexts(o, &good);
     const ParameterRunner& runner = *o.GetComponent<ParameterRunnerContext>()->runner();
     EXPECT_EQ(runner.StringValue.Value(), "text");
@@ -232,7 +238,8 @@ TEST_F(PropertyManagerTest, ParameterOfTheWrongTypeIsTheCallersMistake) {
 TEST_F(PropertyManagerTest, RegistryKnowsThePlayerRecordWithItsBaseFields) {
     const PropertyClassInfo* cls = PropertyClassRegistry::Instance().Find("PlayerData");
     ASSERT_NE(cls, nullptr);
-    for (const char* field : {"Coins", "Gems", "Keys", "MainChunk", "DisplayName", "FBId", "SessionNumber"}) {
+    for (const char* field :
+         {"Coins", "Gems", "Keys", "MainChunk", "DisplayName", "FBId", "SessionNumber"}) {
         EXPECT_NE(cls->Field(field), nullptr) << field;
     }
     EXPECT_EQ(cls->Field("Coins")->kind, PropertyValueKind::BigDouble);

@@ -19,8 +19,8 @@
 #include "core/ui/Touchable.h"
 #include "core/ui/randomSceneObject.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/RandomScripted.h"
 #include "platform/engine/RandomScope.h"
+#include "platform/engine/RandomScripted.h"
 #include "platform/engine/Transform.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Button.h"
@@ -118,7 +118,7 @@ protected:
 TEST_F(ButtonHoldTest, RepeatsRampUpToTwentyPerSecond) {
     events->PointerDown({50, 50}, 0);
     engine.Step();
-    EXPECT_EQ(repeats, 1);  // the first repeat in the first frame after the press
+    EXPECT_EQ(repeats, 1);   // the first repeat in the first frame after the press
     engine.StepFrames(119);  // 2 s held in all
     EXPECT_NEAR(repeats, 21, 1);
     const int atTwoSeconds = repeats;
@@ -224,7 +224,8 @@ TEST_F(InterfaceComponentTest, RandomPicksUseTheEnginesRandomSource) {
     one.m_targetsToActivate = variants;
     random.PushInt(1);
     host.SetActive(true);
-    EXPECT_EQ(std::vector<bool>({variants[0]->activeSelf(), variants[1]->activeSelf(), variants[2]->activeSelf()}),
+    EXPECT_EQ(std::vector<bool>({variants[0]->activeSelf(), variants[1]->activeSelf(),
+                                 variants[2]->activeSelf()}),
               std::vector<bool>({false, true, false}));
     host.SetActive(false);
     EXPECT_FALSE(variants[1]->activeSelf());

@@ -49,7 +49,8 @@ TEST_F(LocalizedTextTest, TheKeysTextShowsTheValue) {
     offers.m_key = "Shop.Offers";
     auto& price = Element<UIPropertyLocalizedBigDoubleText>("Price", "ShopTestRunner", "Price");
     price.m_key = "Shop.Price";
-    auto& progress = Element<UIPropertyLocalizedFloatText>("Progress", "ShopTestRunner", "Progress");
+    auto& progress =
+        Element<UIPropertyLocalizedFloatText>("Progress", "ShopTestRunner", "Progress");
     progress.m_key = "Shop.Price";
     auto& missing = Element<UIPropertyLocalizedIntText>("Missing", "ShopTestRunner", "Offers");
     missing.m_key = "Shop.Nothing";

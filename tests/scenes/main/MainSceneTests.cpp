@@ -78,7 +78,8 @@ TEST_F(MainSceneTest, RegistriesAndTheRunnersAreMadeInTheirOrder) {
     ASSERT_NE(BindingManager::Instance(), nullptr);
     ASSERT_NE(AudioBindingManager::Instance(), nullptr);
     // The sound references were copied into the main registry.
-    EXPECT_EQ(BindingManager::Instance()->MusicVolume.Get(), AudioBindingManager::Instance()->MusicVolume.Get());
+    EXPECT_EQ(BindingManager::Instance()->MusicVolume.Get(),
+              AudioBindingManager::Instance()->MusicVolume.Get());
     EXPECT_TRUE(BindingManager::Instance()->MusicVolume);
 
     const auto entries = SingletonManager::Entries();
@@ -98,7 +99,8 @@ TEST_F(MainSceneTest, RegistriesAndTheRunnersAreMadeInTheirOrder) {
     EXPECT_EQ(MainInstaller::PostInits()[7].name, "ResetRunner");
     EXPECT_NE(EntityPoolManager::Instance(), nullptr);
     EXPECT_NE(ResetRunner::Instance(), nullptr);
-    EXPECT_TRUE(capture.Messages(io::LogLevel::Error).empty()) << capture.Messages(io::LogLevel::Error)[0];
+    EXPECT_TRUE(capture.Messages(io::LogLevel::Error).empty())
+        << capture.Messages(io::LogLevel::Error)[0];
 }
 
 TEST_F(MainSceneTest, ClockStartsOneFrameAfterTheInstallerStartAndNoTickComesBefore) {
@@ -118,7 +120,8 @@ TEST_F(MainSceneTest, ClockStartsOneFrameAfterTheInstallerStartAndNoTickComesBef
                                           [] {
                                               startFrame = engine::Time::frameCount();
                                               inner.LoaderStarted();
-                                              ticksBeforeStartEnded = static_cast<int>(tickFrames->size());
+                                              ticksBeforeStartEnded =
+                                                  static_cast<int>(tickFrames->size());
                                           },
                                       .SceneStarted =
                                           [] {
@@ -160,8 +163,8 @@ TEST_F(MainSceneTest, TemplateParametersReachTheGenericHolder) {
         label.AddComponent<UIPropertyText>("ParameterRunner", "StringValue");
     });
     const PropertyParameters parameters{{"IntValue", 3}};
-    GameObject* o = PropertyManager::Instance()->Instantiate(engine.Resources().GetTemplate("UI/Tests/Generic"),
-                                                             &parameters);
+    GameObject* o = PropertyManager::Instance()->Instantiate(
+        engine.Resources().GetTemplate("UI/Tests/Generic"), &parameters);
     engine.Step();
     EXPECT_EQ(o->Find("Number")->GetComponent<ui::Text>()->text(), "3");
     EXPECT_FALSE(o->Find("Flag")->activeSelf());
