@@ -4,6 +4,7 @@
 // keeps its place with no step, so the order never changes when features arrive: the feature
 // that builds a runner turns its NotBuiltYet slot into Runner<ItsClass> (or PostInit<ItsClass>).
 
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -36,7 +37,9 @@ InstallerSlot PostInit(std::string_view name) {
                 if (T* runner = T::Instance()) {
                     runner->PostInit();
                 } else {
-                    io::Log::Error("A runner to complete is missing: its PostInit is skipped");
+                    io::Log::Error(
+                        std::string("A runner to complete is missing, its PostInit is skipped: ") +
+                        typeid(T).name());
                 }
             },
             &typeid(T)};

@@ -7,6 +7,7 @@
 namespace delve {
 
 bool OneAtATimeButton::pressed = false;
+std::int64_t OneAtATimeButton::pressedFrame = -1;
 
 void OneAtATimeButton::Awake() {
     ui::Button* button = GetComponent<ui::Button>();
@@ -19,9 +20,11 @@ void OneAtATimeButton::Awake() {
 }
 
 void OneAtATimeButton::HandleClick() {
-    if (pressed) return;
+    rx::FrameLoop& loop = rx::FrameLoop::Main();
+    if (pressed && pressedFrame == loop.FrameCount()) return;
     pressed = true;
-    rx::FrameLoop::Main().NextFrame([] { pressed = false; });
+    pressedFrame = loop.FrameCount();
+    loop.NextFrame([] { pressed = false; });
     OnClick.InvokeFrom(SceneObjectExtensions::GetPath(gameObject()));
 }
 

@@ -4,6 +4,8 @@
 // and invokes OnClick. A failing OnClick handler is logged (see ui::Event), and the mark is
 // cleared at the next frame all the same.
 
+#include <cstdint>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Event.h"
@@ -24,6 +26,8 @@ public:
 
     // A guarded button acted in this frame (process-wide).
     static bool pressed;
+    // The frame in which it did (a guard left over from a loop that was reset counts as clear).
+    static std::int64_t pressedFrame;
 
     // What a click of the button does.
     void HandleClick();

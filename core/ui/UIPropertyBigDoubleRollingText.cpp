@@ -2,7 +2,6 @@
 
 #include "core/BigString.h"
 #include "platform/engine/Time.h"
-#include "platform/rx/Observable.h"
 #include "platform/ui/Text.h"
 
 namespace delve {
@@ -27,13 +26,7 @@ void UIPropertyBigDoubleRollingText::Receive(const BigDouble& value) {
     if (value < shown) {
         SetNow(value);
     } else if (value > shown) {
-        const engine::Ref<UIPropertyBigDoubleRollingText> self(this);
-        rx::Observable<BigDouble>::Return(value)
-            .Delay(m_delay)
-            .Subscribe([self](const BigDouble& target) {
-                if (self) self->m_counter.SetTarget(target);
-            })
-            .AddTo(Disposables());
+        m_pending.push_back({engine::Time::timeAsDouble() + static_cast<double>(m_delay), value});
     }
 }
 
@@ -51,6 +44,12 @@ int UIPropertyBigDoubleRollingText::RollingPrecision(const BigDouble& current) c
 }
 
 void UIPropertyBigDoubleRollingText::Update() {
+    // A delayed rise starts its roll from wherever the counter stands when its delay ends.
+    const double now = engine::Time::timeAsDouble();
+    while (!m_pending.empty() && m_pending.front().due <= now + 1e-6) {
+        m_counter.SetTarget(m_pending.front().value);
+        m_pending.pop_front();
+    }
     if (!m_counter.Update(engine::Time::deltaTime())) return;
     if (ui::Text* text = m_text.Get()) {
         const BigDouble& current = m_counter.Current();

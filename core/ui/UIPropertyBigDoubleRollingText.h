@@ -6,6 +6,7 @@
 // the counter moves, with a precision that gives one decimal below 1,000 and m_precision above.
 // With m_resetOnEnable, enabling the element again snaps it to the bound value.
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,8 +52,15 @@ protected:
 private:
     void Receive(const BigDouble& value);
 
+    struct Pending {
+        double due;
+        BigDouble value;
+    };
+
     engine::Ref<ui::Text> m_text;
     RollingBigDouble m_counter;
+    // Rising values waiting for their delay, in arrival order.
+    std::deque<Pending> m_pending;
     std::optional<rx::ReadOnlyReactiveProperty<BigDouble>> m_property;
     bool m_started = false;
 };
