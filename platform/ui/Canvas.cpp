@@ -63,7 +63,9 @@ int Canvas::effectiveSortingOrder() {
     return rootCanvas().m_sortingOrder;
 }
 
-RectTransform& Canvas::rectTransform() { return RectTransform::Of(gameObject()); }
+RectTransform& Canvas::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
 
 void Canvas::RefreshRootPose() {
     m_screenVersion = Screen::version();
@@ -89,16 +91,22 @@ Canvas* Canvas::Of(const engine::GameObject& object) {
     return nullptr;
 }
 
-const std::vector<Canvas*>& Canvas::AllEnabled() { return Enabled(); }
+const std::vector<Canvas*>& Canvas::AllEnabled() {
+    return Enabled();
+}
 
-void Canvas::Awake() { RectTransform::Of(gameObject()); }
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+}
 
 void Canvas::OnEnable() {
     Enabled().push_back(this);
     RefreshRootPose();
 }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 void Canvas::LateUpdate() {
     if (m_screenVersion != Screen::version()) RefreshRootPose();

@@ -31,7 +31,9 @@ void CanvasScaler::Refresh() {
     if (Canvas* canvas = GetComponent<Canvas>()) canvas->SetScaleFactor(ComputeScaleFactor());
 }
 
-void CanvasScaler::OnEnable() { Refresh(); }
+void CanvasScaler::OnEnable() {
+    Refresh();
+}
 
 void CanvasScaler::Update() {
     if (m_screenVersion != Screen::version()) Refresh();

@@ -39,7 +39,8 @@ struct Unwrapped<engine::Ref<U>> {
 };
 
 // Logs the error of a listener that threw.
-void LogListenerError(std::string_view eventName, std::string_view source, std::exception_ptr error);
+void LogListenerError(std::string_view eventName, std::string_view source,
+                      std::exception_ptr error);
 
 }  // namespace detail
 
@@ -80,7 +81,7 @@ public:
     template <class T, class M, class... Bound>
     ListenerId AddPersistentListener(engine::Ref<T> target, M method, Bound... bound) {
         auto e = std::make_shared<PersistentEntry<T, M, Bound...>>(std::move(target), method,
-                                                                 std::move(bound)...);
+                                                                   std::move(bound)...);
         e->id = ++m_nextId;
         m_entries.push_back(e);
         return e->id;

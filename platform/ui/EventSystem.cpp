@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
@@ -33,7 +34,8 @@ std::vector<engine::Ref<engine::Component>> HandlersOn(const GameObject& object)
     for (int i = 0; i < object.componentCount(); ++i) {
         engine::Component* c = object.GetComponentAt(i);
         if (dynamic_cast<H*>(c) == nullptr) continue;
-        if (auto* b = dynamic_cast<engine::Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled()) continue;
+        if (auto* b = dynamic_cast<engine::Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled())
+            continue;
         out.emplace_back(c);
     }
     return out;
@@ -117,7 +119,9 @@ void Walk(GameObject& object, Canvas* canvas, int sortingOrder, bool hittable, W
 
 }  // namespace
 
-EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().back(); }
+EventSystem* EventSystem::current() {
+    return Enabled().empty() ? nullptr : Enabled().back();
+}
 
 bool EventSystem::IsPointOverInterface(const Vector2& screenPoint) {
     EventSystem* es = current();
@@ -174,13 +178,16 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newTarget)
         leaving.emplace_back(o);
     }
     std::vector<engine::Ref<GameObject>> entering;
-    for (GameObject* o = newTarget; o != nullptr && o != common; o = o->parent()) entering.emplace_back(o);
+    for (GameObject* o = newTarget; o != nullptr && o != common; o = o->parent())
+        entering.emplace_back(o);
     data.pointerEnter = newTarget;
     for (const auto& o : leaving) {
-        Execute<IPointerExitHandler>(o.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        Execute<IPointerExitHandler>(o.Get(),
+                                     [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     }
     for (const auto& o : entering) {
-        Execute<IPointerEnterHandler>(o.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        Execute<IPointerEnterHandler>(o.Get(),
+                                      [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
 }
 
@@ -200,9 +207,10 @@ void EventSystem::PointerDown(const Vector2& position, int pointerId) {
     GameObject* selectable = HandlerTarget<ISelectHandler>(hit.Get());
     if (selectable != m_selected.Get()) SetSelectedGameObject(selectable);
 
-    const engine::Ref<GameObject> press(
-        ExecuteHierarchy<IPointerDownHandler>(hit.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); }));
-    d.pointerPress = press ? press : engine::Ref<GameObject>(HandlerTarget<IPointerClickHandler>(hit.Get()));
+    const engine::Ref<GameObject> press(ExecuteHierarchy<IPointerDownHandler>(
+        hit.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); }));
+    d.pointerPress =
+        press ? press : engine::Ref<GameObject>(HandlerTarget<IPointerClickHandler>(hit.Get()));
     d.rawPointerPress = hit;
     d.pointerDrag = HandlerTarget<IDragHandler>(hit.Get());
 }
@@ -216,17 +224,20 @@ void EventSystem::PointerMove(const Vector2& position, int pointerId) {
     HandleEnterExit(d, hit.Get());
     if (!d.pressed || !d.pointerDrag) return;
     if (!d.dragging && Vector2::Distance(position, d.pressPosition) >= dragThreshold) {
-        Execute<IBeginDragHandler>(d.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        Execute<IBeginDragHandler>(d.pointerDrag.Get(),
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
         if (d.pointerPress.Get() != d.pointerDrag.Get()) {
             // The drag takes over: the press ends without a click.
-            Execute<IPointerUpHandler>(d.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            Execute<IPointerUpHandler>(d.pointerPress.Get(),
+                                       [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
             d.eligibleForClick = false;
             d.pointerPress = nullptr;
             d.rawPointerPress = nullptr;
         }
     }
-    if (d.dragging) Execute<IDragHandler>(d.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
+    if (d.dragging)
+        Execute<IDragHandler>(d.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
 void EventSystem::PointerUp(const Vector2& position, int pointerId) {
@@ -240,7 +251,8 @@ void EventSystem::PointerUp(const Vector2& position, int pointerId) {
     Execute<IPointerUpHandler>(press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     GameObject* clickTarget = HandlerTarget<IPointerClickHandler>(hit.Get());
     if (press && press.Get() == clickTarget && d.eligibleForClick) {
-        Execute<IPointerClickHandler>(press.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        Execute<IPointerClickHandler>(press.Get(),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.dragging) {
         Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
@@ -264,7 +276,8 @@ void EventSystem::Scroll(const Vector2& position, const Vector2& delta) {
     PointerEventData& d = Data(PointerEventData::kMousePointer);
     d.position = position;
     d.scrollDelta = delta;
-    ExecuteHierarchy<IScrollHandler>(TopmostHit(position).Get(), [&](IScrollHandler& h) { h.OnScroll(d); });
+    ExecuteHierarchy<IScrollHandler>(TopmostHit(position).Get(),
+                                     [&](IScrollHandler& h) { h.OnScroll(d); });
     d.scrollDelta = {};
 }
 
@@ -274,6 +287,17 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     m_selected = object;
     Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::ReleaseBackKey() {
+    // Outside a frame (a test or a driver between steps) the release belongs to the next frame.
+    const engine::Engine* engine = engine::Engine::TryCurrent();
+    const bool inFrame = engine != nullptr && engine->inFrame();
+    m_backKeyFrame = engine::Time::frameCount() + (inFrame ? 0 : 1);
+}
+
+bool EventSystem::BackKeyReleasedThisFrame() const {
+    return m_backKeyFrame >= 0 && m_backKeyFrame == engine::Time::frameCount();
 }
 
 void EventSystem::TypeText(std::string_view text) {
@@ -294,7 +318,9 @@ void EventSystem::Submit() {
     }
 }
 
-void EventSystem::OnEnable() { Enabled().push_back(this); }
+void EventSystem::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void EventSystem::OnDisable() {
     std::erase(Enabled(), this);

@@ -6,10 +6,10 @@
 // field. A release over the object that took the press clicks it unless a drag took over.
 // Elements below the topmost hit get nothing: an invisible touch area blocks what lies beneath.
 //
-// Pointer input comes in through the Pointer* calls (the input driver of the desktop backend,
-// the scripted player, tests); each call is handled at once. The enabled EventSystem that was
-// enabled last is the current one. An error thrown by a handler is logged and the event goes on
-// to the other handlers.
+// Pointer and key input comes in through the Pointer* and key calls (the input driver of the
+// desktop backend, the scripted player, tests); each call is handled at once. The enabled
+// EventSystem that was enabled last is the current one. An error thrown by a handler is logged and
+// the event goes on to the other handlers.
 
 #include <map>
 #include <string_view>
@@ -27,7 +27,8 @@ class EventSystem : public engine::Behaviour {
 public:
     EventSystem() = default;
     // A copy starts without pointers and selection.
-    EventSystem(const EventSystem& other) : engine::Behaviour(other), dragThreshold(other.dragThreshold) {}
+    EventSystem(const EventSystem& other)
+        : engine::Behaviour(other), dragThreshold(other.dragThreshold) {}
 
     // The current event system, or nullptr.
     [[nodiscard]] static EventSystem* current();
@@ -40,11 +41,15 @@ public:
     // Every element under a screen point, topmost first.
     [[nodiscard]] std::vector<RaycastResult> RaycastAll(const engine::Vector2& screenPoint) const;
     // Whether the pointer (at its last position) is over the interface.
-    [[nodiscard]] bool IsPointerOverGameObject(int pointerId = PointerEventData::kMousePointer) const;
+    [[nodiscard]] bool IsPointerOverGameObject(
+        int pointerId = PointerEventData::kMousePointer) const;
 
-    void PointerDown(const engine::Vector2& position, int pointerId = PointerEventData::kMousePointer);
-    void PointerMove(const engine::Vector2& position, int pointerId = PointerEventData::kMousePointer);
-    void PointerUp(const engine::Vector2& position, int pointerId = PointerEventData::kMousePointer);
+    void PointerDown(const engine::Vector2& position,
+                     int pointerId = PointerEventData::kMousePointer);
+    void PointerMove(const engine::Vector2& position,
+                     int pointerId = PointerEventData::kMousePointer);
+    void PointerUp(const engine::Vector2& position,
+                   int pointerId = PointerEventData::kMousePointer);
     // A press and a release at one point.
     void Click(const engine::Vector2& position, int pointerId = PointerEventData::kMousePointer);
     void Scroll(const engine::Vector2& position, const engine::Vector2& delta);
@@ -54,6 +59,11 @@ public:
     [[nodiscard]] engine::GameObject* currentSelectedGameObject() const { return m_selected.Get(); }
     // Deselects the previous object and selects this one (nullptr: none).
     void SetSelectedGameObject(engine::GameObject* object);
+
+    // The device's back key (Escape on the desktop) was released: BackKeyReleasedThisFrame holds
+    // for the rest of this frame (for the next frame when called between frames).
+    void ReleaseBackKey();
+    [[nodiscard]] bool BackKeyReleasedThisFrame() const;
 
     // Text typed on the keyboard, for the focused input field.
     void TypeText(std::string_view text);
@@ -72,6 +82,7 @@ private:
 
     std::map<int, PointerEventData> m_pointers;
     engine::Ref<engine::GameObject> m_selected;
+    int m_backKeyFrame = -1;
 };
 
 }  // namespace delve::ui

@@ -11,8 +11,12 @@ bool Graphic::Raycast(const engine::Vector2& screenPoint) const {
     return rt != nullptr && rt->ContainsWorldPoint(screenPoint);
 }
 
-Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(gameObject());
+}
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 }  // namespace delve::ui

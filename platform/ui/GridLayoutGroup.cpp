@@ -27,10 +27,12 @@ void GridLayoutGroup::GridSize(int childCount, const engine::Vector2& size, int&
         rows = fixed;
         columns = (count + rows - 1) / rows;
     } else if (startAxis == Axis::Horizontal) {
-        columns = std::min(count, FitCount(size.x - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x));
+        columns = std::min(count, FitCount(size.x - static_cast<float>(padding.horizontal()),
+                                           cellSize.x, spacing.x));
         rows = (count + columns - 1) / columns;
     } else {
-        rows = std::min(count, FitCount(size.y - static_cast<float>(padding.vertical()), cellSize.y, spacing.y));
+        rows = std::min(count, FitCount(size.y - static_cast<float>(padding.vertical()), cellSize.y,
+                                        spacing.y));
         columns = (count + rows - 1) / rows;
     }
 }
@@ -41,12 +43,16 @@ void GridLayoutGroup::SetLayout(const std::vector<RectTransform*>& children,
     int columns = 1;
     int rows = 1;
     GridSize(static_cast<int>(children.size()), size, columns, rows);
-    const float usedW = static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
-    const float usedH = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
+    const float usedW =
+        static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
+    const float usedH =
+        static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
     const float startX = static_cast<float>(padding.left) +
-                         (size.x - static_cast<float>(padding.horizontal()) - usedW) * HorizontalFraction(childAlignment);
+                         (size.x - static_cast<float>(padding.horizontal()) - usedW) *
+                             HorizontalFraction(childAlignment);
     const float startY = static_cast<float>(padding.top) +
-                         (size.y - static_cast<float>(padding.vertical()) - usedH) * VerticalFraction(childAlignment);
+                         (size.y - static_cast<float>(padding.vertical()) - usedH) *
+                             VerticalFraction(childAlignment);
     const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
     for (std::size_t i = 0; i < children.size(); ++i) {

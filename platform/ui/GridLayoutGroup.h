@@ -28,7 +28,8 @@ public:
     void GridSize(int childCount, const engine::Vector2& size, int& columns, int& rows) const;
 
 protected:
-    void SetLayout(const std::vector<RectTransform*>& children, const engine::Vector2& size) override;
+    void SetLayout(const std::vector<RectTransform*>& children,
+                   const engine::Vector2& size) override;
 };
 
 }  // namespace delve::ui

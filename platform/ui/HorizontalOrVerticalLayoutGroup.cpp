@@ -32,8 +32,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(const std::vector<RectTransform*
     }
     total += spacing * (n - 1.0f);
 
-    const float alignMain = axis == 0 ? HorizontalFraction(childAlignment) : VerticalFraction(childAlignment);
-    const float alignCross = axis == 0 ? VerticalFraction(childAlignment) : HorizontalFraction(childAlignment);
+    const float alignMain =
+        axis == 0 ? HorizontalFraction(childAlignment) : VerticalFraction(childAlignment);
+    const float alignCross =
+        axis == 0 ? VerticalFraction(childAlignment) : HorizontalFraction(childAlignment);
     float at = (roomMain - total) * alignMain;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const engine::Vector2 s = sizes[i];

@@ -19,7 +19,8 @@ public:
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
-    void SetLayout(const std::vector<RectTransform*>& children, const engine::Vector2& size) override;
+    void SetLayout(const std::vector<RectTransform*>& children,
+                   const engine::Vector2& size) override;
 
 private:
     bool m_vertical;

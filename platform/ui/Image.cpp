@@ -17,7 +17,9 @@ const std::shared_ptr<Material>& Image::material() const {
     return m_material ? m_material : DefaultMaterial();
 }
 
-std::shared_ptr<Texture2D> Image::mainTexture() const { return material()->mainTexture(); }
+std::shared_ptr<Texture2D> Image::mainTexture() const {
+    return material()->mainTexture();
+}
 
 const std::shared_ptr<Material>& Image::DefaultMaterial() {
     static const std::shared_ptr<Material> material = std::make_shared<Material>();

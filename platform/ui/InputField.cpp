@@ -12,12 +12,19 @@ namespace {
 // Decodes one code point from text at i; false for invalid or overlong sequences.
 bool Decode(std::string_view text, std::size_t& i, char32_t& out, std::size_t& length) {
     const auto b0 = static_cast<unsigned char>(text[i]);
-    length = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    length = b0 < 0x80           ? 1
+             : (b0 >> 5) == 0x6  ? 2
+             : (b0 >> 4) == 0xE  ? 3
+             : (b0 >> 3) == 0x1E ? 4
+                                 : 0;
     if (length == 0 || i + length > text.size()) {
         length = 1;
         return false;
     }
-    char32_t c = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    char32_t c = length == 1   ? b0
+                 : length == 2 ? (b0 & 0x1F)
+                 : length == 3 ? (b0 & 0x0F)
+                               : (b0 & 0x07);
     for (std::size_t k = 1; k < length; ++k) {
         const auto b = static_cast<unsigned char>(text[i + k]);
         if ((b >> 6) != 0x2) {
@@ -50,8 +57,12 @@ void Encode(char32_t c, std::string& out) {
     }
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
 // Cuts a text to at most limit code points (0: no limit).
 std::string Cut(std::string_view text, int limit) {
@@ -96,9 +107,13 @@ std::size_t InputField::CodePointCount(std::string_view text) {
     return count;
 }
 
-void InputField::SetText(std::string_view text) { Set(Cut(text, characterLimit), true); }
+void InputField::SetText(std::string_view text) {
+    Set(Cut(text, characterLimit), true);
+}
 
-void InputField::SetTextWithoutNotify(std::string_view text) { Set(Cut(text, characterLimit), false); }
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Set(Cut(text, characterLimit), false);
+}
 
 void InputField::Set(std::string text, bool notify) {
     if (text == m_text) return;
@@ -127,7 +142,8 @@ bool InputField::Accepts(const std::string& current, char32_t c) const {
             return c != U' ' || (length > 0 && current.back() != ' ');
         case ContentType::EmailAddress:
             return IsDigit(c) || IsAsciiLetter(c) ||
-                   std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) != std::u32string_view::npos;
+                   std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) !=
+                       std::u32string_view::npos;
     }
     return false;
 }
@@ -142,7 +158,8 @@ void InputField::ProcessTyped(std::string_view typed) {
         const bool ok = Decode(typed, i, c, len);
         i = at + len;
         if (!ok) continue;
-        if (characterLimit > 0 && CodePointCount(text) >= static_cast<std::size_t>(characterLimit)) break;
+        if (characterLimit > 0 && CodePointCount(text) >= static_cast<std::size_t>(characterLimit))
+            break;
         if (!Accepts(text, c)) continue;
         Encode(c, text);
     }
@@ -167,7 +184,9 @@ void InputField::DeactivateInputField() {
     onEndEdit.InvokeFrom(HierarchyPath(gameObject()), m_text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnSelect() {
     Selectable::OnSelect();

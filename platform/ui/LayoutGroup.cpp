@@ -16,7 +16,9 @@ void LayoutGroup::Rebuild() {
     SetLayout(children, self->size());
 }
 
-void LayoutGroup::LateUpdate() { Rebuild(); }
+void LayoutGroup::LateUpdate() {
+    Rebuild();
+}
 
 void LayoutGroup::PlaceChild(RectTransform& child, float x, float y,
                              const engine::Vector2& size) const {

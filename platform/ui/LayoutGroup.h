@@ -37,7 +37,8 @@ public:
 
 protected:
     void LateUpdate() override;
-    virtual void SetLayout(const std::vector<RectTransform*>& children, const engine::Vector2& size) = 0;
+    virtual void SetLayout(const std::vector<RectTransform*>& children,
+                           const engine::Vector2& size) = 0;
     // Places a child with its upper-left corner at (x, y) measured right and down from the
     // group's upper-left corner, at the given size.
     void PlaceChild(RectTransform& child, float x, float y, const engine::Vector2& size) const;

@@ -24,7 +24,9 @@ public:
     // nullptr when the slot is empty.
     [[nodiscard]] std::shared_ptr<Texture2D> GetTexture(std::string_view slot) const;
     void SetTexture(std::string slot, std::shared_ptr<Texture2D> texture);
-    [[nodiscard]] std::shared_ptr<Texture2D> mainTexture() const { return GetTexture(kMainTexture); }
+    [[nodiscard]] std::shared_ptr<Texture2D> mainTexture() const {
+        return GetTexture(kMainTexture);
+    }
 
 private:
     std::string m_name;

@@ -10,8 +10,12 @@ int g_height = Screen::kDefaultHeight;
 std::uint64_t g_version = 0;
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
 
 void Screen::SetSize(int width, int height) {
     width = std::max(width, 1);
@@ -22,6 +26,8 @@ void Screen::SetSize(int width, int height) {
     ++g_version;
 }
 
-std::uint64_t Screen::version() { return g_version; }
+std::uint64_t Screen::version() {
+    return g_version;
+}
 
 }  // namespace delve::ui

@@ -155,7 +155,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     MoveContent(ScreenToViewDelta(data.delta));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { m_dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    m_dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& data) {
     if (!isActiveAndEnabled()) return;

@@ -23,7 +23,13 @@ class Selectable : public engine::Behaviour,
                    public IDeselectHandler {
 public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2 };
-    enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
+    enum class SelectionState {
+        Normal = 0,
+        Highlighted = 1,
+        Pressed = 2,
+        Selected = 3,
+        Disabled = 4
+    };
 
     struct ColorBlock {
         engine::Color normalColor = engine::Color::white();

@@ -41,9 +41,13 @@ void Slider::SetDirection(Direction d) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
 
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     if (std::isnan(v)) return;
@@ -89,7 +93,8 @@ void Slider::SetFromPointer(const engine::Vector2& screenPoint) {
     if (!(extent > 0.0f)) return;
     float t = horizontal ? (local.x - r.x) / r.width : (local.y - r.y) / r.height;
     t = std::clamp(t, 0.0f, 1.0f);
-    if (m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom) t = 1.0f - t;
+    if (m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom)
+        t = 1.0f - t;
     SetNormalizedValue(t);
 }
 

@@ -23,7 +23,8 @@ std::size_t Texture2D::Index(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
     return (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-            static_cast<std::size_t>(x)) * 4;
+            static_cast<std::size_t>(x)) *
+           4;
 }
 
 engine::Color Texture2D::GetPixel(int x, int y) const {

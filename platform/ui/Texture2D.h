@@ -1,6 +1,7 @@
 #pragma once
-// A picture in memory: a width, a height and 8-bit RGBA pixels, row by row from the lowest row
-// up. Pictures decoded from files and made by code end up here.
+// A picture in memory that the interface draws: a width, a height and 8-bit RGBA pixels, row by
+// row from the top (as PNG files store them). Pictures decoded from files and made by code end up
+// here.
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ public:
     [[nodiscard]] const std::string& name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
 
-    // Out-of-range coordinates are clamped to the edge.
+    // x from the left, y from the top; out-of-range coordinates are clamped to the edge.
     [[nodiscard]] engine::Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const engine::Color& color);
     // width * height * 4 bytes, RGBA.

@@ -6,9 +6,13 @@
 
 namespace delve::ui {
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
+void Toggle::SetIsOn(bool value) {
+    Set(value, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    Set(value, false);
+}
 
 void Toggle::Set(bool value, bool notify) {
     if (m_isOn == value) return;
@@ -19,6 +23,10 @@ void Toggle::Set(bool value, bool notify) {
     if (value && g != nullptr) g->NotifyToggleOn(*this, notify);
     ShowGraphic();
     if (notify) onValueChanged.InvokeFrom(HierarchyPath(gameObject()), m_isOn);
+}
+
+ToggleGroup* Toggle::group() const {
+    return m_group.Get();
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
@@ -47,7 +55,8 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* g = graphic.Get()) g->SetStateTint(engine::Color::white().WithAlpha(m_isOn ? 1.0f : 0.0f));
+    if (Graphic* g = graphic.Get())
+        g->SetStateTint(engine::Color::white().WithAlpha(m_isOn ? 1.0f : 0.0f));
 }
 
 }  // namespace delve::ui

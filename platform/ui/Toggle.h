@@ -24,7 +24,7 @@ public:
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
 
-    [[nodiscard]] ToggleGroup* group() const { return m_group.Get(); }
+    [[nodiscard]] ToggleGroup* group() const;
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& data) override;

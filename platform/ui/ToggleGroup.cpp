@@ -14,7 +14,8 @@ void ToggleGroup::Register(Toggle& toggle) {
 }
 
 void ToggleGroup::Unregister(Toggle& toggle) {
-    std::erase_if(m_toggles, [&](const engine::Ref<Toggle>& t) { return !t || t.Get() == &toggle; });
+    std::erase_if(m_toggles,
+                  [&](const engine::Ref<Toggle>& t) { return !t || t.Get() == &toggle; });
 }
 
 bool ToggleGroup::AnyTogglesOn() const {

@@ -15,7 +15,8 @@ class ToggleGroup : public engine::Behaviour {
 public:
     ToggleGroup() = default;
     // A copy starts without members: its toggles join it as they are copied.
-    ToggleGroup(const ToggleGroup& other) : engine::Behaviour(other), allowSwitchOff(other.allowSwitchOff) {}
+    ToggleGroup(const ToggleGroup& other)
+        : engine::Behaviour(other), allowSwitchOff(other.allowSwitchOff) {}
 
     bool allowSwitchOff = false;
 

@@ -125,8 +125,8 @@ TEST_F(EventSystemTest, HoverEntersAndExitsAlongTheHierarchy) {
     events->PointerMove({50, 50});    // enters inner and outer
     events->PointerMove({200, 200});  // leaves inner only
     events->PointerMove({500, 500});  // leaves outer
-    EXPECT_EQ(log, (std::vector<std::string>{"Inner.enter", "Outer.enter", "Inner.exit",
-                                             "Outer.exit"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Inner.enter", "Outer.enter", "Inner.exit", "Outer.exit"}));
 }
 
 TEST_F(EventSystemTest, LiftedFingerHoversNothing) {
@@ -135,7 +135,7 @@ TEST_F(EventSystemTest, LiftedFingerHoversNothing) {
     events->PointerDown({50, 50}, 3);
     events->PointerUp({50, 50}, 3);
     EXPECT_EQ(log, (std::vector<std::string>{"Hold.enter", "Hold.down", "Hold.up", "Hold.exit"}));
-    EXPECT_TRUE(events->IsPointerOverGameObject(3));  // its last position is still over it
+    EXPECT_TRUE(events->IsPointerOverGameObject(3));   // its last position is still over it
     EXPECT_FALSE(events->IsPointerOverGameObject(7));  // a pointer never seen
 }
 

@@ -32,9 +32,12 @@ TEST_F(WidgetTest, ToggleFlipsOnClickAndAGroupKeepsOneOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        Toggle& t = Panel("Tab" + std::to_string(i), i * 100.0f, 0, 100, 100).gameObject().AddComponent<Toggle>();
+        Toggle& t = Panel("Tab" + std::to_string(i), i * 100.0f, 0, 100, 100)
+                        .gameObject()
+                        .AddComponent<Toggle>();
         t.SetGroup(&group);
-        t.onValueChanged.AddListener([&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t.onValueChanged.AddListener(
+            [&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(&t);
     }
     events->Click({50, 50});
@@ -207,7 +210,8 @@ TEST_F(WidgetTest, CopiedTreeWiresPersistentListenersToTheCopiesOnly) {
     GameObject& tab = root.gameObject().AddChild("Tab");
     Button& b = root.gameObject().AddComponent<Button>();
     b.onClick.AddPersistentListener(engine::Ref<Counter>(counter), &Counter::Add);
-    b.onClick.AddPersistentListener(engine::Ref<Counter>(counter), &Counter::Show, engine::Ref<GameObject>(tab));
+    b.onClick.AddPersistentListener(engine::Ref<Counter>(counter), &Counter::Show,
+                                    engine::Ref<GameObject>(tab));
     int runtime = 0;
     b.onClick.AddListener([&] { ++runtime; });
 
