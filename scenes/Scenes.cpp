@@ -2,9 +2,12 @@
 
 #include "core/FrameRateCounter.h"
 #include "core/SceneLoader.h"
+#include "core/installers/SceneInstallers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/initialize/InitializeScene.h"
+#include "scenes/main/MainScene.h"
 
 namespace delve::scenes {
 namespace {
@@ -22,12 +25,17 @@ void AddFrameRateCounter() {
 }  // namespace
 
 void RegisterAll(engine::SceneManager& scenes) {
+    SceneInstallers::Register();
     // Each builder makes its scene's objects; they hold only their loader (and the frame-rate
     // counter) until their features are built.
-    scenes.Register(kInitialize, [](engine::Scene&) { AddSceneLoader(); });
-    scenes.Register(kMain, [](engine::Scene&) {
+    scenes.Register(kInitialize, [](engine::Scene& scene) {
+        AddSceneLoader();
+        BuildInitializeScene(scene);
+    });
+    scenes.Register(kMain, [](engine::Scene& scene) {
         AddSceneLoader();
         AddFrameRateCounter();
+        BuildMainScene(scene);
     });
     scenes.Register(kTimeMachine, [](engine::Scene&) { AddSceneLoader(); });
     scenes.Register(kAR, [](engine::Scene&) {

@@ -13,6 +13,7 @@
 #include "core/SingletonManager.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "scenes/Scenes.h"
 
 namespace delve::testing {
@@ -29,6 +30,11 @@ protected:
     SceneFlowTest() {
         ResetSceneFlow();
         scenes::RegisterAll(engine.Scenes());
+        // These tests stand in for the start-up sequence (FinishStartUp): "Initialize" holds
+        // only its loader here, so the real sequence does not run beside them.
+        engine.Scenes().Register("Initialize", [](engine::Scene&) {
+            engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+        });
     }
     ~SceneFlowTest() override { ResetSceneFlow(); }
 

@@ -1,0 +1,151 @@
+#include "app/HeadlessGame.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "app/AppVersion.h"
+#include "core/MainLoader.h"
+#include "core/ProductSettings.h"
+#include "core/SceneNames.h"
+#include "platform/app/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/AndroidBridgeLocal.h"
+#include "platform/sdk/NativeDialogs.h"
+#include "platform/sdk/NativeDialogsLocal.h"
+#include "scenes/Scenes.h"
+
+namespace delve::app {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr std::int64_t kFramesPerMinute = 60 * kFramesPerSecond;
+// Without --minutes: the longest a start-up may take before the run gives up (the remote
+// configuration waits at most 10 s; everything else is a few frames).
+constexpr std::int64_t kStartUpFrameLimit = 5 * kFramesPerMinute;
+
+std::filesystem::path DefaultResourceFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "resources";
+    return exe.parent_path() / "resources";
+}
+
+// Installs the stand-ins for the life of the run.
+class PlatformStandIns {
+public:
+    PlatformStandIns() {
+        sdk::AndroidBridge::SetCurrent(&bridge);
+        sdk::NativeDialogs::SetCurrent(&dialogs);
+    }
+    ~PlatformStandIns() {
+        sdk::AndroidBridge::SetCurrent(nullptr);
+        sdk::NativeDialogs::SetCurrent(nullptr);
+        MainLoader::SetStepListener({});
+    }
+    PlatformStandIns(const PlatformStandIns&) = delete;
+    PlatformStandIns& operator=(const PlatformStandIns&) = delete;
+
+    sdk::AndroidBridgeLocal bridge;
+    sdk::NativeDialogsLocal dialogs;
+};
+
+// Answers what a player would: yes to the terms question, the button of any other message.
+// Returns false when the app stays behind the forced-update message.
+bool AnswerDialogs(sdk::NativeDialogsLocal& dialogs, bool verbose, std::ostream& out) {
+    if (MainLoader::LastEnding() == MainLoader::Ending::ForcedUpdate) return false;
+    for (const auto& dialog : dialogs.OpenDialogs()) {
+        if (dialog.kind == sdk::NativeDialogsLocal::Kind::Question) {
+            if (verbose) out << "Dialog \"" << dialog.title << "\": answered yes\n";
+            dialogs.Respond(dialog.id, sdk::NativeDialogsLocal::Answer::Yes);
+        } else {
+            if (verbose) out << "Dialog \"" << dialog.title << "\": closed\n";
+            dialogs.Respond(dialog.id, sdk::NativeDialogsLocal::Answer::Button);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+    engine::Application& app = engine::Application::Instance();
+    app.SetPersistentDataPath(options.dataFolder);
+    app.SetVersion(std::string(kAppVersion));
+
+    PlatformStandIns standIns;
+    engine::Engine engine;
+    const std::filesystem::path resources = options.resourceFolder.empty()
+                                                ? DefaultResourceFolder()
+                                                : std::filesystem::path(options.resourceFolder);
+    if (!std::filesystem::is_directory(resources)) {
+        err << "delve: no resource folder at " << resources.string()
+            << " (build the project, or pass --resources DIR)\n";
+        return 1;
+    }
+    engine.Resources().SetRoot(resources);
+    ProductSettings::Reload();
+    // The desktop has no Play services to keep up to date: the app's check passes.
+    standIns.bridge.SetStaticBool(ProductSettings::Instance().PlayServicesCheckerClass(),
+                                  "checkPlayServices", true);
+    scenes::RegisterAll(engine.Scenes());
+
+    if (options.verbose) {
+        MainLoader::SetStepListener([&out](MainLoader::Step step) {
+            out << "Start-up step " << (static_cast<int>(step) + 1) << ": "
+                << MainLoader::StepName(step) << '\n';
+        });
+    }
+
+    const std::int64_t frameLimit =
+        options.minutes
+            ? static_cast<std::int64_t>(std::llround(*options.minutes * kFramesPerMinute))
+            : kStartUpFrameLimit;
+    engine.Scenes().LoadScene(options.scene);
+
+    std::string scene;
+    std::int64_t frame = 0;
+    bool arrived = false;
+    bool forcedUpdate = false;
+    while (frame < frameLimit && !app.IsQuitting()) {
+        engine.Step(1.0 / kFramesPerSecond);
+        ++frame;
+        const std::string& active = engine.Scenes().activeSceneName();
+        if (active != scene) {
+            scene = active;
+            if (options.verbose) out << "Scene: " << scene << '\n';
+        }
+        if (!AnswerDialogs(standIns.dialogs, options.verbose, out)) {
+            forcedUpdate = true;
+            break;
+        }
+        arrived = MainLoader::LastEnding() == MainLoader::Ending::FirstSceneLoaded &&
+                  scene != SceneNames::kInitialize && scene != SceneNames::kEmpty;
+        if (options.verbose && options.minutes && frame % kFramesPerMinute == 0) {
+            out << "Minute " << frame / kFramesPerMinute << ": scene " << scene << '\n';
+        }
+        if (!options.minutes && arrived) break;
+    }
+
+    // Leaving the game is going to the background: the record is saved as on a phone.
+    app.NotifyPause(true);
+    out << "Ran " << frame << " frames (" << static_cast<double>(frame) / kFramesPerSecond
+        << " simulated seconds), in scene " << scene << '\n';
+    if (forcedUpdate) {
+        err << "delve: this version is older than the configuration's minimum supported version; "
+               "an update is required\n";
+        return 1;
+    }
+    if (!arrived) {
+        err << "delve: the start-up did not reach the first game scene (last step: "
+            << MainLoader::StepName(MainLoader::LastStep()) << ")\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace delve::app

@@ -1,0 +1,12 @@
+#include "core/binding/UIAlwaysStartPropertyBase.h"
+
+#include "core/RXExt.h"
+
+namespace delve {
+
+void UIAlwaysStartPropertyBase::BindActive(const rx::Observable<bool>& active) {
+    m_binding.Dispose();
+    m_binding = RXExt::SubscribeToActiveUntilNull(active, gameObject()).AddTo(Disposables());
+}
+
+}  // namespace delve

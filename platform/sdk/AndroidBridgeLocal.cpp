@@ -1,0 +1,31 @@
+#include "platform/sdk/AndroidBridgeLocal.h"
+
+namespace delve::sdk {
+
+bool AndroidBridgeLocal::CallStaticBool(const std::string& className, const std::string& method,
+                                        const std::string& activity) {
+    m_calls.push_back(StaticCall{className, method, activity});
+    const auto found = m_answers.find({className, method});
+    if (found == m_answers.end()) {
+        throw AndroidBridgeError("No static method " + method + " in class " + className);
+    }
+    return found->second;
+}
+
+void AndroidBridgeLocal::SetStaticBool(const std::string& className, const std::string& method,
+                                       bool value) {
+    m_answers[{className, method}] = value;
+}
+
+void AndroidBridgeLocal::ForgetStaticBool(const std::string& className, const std::string& method) {
+    m_answers.erase({className, method});
+}
+
+void AndroidBridgeLocal::Clear() {
+    m_answers.clear();
+    m_calls.clear();
+    m_openedUris.clear();
+    m_debugLogging = true;
+}
+
+}  // namespace delve::sdk

@@ -1,0 +1,22 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace delve::ui {
+
+bool Graphic::Raycast(const engine::Vector2& screenPoint) const {
+    const RectTransform* rt = rectTransform();
+    return rt != nullptr && rt->ContainsWorldPoint(screenPoint);
+}
+
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(gameObject());
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+}  // namespace delve::ui

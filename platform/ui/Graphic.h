@@ -1,0 +1,45 @@
+#pragma once
+// The base of the drawn interface elements (texts, images, invisible touch areas): a colour, a
+// state tint that selectables apply on top of it, and whether the element takes part in the
+// pointer hit test. The element's area is the rect of the RectTransform on its object.
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector2.h"
+
+namespace delve::ui {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public engine::Behaviour {
+public:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+
+    [[nodiscard]] const engine::Color& color() const { return m_color; }
+    virtual void SetColor(const engine::Color& color) { m_color = color; }
+    // The tint a selectable sets for its state (pressed, disabled, ...); white by default.
+    [[nodiscard]] const engine::Color& stateTint() const { return m_stateTint; }
+    void SetStateTint(const engine::Color& tint) { m_stateTint = tint; }
+    // The colour the element is drawn with.
+    [[nodiscard]] engine::Color drawColor() const { return m_color * m_stateTint; }
+
+    [[nodiscard]] bool raycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool value) { m_raycastTarget = value; }
+
+    // Whether the pointer at a screen point hits this element (its rect, by default).
+    [[nodiscard]] virtual bool Raycast(const engine::Vector2& screenPoint) const;
+
+    // The nearest enabled canvas at or above the element, or nullptr.
+    [[nodiscard]] Canvas* canvas() const;
+    // The element's RectTransform, or nullptr when its object has none.
+    [[nodiscard]] RectTransform* rectTransform() const;
+
+private:
+    engine::Color m_color = engine::Color::white();
+    engine::Color m_stateTint = engine::Color::white();
+    bool m_raycastTarget = true;
+};
+
+}  // namespace delve::ui

@@ -1,0 +1,217 @@
+#include "scenes/main/MainScene.h"
+
+#include <string>
+
+#include "core/SimplePoolManager.h"
+#include "core/registries/BindingManager.h"
+#include "core/registries/UIPopupManager.h"
+#include "core/ui/UIPropertyBigDoubleText.h"
+#include "core/ui/UIPropertyIntText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/audio/SoundBank.h"
+
+namespace delve::scenes {
+namespace {
+
+using engine::GameObject;
+
+// An anchor the registry holds as a scene object (or a transform).
+void Anchor(engine::Ref<GameObject>& field, const char* name, GameObject& parent) {
+    field = parent.AddChild(name);
+}
+
+// An interface anchor: a full-screen element under the canvas, hidden until shown.
+GameObject& Overlay(const char* name, GameObject& parent) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
+    rt.StretchToParent();
+    rt.gameObject().SetActive(false);
+    return rt.gameObject();
+}
+
+void Holder(engine::Ref<UIPopupManager>& field, const char* name, GameObject& parent) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
+    rt.StretchToParent();
+    field = rt.gameObject().AddComponent<UIPopupManager>();
+}
+
+// A place for an anchor whose component arrives with its feature: the named object only.
+void Placeholder(const char* name, GameObject& parent) {
+    parent.AddChild(name);
+}
+
+// The floating texts of the text pools.
+void RegisterTemplates() {
+    engine::Resources::Current().RegisterTemplate(kFloatingTextTemplate, [](GameObject& root) {
+        ui::RectTransform& rt = ui::RectTransform::Of(root);
+        rt.SetSizeDelta({200, 60});
+        root.AddComponent<ui::Text>();
+    });
+}
+
+engine::Ref<SimplePoolManager> Pool(const char* name, GameObject& parent) {
+    return parent.AddChild(name).AddComponent<SimplePoolManager>(
+        engine::Resources::Current().GetTemplate(kFloatingTextTemplate));
+}
+
+GameObject& BuildCanvas() {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    canvas.AddComponent<ui::CanvasScaler>();  // laid out for a 1080 x 1920 phone
+    return canvas;
+}
+
+// One counter of the heads-up display: an icon and a text bound to a field of the player record.
+template <class Element>
+void Counter(GameObject& bar, const char* name, const char* field, const char* icon) {
+    ui::RectTransform& slot = ui::RectTransform::Create(name, &bar);
+    slot.SetSizeDelta({240, 90});
+    ui::RectTransform& image = ui::RectTransform::Create("Icon", &slot.gameObject());
+    image.SetAnchors({0, 0.5f}, {0, 0.5f});
+    image.SetPivot({0, 0.5f});
+    image.SetSizeDelta({80, 80});
+    image.gameObject().AddComponent<ui::Image>(icon);
+    ui::RectTransform& label = ui::RectTransform::Create("Value", &slot.gameObject());
+    label.StretchToParent();
+    label.SetSizeDelta({-90, 0});
+    label.SetAnchoredPosition({45, 0});
+    auto& text = label.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(48);
+    text.SetAlignment(ui::TextAnchor::MiddleLeft);
+    text.SetRaycastTarget(false);
+    label.gameObject().AddComponent<Element>("PlayerData", field);
+}
+
+void BuildHud(GameObject& canvas) {
+    ui::RectTransform& bar = ui::RectTransform::Create("Hud", &canvas);
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetSizeDelta({0, 110});
+    auto& background = bar.gameObject().AddComponent<ui::Image>("UI/Hud/Bar");
+    background.SetColor(engine::Color(0.1f, 0.1f, 0.15f, 0.8f));
+    auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.padding = {20, 20, 10, 10};
+    layout.spacing = 20;
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
+    Counter<UIPropertyBigDoubleText>(bar.gameObject(), "Coins", "Coins", "UI/Icons/Coin");
+    Counter<UIPropertyIntText>(bar.gameObject(), "Gems", "Gems", "UI/Icons/Gem");
+    Counter<UIPropertyIntText>(bar.gameObject(), "Keys", "Keys", "UI/Icons/Key");
+    Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk");
+}
+
+// Every anchor of the main registry, as a named object; components that exist are on them.
+void BuildRegistry(BindingManager& r, GameObject& canvas) {
+    GameObject& cameras = GameObject::Create("Cameras");
+    Anchor(r.PerspCamera, "PerspCamera", cameras);
+    for (const char* name : {"CameraCtrl", "CameraAnimator", "Blur", "UICamera", "MapCamera"}) {
+        Placeholder(name, cameras);
+    }
+
+    GameObject& world = GameObject::Create("World");
+    Anchor(r.EntryClouds, "EntryClouds", world);
+    Anchor(r.BlockContainer, "BlockContainer", world);
+    Anchor(r.BiomeContainer, "BiomeContainer", world);
+    Anchor(r.Tornado, "Tornado", world);
+    r.TornadoDamageNode = r.Tornado->AddChild("TornadoDamageNode");
+    r.Tornado->SetActive(false);
+    r.PlusTextsPool = Pool("PlusTextsPool", world);
+    r.CritTextsPool = Pool("CritTextsPool", world);
+    for (const char* name :
+         {"CoinsTarget", "KeysTargetFromSwipe", "GrassTarget", "DirtTarget", "WoodTarget",
+          "StoneTarget", "MetalTarget", "GoldTarget", "BiomeList", "ChapterList"}) {
+        Placeholder(name, world);
+    }
+
+    r.UI = canvas.GetComponent<ui::Canvas>();
+    GameObject& screens = ui::RectTransform::Create("Screens", &canvas).gameObject();
+    ui::RectTransform::Of(screens).StretchToParent();
+    for (const char* name :
+         {"CompanionInfoManager", "SkillInfoManager", "PerkInfoManager", "CompanionEvolveManager",
+          "BossSuccessManager", "PrestigeBagContent", "GearInfoManager", "IngameNotifications",
+          "MapJelly", "UICoinsTarget", "UICardsTarget", "UIRelicsTarget", "UIGemsTarget",
+          "UIKeysTarget", "UIBerryTarget", "UIChestsTarget"}) {
+        Placeholder(name, screens);
+    }
+    r.UITextsPool = Pool("UITextsPool", screens);
+    r.ShopButton = Overlay("ShopButton", screens).AddComponent<ui::Toggle>();
+    r.ShopButton->gameObject().SetActive(true);
+
+    Holder(r.HeroInfoManager, "HeroInfoManager", screens);
+    Holder(r.WelcomeBackParent, "WelcomeBackParent", screens);
+    Holder(r.WelcomeBackSuccessParent, "WelcomeBackSuccessParent", screens);
+    Holder(r.WelcomeBackDoneParent, "WelcomeBackDoneParent", screens);
+    Holder(r.PrestigeLoadingParent, "PrestigeLoadingParent", screens);
+    Holder(r.KeyChestOpeningParent, "KeyChestOpeningParent", screens);
+    Holder(r.GiftRewardParent, "GiftRewardParent", screens);
+    Holder(r.GoldenHammerEntryParent, "GoldenHammerEntryParent", screens);
+    Holder(r.GoldenHammerSuccessParent, "GoldenHammerSuccessParent", screens);
+    Holder(r.HeroLevelParent, "HeroLevelParent", screens);
+    Holder(r.FacebookConnectionSuccessParent, "FacebookConnectionSuccessParent", screens);
+    Holder(r.FacebookInviteSuccessParent, "FacebookInviteSuccessParent", screens);
+    Holder(r.FacebookRelinkParent, "FacebookRelinkParent", screens);
+    Holder(r.DrillSuccessParent, "DrillSuccessParent", screens);
+    Holder(r.DrillEntryParent, "DrillEntryParent", screens);
+    Holder(r.BerryTutorialParent, "BerryTutorialParent", screens);
+    Holder(r.KeyTutorialParent, "KeyTutorialParent", screens);
+    Holder(r.GoatEntryParent, "GoatEntryParent", screens);
+    Holder(r.GoatConfirmParent, "GoatConfirmParent", screens);
+    Holder(r.GoatSuccessParent, "GoatSuccessParent", screens);
+    Holder(r.GoatLoadingParent, "GoatLoadingParent", screens);
+    Holder(r.LanguageConfirmParent, "LanguageConfirmParent", screens);
+    Holder(r.TournamentUnlockedParent, "TournamentUnlockedParent", screens);
+    Holder(r.LevelEditorUnlockedParent, "LevelEditorUnlockedParent", screens);
+    Holder(r.GoatUnlockedParent, "GoatUnlockedParent", screens);
+    Holder(r.TournamentComingUpParent, "TournamentComingUpParent", screens);
+    Holder(r.TournamentAvailableParent, "TournamentAvailableParent", screens);
+    Holder(r.TournamentRewardsParent, "TournamentRewardsParent", screens);
+    Holder(r.TournamentRewardsClaimingParent, "TournamentRewardsClaimingParent", screens);
+    Holder(r.TournamentTrophyUnlockedParent, "TournamentTrophyUnlockedParent", screens);
+
+    r.PrestigeBagOpeningParent = Overlay("PrestigeBagOpeningParent", screens);
+    r.ChestOpeningParent = Overlay("ChestOpeningParent", screens);
+    for (auto [field, name] : {std::pair{&r.KeyChestAnimObj, "KeyChestAnimObj"},
+                               std::pair{&r.BronzeChestAnimObj, "BronzeChestAnimObj"},
+                               std::pair{&r.SilverChestAnimObj, "SilverChestAnimObj"},
+                               std::pair{&r.GoldChestAnimObj, "GoldChestAnimObj"}}) {
+        *field = Overlay(name, *r.ChestOpeningParent);
+    }
+    r.NotEnoughGemsOverlay = Overlay("NotEnoughGemsOverlay", screens);
+    r.MapPanel = Overlay("MapPanel", screens);
+    r.SceneTransition = Overlay("SceneTransition", screens);
+    r.LocationTransition = Overlay("LocationTransition", screens);
+    r.LocationIntroParent = Overlay("LocationIntroParent", screens);
+    r.MapEntryTransition = Overlay("MapEntryTransition", screens);
+    r.MapExitTransition = Overlay("MapExitTransition", screens);
+    r.NewMaterialFound = Overlay("NewMaterialFound", screens);
+    r.NearbyMaterial = Overlay("NearbyMaterial", screens);
+    r.ChunkProgressNotification = Overlay("ChunkProgressNotification", screens);
+    Placeholder("ChunkProgressBar", screens);
+    r.CloudSyncPopup = Overlay("CloudSyncPopup", screens);
+    r.SystemPopup = Overlay("SystemPopup", screens);
+    r.CustomLevelNode = Overlay("CustomLevelNode", screens);
+    r.CustomLevelFinishedNode = Overlay("CustomLevelFinishedNode", screens);
+    r.NewUpdatePopup = Overlay("NewUpdatePopup", screens);
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene&) {
+    RegisterTemplates();
+    SoundBank::Build();
+    GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+    GameObject& canvas = BuildCanvas();
+    BuildHud(canvas);
+    auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
+    BuildRegistry(registry, canvas);
+}
+
+}  // namespace delve::scenes

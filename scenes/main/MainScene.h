@@ -1,0 +1,18 @@
+#pragma once
+// The object tree of the scene "Main", as a scene editor would have laid it out: the sound tree
+// ("Audio"), the registry object "BindingManager" with an object for every anchor it names, the
+// cameras, the world containers, the interface canvas with the event system, and the heads-up
+// display bound to the player record (coins, gems, keys and the main chunk). The scene's loader
+// is made before this (it must be the first object, so that its installer runs first).
+
+namespace delve::engine {
+class Scene;
+}
+
+namespace delve::scenes {
+
+inline constexpr const char* kFloatingTextTemplate = "UI/Texts/FloatingText";
+
+void BuildMainScene(engine::Scene& scene);
+
+}  // namespace delve::scenes

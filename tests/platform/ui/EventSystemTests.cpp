@@ -1,0 +1,165 @@
+// Hit testing and the routing of pointer events: topmost first, clicks, drags, hover, selection.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/io/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace delve::ui {
+namespace {
+
+using engine::GameObject;
+
+// Records the pointer events it gets.
+class Recorder : public engine::Behaviour,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler {
+public:
+    explicit Recorder(std::vector<std::string>* log) : m_log(log) {}
+    void OnPointerDown(PointerEventData&) override { Add("down"); }
+    void OnPointerUp(PointerEventData&) override { Add("up"); }
+    void OnPointerEnter(PointerEventData&) override { Add("enter"); }
+    void OnPointerExit(PointerEventData&) override { Add("exit"); }
+
+private:
+    void Add(const char* what) { m_log->push_back(gameObject().name() + "." + what); }
+    std::vector<std::string>* m_log;
+};
+
+class EventSystemTest : public testing::UiFixture {
+protected:
+    Button& MakeButton(const std::string& name, float x, float y, GameObject* parent = nullptr) {
+        RectTransform& rt = Panel(name, x, y, 100, 100, parent);
+        Button& b = rt.gameObject().AddComponent<Button>();
+        b.onClick.AddListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    std::vector<std::string> clicks;
+};
+
+TEST_F(EventSystemTest, HitsAreReportedTopmostFirst) {
+    Panel("Back", 0, 0, 500, 500);
+    Panel("Front", 0, 0, 100, 100);  // later in the hierarchy: drawn above
+    GameObject& overlay = GameObject::Create("Overlay");
+    overlay.AddComponent<Canvas>().SetSortingOrder(5);
+    Panel("Popup", 50, 50, 100, 100, &overlay);
+
+    const auto hits = events->RaycastAll({60, 60});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].gameObject->name(), "Popup");
+    EXPECT_EQ(hits[1].gameObject->name(), "Front");
+    EXPECT_EQ(hits[2].gameObject->name(), "Back");
+    EXPECT_TRUE(EventSystem::IsPointOverInterface({400, 400}));
+    EXPECT_FALSE(EventSystem::IsPointOverInterface({600, 600}));
+}
+
+TEST_F(EventSystemTest, InactiveDisabledAndNonTargetGraphicsAreNotHit) {
+    Panel("Hidden", 0, 0, 100, 100).gameObject().SetActive(false);
+    Panel("Off", 0, 0, 100, 100).GetComponent<Image>()->SetEnabled(false);
+    Panel("Decor", 0, 0, 100, 100).GetComponent<Image>()->SetRaycastTarget(false);
+    GameObject& world = GameObject::Create("WorldCanvas");
+    world.AddComponent<Canvas>().SetRenderMode(Canvas::RenderMode::WorldSpace);
+    Panel("InWorld", 0, 0, 100, 100, &world);
+    EXPECT_TRUE(events->RaycastAll({50, 50}).empty());
+}
+
+TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOverTheSameButton) {
+    MakeButton("A", 0, 0);
+    MakeButton("B", 200, 0);
+    events->Click({50, 50});
+    events->PointerDown({50, 50});
+    events->PointerUp({250, 50});  // released over another button
+    events->PointerDown({250, 50});
+    events->PointerMove({260, 60});
+    events->PointerUp({260, 60});  // moved a little, still over B
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(EventSystemTest, AnElementAboveABlocksTheButtonBeneath) {
+    MakeButton("Buy", 0, 0);
+    Panel("Touchable", 0, 0, 1000, 2000);  // a full-screen catcher above
+    events->Click({50, 50});
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(EventSystemTest, NonInteractableButtonIgnoresClicksAndChildHitsReachTheButton) {
+    Button& b = MakeButton("Buy", 0, 0);
+    Panel("Label", 10, 10, 50, 20, &b.gameObject());  // a child graphic over the button
+    b.SetInteractable(false);
+    events->Click({20, 20});
+    b.SetInteractable(true);
+    events->Click({20, 20});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Buy"});
+}
+
+TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheClickOfARowInIt) {
+    RectTransform& view = Panel("View", 0, 0, 500, 500);
+    ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content = Panel("Content", 0, -500, 500, 1000, &view.gameObject());
+    scroll.content = &content;
+    scroll.horizontal = false;
+    MakeButton("Row", 0, 600, &content.gameObject());  // at y 100 on screen
+
+    events->PointerDown({50, 150}, 0);
+    events->PointerMove({50, 170}, 0);
+    events->PointerMove({50, 250}, 0);
+    events->PointerUp({50, 250}, 0);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(scroll.isDragging());
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, -400.0f);  // moved up by the 100 px dragged
+}
+
+TEST_F(EventSystemTest, HoverEntersAndExitsAlongTheHierarchy) {
+    std::vector<std::string> log;
+    RectTransform& outer = Panel("Outer", 0, 0, 300, 300);
+    outer.gameObject().AddComponent<Recorder>(&log);
+    RectTransform& inner = Panel("Inner", 0, 0, 100, 100, &outer.gameObject());
+    inner.gameObject().AddComponent<Recorder>(&log);
+    events->PointerMove({50, 50});    // enters inner and outer
+    events->PointerMove({200, 200});  // leaves inner only
+    events->PointerMove({500, 500});  // leaves outer
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Inner.enter", "Outer.enter", "Inner.exit", "Outer.exit"}));
+}
+
+TEST_F(EventSystemTest, LiftedFingerHoversNothing) {
+    std::vector<std::string> log;
+    Panel("Hold", 0, 0, 100, 100).gameObject().AddComponent<Recorder>(&log);
+    events->PointerDown({50, 50}, 3);
+    events->PointerUp({50, 50}, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"Hold.enter", "Hold.down", "Hold.up", "Hold.exit"}));
+    EXPECT_TRUE(events->IsPointerOverGameObject(3));   // its last position is still over it
+    EXPECT_FALSE(events->IsPointerOverGameObject(7));  // a pointer never seen
+}
+
+TEST_F(EventSystemTest, AFailingClickHandlerIsLoggedAndTheOthersStillRun) {
+    Button& b = MakeButton("Broken", 0, 0);
+    b.onClick.AddListener([] { throw std::runtime_error("no shop today"); });
+    b.onClick.AddListener([this] { clicks.push_back("after"); });
+    io::LogCapture capture;
+    events->Click({50, 50});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Broken", "after"}));
+    const auto errors = capture.Messages(io::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no shop today"), std::string::npos);
+    EXPECT_NE(errors[0].find("Canvas/Broken/"), std::string::npos);
+}
+
+TEST_F(EventSystemTest, HandlerThatDestroysItsButtonDoesNotBreakTheEvent) {
+    Button& b = MakeButton("Close", 0, 0);
+    GameObject* object = &b.gameObject();
+    b.onClick.AddListener([object] { engine::Object::DestroyImmediate(*object); });
+    events->Click({50, 50});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
+    EXPECT_TRUE(events->RaycastAll({50, 50}).empty());
+}
+
+}  // namespace
+}  // namespace delve::ui

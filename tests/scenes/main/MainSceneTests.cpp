@@ -1,0 +1,243 @@
+// "Main" built headless through the scene flow, as after start-up: its registries and runners in
+// order, the phases of its installer and the clock, the heads-up display bound to the player
+// record, templates and popups through the screen binding, guarded buttons, and a switch away.
+#include "scenes/main/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "core/EntityPoolManager.h"
+#include "core/ResetRunner.h"
+#include "core/SceneInstallerHooks.h"
+#include "core/SceneLoadHelper.h"
+#include "core/SceneLoader.h"
+#include "core/SingletonManager.h"
+#include "core/TickerService.h"
+#include "core/binding/ParameterRunnerContext.h"
+#include "core/binding/PropertyManager.h"
+#include "core/binding/PropertyParameters.h"
+#include "core/installers/MainInstaller.h"
+#include "core/registries/BindingManager.h"
+#include "core/registries/GamblingBindingManager.h"
+#include "core/registries/UIPopupManager.h"
+#include "core/ui/OneAtATimeButton.h"
+#include "core/ui/UIPropertyIntText.h"
+#include "core/ui/UIPropertySetActive.h"
+#include "core/ui/UIPropertyText.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "platform/io/Log.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "sound/AudioBindingManager.h"
+#include "sound/AudioGroupComponent.h"
+#include "state/PlayerData.h"
+#include "tests/core/SceneFlowTestSupport.h"
+
+namespace delve {
+namespace {
+
+using engine::GameObject;
+
+class MainSceneTest : public testing::SceneFlowTest {
+protected:
+    MainSceneTest() { PlayerData::Instance().Coins.Value(BigDouble::ZERO); }
+    ~MainSceneTest() override {
+        subscriptions.Dispose();
+        PlayerData::Instance().Coins.Value(BigDouble::ZERO);
+        OneAtATimeButton::pressed = false;
+    }
+
+    // Start-up ends in "Main", which is then built and started.
+    void EnterMain() {
+        StartIn("Initialize");
+        ASSERT_TRUE(FinishStartUp());
+        ASSERT_EQ(Active(), "Main");
+        engine.StepFrames(2);  // first frame (installer start), then the scene-started frame
+    }
+    std::string TextAt(const char* path) {
+        GameObject* o = engine.FindObject(path);
+        return o != nullptr ? o->GetComponent<ui::Text>()->text() : "<none>";
+    }
+
+    rx::CompositeDisposable subscriptions;
+};
+
+TEST_F(MainSceneTest, RegistriesAndTheRunnersAreMadeInTheirOrder) {
+    io::LogCapture capture;
+    EnterMain();
+    ASSERT_NE(BindingManager::Instance(), nullptr);
+    ASSERT_NE(AudioBindingManager::Instance(), nullptr);
+    // The sound references were copied into the main registry.
+    EXPECT_EQ(BindingManager::Instance()->MusicVolume.Get(),
+              AudioBindingManager::Instance()->MusicVolume.Get());
+    EXPECT_TRUE(BindingManager::Instance()->MusicVolume);
+
+    const auto entries = SingletonManager::Entries();
+    std::vector<const std::type_info*> expected{&typeid(PropertyManager)};
+    for (const InstallerSlot& slot : MainInstaller::Runners()) {
+        if (slot.built()) expected.push_back(slot.type);
+    }
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(typeid(*entries[i]), *expected[i]) << i;
+    }
+    EXPECT_EQ(MainInstaller::Runners().size(), 71u);
+    EXPECT_EQ(MainInstaller::Runners()[15].name, "EntityPoolManager");
+    EXPECT_EQ(MainInstaller::Runners()[70].name, "TweakableManager");
+    EXPECT_EQ(MainInstaller::PostInits().size(), 28u);
+    EXPECT_EQ(MainInstaller::PostInits()[0].name, "TournamentRunner");
+    EXPECT_EQ(MainInstaller::PostInits()[7].name, "ResetRunner");
+    EXPECT_NE(EntityPoolManager::Instance(), nullptr);
+    EXPECT_NE(ResetRunner::Instance(), nullptr);
+    EXPECT_TRUE(capture.Messages(io::LogLevel::Error).empty())
+        << capture.Messages(io::LogLevel::Error)[0];
+}
+
+TEST_F(MainSceneTest, ClockStartsOneFrameAfterTheInstallerStartAndNoTickComesBefore) {
+    // The installer's phases, as the scene flow drives them, with the frame each ran in.
+    const SceneInstallerHooks::Hooks real = SceneInstallerHooks::Get("Main");
+    static int startFrame;
+    static int startedFrame;
+    static int ticksBeforeStartEnded;
+    static std::vector<int>* tickFrames;
+    std::vector<int> frames;
+    startFrame = startedFrame = ticksBeforeStartEnded = -1;
+    tickFrames = &frames;
+    static SceneInstallerHooks::Hooks inner;
+    inner = real;
+    SceneInstallerHooks::Set("Main", {.LoaderCreated = real.LoaderCreated,
+                                      .LoaderStarted =
+                                          [] {
+                                              startFrame = engine::Time::frameCount();
+                                              inner.LoaderStarted();
+                                              ticksBeforeStartEnded =
+                                                  static_cast<int>(tickFrames->size());
+                                          },
+                                      .SceneStarted =
+                                          [] {
+                                              startedFrame = engine::Time::frameCount();
+                                              inner.SceneStarted();
+                                          }});
+    TickerService::MasterTicksFast()
+        .Subscribe([&frames](std::int64_t) { frames.push_back(engine::Time::frameCount()); })
+        .AddTo(subscriptions);
+    EnterMain();
+    engine.StepFrames(3);
+    ASSERT_GT(startFrame, 0);
+    EXPECT_EQ(startedFrame, startFrame + 1);
+    EXPECT_EQ(ticksBeforeStartEnded, 0);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_GT(frames.front(), startFrame);
+}
+
+TEST_F(MainSceneTest, HudShowsThePlayerRecordInTheSameFrame) {
+    PlayerData::Instance().Gems.Value(12);
+    EnterMain();
+    EXPECT_EQ(TextAt("Canvas/Hud/Gems/Value"), "12");
+    PlayerData::Instance().Coins.Value(BigDouble(1500.0));
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "1.50K");  // no frame stepped
+    PlayerData::Instance().Gems.Value(0);
+}
+
+TEST_F(MainSceneTest, TemplateParametersReachTheGenericHolder) {
+    EnterMain();
+    engine.Resources().RegisterTemplate("UI/Tests/Generic", [](GameObject& root) {
+        root.AddComponent<ParameterRunnerContext>();
+        GameObject& number = root.AddChild("Number");
+        number.AddComponent<ui::Text>("editor");
+        number.AddComponent<UIPropertyIntText>("ParameterRunner", "IntValue");
+        GameObject& flag = root.AddChild("Flag");
+        flag.AddComponent<UIPropertySetActive>("ParameterRunner", "BoolValue");
+        GameObject& label = root.AddChild("Label");
+        label.AddComponent<ui::Text>("editor");
+        label.AddComponent<UIPropertyText>("ParameterRunner", "StringValue");
+    });
+    const PropertyParameters parameters{{"IntValue", 3}};
+    GameObject* o = PropertyManager::Instance()->Instantiate(
+        engine.Resources().GetTemplate("UI/Tests/Generic"), &parameters);
+    engine.Step();
+    EXPECT_EQ(o->Find("Number")->GetComponent<ui::Text>()->text(), "3");
+    EXPECT_FALSE(o->Find("Flag")->activeSelf());
+    EXPECT_EQ(o->Find("Label")->GetComponent<ui::Text>()->text(), "");
+}
+
+TEST_F(MainSceneTest, PopupIsMadeOnceShownAgainAndMadeAnewAfterItWasDestroyed) {
+    EnterMain();
+    int made = 0;
+    engine.Resources().RegisterTemplate("UI/Tests/HeroInfo", [&made](GameObject& root) {
+        ++made;
+        ui::RectTransform::Of(root);
+        root.AddComponent<ui::Image>();
+    });
+    UIPopupManager& holder = *BindingManager::Instance()->HeroInfoManager;
+    holder.m_popupTemplate = engine.Resources().GetTemplate("UI/Tests/HeroInfo");
+    holder.ShowInfo();
+    const engine::Ref<GameObject> first = holder.m_popup;
+    holder.HideInfo();
+    holder.ShowInfo();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(holder.m_popup, first);
+    EXPECT_TRUE(first->activeInHierarchy());
+    engine::Object::Destroy(*first);
+    engine.Step();
+    holder.ShowInfo();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(holder.m_popup);
+    EXPECT_EQ(holder.m_popup->parent(), &holder.gameObject());
+}
+
+TEST_F(MainSceneTest, OneGuardedClickPerFrameAcrossTheButtonsOfTheScreen) {
+    EnterMain();
+    GameObject* screens = engine.FindObject("Canvas/Screens");
+    ASSERT_NE(screens, nullptr);
+    std::vector<std::string> clicks;
+    for (const char* name : {"Left", "Right"}) {
+        ui::RectTransform& rt = ui::RectTransform::Create(name, screens);
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetAnchoredPosition({std::string(name) == "Left" ? 0.0f : 500.0f, 0.0f});
+        rt.gameObject().AddComponent<ui::Image>();
+        rt.gameObject().AddComponent<ui::Button>();
+        rt.gameObject().AddComponent<OneAtATimeButton>().OnClick.AddListener(
+            [&clicks, name] { clicks.push_back(name); });
+    }
+    ui::EventSystem* events = ui::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    events->Click({50, 50});
+    events->Click({550, 50});
+    engine.Step();
+    events->Click({550, 50});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Left", "Right"}));
+}
+
+TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
+    EnterMain();
+    PropertyManager* mainBinding = PropertyManager::Instance();
+    ASSERT_NE(mainBinding, nullptr);
+    io::LogCapture capture;  // the gamble scene has no registry object yet
+    SceneLoadHelper::LoadGamblingScene();
+    ASSERT_GT(StepUntil("TimeMachine"), 0);
+    EXPECT_EQ(BindingManager::Instance(), nullptr);
+    EXPECT_EQ(AudioBindingManager::Instance(), nullptr);
+    EXPECT_EQ(EntityPoolManager::Instance(), nullptr);
+    EXPECT_EQ(ResetRunner::Instance(), nullptr);
+    ASSERT_NE(PropertyManager::Instance(), nullptr);  // the gamble scene's own
+    EXPECT_EQ(SingletonManager::Count(), 1u);
+    SceneLoadHelper::LoadMainScene();
+    ASSERT_GT(StepUntil("Main"), 0);
+    EXPECT_EQ(GamblingBindingManager::Instance(), nullptr);
+    EXPECT_NE(BindingManager::Instance(), nullptr);  // built anew
+}
+
+}  // namespace
+}  // namespace delve
