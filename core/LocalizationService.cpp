@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/StringCache.h"
+#include "core/SysLocale.h"
 #include "core/TSVParser.h"
 #include "platform/app/Application.h"
 #include "platform/io/Log.h"
@@ -151,7 +152,7 @@ std::string LocalizationService::OsLanguage() const {
     const engine::Application& app = engine::Application::Instance();
     std::string language = app.SystemLanguage();
     if (language != "Chinese") return language;
-    const std::string& locale = app.SystemLocale();
+    const std::string locale = SysLocale::getSystemLocale();
     for (const char* simplified : {"zh-CN", "zh_CN", "zh-SG", "zh_SG", "zh-Hans", "zh_Hans"}) {
         if (locale.find(simplified) != std::string::npos) return "ChineseSimplified";
     }

@@ -26,6 +26,11 @@ public:
     // or method.
     virtual bool CallStaticBool(const std::string& className, const std::string& method,
                                 const std::string& activity) = 0;
+    // Calls the static method `method()` of the Java class `className` and returns the text of
+    // its result (its toString()); the bridge objects are released after the call. Throws
+    // AndroidBridgeError when there is no such class or method.
+    virtual std::string CallStaticToString(const std::string& className,
+                                           const std::string& method) = 0;
     // Opens a URI with a view intent: the store for "market://" links, else the browser.
     virtual void OpenUri(const std::string& uri) = 0;
     // The bridge's own debug messages.

@@ -26,6 +26,8 @@ public:
     std::string CurrentActivity() override { return kActivity; }
     bool CallStaticBool(const std::string& className, const std::string& method,
                         const std::string& activity) override;
+    std::string CallStaticToString(const std::string& className,
+                                   const std::string& method) override;
     void OpenUri(const std::string& uri) override { m_openedUris.push_back(uri); }
     void SetDebugLogging(bool enabled) override { m_debugLogging = enabled; }
 
@@ -33,6 +35,8 @@ public:
     void SetStaticBool(const std::string& className, const std::string& method, bool value);
     // Makes the method unknown again.
     void ForgetStaticBool(const std::string& className, const std::string& method);
+    // The text a static method's result gives from now on.
+    void SetStaticText(const std::string& className, const std::string& method, std::string text);
 
     [[nodiscard]] const std::vector<StaticCall>& StaticCalls() const { return m_calls; }
     [[nodiscard]] const std::vector<std::string>& OpenedUris() const { return m_openedUris; }
@@ -42,6 +46,7 @@ public:
 
 private:
     std::map<std::pair<std::string, std::string>, bool> m_answers;
+    std::map<std::pair<std::string, std::string>, std::string> m_texts;
     std::vector<StaticCall> m_calls;
     std::vector<std::string> m_openedUris;
     bool m_debugLogging = true;
