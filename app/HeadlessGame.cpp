@@ -12,6 +12,7 @@
 #include "core/ProductSettings.h"
 #include "core/SceneNames.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/sdk/AndroidBridgeLocal.h"
@@ -79,6 +80,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
 
     PlatformStandIns standIns;
     engine::Engine engine;
+    // Headless, the sound is recorded rather than played; the clips still run their course.
+    engine::AudioSystem audio(engine);
     const std::filesystem::path resources = options.resourceFolder.empty()
                                                 ? DefaultResourceFolder()
                                                 : std::filesystem::path(options.resourceFolder);
