@@ -2,8 +2,12 @@
 // The registry of every runner made since the last release, in the order they were made. A scene
 // change releases them all, the last made first, so a runner is released before the runners it was
 // built on. The registry is shared by every scene: whichever installer releases, every runner still
-// registered goes. The registry owns the runners: a released runner is not reused, and it is freed
-// once its release has run (its subscriptions ended with the scene's loader before that).
+// registered goes.
+//
+// The registry owns the runners. A released runner is not reused; it is freed once the scene
+// loader that was current when it was made is gone, since everything the runner tied to that
+// loader ends with it (a restart may release the runners while their scene still runs to the end
+// of the frame). A runner made with no loader current is freed right after its release.
 
 #include <cstddef>
 #include <memory>
@@ -27,9 +31,12 @@ public:
     [[nodiscard]] static std::size_t Count();
     // The registered entries in registration order.
     [[nodiscard]] static std::vector<std::shared_ptr<IReleasable>> Entries();
+    // Released entries not yet freed (their scene is still loaded).
+    [[nodiscard]] static std::size_t ReleasedCount();
 
 private:
-    static std::vector<std::shared_ptr<IReleasable>>& Registry();
+    // Frees the released entries whose scene is gone, the last made first.
+    static void FreeReleased();
 };
 
 }  // namespace delve

@@ -5,15 +5,13 @@
 #include <utility>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Wait.h"
+#include "state/ServerTimeService.h"
 
 namespace delve {
 namespace {
 
-std::int64_t DefaultNow() {
-    return engine::Clock::Current().UtcNowTicks();
-}
+std::int64_t DefaultNow() { return ServerTimeService::NowTicks(); }
 
 TickerService::TimeSource& Source() {
     static TickerService::TimeSource source = DefaultNow;

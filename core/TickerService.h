@@ -7,8 +7,9 @@
 // subscribers is not counted: the values add up to the time spent waiting.
 //
 // The streams live for the process; the clock runs only while the host given to StartTickers
-// (the main scene's loader) lives. Time is read through the time source, the server-synchronised
-// clock once it exists; until then the engine clock's UTC ticks.
+// (the main scene's loader) lives. Time is the server-synchronised clock (ServerTimeService), so a
+// synchronisation that moves the clock back gives 0 and one that moves it forward the largest
+// value; tests and simulations may put another time source in its place.
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,8 @@ public:
     // Starts the three tick routines on host; they end when host is disabled or destroyed.
     static void StartTickers(engine::Behaviour& host);
 
-    // The clock the ticks are measured on ("now" in ticks). An empty source restores the default.
+    // The clock the ticks are measured on ("now" in ticks); by default ServerTimeService::NowTicks.
+    // An empty source restores the default.
     // Returns the source that was set before.
     static TimeSource SetTimeSource(TimeSource source);
     [[nodiscard]] static std::int64_t NowTicks();

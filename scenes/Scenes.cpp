@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "core/FrameRateCounter.h"
 #include "core/SceneLoader.h"
 #include "core/installers/SceneInstallers.h"
 #include "platform/engine/GameObject.h"
@@ -15,20 +16,32 @@ void AddSceneLoader() {
     engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
 }
 
+// The scenes whose ambient occlusion reads the measured frame rate hold a counter.
+void AddFrameRateCounter() {
+    engine::GameObject::Create("FrameRateCounter").AddComponent<FrameRateCounter>();
+}
+
 }  // namespace
 
 void RegisterAll(engine::SceneManager& scenes) {
     SceneInstallers::Register();
-    // Each builder makes its scene's objects; they hold only their loader until their features
-    // are built.
+    // Each builder makes its scene's objects; they hold only their loader (and the frame-rate
+    // counter) until their features are built.
     scenes.Register(kInitialize, [](engine::Scene&) { AddSceneLoader(); });
     scenes.Register(kMain, [](engine::Scene& scene) {
         AddSceneLoader();
+        AddFrameRateCounter();
         BuildMainScene(scene);
     });
     scenes.Register(kTimeMachine, [](engine::Scene&) { AddSceneLoader(); });
-    scenes.Register(kAR, [](engine::Scene&) { AddSceneLoader(); });
-    scenes.Register(kLevelEditor, [](engine::Scene&) { AddSceneLoader(); });
+    scenes.Register(kAR, [](engine::Scene&) {
+        AddSceneLoader();
+        AddFrameRateCounter();
+    });
+    scenes.Register(kLevelEditor, [](engine::Scene&) {
+        AddSceneLoader();
+        AddFrameRateCounter();
+    });
     // Nothing lives in the transition scene.
     scenes.Register(kEmpty, [](engine::Scene&) {});
 }

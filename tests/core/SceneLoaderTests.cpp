@@ -382,8 +382,15 @@ TEST_F(SceneLoaderTest, TheImmediateRestartLoadsInitializeWithoutEmpty) {
     SceneLoadHelper::LoadInitSceneNow();
     EXPECT_TRUE(AllRunnersGone());
     EXPECT_FALSE(g_mainRegistry);
+    // The scene runs to the end of the frame: what is tied to its loader may still reach the
+    // released runners, which are kept until their loader is gone.
+    EXPECT_EQ(SingletonManager::ReleasedCount(), 3u);
+    ServiceStream().OnNext(5);
     engine.StepFrames(2);
     EXPECT_EQ(scenes, (std::vector<std::string>{"Main", "Initialize"}));
+    EXPECT_EQ(ServiceStream().ObserverCount(), 0u);
+    SingletonManager::ReleaseAll();
+    EXPECT_EQ(SingletonManager::ReleasedCount(), 0u);
 }
 
 TEST_F(SceneLoaderTest, TheSwitchHostSurvivesTheSceneItWasStartedFrom) {

@@ -112,6 +112,7 @@ TEST_F(SingletonTest, ReleaseRunsInReverseOrderOfConstructionAndEmptiesEveryInst
         "free A",
     };
     EXPECT_EQ(g_events, expected);
+    EXPECT_EQ(SingletonManager::ReleasedCount(), 0u);  // made with no scene: nothing keeps them
 }
 
 TEST_F(SingletonTest, EachRunnerClassHasItsOwnInstance) {

@@ -1,11 +1,12 @@
-// The six scenes are registered by name, each can be loaded, and every scene but "Empty" holds one
-// SceneLoader.
+// The six scenes are registered by name, each can be loaded, every scene but "Empty" holds one
+// SceneLoader, and the scenes with ambient occlusion hold a frame-rate counter.
 #include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/FrameRateCounter.h"
 #include "core/SceneInstallerHooks.h"
 #include "core/SceneLoadHelper.h"
 #include "core/SceneLoader.h"
@@ -45,6 +46,9 @@ TEST_F(ScenesTest, AllSixScenesAreRegisteredAndLoadEachWithItsLoader) {
             ASSERT_EQ(loaders.size(), 1u);
             EXPECT_EQ(SceneLoader::Instance(), loaders.front());
         }
+        const std::string scene = name;
+        const bool counted = scene == kMain || scene == kAR || scene == kLevelEditor;
+        EXPECT_EQ(engine.FindObjectsOfType<FrameRateCounter>().size(), counted ? 1u : 0u);
     }
     EXPECT_FALSE(engine.Scenes().IsRegistered("Menu"));
 }
