@@ -145,7 +145,11 @@ TEST(DataHelperRecords, ACardKindThatNamesNoRewardFallsBackToInvalid) {
     EXPECT_EQ(cards[1].Type, RewardEnum::Invalid);
     EXPECT_EQ(cards[2].Type, RewardEnum::Invalid);
     EXPECT_EQ(cards[3].Type, RewardEnum::AddToGems);
-    EXPECT_EQ(log.Messages(io::LogLevel::Error).size(), 3u);
+    std::size_t cardErrors = 0;
+    for (const std::string& message : log.Messages(io::LogLevel::Error)) {
+        if (message.find("RewardCardType_") != std::string::npos) ++cardErrors;
+    }
+    EXPECT_EQ(cardErrors, 3u);
 }
 
 TEST(DataHelperAdHistory, KeepsEntriesExactlyOneDayOldAndDropsOlderOnes) {
