@@ -28,6 +28,14 @@ void CollectBelow(const engine::GameObject& object,
     }
 }
 
+// Calls f on each component of the list that still exists.
+template <class T, class F>
+void Each(const std::vector<engine::Ref<T>>& list, F f) {
+    for (const auto& ref : list) {
+        if (T* c = ref.Get()) f(*c);
+    }
+}
+
 }  // namespace
 
 void AudioEventListener::OnEnable() {
@@ -73,59 +81,44 @@ void AudioEventListener::PauseAll() {
 }
 
 void AudioEventListener::Act(AUDIOEVENTACTION action, engine::GameObject* parent) {
-    // The arrays are copied: a handler may re-enable this listener, which gathers them anew.
+    // Copies: a handler may disable and re-enable this listener, which gathers the arrays anew.
     const auto components = m_audioComponents;
     const auto randoms = m_audioRandomComponents;
     const auto simples = m_audioRandomSimpleComponents;
     const auto loaders = m_audioAssetLoaders;
     switch (action) {
         case AUDIOEVENTACTION::LoadAsset:
-            for (const auto& l : loaders)
-                if (l) l->LoadAssets();
+            Each(loaders, [](AudioAssetLoader& l) { l.LoadAssets(); });
             break;
         case AUDIOEVENTACTION::UnLoadAsset:
-            for (const auto& l : loaders)
-                if (l) l->UnLoadAssets();
+            Each(loaders, [](AudioAssetLoader& l) { l.UnLoadAssets(); });
             break;
         case AUDIOEVENTACTION::Play:
-            for (const auto& c : components)
-                if (c) c->Play(parent);
-            for (const auto& c : randoms)
-                if (c) c->Play(parent);
-            for (const auto& c : simples)
-                if (c) c->Play(parent);
+            Each(components, [&](AudioComponent& c) { c.Play(parent); });
+            Each(randoms, [&](AudioRandomComponent& c) { c.Play(parent); });
+            Each(simples, [&](AudioRandomSimpleComponent& c) { c.Play(parent); });
             break;
         case AUDIOEVENTACTION::Stop:
-            for (const auto& c : components)
-                if (c) c->Stop(parent);
-            for (const auto& c : randoms)
-                if (c) c->Stop(parent);
-            for (const auto& c : simples)
-                if (c) c->Stop(parent);
+            Each(components, [&](AudioComponent& c) { c.Stop(parent); });
+            Each(randoms, [&](AudioRandomComponent& c) { c.Stop(parent); });
+            Each(simples, [&](AudioRandomSimpleComponent& c) { c.Stop(parent); });
             break;
         // Pause, StopAll and PauseAll do not reach the random players.
         case AUDIOEVENTACTION::Pause:
-            for (const auto& c : components)
-                if (c) c->Pause(parent);
-            for (const auto& c : simples)
-                if (c) c->Pause(parent);
+            Each(components, [&](AudioComponent& c) { c.Pause(parent); });
+            Each(simples, [&](AudioRandomSimpleComponent& c) { c.Pause(parent); });
             break;
         case AUDIOEVENTACTION::StopAll:
-            for (const auto& c : components)
-                if (c) c->StopAll();
-            for (const auto& c : simples)
-                if (c) c->StopAll();
+            Each(components, [](AudioComponent& c) { c.StopAll(); });
+            Each(simples, [](AudioRandomSimpleComponent& c) { c.StopAll(); });
             break;
         case AUDIOEVENTACTION::PauseAll:
-            for (const auto& c : components)
-                if (c) c->PauseAll();
-            for (const auto& c : simples)
-                if (c) c->PauseAll();
+            Each(components, [](AudioComponent& c) { c.PauseAll(); });
+            Each(simples, [](AudioRandomSimpleComponent& c) { c.PauseAll(); });
             break;
         case AUDIOEVENTACTION::FloatParameter:
-            return;  // for mixer parameters only; no broadcast either
         default:
-            return;
+            return;  // for mixer parameters only; no broadcast either
     }
     if (m_broadcastToChildren) Broadcast(action, parent);
 }

@@ -189,7 +189,8 @@ bool AudioSource::Advance(double dt, double& endOffset) {
     const double speed = m_pitch;
     if (speed == 0.0) return false;
     const double next = m_position + dt * speed;
-    if (next >= 0.0 && next < length) {
+    // Forwards it ends on reaching the end, backwards on reaching the start.
+    if (speed > 0.0 ? next < length : next > 0.0) {
         m_position = next;
         return false;
     }

@@ -43,6 +43,7 @@ public:
     [[nodiscard]] AudioOutput& output() const { return *m_output; }
     // The system's own recorder (also while another output is installed).
     [[nodiscard]] HeadlessAudioOutput& recorder() { return m_recorder; }
+    [[nodiscard]] const HeadlessAudioOutput& recorder() const { return m_recorder; }
     // nullptr goes back to the system's own recorder.
     void SetOutput(AudioOutput* output);
 

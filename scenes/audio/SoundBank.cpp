@@ -252,13 +252,15 @@ std::shared_ptr<engine::AudioMixer>& LastMixer() {
     return mixer;
 }
 
+// The controller lives on a top-level object of its own, kept across scene switches, so that a
+// later build (the next load of a scene) finds it and makes no second one. Inside a scene builder
+// the new objects are not active yet, so inactive controllers count too.
 void EnsureController() {
     engine::Engine* engine = engine::Engine::TryCurrent();
-    if (engine == nullptr || AudioController::Instance() != nullptr) return;
+    if (engine == nullptr || engine->FindObjectOfType<AudioController>(true) != nullptr) return;
     GameObject& object = GameObject::Create(SoundBank::kControllerObjectName);
     object.AddComponent<AudioController>();
-    // Finding it keeps it across scene switches.
-    static_cast<void>(AudioController::Instance());
+    engine::Object::DontDestroyOnLoad(object);
 }
 
 }  // namespace

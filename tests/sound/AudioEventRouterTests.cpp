@@ -43,7 +43,9 @@ std::shared_ptr<const IEvent> Event(const std::string& name) {
     return std::make_shared<AudioEvent>(name, AUDIOEVENTACTION::Play);
 }
 
-std::string Warning(const std::string& text) { return std::string(AudioLog::kWarningPrefix) + text; }
+std::string Warning(const std::string& text) {
+    return std::string(AudioLog::kWarningPrefix) + text;
+}
 
 class RouterTest : public ::testing::Test {
 protected:

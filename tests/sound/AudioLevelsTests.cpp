@@ -15,22 +15,22 @@ struct LevelCase {
     float own, parent, user, volume, pitch;
 };
 
-class GroupClampTest : public ::testing::TestWithParam<LevelCase> {};
+class LevelClampTest : public ::testing::TestWithParam<LevelCase> {};
 
-TEST_P(GroupClampTest, ProductIsClamped) {
+TEST_P(LevelClampTest, ProductIsClamped) {
     const LevelCase& c = GetParam();
     EXPECT_EQ(AudioLevels::Volume(c.own, c.parent, c.user), c.volume);
     EXPECT_EQ(AudioLevels::Pitch(c.own, c.parent, c.user), c.pitch);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, GroupClampTest,
-    ::testing::Values(LevelCase{0.8f, 0.5f, 2.0f, 0.8f, 0.8f},   // 0.4 x 2 stays inside
-                      LevelCase{0.8f, 0.5f, 3.0f, 1.0f, 1.2f},   // 1.2: volume capped
+    Table, LevelClampTest,
+    ::testing::Values(LevelCase{0.8f, 0.5f, 2.0f, 0.8f, 0.8f},  // 0.4 x 2 stays inside
+                      LevelCase{0.8f, 0.5f, 3.0f, 1.0f, 1.2f},  // 1.2: volume capped
                       LevelCase{1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-                      LevelCase{1.0f, 2.0f, 2.0f, 1.0f, 3.0f},   // pitch 4 capped at 3
+                      LevelCase{1.0f, 2.0f, 2.0f, 1.0f, 3.0f},    // pitch 4 capped at 3
                       LevelCase{-1.0f, 2.0f, 2.0f, 0.0f, -3.0f},  // pitch -4 capped at -3
-                      LevelCase{1.0f, 0.0f, 5.0f, 0.0f, 0.0f},   // a silent parent silences
+                      LevelCase{1.0f, 0.0f, 5.0f, 0.0f, 0.0f},    // a silent parent silences
                       LevelCase{0.5f, 0.5f, 0.5f, 0.125f, 0.125f}));
 
 TEST(AudioLevelsTests, NotANumberReadsAsTheLowEnd) {

@@ -382,8 +382,8 @@ TEST_F(PlayerTest, AResumeLeavesAPausedVoiceThatANewPlayHasTakenMeanwhile) {
 // A looping voice stopped without fade comes back to the pool, so a player that may not steal
 // plays again.
 TEST_F(PlayerTest, ALoopingVoiceStoppedAtOnceComesBack) {
-    AudioComponent& p = Player(1, STEALINGBEHAVIOUR::JustFail,
-                               [](AudioComponent& c) { c.m_settings.loop = true; });
+    AudioComponent& p =
+        Player(1, STEALINGBEHAVIOUR::JustFail, [](AudioComponent& c) { c.m_settings.loop = true; });
     p.Play(nullptr);
     Step(200);  // it loops past its length
     EXPECT_TRUE(p.m_instances[0]->audioSource->isPlaying());
@@ -396,8 +396,8 @@ TEST_F(PlayerTest, ALoopingVoiceStoppedAtOnceComesBack) {
 }
 
 TEST_F(PlayerTest, ALoopingVoiceThatNeverPlayedKeepsWaiting) {
-    AudioComponent& p = Player(2, STEALINGBEHAVIOUR::JustFail,
-                               [](AudioComponent& c) { c.m_settings.loop = true; });
+    AudioComponent& p =
+        Player(2, STEALINGBEHAVIOUR::JustFail, [](AudioComponent& c) { c.m_settings.loop = true; });
     EXPECT_EQ(p.m_instances[1]->audioState, State::Waiting);
 
     GameObject& o = Inactive("Simple");

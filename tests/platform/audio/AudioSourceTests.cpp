@@ -1,0 +1,273 @@
+// Audio sources on the audio clock, and what the headless output records of them.
+#include "platform/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/io/Log.h"
+
+namespace delve::engine {
+namespace {
+
+using Event = AudioVoiceEvent;
+
+class SourceTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 64.0;
+    AudioSource& Source(const std::string& clip = "clip", float length = 1.0f) {
+        GameObject& o = GameObject::Create("Voice");
+        auto& s = o.AddComponent<AudioSource>();
+        s.SetClip(std::make_shared<const AudioClip>(clip, length));
+        return s;
+    }
+    void Step(int frames = 1, double dt = kFrame) { engine.StepFrames(frames, dt); }
+    std::vector<Event> Events() const {
+        std::vector<Event> out;
+        for (const auto& r : audio.recorder().Records()) out.push_back(r.event);
+        return out;
+    }
+
+    Engine engine;
+    AudioSystem audio{engine};
+};
+
+TEST_F(SourceTest, TheAudioClockAdvancesByTheUnscaledFrameLength) {
+    engine.SetTimeScale(0.0f);
+    Step(4);
+    EXPECT_EQ(audio.dspTime(), 4 * kFrame);
+    EXPECT_EQ(AudioSystem::CurrentDspTime(), 4 * kFrame);
+}
+
+TEST_F(SourceTest, PlayPauseResumeStopAreRecordedWithTimeAndState) {
+    AudioSource& s = Source();
+    s.SetVolume(0.5f);
+    s.SetPitch(1.5f);
+    Step(2);
+    s.Play();
+    EXPECT_TRUE(s.isPlaying());
+    Step(8);
+    s.Pause();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_TRUE(s.isPaused());
+    Step(8);
+    EXPECT_EQ(s.timeAsDouble(), 8 * kFrame * 1.5);  // paused time does not count
+    s.UnPause();
+    s.Stop();
+    EXPECT_EQ(s.time(), 0.0f);
+    EXPECT_EQ(Events(),
+              (std::vector<Event>{Event::Started, Event::Paused, Event::Resumed, Event::Stopped}));
+    const auto& started = audio.recorder().Records().front();
+    EXPECT_EQ(started.clip, "clip");
+    EXPECT_EQ(started.source, "Voice");
+    EXPECT_EQ(started.dspTime, 2 * kFrame);
+    EXPECT_EQ(started.volume, 0.5f);
+    EXPECT_EQ(started.pitch, 1.5f);
+    EXPECT_EQ(audio.recorder().Records()[1].dspTime, 10 * kFrame);
+}
+
+TEST_F(SourceTest, AClipStopsByItselfAtItsEnd) {
+    AudioSource& s = Source("clip", 0.25f);
+    s.Play();
+    Step(15);
+    EXPECT_TRUE(s.isPlaying());
+    Step();
+    EXPECT_FALSE(s.isPlaying());
+    const auto ended = audio.recorder().Records(Event::Ended);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].dspTime, 0.25);
+    EXPECT_EQ(ended[0].position, 0.25);
+    EXPECT_EQ(s.time(), 0.0f);
+}
+
+TEST_F(SourceTest, TheEndTimeFallsInsideTheFrameByPitch) {
+    AudioSource& s = Source("clip", 0.1f);
+    s.SetPitch(2.0f);
+    s.Play();
+    Step(4);  // 0.05 s of clock at double speed
+    const auto ended = audio.recorder().Records(Event::Ended);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_NEAR(ended[0].dspTime, 0.05, 1e-7);
+}
+
+TEST_F(SourceTest, ALoopingClipGoesOnPastItsEnd) {
+    AudioSource& s = Source("clip", 0.25f);
+    s.SetLoop(true);
+    s.Play();
+    Step(20);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(s.timeAsDouble(), 4 * kFrame);
+    EXPECT_TRUE(audio.recorder().Records(Event::Ended).empty());
+}
+
+TEST_F(SourceTest, NegativePitchPlaysBackwardsToTheStart) {
+    AudioSource& s = Source("clip", 1.0f);
+    s.SetTime(0.5f);
+    s.SetPitch(-1.0f);
+    s.Play();
+    Step(31);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(s.timeAsDouble(), 0.5 - 31 * kFrame);
+    Step();
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(SourceTest, PlayRestartsAPlayingClipAndResumesAPausedOne) {
+    AudioSource& s = Source();
+    s.Play();
+    Step(8);
+    s.Play();
+    EXPECT_EQ(s.time(), 0.0f);
+    Step(8);
+    s.Pause();
+    s.Play();
+    EXPECT_EQ(s.timeAsDouble(), 8 * kFrame);
+    EXPECT_EQ(Events(),
+              (std::vector<Event>{Event::Started, Event::Started, Event::Paused, Event::Resumed}));
+}
+
+TEST_F(SourceTest, ASeekWhileStoppedIsWhereTheNextPlayStarts) {
+    AudioSource& s = Source("clip", 2.0f);
+    s.SetTime(5.0f);
+    EXPECT_EQ(s.time(), 2.0f);  // clamped to the clip
+    s.SetTime(0.75f);
+    s.Play();
+    EXPECT_EQ(audio.recorder().Records().front().position, 0.75);
+    s.SetTime(1.5f);
+    EXPECT_EQ(audio.recorder().Records().back().event, Event::Seeked);
+}
+
+TEST_F(SourceTest, ADisabledSourceRefusesToPlayAndDisablingStopsIt) {
+    AudioSource& s = Source();
+    s.gameObject().SetActive(false);
+    io::LogCapture capture;
+    s.Play();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_TRUE(capture.Contains("Can not play a disabled audio source"));
+    s.gameObject().SetActive(true);
+    s.Play();
+    s.SetEnabled(false);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(audio.recorder().Records().back().event, Event::Stopped);
+}
+
+TEST_F(SourceTest, WithoutAClipNothingPlays) {
+    GameObject& o = GameObject::Create("Empty");
+    auto& s = o.AddComponent<AudioSource>();
+    s.Play();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_TRUE(audio.recorder().Records().empty());
+}
+
+TEST_F(SourceTest, AnotherClipStopsAndRewinds) {
+    AudioSource& s = Source();
+    s.Play();
+    Step(4);
+    s.SetClip(std::make_shared<const AudioClip>("other", 1.0f));
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.time(), 0.0f);
+}
+
+TEST_F(SourceTest, SettersClampAndIgnoreNonFiniteValues) {
+    AudioSource& s = Source();
+    s.SetVolume(2.0f);
+    s.SetPitch(-9.0f);
+    s.SetPanStereo(3.0f);
+    s.SetPriority(999);
+    s.SetSpatialBlend(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(s.volume(), 1.0f);
+    EXPECT_EQ(s.pitch(), -3.0f);
+    EXPECT_EQ(s.panStereo(), 1.0f);
+    EXPECT_EQ(s.priority(), 256);
+    EXPECT_EQ(s.spatialBlend(), 0.0f);
+}
+
+TEST_F(SourceTest, WhatIsHeardCombinesVolumeMuteMixerAndListenerVolume) {
+    AudioMixer mixer("m");
+    auto bus = mixer.CreateGroup("Bus");
+    mixer.ExposeGroupVolume("BusDb", bus);
+    AudioSource& s = Source();
+    s.SetOutputAudioMixerGroup(bus);
+    s.SetVolume(0.5f);
+    s.Play();
+    EXPECT_EQ(audio.recorder().Records().back().gain, 0.5f);
+    mixer.SetFloat("BusDb", -80.0f);
+    Step();
+    EXPECT_EQ(audio.recorder().Records().back().event, Event::Changed);
+    EXPECT_EQ(audio.recorder().Records().back().gain, 0.0f);
+    mixer.SetFloat("BusDb", 0.0f);
+    audio.SetListenerVolume(0.5f);
+    Step();
+    EXPECT_EQ(audio.recorder().Audible().at(0).gain, 0.25f);
+    s.SetIgnoreListenerVolume(true);
+    s.SetMute(true);
+    Step();
+    EXPECT_EQ(audio.recorder().Audible().at(0).gain, 0.0f);
+    const std::size_t records = audio.recorder().Records().size();
+    Step(3);  // nothing changed: nothing more is reported
+    EXPECT_EQ(audio.recorder().Records().size(), records);
+}
+
+TEST_F(SourceTest, ThreeDimensionalSourcesFadeWithDistanceToTheListener) {
+    GameObject::Create("Ear").AddComponent<AudioListener>();
+    AudioSource& s = Source();
+    s.SetSpatialBlend(1.0f);
+    s.SetRolloffMode(AudioRolloffMode::Linear);
+    s.SetMinDistance(2.0f);
+    s.SetMaxDistance(10.0f);
+    s.transform().SetPosition({6.0f, 0.0f, 0.0f});
+    EXPECT_EQ(audio.GainOf(s), 0.5f);
+    s.transform().SetPosition({12.0f, 0.0f, 0.0f});
+    EXPECT_EQ(audio.GainOf(s), 0.0f);
+    s.SetSpatialBlend(0.5f);
+    EXPECT_EQ(audio.GainOf(s), 0.5f);
+    s.SetRolloffMode(AudioRolloffMode::Logarithmic);
+    s.SetSpatialBlend(1.0f);
+    s.transform().SetPosition({8.0f, 0.0f, 0.0f});
+    EXPECT_EQ(audio.GainOf(s), 0.25f);
+}
+
+TEST_F(SourceTest, ACopiedSourceKeepsItsSettingsAndStartsStopped) {
+    AudioSource& s = Source();
+    s.SetVolume(0.3f);
+    s.SetLoop(true);
+    s.Play();
+    GameObject* copy = engine.Resources().Instantiate(s.gameObject());
+    ASSERT_NE(copy, nullptr);
+    auto* c = copy->GetComponent<AudioSource>();
+    EXPECT_EQ(c->volume(), 0.3f);
+    EXPECT_TRUE(c->loop());
+    EXPECT_FALSE(c->isPlaying());
+    EXPECT_EQ(audio.sourceCount(), 2u);
+}
+
+TEST(AudioSystemTests, SourcesMadeBeforeTheSystemJoinIt) {
+    Engine engine;
+    GameObject& o = GameObject::Create("Early");
+    auto& s = o.AddComponent<AudioSource>();
+    s.SetClip(std::make_shared<const AudioClip>("c", 1.0f));
+    s.Play();  // no system yet: plays without a clock
+    {
+        AudioSystem audio(engine);
+        EXPECT_EQ(audio.sourceCount(), 1u);
+        engine.Step(0.5);
+        EXPECT_EQ(s.timeAsDouble(), 0.5);
+    }
+    engine.Step(0.5);  // the system is gone: the source stays where it was
+    EXPECT_EQ(s.timeAsDouble(), 0.5);
+    EXPECT_THROW(
+        {
+            AudioSystem a(engine);
+            AudioSystem b(engine);
+        },
+        std::logic_error);
+}
+
+}  // namespace
+}  // namespace delve::engine
