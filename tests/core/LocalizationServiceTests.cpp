@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -179,7 +178,7 @@ TEST_F(LocalizationServiceTest, TextFormatsPositionalArguments) {
         "Chunk\tChunk {0}\n"
         "Braces\t{{{0}}}\n"
         "Align\t[{0,5}|{0,-5}]\n"
-        "Spec\t{0:0.##} left\n"
+        "Specifier\t{0:0.##} left\n"
         "Lone\ta } b\n"
         "Open\t{0\n"
         "Letters\t{x}\n");
@@ -190,7 +189,7 @@ TEST_F(LocalizationServiceTest, TextFormatsPositionalArguments) {
     EXPECT_EQ(service.Text("Chunk"), std::nullopt);
     EXPECT_EQ(service.Text("Braces", {"x"}), "{x}");
     EXPECT_EQ(service.Text("Align", {"ab"}), "[   ab|ab   ]");
-    EXPECT_EQ(service.Text("Spec", {"3"}), "3 left");
+    EXPECT_EQ(service.Text("Specifier", {"3"}), "3 left");
     EXPECT_EQ(service.Text("Lone"), std::nullopt);
     EXPECT_EQ(service.Text("Open", {"x"}), std::nullopt);
     EXPECT_EQ(service.Text("Letters", {"x"}), std::nullopt);
@@ -212,6 +211,15 @@ TEST_F(LocalizationServiceTest, ChangeLanguageStoresTheChoiceParsesAgainAndReloa
     service.ChangeLanguage();
     EXPECT_EQ(PlayerData::Instance().Language, "German");
     EXPECT_EQ(reloads, 1);
+}
+
+// How many "{digit" placeholders a text has.
+std::size_t Placeholders(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '{' && text[i + 1] >= '0' && text[i + 1] <= '9') ++count;
+    }
+    return count;
 }
 
 // The shipped texts: every key the game shows by itself has a text in every language, and the
@@ -246,12 +254,7 @@ TEST_F(LocalizationServiceTest, TheShippedTextsCoverTheSystemDialogsInEveryLangu
             const std::optional<std::string> text = service.Text(keys[i]);
             ASSERT_TRUE(text.has_value()) << keys[i];
             EXPECT_FALSE(text->empty()) << keys[i];
-            const std::regex placeholder("\\{[0-9]+");
-            EXPECT_EQ(
-                std::distance(std::sregex_iterator(text->begin(), text->end(), placeholder), {}),
-                std::distance(
-                    std::sregex_iterator(english[i].begin(), english[i].end(), placeholder), {}))
-                << keys[i];
+            EXPECT_EQ(Placeholders(*text), Placeholders(english[i])) << keys[i];
         }
     }
     EXPECT_TRUE(log.Records().empty());
