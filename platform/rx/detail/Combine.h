@@ -16,6 +16,7 @@
 
 #include "platform/rx/ObservableSource.h"
 #include "platform/rx/SerialDisposable.h"
+#include "platform/rx/detail/StateObserver.h"
 
 namespace delve::rx::detail {
 
@@ -56,16 +57,7 @@ private:
 };
 
 template <class T>
-class MergeObserver final : public Observer<T> {
-public:
-    explicit MergeObserver(std::shared_ptr<MergeState<T>> state) : m_state(std::move(state)) {}
-    void OnNext(const T& value) override { m_state->Next(value); }
-    void OnError(std::exception_ptr error) override { m_state->Error(error); }
-    void OnCompleted() override { m_state->Completed(); }
-
-private:
-    std::shared_ptr<MergeState<T>> m_state;
-};
+using MergeObserver = StateObserver<T, MergeState<T>>;
 
 template <class T>
 Disposable SubscribeMerge(const std::vector<Observable<T>>& sources, ObserverPtr<T> down) {

@@ -16,6 +16,7 @@
 #include "platform/rx/FrameLoop.h"
 #include "platform/rx/ObservableSource.h"
 #include "platform/rx/SerialDisposable.h"
+#include "platform/rx/detail/StateObserver.h"
 #include "platform/rx/detail/Operators.h"
 
 namespace delve::rx::detail {
@@ -82,16 +83,7 @@ private:
 };
 
 template <class T>
-class DelayObserver final : public Observer<T> {
-public:
-    explicit DelayObserver(std::shared_ptr<DelayState<T>> state) : m_state(std::move(state)) {}
-    void OnNext(const T& value) override { m_state->Next(value); }
-    void OnError(std::exception_ptr error) override { m_state->Error(error); }
-    void OnCompleted() override { m_state->Completed(); }
-
-private:
-    std::shared_ptr<DelayState<T>> m_state;
-};
+using DelayObserver = StateObserver<T, DelayState<T>>;
 
 // ---- Timer and Interval ----------------------------------------------------------------------
 
@@ -203,16 +195,7 @@ private:
 };
 
 template <class T>
-class ThrottleObserver final : public Observer<T> {
-public:
-    explicit ThrottleObserver(std::shared_ptr<ThrottleState<T>> state) : m_state(std::move(state)) {}
-    void OnNext(const T& value) override { m_state->Next(value); }
-    void OnError(std::exception_ptr error) override { m_state->Error(error); }
-    void OnCompleted() override { m_state->Completed(); }
-
-private:
-    std::shared_ptr<ThrottleState<T>> m_state;
-};
+using ThrottleObserver = StateObserver<T, ThrottleState<T>>;
 
 // Passes a value on, then none for the given game time.
 template <class T>
@@ -277,15 +260,6 @@ private:
 };
 
 template <class T>
-class ObserveOnObserver final : public Observer<T> {
-public:
-    explicit ObserveOnObserver(std::shared_ptr<ObserveOnState<T>> state) : m_state(std::move(state)) {}
-    void OnNext(const T& value) override { m_state->Next(value); }
-    void OnError(std::exception_ptr error) override { m_state->Error(error); }
-    void OnCompleted() override { m_state->Completed(); }
-
-private:
-    std::shared_ptr<ObserveOnState<T>> m_state;
-};
+using ObserveOnObserver = StateObserver<T, ObserveOnState<T>>;
 
 }  // namespace delve::rx::detail
