@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/app/Files.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {

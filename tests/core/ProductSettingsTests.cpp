@@ -10,7 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/io/Log.h"
 #include "tests/core/TestProduct.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {

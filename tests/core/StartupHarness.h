@@ -39,7 +39,7 @@
 #include "state/PlayerData.h"
 #include "state/ServerTimeService.h"
 #include "state/SessionService.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve::testing {
 

@@ -18,7 +18,7 @@
 #include "state/Encryptor.h"
 #include "state/RijndaelEncryptor.h"
 #include "tests/core/TestProduct.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {

@@ -17,7 +17,7 @@
 #include "state/economy/ConfigLoadError.h"
 #include "state/economy/ConfigTextSource.h"
 #include "state/economy/ConfigValidationError.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {

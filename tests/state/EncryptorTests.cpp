@@ -12,7 +12,7 @@
 #include "platform/io/Log.h"
 #include "state/RijndaelEncryptor.h"
 #include "tests/core/TestProduct.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {

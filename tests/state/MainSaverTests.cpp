@@ -17,7 +17,7 @@
 #include "state/SaveLoad.h"
 #include "state/ServerTimeService.h"
 #include "tests/core/TestProduct.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/state/PlayerDataTesting.h"
 
 namespace delve {

@@ -24,7 +24,7 @@
 #include "state/RijndaelEncryptor.h"
 #include "state/ServerTimeService.h"
 #include "tests/core/TestProduct.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/state/PlayerDataTesting.h"
 
 namespace delve {

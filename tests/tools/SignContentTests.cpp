@@ -20,7 +20,7 @@
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "tests/core/TestProduct.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {

@@ -40,6 +40,7 @@
 #include "platform/ui/Texture2D.h"
 #include "platform/ui/Toggle.h"
 #include "tests/core/binding/BindingFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {
@@ -360,10 +361,9 @@ TEST_F(BoundElementTest, IntRollingTextRollsBothWaysAfterItsDelay) {
 }
 
 TEST_F(BoundElementTest, TextureLoadsAPictureFromTheDataFolderIntoANewMaterial) {
-    const auto folder = std::filesystem::temp_directory_path() / "delve-ui-texture-test";
-    std::filesystem::create_directories(folder);
+    const testing::TempFolder folder;
     const std::string previous = engine::Application::Instance().PersistentDataPath();
-    engine::Application::Instance().SetPersistentDataPath(folder.string());
+    engine::Application::Instance().SetPersistentDataPath(folder.Path().string());
     Texture2D picture(2, 2);
     picture.pixels()[0] = 200;
     ASSERT_TRUE(PngTexture::SaveTexture2DAsPNG(picture, "friend.png"));
@@ -381,7 +381,6 @@ TEST_F(BoundElementTest, TextureLoadsAPictureFromTheDataFolderIntoANewMaterial) 
     EXPECT_EQ(ui::Image::DefaultMaterial()->mainTexture(), nullptr);
 
     engine::Application::Instance().SetPersistentDataPath(previous);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

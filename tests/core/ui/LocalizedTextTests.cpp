@@ -13,7 +13,7 @@
 #include "state/PlayerData.h"
 #include "tests/core/TestProduct.h"
 #include "tests/core/binding/BindingFixture.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {

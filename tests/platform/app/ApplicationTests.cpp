@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/app/Files.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve::engine {
 namespace {

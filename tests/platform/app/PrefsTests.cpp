@@ -9,7 +9,7 @@
 #include "platform/app/Files.h"
 #include "platform/io/Crc32.h"
 #include "platform/io/Log.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve::engine {
 namespace {

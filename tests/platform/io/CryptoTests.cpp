@@ -14,7 +14,7 @@
 #include "platform/io/Crc32.h"
 #include "platform/io/Guid.h"
 #include "platform/io/HmacSha256.h"
-#include "tests/platform/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve::io {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "../app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/io/Log.h"
