@@ -171,8 +171,9 @@ TEST(FrameLoopLifetimeTests, AHandleMayOutliveItsLoop) {
         FrameLoop local;
         handle = local.ScheduleAt(1.0, [] {});
     }
+    // Disposing after the loop is gone must not touch the loop (the sanitizer build catches it).
     handle.Dispose();
-    SUCCEED();
+    EXPECT_TRUE(handle.IsDisposed());
 }
 
 }  // namespace
