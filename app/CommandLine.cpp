@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/NumberFormat.h"
-#include "core/SceneNames.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/sceneflow/SceneNames.h"
 
 namespace delve::app {
 namespace {

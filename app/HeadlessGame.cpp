@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "app/AppVersion.h"
-#include "core/MainLoader.h"
-#include "core/ProductSettings.h"
-#include "core/SceneNames.h"
+#include "core/startup/MainLoader.h"
+#include "core/config/ProductSettings.h"
+#include "core/sceneflow/SceneNames.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/io/Json.h"
-#include "state/PlayerData.h"
-#include "state/PlayerDataLoader.h"
+#include "state/record/PlayerData.h"
+#include "state/record/PlayerDataLoader.h"
 
 namespace delve::bench {
 

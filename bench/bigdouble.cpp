@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "core/BigDouble.h"
-#include "core/BigString.h"
+#include "core/numbers/BigDouble.h"
+#include "core/numbers/BigString.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "state/Economies.h"
-#include "state/economy/ConfigTextSource.h"
+#include "state/tables/Economies.h"
+#include "state/tables/loading/ConfigTextSource.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the routine pass, LateUpdate and the end of frame, as a busy scene runs them.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "bench/LargeRecord.h"
 #include "platform/io/Json.h"
-#include "state/PlayerData.h"
-#include "state/PlayerDataLoader.h"
-#include "state/RecordEnvironment.h"
+#include "state/record/PlayerData.h"
+#include "state/record/PlayerDataLoader.h"
+#include "state/record/RecordEnvironment.h"
 
 namespace {
 

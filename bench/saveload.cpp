@@ -10,15 +10,15 @@
 #include <string>
 
 #include "bench/LargeRecord.h"
-#include "core/ProductSettings.h"
+#include "core/config/ProductSettings.h"
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
-#include "state/Encryptor.h"
-#include "state/PlayerData.h"
-#include "state/PlayerDataLoader.h"
-#include "state/SaveLoad.h"
+#include "state/save/Encryptor.h"
+#include "state/record/PlayerData.h"
+#include "state/record/PlayerDataLoader.h"
+#include "state/save/SaveLoad.h"
 
 namespace {
 

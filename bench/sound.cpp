@@ -9,11 +9,11 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "sound/AudioComponent.h"
+#include "platform/engine/scene/GameObject.h"
+#include "sound/players/AudioComponent.h"
 #include "sound/AudioController.h"
-#include "sound/AudioEvent.h"
-#include "sound/AudioEventListener.h"
+#include "sound/events/AudioEvent.h"
+#include "sound/events/AudioEventListener.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "core/TSVExtracting.h"
-#include "core/TSVParser.h"
+#include "core/config/TSVExtracting.h"
+#include "core/config/TSVParser.h"
 #include "platform/io/Json.h"
 
 namespace {

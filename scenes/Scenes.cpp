@@ -1,11 +1,11 @@
 #include "scenes/Scenes.h"
 
-#include "core/FrameRateCounter.h"
-#include "core/SceneLoader.h"
-#include "core/installers/SceneInstallers.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
+#include "core/clock/FrameRateCounter.h"
+#include "core/sceneflow/SceneLoader.h"
+#include "core/sceneflow/installers/SceneInstallers.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "scenes/initialize/InitializeScene.h"
 #include "scenes/main/MainScene.h"
 

@@ -4,7 +4,7 @@
 // editor) and "Empty" (passed through on every switch). Their object trees are filled in by the
 // scene builders as the features that live in them arrive; each but "Empty" holds a SceneLoader.
 
-#include "core/SceneNames.h"
+#include "core/sceneflow/SceneNames.h"
 
 namespace delve::engine {
 class SceneManager;

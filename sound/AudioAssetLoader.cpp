@@ -1,6 +1,6 @@
 #include "sound/AudioAssetLoader.h"
 
-#include "platform/engine/Resources.h"
+#include "platform/engine/scene/Resources.h"
 #include "sound/AudioLog.h"
 
 namespace delve {

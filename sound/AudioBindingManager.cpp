@@ -1,7 +1,7 @@
 #include "sound/AudioBindingManager.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace delve {
 

@@ -3,8 +3,8 @@
 // groups and the upgrade-bought sound, reachable through Instance once the scene installer has
 // bound it, so that runners and the main registry find them.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/Ref.h"
 
 namespace delve {
 

@@ -1,7 +1,7 @@
 #include "sound/AudioController.h"
 
 #include "platform/engine/Engine.h"
-#include "sound/AudioEventRouter.h"
+#include "sound/events/AudioEventRouter.h"
 #include "sound/AudioLog.h"
 
 namespace delve {

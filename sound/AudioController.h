@@ -9,10 +9,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "sound/IEvent.h"
-#include "sound/IEventListener.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/Ref.h"
+#include "sound/events/IEvent.h"
+#include "sound/events/IEventListener.h"
 
 namespace delve {
 

@@ -4,7 +4,7 @@
 // their own object on and off, or must act while hidden, set themselves up there, since an
 // inactive object gets no first-frame call.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/scene/Behaviour.h"
 
 namespace delve {
 

@@ -4,8 +4,8 @@
 
 #include "core/binding/ParameterRunner.h"
 #include "core/binding/PropertyClassRegistry.h"
-#include "state/BaseData.h"
-#include "state/PlayerData.h"
+#include "state/record/BaseData.h"
+#include "state/record/PlayerData.h"
 
 namespace delve::detail {
 

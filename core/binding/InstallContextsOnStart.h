@@ -2,7 +2,7 @@
 // Installs its own subtree, without parameters, in its first frame: for objects that are made
 // without the screen-binding manager and must still bind.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/scene/Behaviour.h"
 
 namespace delve {
 

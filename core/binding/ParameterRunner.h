@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/BigDouble.h"
+#include "core/numbers/BigDouble.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace delve {

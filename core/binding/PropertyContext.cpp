@@ -1,6 +1,6 @@
 #include "core/binding/PropertyContext.h"
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "core/binding/BindingError.h"
 #include "platform/io/Log.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/binding/PropertyObject.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/scene/Behaviour.h"
 
 namespace delve {
 

@@ -3,18 +3,18 @@
 #include <exception>
 #include <string>
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "core/binding/AlwaysStartBehaviour.h"
 #include "core/binding/BindingError.h"
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyContext.h"
 #include "core/binding/UIAlwaysStartPropertyBase.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
 
 namespace delve {

@@ -22,11 +22,11 @@
 #include <string_view>
 #include <typeindex>
 
-#include "core/Singleton.h"
+#include "core/lifetimes/Singleton.h"
 #include "core/binding/PropertyObject.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/scene/Prefab.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace delve::engine {
 class GameObject;

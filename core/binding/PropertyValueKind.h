@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/BigDouble.h"
+#include "core/numbers/BigDouble.h"
 
 namespace delve {
 

@@ -1,6 +1,6 @@
 #include "core/binding/UIAlwaysStartPropertyBase.h"
 
-#include "core/RXExt.h"
+#include "core/helpers/RXExt.h"
 
 namespace delve {
 

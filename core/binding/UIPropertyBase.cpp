@@ -1,6 +1,6 @@
 #include "core/binding/UIPropertyBase.h"
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
 #include "platform/io/Log.h"

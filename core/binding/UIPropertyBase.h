@@ -16,7 +16,7 @@
 #include "core/binding/BindingError.h"
 #include "core/binding/PropertyObject.h"
 #include "core/binding/PropertyValueKind.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReadOnlyReactiveProperty.h"
 

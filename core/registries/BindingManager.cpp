@@ -3,8 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
 #include "sound/AudioBindingManager.h"
-#include "sound/AudioComponent.h"
-#include "sound/AudioGroupComponent.h"
+#include "sound/players/AudioComponent.h"
+#include "sound/players/AudioGroupComponent.h"
 
 namespace delve {
 

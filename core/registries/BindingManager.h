@@ -10,10 +10,10 @@
 // runner, and releases it after all runners. Runners of other scenes must not use it.
 
 #include "core/registries/SlerpTargetEnum.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Prefab.h"
+#include "platform/engine/scene/Ref.h"
 
 namespace delve::engine {
 class Animator;

@@ -4,9 +4,9 @@
 // gamble installer binds it right after creating the screen-binding manager and releases it after
 // all runners.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Ref.h"
 
 namespace delve::engine {
 class Animator;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/EnumNames.h"
+#include "core/config/EnumNames.h"
 
 namespace delve {
 

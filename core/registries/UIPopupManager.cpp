@@ -1,9 +1,9 @@
 #include "core/registries/UIPopupManager.h"
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "core/binding/PropertyManager.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/io/Log.h"
 
 namespace delve {

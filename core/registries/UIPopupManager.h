@@ -5,10 +5,10 @@
 // popup keeps its objects and bindings between shows. A popup destroyed by other code is made
 // anew on the next show.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Prefab.h"
+#include "platform/engine/scene/Ref.h"
 
 namespace delve {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/scene/Behaviour.h"
 
 namespace delve::engine {
 

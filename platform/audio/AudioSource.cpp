@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 
 namespace delve::engine {

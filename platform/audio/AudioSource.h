@@ -17,7 +17,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioCurve.h"
 #include "platform/audio/AudioVoiceState.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/scene/Behaviour.h"
 
 namespace delve::engine {
 

@@ -7,8 +7,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace delve::engine {
 namespace {

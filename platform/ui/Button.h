@@ -3,7 +3,7 @@
 // An error thrown by a click handler is logged with the button's object path; the other handlers
 // still run.
 
-#include "platform/ui/Event.h"
+#include "platform/ui/events/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace delve::ui {

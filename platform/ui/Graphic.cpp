@@ -1,8 +1,8 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace delve::ui {
 

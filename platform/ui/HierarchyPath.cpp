@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace delve::ui {
 

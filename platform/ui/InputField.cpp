@@ -1,6 +1,6 @@
 #include "platform/ui/InputField.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HierarchyPath.h"
 #include "platform/ui/Text.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Ref.h"
-#include "platform/ui/Event.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/ui/events/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace delve::ui {

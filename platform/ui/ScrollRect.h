@@ -5,12 +5,12 @@
 // viewport (or inside it, when the content is the smaller). The content is a child of the
 // viewport. onValueChanged hears every change of the normalised position.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
-#include "platform/ui/Event.h"
-#include "platform/ui/EventHandlers.h"
-#include "platform/ui/Rect.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/ui/events/Event.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/layout/Rect.h"
 
 namespace delve::ui {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
-#include "platform/ui/EventHandlers.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/ui/events/EventHandlers.h"
 
 namespace delve::ui {
 

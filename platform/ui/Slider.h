@@ -3,8 +3,8 @@
 // slider's rect while it is interactable. onValueChanged hears every change; the fill rect (a
 // bar) stretches to the value and the handle rect sits at it.
 
-#include "platform/engine/Ref.h"
-#include "platform/ui/Event.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/ui/events/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace delve::ui {

@@ -3,8 +3,8 @@
 // change. Its graphic (a check mark) is shown while it is on. In a toggle group, turning one on
 // turns the others of the group off.
 
-#include "platform/engine/Ref.h"
-#include "platform/ui/Event.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/ui/events/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace delve::ui {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/Ref.h"
 
 namespace delve::ui {
 

@@ -10,13 +10,13 @@
 #include "scenes/audio/ClipTable.h"
 #include "scenes/audio/SoundNames.h"
 #include "sound/AudioBindingManager.h"
-#include "sound/AudioComponent.h"
+#include "sound/players/AudioComponent.h"
 #include "sound/AudioController.h"
-#include "sound/AudioEventListener.h"
-#include "sound/AudioEventTrigger.h"
-#include "sound/AudioGroupComponent.h"
-#include "sound/AudioMixParameter.h"
-#include "sound/AudioRandomSimpleComponent.h"
+#include "sound/events/AudioEventListener.h"
+#include "sound/events/AudioEventTrigger.h"
+#include "sound/players/AudioGroupComponent.h"
+#include "sound/players/AudioMixParameter.h"
+#include "sound/players/AudioRandomSimpleComponent.h"
 
 namespace delve::scenes {
 namespace {

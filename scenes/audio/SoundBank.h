@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "platform/audio/AudioMixer.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace delve::scenes {
 

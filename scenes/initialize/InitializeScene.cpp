@@ -1,11 +1,11 @@
 #include "scenes/initialize/InitializeScene.h"
 
-#include "core/InitializationManager.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/ui/Canvas.h"
+#include "core/startup/InitializationManager.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/ui/layout/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 namespace delve::scenes {

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "core/FrameRateCounter.h"
-#include "core/SceneInstallerHooks.h"
-#include "core/SceneLoadHelper.h"
-#include "core/SceneLoader.h"
-#include "core/SingletonManager.h"
+#include "core/clock/FrameRateCounter.h"
+#include "core/sceneflow/SceneInstallerHooks.h"
+#include "core/sceneflow/SceneLoadHelper.h"
+#include "core/sceneflow/SceneLoader.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace delve::scenes {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <functional>
 
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/io/Log.h"
 #include "sound/AudioAssetLoader.h"
-#include "sound/AudioEventRouter.h"
-#include "sound/AudioRandomComponent.h"
-#include "sound/AudioRandomSimpleComponent.h"
+#include "sound/events/AudioEventRouter.h"
+#include "sound/players/AudioRandomComponent.h"
+#include "sound/players/AudioRandomSimpleComponent.h"
 #include "tests/sound/SoundTestSupport.h"
 
 namespace delve {

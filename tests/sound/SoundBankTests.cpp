@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/io/Log.h"
 #include "scenes/audio/ClipTable.h"
 #include "scenes/audio/SoundNames.h"
 #include "sound/AudioBindingManager.h"
-#include "sound/AudioGroupComponent.h"
-#include "sound/AudioRandomSimpleComponent.h"
+#include "sound/players/AudioGroupComponent.h"
+#include "sound/players/AudioRandomSimpleComponent.h"
 #include "tests/sound/SoundTestSupport.h"
 
 namespace delve {

@@ -12,12 +12,12 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/RandomScope.h"
-#include "sound/AudioComponent.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/random/RandomScope.h"
+#include "sound/players/AudioComponent.h"
 #include "sound/AudioController.h"
-#include "sound/AudioEvent.h"
-#include "sound/AudioEventListener.h"
+#include "sound/events/AudioEvent.h"
+#include "sound/events/AudioEventListener.h"
 
 namespace delve::testing {
 

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSettings.h"
-#include "core/MessageSigner.h"
-#include "core/ProductSettings.h"
-#include "core/StringCache.h"
+#include "core/settings/GameSettings.h"
+#include "core/config/MessageSigner.h"
+#include "core/config/ProductSettings.h"
+#include "core/config/StringCache.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
-#include "tests/core/TestProduct.h"
+#include "tests/core/config/TestProduct.h"
 #include "tests/support/TempFolder.h"
 
 namespace delve {

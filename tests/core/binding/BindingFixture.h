@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/BigDouble.h"
-#include "core/SingletonManager.h"
+#include "core/numbers/BigDouble.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "core/binding/PropertyContext.h"
 #include "core/binding/PropertyManager.h"
 #include "core/binding/PropertyParameters.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/Text.h"
 

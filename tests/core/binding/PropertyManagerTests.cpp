@@ -11,12 +11,12 @@
 #include "core/binding/ParameterRunner.h"
 #include "core/binding/ParameterRunnerContext.h"
 #include "core/binding/PropertyClassRegistry.h"
-#include "core/ui/UIPropertyIntText.h"
-#include "core/ui/UIPropertySetActive.h"
-#include "core/ui/UIPropertyText.h"
-#include "platform/engine/Resources.h"
+#include "core/ui/texts/UIPropertyIntText.h"
+#include "core/ui/bound/UIPropertySetActive.h"
+#include "core/ui/texts/UIPropertyText.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/io/Log.h"
-#include "state/PlayerData.h"
+#include "state/record/PlayerData.h"
 #include "tests/core/binding/BindingFixture.h"
 
 namespace delve {

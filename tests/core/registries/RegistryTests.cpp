@@ -4,19 +4,19 @@
 
 #include <string>
 
-#include "core/SingletonManager.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "core/binding/PropertyManager.h"
 #include "core/registries/ARBindingManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/registries/GamblingBindingManager.h"
 #include "core/registries/UIPopupManager.h"
-#include "core/ui/UIPropertyIntText.h"
+#include "core/ui/texts/UIPropertyIntText.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Text.h"
 #include "sound/AudioBindingManager.h"
-#include "sound/AudioComponent.h"
-#include "sound/AudioGroupComponent.h"
+#include "sound/players/AudioComponent.h"
+#include "sound/players/AudioGroupComponent.h"
 #include "tests/core/binding/BindingFixture.h"
 
 namespace delve {

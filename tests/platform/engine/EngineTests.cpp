@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ManualClock.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/time/ManualClock.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
 #include "platform/rx/FrameLoop.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/Screen.h"
 
 namespace delve::ui::testing {
 

@@ -1,7 +1,0 @@
-#include "core/ResetRunner.h"
-
-namespace delve {
-
-void ResetRunner::PostInit() {}
-
-}  // namespace delve

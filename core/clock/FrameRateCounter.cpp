@@ -1,0 +1,36 @@
+#include "core/clock/FrameRateCounter.h"
+
+#include <algorithm>
+
+#include "platform/engine/time/Time.h"
+
+namespace delve {
+
+void FrameRateCounter::ResetForTests() {
+    s_highFps = 0.0f;
+    s_lowFps = 0.0f;
+    s_avgFps = 0.0f;
+}
+
+void FrameRateCounter::Update() {
+    Count(engine::Time::deltaTime());
+}
+
+void FrameRateCounter::Count(float frameSeconds) {
+    m_counter = (m_counter + 1) & Mask;
+    m_buffer[m_counter] = frameSeconds;
+    float smallest = m_buffer[0];
+    float largest = m_buffer[0];
+    float sum = 0.0f;
+    for (float seconds : m_buffer) {
+        smallest = std::min(smallest, seconds);
+        largest = std::max(largest, seconds);
+        sum += seconds;
+    }
+    s_highFps = 1.0f / std::max(smallest, kShortestFrame);
+    s_lowFps = 1.0f / std::max(largest, kShortestFrame);
+    // 64 frames that took no game time (a paused game) give no rate: the cap stands in for it.
+    s_avgFps = sum > 0.0f ? static_cast<float>(Size) / sum : 1.0f / kShortestFrame;
+}
+
+}  // namespace delve

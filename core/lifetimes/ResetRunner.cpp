@@ -1,0 +1,7 @@
+#include "core/lifetimes/ResetRunner.h"
+
+namespace delve {
+
+void ResetRunner::PostInit() {}
+
+}  // namespace delve

@@ -1,0 +1,70 @@
+#include "core/sceneflow/installers/GamblingInstaller.h"
+
+#include <array>
+
+#include "core/lifetimes/SingletonManager.h"
+#include "core/binding/PropertyManager.h"
+#include "core/registries/GamblingBindingManager.h"
+#include "platform/io/Log.h"
+#include "state/record/PlayerData.h"
+
+namespace delve {
+
+namespace {
+
+const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() {
+    static const std::array<InstallerSlot, GamblingInstaller::kRunnerCount> table = {
+        installer::NotBuiltYet("EconomyHelpers"),           // 1
+        installer::NotBuiltYet("IAPRunner"),                // 2
+        installer::NotBuiltYet("AdNetworkCachers"),         // 3
+        installer::NotBuiltYet("IAPItemCollectionRunner"),  // 4
+        installer::NotBuiltYet("FundRunner"),               // 5
+        installer::NotBuiltYet("EnableObjectsRunner"),      // 6
+        installer::NotBuiltYet("NotEnoughGemsRunner"),      // 7
+        installer::NotBuiltYet("GamblingRunner"),           // 8
+    };
+    return table;
+}
+
+// The shop runner links to what it needs once the scene stands, as in the main scene.
+const std::array<InstallerSlot, 1>& PostInitTable() {
+    static const std::array<InstallerSlot, 1> table = {
+        installer::NotBuiltYet("IAPRunner"),  // 1
+    };
+    return table;
+}
+
+}  // namespace
+
+std::span<const InstallerSlot> GamblingInstaller::Runners() {
+    return RunnerTable();
+}
+
+std::span<const InstallerSlot> GamblingInstaller::PostInits() {
+    return PostInitTable();
+}
+
+void GamblingInstaller::ReleaseAll() {
+    SingletonManager::ReleaseAll();
+    GamblingBindingManager::Release();
+}
+
+void GamblingInstaller::DoAwake() {
+    ReleaseAll();
+    PropertyManager& properties = PropertyManager::Construct();
+    properties.AddRootContext(PlayerData::Instance());
+    GamblingBindingManager::Construct();
+    installer::RunSteps(RunnerTable().data(), RunnerTable().size());
+}
+
+void GamblingInstaller::DoStart() {
+    if (PropertyManager* properties = PropertyManager::Instance()) {
+        properties->InstallScene();
+    } else {
+        io::Log::Error(
+            "\"TimeMachine\" starts without its screen-binding manager: nothing is bound");
+    }
+    installer::RunSteps(PostInitTable().data(), PostInitTable().size());
+}
+
+}  // namespace delve

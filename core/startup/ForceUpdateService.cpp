@@ -1,0 +1,29 @@
+#include "core/startup/ForceUpdateService.h"
+
+#include <string>
+
+#include "core/settings/GameSettings.h"
+#include "core/localisation/LocalizationService.h"
+#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/NativeDialogs.h"
+
+namespace delve {
+namespace {
+
+// The key itself stands in for a text the table lacks, so the dialog never shows empty.
+std::string Localised(std::string_view key) {
+    if (auto text = LocalizationService::Instance().Text(key)) return *text;
+    return std::string(key);
+}
+
+}  // namespace
+
+void ForceUpdateService::ShowForceUpdateDialog() {
+    sdk::NativeDialogs::Current().ShowMessage(
+        Localised(kTitleKey), Localised(kBodyKey), Localised(kButtonKey), [] {
+            sdk::AndroidBridge::Current().OpenUri(GameSettings::Instance().AndroidUpdateUrl);
+            ShowForceUpdateDialog();
+        });
+}
+
+}  // namespace delve

@@ -1,0 +1,58 @@
+#include "core/startup/GameReset.h"
+
+#include <exception>
+#include <string>
+
+#include "core/lifetimes/RoutineHost.h"
+#include "core/sceneflow/SceneKind.h"
+#include "core/sceneflow/SceneLoadHelper.h"
+#include "core/sceneflow/SceneNames.h"
+#include "core/config/StringCache.h"
+#include "platform/app/Files.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/routines/Wait.h"
+#include "platform/io/Log.h"
+#include "state/save/PersistentDataPath.h"
+#include "state/record/PlayerData.h"
+#include "state/save/SaveLoad.h"
+
+namespace delve {
+namespace {
+
+// The save service's reset asks the custom level service to delete its file; until that service
+// is part of the game, the reset makes sure the file is gone itself.
+void DeleteCustomLevelFile() {
+    try {
+        engine::Files::Delete(PersistentDataPath::Get() + std::string(GameReset::kCustomLevelFile));
+    } catch (const std::exception& e) {
+        io::Log::Error(std::string("Custom level file cannot be deleted: ") + e.what());
+    }
+}
+
+}  // namespace
+
+void GameReset::ResetGame() {
+    RoutineHost::StartRoutine(ResetRoutine());
+}
+
+engine::Routine GameReset::ResetRoutine() {
+    engine::SceneManager::Current().LoadScene(SceneNames::kEmpty);
+    co_await engine::WaitForFrames(1);
+
+    SaveLoad::Instance().DebugResetData(PlayerData::Instance());
+    DeleteCustomLevelFile();
+    SceneLoadHelper::ReleaseScenes({SceneKind::Main});
+    try {
+        StringCache::Instance().Clear();
+    } catch (const std::exception& e) {
+        io::Log::Error(std::string("Configuration cache cannot be cleared: ") + e.what());
+    }
+    co_await engine::WaitForFrames(1);
+
+    // The engine layer holds no assets that nothing references: nothing to release.
+    co_await engine::WaitForFrames(1);
+
+    SceneLoadHelper::LoadInitSceneNow();
+}
+
+}  // namespace delve

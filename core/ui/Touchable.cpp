@@ -1,9 +1,0 @@
-#include "core/ui/Touchable.h"
-
-namespace delve {
-
-void Touchable::OnEnable() {
-    SetColor(color().WithAlpha(0.0f));
-}
-
-}  // namespace delve

@@ -1,0 +1,99 @@
+#include "core/ui/components/SlerpParticle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/random/Random.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/io/Log.h"
+
+namespace delve {
+
+using engine::Vector3;
+
+Vector3 SlerpParticle::Slerp(const Vector3& a, const Vector3& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float la = a.magnitude();
+    const float lb = b.magnitude();
+    if (la < 1e-6f || lb < 1e-6f) return Vector3::Lerp(a, b, t);
+    const Vector3 da = a / la;
+    const Vector3 db = b / lb;
+    const float cosAngle = std::clamp(Vector3::Dot(da, db), -1.0f, 1.0f);
+    const float angle = std::acos(cosAngle);
+    const float length = la + (lb - la) * t;
+    if (angle < 1e-4f) return Vector3::Lerp(a, b, t);
+    Vector3 dir;
+    if (angle > 3.14159f) {
+        // Opposite directions: turn through any perpendicular axis.
+        Vector3 axis = Vector3::Cross(da, Vector3::up());
+        if (axis.sqrMagnitude() < 1e-8f) axis = Vector3::Cross(da, Vector3::right());
+        axis = axis.normalized();
+        const float turn = angle * t;
+        dir = da * std::cos(turn) + axis * std::sin(turn);
+    } else {
+        const float s = std::sin(angle);
+        dir = da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s);
+    }
+    return dir * length;
+}
+
+void SlerpParticle::SetupParticle(const Vector3& start, const Vector3& target, float flightTime,
+                                  engine::Ref<engine::Animator> hitAnimator, std::string trigger,
+                                  bool pooled, std::function<void()> hitAction) {
+    const engine::Random::Point offset = engine::Random::Current().InsideUnitCircle();
+    m_movefrom = {start.x + offset.x * RandomOffsetRadius, start.y + offset.y * RandomOffsetRadius,
+                  start.z};
+    m_moveto = target;
+    // A flight of no length (or a bad one) ends in its first frame.
+    m_invJourneyTime = flightTime > 0.0f && std::isfinite(flightTime)
+                           ? 1.0f / flightTime
+                           : std::numeric_limits<float>::infinity();
+    transform().SetPosition(m_movefrom);
+    m_startTime = engine::Time::time();
+    moveType = engine::Random::Current().Range(0, 2) == 0 ? MoveType::lerp : MoveType::slerp;
+    m_hitAnimator = std::move(hitAnimator);
+    m_trigger = std::move(trigger);
+    m_pooled = pooled;
+    m_hitAction = std::move(hitAction);
+    m_flying = true;
+    gameObject().SetActive(true);
+}
+
+void SlerpParticle::Update() {
+    if (!m_flying) return;
+    const float elapsed = engine::Time::time() - m_startTime;
+    const float t = std::isinf(m_invJourneyTime) ? 1.0f : elapsed * m_invJourneyTime;
+    const float eased = std::clamp(t, 0.0f, 1.0f);
+    const float k = eased * eased * eased;
+    transform().SetPosition(moveType == MoveType::lerp ? Vector3::Lerp(m_movefrom, m_moveto, k)
+                                                       : Slerp(m_movefrom, m_moveto, k));
+    if (t >= 1.0f) Hit();
+}
+
+void SlerpParticle::Hit() {
+    m_flying = false;
+    // The hit animation's trigger is fired here once the engine has animation controllers; until
+    // then no controller can be given (m_hitAnimator is always empty).
+    const engine::Ref<SlerpParticle> self(this);
+    if (m_hitAction) {
+        auto action = std::move(m_hitAction);
+        m_hitAction = nullptr;
+        try {
+            action();
+        } catch (const std::exception& e) {
+            io::Log::Error(std::string("The hit action of a reward particle failed: ") + e.what());
+        }
+    }
+    if (!self) return;
+    if (m_pooled) {
+        gameObject().SetActive(false);
+    } else {
+        engine::Object::Destroy(gameObject());
+    }
+}
+
+}  // namespace delve

@@ -1,0 +1,64 @@
+#pragma once
+// A reward particle that flies from a point to a counter: launched with SetupParticle, it starts
+// at the start point moved by a random offset within RandomOffsetRadius in x and y, and eases
+// towards the target along a straight or a spherical path (picked at random), at t^3 of the
+// flight time t; in the frame in which the flight ends it fires the hit animation's trigger, runs
+// the hit action, and then goes back to its pool (deactivated) or is destroyed.
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace delve::engine {
+class Animator;
+}
+
+namespace delve {
+
+class SlerpParticle : public engine::Behaviour {
+public:
+    enum class MoveType { lerp = 0, slerp = 1 };
+
+    SlerpParticle() = default;
+    SlerpParticle(const SlerpParticle& other)
+        : engine::Behaviour(other), RandomOffsetRadius(other.RandomOffsetRadius) {}
+
+    float RandomOffsetRadius = 0.3f;
+    MoveType moveType = MoveType::lerp;
+
+    // Launches a flight of flightTime seconds (game time) and activates the object. The hit
+    // animation (may be empty) gets `trigger` when the flight ends.
+    void SetupParticle(const engine::Vector3& start, const engine::Vector3& target,
+                       float flightTime, engine::Ref<engine::Animator> hitAnimator,
+                       std::string trigger, bool pooled, std::function<void()> hitAction);
+
+    [[nodiscard]] bool flying() const { return m_flying; }
+    [[nodiscard]] const engine::Vector3& moveFrom() const { return m_movefrom; }
+    [[nodiscard]] const engine::Vector3& moveTo() const { return m_moveto; }
+
+    // Spherical interpolation of two points seen from the origin: the direction turns along the
+    // great circle and the length changes linearly; t is clamped to 0..1.
+    [[nodiscard]] static engine::Vector3 Slerp(const engine::Vector3& a, const engine::Vector3& b,
+                                               float t);
+
+protected:
+    void Update() override;
+
+private:
+    void Hit();
+
+    engine::Vector3 m_movefrom;
+    engine::Vector3 m_moveto;
+    float m_invJourneyTime = 0.0f;
+    float m_startTime = 0.0f;
+    engine::Ref<engine::Animator> m_hitAnimator;
+    std::string m_trigger;
+    bool m_pooled = false;
+    std::function<void()> m_hitAction;
+    bool m_flying = false;
+};
+
+}  // namespace delve

@@ -1,0 +1,460 @@
+#include "platform/engine/scene/Lifecycle.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/routines/RoutineScheduler.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/io/Log.h"
+
+namespace delve::engine {
+namespace {
+
+// Runs one hook; an error it throws is logged and does not stop the frame.
+template <class Fn>
+void Guarded(const char* hook, const GameObject* object, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        io::Log::Error(std::string("Error in ") + hook + " of \"" + (object ? object->name() : "") +
+                       "\": " + e.what());
+    } catch (...) {
+        io::Log::Error(std::string("Error in ") + hook + " of \"" + (object ? object->name() : "") +
+                       "\"");
+    }
+}
+
+// How many times a destruction re-runs hooks for components its own hooks added meanwhile.
+constexpr int kDestroyRounds = 8;
+
+}  // namespace
+
+Lifecycle::Lifecycle(Engine& engine) : m_engine(engine) {}
+
+Lifecycle::~Lifecycle() = default;
+
+GameObject& Lifecycle::CreateObject(std::string name, GameObject* parent,
+                                    std::shared_ptr<detail::ObjectHandle> handle) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject& object = *owned;
+    if (handle) object.AdoptHandle(std::move(handle));
+    if (parent != nullptr) {
+        object.m_parent = parent;
+        object.m_scene = parent->m_scene;
+        object.m_activeInHierarchy = parent->m_activeInHierarchy;
+        parent->m_children.push_back(std::move(owned));
+    } else {
+        Scene& scene = m_engine.Scenes().activeScene();
+        object.m_scene = &scene;
+        if (m_stagingDepth > 0) {
+            object.m_staged = true;
+            m_stagedRoots.emplace_back(object);
+        }
+        object.m_activeInHierarchy = !object.m_staged;
+        scene.m_roots.push_back(std::move(owned));
+    }
+    return object;
+}
+
+void Lifecycle::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.m_gameObject = &object;
+    object.m_components.push_back(std::move(component));
+    if (object.m_activeInHierarchy) ActivateComponent(c);
+}
+
+void Lifecycle::ActivateComponent(Component& c) {
+    if (c.m_destroying) return;
+    Ref<Component> guard(c);
+    if (!c.m_awoken) {
+        c.m_awoken = true;
+        Guarded("Awake", c.m_gameObject, [&] { c.Awake(); });
+        if (!guard) return;
+    }
+    if (!c.m_isBehaviour) return;
+    auto& b = static_cast<Behaviour&>(c);
+    if (b.m_enabled && !b.m_activeAndEnabled && !b.m_destroying &&
+        b.m_gameObject->m_activeInHierarchy) {
+        EnableBehaviour(b);
+    }
+}
+
+void Lifecycle::EnableBehaviour(Behaviour& b) {
+    b.m_activeAndEnabled = true;
+    Register(b);
+    if (!b.m_started && !b.m_startQueued) {
+        b.m_startQueued = true;
+        m_startQueue.emplace_back(b);
+    }
+    Guarded("OnEnable", b.m_gameObject, [&] { b.OnEnable(); });
+}
+
+void Lifecycle::DisableBehaviour(Behaviour& b) {
+    b.m_activeAndEnabled = false;
+    Unregister(b);
+    Ref<Behaviour> guard(b);
+    Guarded("OnDisable", b.m_gameObject, [&] { b.OnDisable(); });
+    if (guard) m_engine.routines().StopAll(b);
+}
+
+void Lifecycle::SetEnabled(Behaviour& b, bool enabled) {
+    if (b.m_enabled == enabled) return;
+    b.m_enabled = enabled;
+    if (b.m_gameObject == nullptr) return;
+    if (enabled) {
+        // A behaviour not yet awoken is enabled by its own activation, which is on its way.
+        if (b.m_gameObject->m_activeInHierarchy && b.m_awoken && !b.m_activeAndEnabled &&
+            !b.m_destroying) {
+            EnableBehaviour(b);
+        }
+    } else if (b.m_activeAndEnabled) {
+        DisableBehaviour(b);
+    }
+}
+
+void Lifecycle::SetActive(GameObject& object, bool active) {
+    if (object.m_activeSelf == active) return;
+    object.m_activeSelf = active;
+    RefreshActivation(object);
+}
+
+void Lifecycle::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (const auto& child : root.m_children) CollectSubtree(*child, out);
+}
+
+void Lifecycle::MarkSubtree(GameObject& object, bool active, std::vector<GameObject*>& changed) {
+    object.m_activeInHierarchy = active;
+    changed.push_back(&object);
+    for (const auto& child : object.m_children) {
+        const bool childActive =
+            active && child->m_activeSelf && !child->m_staged && !child->m_destroying;
+        if (childActive != child->m_activeInHierarchy) MarkSubtree(*child, childActive, changed);
+    }
+}
+
+// Brings the cached active-in-hierarchy flags of object's subtree up to date and lists the objects
+// whose flag changed; returns whether the subtree became active.
+bool Lifecycle::MarkActivation(GameObject& object, std::vector<GameObject*>& changed) {
+    const bool parentActive = object.m_parent ? object.m_parent->m_activeInHierarchy : true;
+    const bool active =
+        object.m_activeSelf && !object.m_staged && !object.m_destroying && parentActive;
+    if (active != object.m_activeInHierarchy) MarkSubtree(object, active, changed);
+    return active;
+}
+
+// Runs the hooks of the components of objects whose state changed, parents before children,
+// components in order. The flags are all set before any hook runs, so every hook sees the final
+// state; each hook is skipped when an earlier one has already undone the change.
+void Lifecycle::RunActivationHooks(const std::vector<GameObject*>& changed, bool active) {
+    std::vector<Ref<Component>> components;
+    for (GameObject* g : changed) {
+        for (const auto& c : g->m_components) components.emplace_back(*c);
+    }
+    if (active) {
+        for (const auto& ref : components) {
+            Component* c = ref.Get();
+            if (c != nullptr && c->m_gameObject->m_activeInHierarchy) ActivateComponent(*c);
+        }
+        return;
+    }
+    for (const auto& ref : components) {
+        Component* c = ref.Get();
+        if (c == nullptr || !c->m_isBehaviour) continue;
+        auto& b = static_cast<Behaviour&>(*c);
+        if (b.m_activeAndEnabled && !b.m_gameObject->m_activeInHierarchy) DisableBehaviour(b);
+    }
+}
+
+void Lifecycle::RefreshActivation(GameObject& object) {
+    std::vector<GameObject*> changed;
+    const bool active = MarkActivation(object, changed);
+    if (!changed.empty()) RunActivationHooks(changed, active);
+}
+
+std::vector<std::unique_ptr<GameObject>>& Lifecycle::SiblingsOf(GameObject& object) {
+    return object.m_parent ? object.m_parent->m_children : object.m_scene->m_roots;
+}
+
+std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
+    auto& siblings = SiblingsOf(object);
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& p) { return p.get() == &object; });
+    if (it == siblings.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    return owned;
+}
+
+void Lifecycle::SetSceneRecursive(GameObject& object, Scene& scene) {
+    object.m_scene = &scene;
+    for (const auto& child : object.m_children) SetSceneRecursive(*child, scene);
+}
+
+void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPositionStays) {
+    if (parent == object.m_parent) return;
+    if (parent != nullptr && parent->IsChildOf(object)) {
+        io::Log::Warning("\"" + object.m_name + "\" cannot be parented under itself or its child");
+        return;
+    }
+    Transform& t = object.m_transform;
+    const Vector3 worldPosition = t.position();
+    const Quaternion worldRotation = t.rotation();
+    const Vector3 worldScale = t.lossyScale();
+
+    std::unique_ptr<GameObject> owned = Detach(object);
+    if (!owned) return;
+    if (parent != nullptr) {
+        object.m_parent = parent;
+        parent->m_children.push_back(std::move(owned));
+        if (object.m_scene != parent->m_scene) SetSceneRecursive(object, *parent->m_scene);
+    } else {
+        object.m_parent = nullptr;
+        object.m_scene->m_roots.push_back(std::move(owned));
+    }
+    if (worldPositionStays) {
+        t.SetPosition(worldPosition);
+        t.SetRotation(worldRotation);
+        const Vector3 parentScale = parent ? parent->m_transform.lossyScale() : Vector3::one();
+        auto divide = [](float v, float by) { return by == 0.0f ? 0.0f : v / by; };
+        t.SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                         divide(worldScale.z, parentScale.z)});
+    }
+    RefreshActivation(object);
+}
+
+void Lifecycle::SetSiblingIndex(GameObject& object, int index) {
+    auto& siblings = SiblingsOf(object);
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& p) { return p.get() == &object; });
+    if (it == siblings.end()) return;
+    const auto from = static_cast<std::size_t>(it - siblings.begin());
+    const std::size_t last = siblings.size() - 1;
+    const std::size_t to = index < 0 ? 0 : std::min(static_cast<std::size_t>(index), last);
+    if (from == to) return;
+    std::unique_ptr<GameObject> owned = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+}
+
+void Lifecycle::DontDestroyOnLoad(GameObject& object) {
+    if (object.m_parent != nullptr) {
+        io::Log::Warning("DontDestroyOnLoad keeps top-level objects only; \"" + object.m_name +
+                         "\" has a parent");
+        return;
+    }
+    Scene& keep = m_engine.Scenes().dontDestroyOnLoadScene();
+    if (object.m_scene == &keep) return;
+    std::unique_ptr<GameObject> owned = Detach(object);
+    if (!owned) return;
+    keep.m_roots.push_back(std::move(owned));
+    SetSceneRecursive(object, keep);
+}
+
+void Lifecycle::RequestDestroy(Object& object) {
+    if (object.m_destroyRequested) return;
+    object.m_destroyRequested = true;
+    m_destroyQueue.emplace_back(object);
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+    if (auto* g = dynamic_cast<GameObject*>(&object)) {
+        DestroyObject(*g);
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+        DestroyComponent(*c);
+    }
+}
+
+void Lifecycle::DestroyComponent(Component& c) {
+    if (c.m_destroying || c.m_gameObject == nullptr) return;
+    c.m_destroying = true;
+    Ref<Component> guard(c);
+    if (c.m_isBehaviour) {
+        auto& b = static_cast<Behaviour&>(c);
+        if (b.m_activeAndEnabled) DisableBehaviour(b);
+        if (!guard) return;
+    }
+    if (c.m_awoken && !c.m_destroyNotified) {
+        c.m_destroyNotified = true;
+        Guarded("OnDestroy", c.m_gameObject, [&] { c.OnDestroy(); });
+        if (!guard) return;
+    }
+    if (c.m_isBehaviour) m_engine.routines().StopAll(static_cast<Behaviour&>(c));
+    GameObject& owner = *c.m_gameObject;
+    const auto it = std::find_if(owner.m_components.begin(), owner.m_components.end(),
+                                 [&](const auto& p) { return p.get() == &c; });
+    if (it == owner.m_components.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    owner.m_components.erase(it);
+    owned.reset();
+}
+
+// OnDisable of every enabled behaviour of the tree, then OnDestroy of every awoken component,
+// parents before children; repeated for components those hooks added; then the tree goes.
+void Lifecycle::DestroyObject(GameObject& object) {
+    if (object.m_destroying) return;
+    Ref<GameObject> guard(object);
+    std::vector<GameObject*> tree;
+    for (int round = 0; round < kDestroyRounds; ++round) {
+        tree.clear();
+        CollectSubtree(object, tree);
+        std::vector<Ref<Component>> components;
+        for (GameObject* g : tree) {
+            g->m_destroying = true;
+            g->m_activeInHierarchy = false;
+            for (const auto& c : g->m_components) components.emplace_back(*c);
+        }
+        bool ranHooks = false;
+        for (const auto& ref : components) {
+            Component* c = ref.Get();
+            if (c == nullptr || !c->m_isBehaviour) continue;
+            auto& b = static_cast<Behaviour&>(*c);
+            if (!b.m_activeAndEnabled) continue;
+            ranHooks = true;
+            DisableBehaviour(b);
+        }
+        if (!guard) return;
+        for (const auto& ref : components) {
+            Component* c = ref.Get();
+            if (c == nullptr) continue;
+            c->m_destroying = true;
+            if (!c->m_awoken || c->m_destroyNotified) continue;
+            ranHooks = true;
+            c->m_destroyNotified = true;
+            Guarded("OnDestroy", c->m_gameObject, [&] { c->OnDestroy(); });
+        }
+        if (!guard) return;
+        if (!ranHooks) break;
+    }
+    std::unique_ptr<GameObject> owned = Detach(object);
+    owned.reset();
+}
+
+void Lifecycle::DestroySceneObjects(Scene& scene) {
+    for (int round = 0; round < 16 && !scene.m_roots.empty(); ++round) {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& r : scene.m_roots) roots.emplace_back(*r);
+        for (const auto& ref : roots) {
+            if (GameObject* g = ref.Get()) DestroyObject(*g);
+        }
+    }
+    if (!scene.m_roots.empty()) {
+        io::Log::Error("Objects kept being made while the scene \"" + scene.m_name +
+                       "\" was destroyed; they were removed without their hooks");
+        scene.m_roots.clear();
+    }
+}
+
+std::size_t Lifecycle::BeginStaging() {
+    ++m_stagingDepth;
+    return m_stagedRoots.size();
+}
+
+// Only the outermost staging releases: a template instantiated inside a builder wakes with the
+// tree it was built into.
+void Lifecycle::EndStaging(std::size_t mark) {
+    if (m_stagingDepth > 0) --m_stagingDepth;
+    if (m_stagingDepth > 0) return;
+    mark = std::min(mark, m_stagedRoots.size());
+    std::vector<Ref<GameObject>> roots(m_stagedRoots.begin() + static_cast<std::ptrdiff_t>(mark),
+                                       m_stagedRoots.end());
+    m_stagedRoots.resize(mark);
+    // Every released tree is active before the first Awake, as in a scene that has just loaded.
+    for (const auto& ref : roots) {
+        if (GameObject* g = ref.Get()) g->m_staged = false;
+    }
+    std::vector<GameObject*> changed;
+    for (const auto& ref : roots) {
+        if (GameObject* g = ref.Get()) MarkActivation(*g, changed);
+    }
+    if (!changed.empty()) RunActivationHooks(changed, true);
+}
+
+void Lifecycle::RunStartPass() {
+    // Behaviours enabled by a Start join this pass, so they too start before their first Update.
+    for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
+        const Ref<Behaviour> ref = m_startQueue[i];
+        Behaviour* b = ref.Get();
+        if (b == nullptr) continue;
+        b->m_startQueued = false;
+        if (b->m_activeAndEnabled && !b->m_started) {
+            b->m_started = true;
+            Guarded("Start", b->m_gameObject, [b] { b->Start(); });
+        }
+    }
+    m_startQueue.clear();
+}
+
+void Lifecycle::RunUpdatePass() {
+    ++m_iterating;
+    const std::size_t n = m_behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (b != nullptr && b->m_started) Guarded("Update", b->m_gameObject, [b] { b->Update(); });
+    }
+    --m_iterating;
+    Compact();
+}
+
+void Lifecycle::RunLateUpdatePass() {
+    ++m_iterating;
+    const std::size_t n = m_behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (b != nullptr && b->m_started) {
+            Guarded("LateUpdate", b->m_gameObject, [b] { b->LateUpdate(); });
+        }
+    }
+    --m_iterating;
+    Compact();
+}
+
+void Lifecycle::ProcessDestroyQueue() {
+    for (int round = 0; round < 64 && !m_destroyQueue.empty(); ++round) {
+        std::vector<Ref<Object>> queue = std::move(m_destroyQueue);
+        m_destroyQueue.clear();
+        for (const auto& ref : queue) {
+            if (Object* o = ref.Get()) DestroyNow(*o);
+        }
+    }
+}
+
+std::size_t Lifecycle::activeBehaviourCount() const {
+    return m_behaviours.size() - m_tombstones;
+}
+
+void Lifecycle::Forget(Behaviour& b) {
+    Unregister(b);
+}
+
+void Lifecycle::Register(Behaviour& b) {
+    if (b.m_updateIndex >= 0) return;
+    b.m_updateIndex = static_cast<long>(m_behaviours.size());
+    m_behaviours.push_back(&b);
+}
+
+void Lifecycle::Unregister(Behaviour& b) {
+    if (b.m_updateIndex < 0) return;
+    m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = nullptr;
+    b.m_updateIndex = -1;
+    ++m_tombstones;
+}
+
+void Lifecycle::Compact() {
+    if (m_iterating > 0 || m_tombstones == 0) return;
+    std::size_t w = 0;
+    for (Behaviour* b : m_behaviours) {
+        if (b == nullptr) continue;
+        b->m_updateIndex = static_cast<long>(w);
+        m_behaviours[w++] = b;
+    }
+    m_behaviours.resize(w);
+    m_tombstones = 0;
+}
+
+}  // namespace delve::engine

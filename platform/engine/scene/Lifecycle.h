@@ -1,0 +1,89 @@
+#pragma once
+// The engine's bookkeeping of object lifetimes: creation, activation in the hierarchy, enabling,
+// the start queue, the update list, destruction (deferred and immediate), staging of trees being
+// built, and the per-frame passes over behaviours. Every hook call goes through here, so the order
+// of hooks is decided in one place. Internal to the engine; user code uses GameObject, Component,
+// Behaviour and Object.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene/Ref.h"
+
+namespace delve::engine {
+
+class Behaviour;
+class Component;
+class Engine;
+class GameObject;
+class Object;
+class Scene;
+
+class Lifecycle {
+public:
+    explicit Lifecycle(Engine& engine);
+    ~Lifecycle();
+    Lifecycle(const Lifecycle&) = delete;
+    Lifecycle& operator=(const Lifecycle&) = delete;
+
+    // handle: a handle reserved for the new object (when copying a tree), or nullptr.
+    GameObject& CreateObject(std::string name, GameObject* parent,
+                             std::shared_ptr<detail::ObjectHandle> handle = nullptr);
+    void AttachComponent(GameObject& object, std::unique_ptr<Component> component);
+    void SetActive(GameObject& object, bool active);
+    void SetParent(GameObject& object, GameObject* parent, bool worldPositionStays);
+    void SetSiblingIndex(GameObject& object, int index);
+    void SetEnabled(Behaviour& behaviour, bool enabled);
+    void DontDestroyOnLoad(GameObject& object);
+
+    void RequestDestroy(Object& object);
+    void DestroyNow(Object& object);
+    // Destroys every top-level object of scene, including ones its hooks make meanwhile.
+    void DestroySceneObjects(Scene& scene);
+
+    // While staging, new top-level objects are held inactive; EndStaging releases the ones made
+    // since the matching BeginStaging and runs their hooks. Stagings nest.
+    [[nodiscard]] std::size_t BeginStaging();
+    void EndStaging(std::size_t mark);
+
+    void RunStartPass();
+    void RunUpdatePass();
+    void RunLateUpdatePass();
+    void ProcessDestroyQueue();
+
+    // Behaviours currently in the update list.
+    [[nodiscard]] std::size_t activeBehaviourCount() const;
+    // Called by a Behaviour that is deleted while still listed.
+    void Forget(Behaviour& behaviour);
+
+private:
+    static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    static void MarkSubtree(GameObject& object, bool active, std::vector<GameObject*>& changed);
+    bool MarkActivation(GameObject& object, std::vector<GameObject*>& changed);
+    void RunActivationHooks(const std::vector<GameObject*>& changed, bool active);
+    void RefreshActivation(GameObject& object);
+    void ActivateComponent(Component& component);
+    void EnableBehaviour(Behaviour& behaviour);
+    void DisableBehaviour(Behaviour& behaviour);
+    void DestroyComponent(Component& component);
+    void DestroyObject(GameObject& object);
+    void Register(Behaviour& behaviour);
+    void Unregister(Behaviour& behaviour);
+    void Compact();
+    void SetSceneRecursive(GameObject& object, Scene& scene);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
+
+    Engine& m_engine;
+    std::vector<Behaviour*> m_behaviours;
+    std::size_t m_tombstones = 0;
+    int m_iterating = 0;
+    std::vector<Ref<Behaviour>> m_startQueue;
+    std::vector<Ref<Object>> m_destroyQueue;
+    std::vector<Ref<GameObject>> m_stagedRoots;
+    int m_stagingDepth = 0;
+};
+
+}  // namespace delve::engine

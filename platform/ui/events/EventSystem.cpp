@@ -1,0 +1,335 @@
+#include "platform/ui/events/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/time/Time.h"
+#include "platform/io/Log.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/HierarchyPath.h"
+#include "platform/ui/InputField.h"
+
+namespace delve::ui {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+std::vector<EventSystem*>& Enabled() {
+    static std::vector<EventSystem*> list;
+    return list;
+}
+
+// The enabled components of an object that take events of kind H, as references (a handler may
+// destroy another one while the event is handed out).
+template <class H>
+std::vector<engine::Ref<engine::Component>> HandlersOn(const GameObject& object) {
+    std::vector<engine::Ref<engine::Component>> out;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        engine::Component* c = object.GetComponentAt(i);
+        if (dynamic_cast<H*>(c) == nullptr) continue;
+        if (auto* b = dynamic_cast<engine::Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled())
+            continue;
+        out.emplace_back(c);
+    }
+    return out;
+}
+
+// The nearest object at or above `object` with a handler of kind H.
+template <class H>
+GameObject* HandlerTarget(GameObject* object) {
+    for (GameObject* o = object; o != nullptr; o = o->parent()) {
+        if (!HandlersOn<H>(*o).empty()) return o;
+    }
+    return nullptr;
+}
+
+// Calls f on every handler of kind H of the object; a throwing handler is logged.
+template <class H, class F>
+bool Execute(GameObject* object, F&& f) {
+    if (object == nullptr) return false;
+    const engine::Ref<GameObject> keep(object);
+    const auto handlers = HandlersOn<H>(*object);
+    for (const auto& ref : handlers) {
+        H* h = dynamic_cast<H*>(ref.Get());
+        if (h == nullptr) continue;
+        try {
+            f(*h);
+        } catch (const std::exception& e) {
+            io::Log::Error("An interface event handler on " +
+                           (keep ? HierarchyPath(*keep) : std::string("a destroyed object")) +
+                           " failed: " + e.what());
+        } catch (...) {
+            io::Log::Error("An interface event handler failed with an unknown error");
+        }
+    }
+    return !handlers.empty();
+}
+
+template <class H, class F>
+GameObject* ExecuteHierarchy(GameObject* object, F&& f) {
+    GameObject* target = HandlerTarget<H>(object);
+    if (target != nullptr) Execute<H>(target, std::forward<F>(f));
+    return target;
+}
+
+struct WalkState {
+    Vector2 point;
+    int depth = 0;
+    std::vector<RaycastResult>* out = nullptr;
+};
+
+void Walk(GameObject& object, Canvas* canvas, int sortingOrder, bool hittable, WalkState& state) {
+    if (!object.activeInHierarchy()) return;
+    for (Canvas* c : object.GetComponents<Canvas>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (canvas == nullptr) {
+            // A root canvas: only screen-space canvases are hit by screen points.
+            c->RefreshRootPose();
+            hittable = c->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+            sortingOrder = c->sortingOrder();
+        } else if (c->overrideSorting()) {
+            sortingOrder = c->sortingOrder();
+        }
+        canvas = c;
+        break;
+    }
+    if (canvas != nullptr) {
+        for (Graphic* g : object.GetComponents<Graphic>()) {
+            if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+            const int depth = state.depth++;
+            if (!hittable || !g->Raycast(state.point)) continue;
+            RaycastResult r;
+            r.gameObject = object;
+            r.graphic = g;
+            r.canvas = canvas;
+            r.sortingOrder = sortingOrder;
+            r.depth = depth;
+            state.out->push_back(std::move(r));
+        }
+    }
+    for (GameObject* child : object.Children()) Walk(*child, canvas, sortingOrder, hittable, state);
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    return Enabled().empty() ? nullptr : Enabled().back();
+}
+
+bool EventSystem::IsPointOverInterface(const Vector2& screenPoint) {
+    EventSystem* es = current();
+    return es != nullptr && !es->RaycastAll(screenPoint).empty();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) const {
+    std::vector<RaycastResult> hits;
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine == nullptr) return hits;
+    WalkState state;
+    state.point = screenPoint;
+    state.out = &hits;
+    for (GameObject* root : engine->LoadedRoots()) Walk(*root, nullptr, 0, false, state);
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    return hits;
+}
+
+engine::Ref<GameObject> EventSystem::TopmostHit(const Vector2& position) const {
+    const auto hits = RaycastAll(position);
+    return hits.empty() ? engine::Ref<GameObject>() : hits.front().gameObject;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const auto it = m_pointers.find(pointerId);
+    return it != m_pointers.end() && !RaycastAll(it->second.position).empty();
+}
+
+const PointerEventData* EventSystem::pointer(int pointerId) const {
+    const auto it = m_pointers.find(pointerId);
+    return it == m_pointers.end() ? nullptr : &it->second;
+}
+
+PointerEventData& EventSystem::Data(int pointerId) {
+    PointerEventData& d = m_pointers[pointerId];
+    d.pointerId = pointerId;
+    return d;
+}
+
+void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newTarget) {
+    GameObject* old = data.pointerEnter.Get();
+    if (old == newTarget) return;
+    // Both chains are taken before any handler runs: a handler may destroy what it is on.
+    std::vector<engine::Ref<GameObject>> leaving;
+    GameObject* common = nullptr;
+    for (GameObject* o = old; o != nullptr; o = o->parent()) {
+        if (newTarget != nullptr && newTarget->IsChildOf(*o)) {
+            common = o;
+            break;
+        }
+        leaving.emplace_back(o);
+    }
+    std::vector<engine::Ref<GameObject>> entering;
+    for (GameObject* o = newTarget; o != nullptr && o != common; o = o->parent())
+        entering.emplace_back(o);
+    data.pointerEnter = newTarget;
+    for (const auto& o : leaving) {
+        Execute<IPointerExitHandler>(o.Get(),
+                                     [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    }
+    for (const auto& o : entering) {
+        Execute<IPointerEnterHandler>(o.Get(),
+                                      [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    }
+}
+
+void EventSystem::PointerDown(const Vector2& position, int pointerId) {
+    PointerEventData& d = Data(pointerId);
+    d.delta = position - d.position;
+    d.position = position;
+    d.pressPosition = position;
+    d.pressed = true;
+    d.dragging = false;
+    d.eligibleForClick = true;
+    const engine::Ref<GameObject> hit = TopmostHit(position);
+    d.pointerCurrentRaycast = hit;
+    HandleEnterExit(d, hit.Get());
+
+    // The press moves the selection to what it lands on (or clears it).
+    GameObject* selectable = HandlerTarget<ISelectHandler>(hit.Get());
+    if (selectable != m_selected.Get()) SetSelectedGameObject(selectable);
+
+    const engine::Ref<GameObject> press(ExecuteHierarchy<IPointerDownHandler>(
+        hit.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); }));
+    d.pointerPress =
+        press ? press : engine::Ref<GameObject>(HandlerTarget<IPointerClickHandler>(hit.Get()));
+    d.rawPointerPress = hit;
+    d.pointerDrag = HandlerTarget<IDragHandler>(hit.Get());
+}
+
+void EventSystem::PointerMove(const Vector2& position, int pointerId) {
+    PointerEventData& d = Data(pointerId);
+    d.delta = position - d.position;
+    d.position = position;
+    const engine::Ref<GameObject> hit = TopmostHit(position);
+    d.pointerCurrentRaycast = hit;
+    HandleEnterExit(d, hit.Get());
+    if (!d.pressed || !d.pointerDrag) return;
+    if (!d.dragging && Vector2::Distance(position, d.pressPosition) >= dragThreshold) {
+        Execute<IBeginDragHandler>(d.pointerDrag.Get(),
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        d.dragging = true;
+        if (d.pointerPress.Get() != d.pointerDrag.Get()) {
+            // The drag takes over: the press ends without a click.
+            Execute<IPointerUpHandler>(d.pointerPress.Get(),
+                                       [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            d.eligibleForClick = false;
+            d.pointerPress = nullptr;
+            d.rawPointerPress = nullptr;
+        }
+    }
+    if (d.dragging)
+        Execute<IDragHandler>(d.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
+}
+
+void EventSystem::PointerUp(const Vector2& position, int pointerId) {
+    PointerEventData& d = Data(pointerId);
+    d.delta = position - d.position;
+    d.position = position;
+    const engine::Ref<GameObject> hit = TopmostHit(position);
+    d.pointerCurrentRaycast = hit;
+
+    const engine::Ref<GameObject> press = d.pointerPress;
+    Execute<IPointerUpHandler>(press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* clickTarget = HandlerTarget<IPointerClickHandler>(hit.Get());
+    if (press && press.Get() == clickTarget && d.eligibleForClick) {
+        Execute<IPointerClickHandler>(press.Get(),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    }
+    if (d.dragging) {
+        Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    }
+    d.pressed = false;
+    d.dragging = false;
+    d.eligibleForClick = false;
+    d.pointerPress = nullptr;
+    d.rawPointerPress = nullptr;
+    d.pointerDrag = nullptr;
+    // A lifted finger hovers nothing; the mouse goes on hovering what it is over.
+    HandleEnterExit(d, pointerId >= 0 ? nullptr : hit.Get());
+}
+
+void EventSystem::Click(const Vector2& position, int pointerId) {
+    PointerDown(position, pointerId);
+    PointerUp(position, pointerId);
+}
+
+void EventSystem::Scroll(const Vector2& position, const Vector2& delta) {
+    PointerEventData& d = Data(PointerEventData::kMousePointer);
+    d.position = position;
+    d.scrollDelta = delta;
+    ExecuteHierarchy<IScrollHandler>(TopmostHit(position).Get(),
+                                     [&](IScrollHandler& h) { h.OnScroll(d); });
+    d.scrollDelta = {};
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    GameObject* old = m_selected.Get();
+    if (old == object) return;
+    m_selected = object;
+    Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::ReleaseBackKey() {
+    // Outside a frame (a test or a driver between steps) the release belongs to the next frame.
+    const engine::Engine* engine = engine::Engine::TryCurrent();
+    const bool inFrame = engine != nullptr && engine->inFrame();
+    m_backKeyFrame = engine::Time::frameCount() + (inFrame ? 0 : 1);
+}
+
+bool EventSystem::BackKeyReleasedThisFrame() const {
+    return m_backKeyFrame >= 0 && m_backKeyFrame == engine::Time::frameCount();
+}
+
+void EventSystem::TypeText(std::string_view text) {
+    if (GameObject* o = m_selected.Get()) {
+        if (auto* field = o->GetComponent<InputField>()) field->ProcessTyped(text);
+    }
+}
+
+void EventSystem::Backspace() {
+    if (GameObject* o = m_selected.Get()) {
+        if (auto* field = o->GetComponent<InputField>()) field->Backspace();
+    }
+}
+
+void EventSystem::Submit() {
+    if (GameObject* o = m_selected.Get()) {
+        if (auto* field = o->GetComponent<InputField>()) field->DeactivateInputField();
+    }
+}
+
+void EventSystem::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    std::erase(Enabled(), this);
+    // Entries are reset, not erased: a handler that disabled the system may still hold one.
+    for (auto& [id, data] : m_pointers) {
+        data = PointerEventData();
+        data.pointerId = id;
+    }
+    m_selected = nullptr;
+}
+
+}  // namespace delve::ui

@@ -1,0 +1,29 @@
+#pragma once
+// Lays children out in one row (horizontal) or one column (vertical), with spacing between them.
+// Along the row each child keeps its own size, unless the group controls that size and expands
+// the children, which then share the room equally; across it each child keeps its size unless
+// the group controls and expands it to the full room.
+
+#include "platform/ui/layout/LayoutGroup.h"
+
+namespace delve::ui {
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0.0f;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
+    HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
+    void SetLayout(const std::vector<RectTransform*>& children,
+                   const engine::Vector2& size) override;
+
+private:
+    bool m_vertical;
+};
+
+}  // namespace delve::ui

@@ -1,0 +1,170 @@
+#include "platform/ui/layout/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+
+namespace delve::ui {
+
+using engine::Vector2;
+using engine::Vector3;
+
+RectTransform& RectTransform::Create(std::string name, engine::GameObject* parent) {
+    engine::GameObject& object = engine::GameObject::Create(std::move(name), parent);
+    return object.AddComponent<RectTransform>();
+}
+
+RectTransform& RectTransform::Of(engine::GameObject& object) {
+    if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+    return object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    engine::GameObject* p = gameObject().parent();
+    return p != nullptr ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 parentSize;
+    if (RectTransform* p = parentRect()) parentSize = p->rect().size();
+    const Vector2 span{parentSize.x * (m_anchorMax.x - m_anchorMin.x),
+                       parentSize.y * (m_anchorMax.y - m_anchorMin.y)};
+    const Vector2 size = span + m_sizeDelta;
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    RectTransform* p = parentRect();
+    if (p == nullptr) return {};
+    const Rect pr = p->rect();
+    // The point of the anchors' span that the pivot fraction picks, in the parent's space.
+    const float ax = m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x;
+    const float ay = m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+void RectTransform::Sync() const {
+    const Vector3& local = gameObject().transform().localPosition();
+    if (m_hasWritten && (local.x != m_written.x || local.y != m_written.y)) {
+        // Someone moved the Transform: the anchored position follows it.
+        m_anchoredPosition = Vector2{local.x, local.y} - AnchorReference();
+    }
+    Write();
+}
+
+void RectTransform::Write() const {
+    engine::Transform& t = gameObject().transform();
+    const Vector2 p = AnchorReference() + m_anchoredPosition;
+    const Vector3& local = t.localPosition();
+    if (!m_hasWritten || local.x != p.x || local.y != p.y) t.SetLocalPosition({p.x, p.y, local.z});
+    m_written = p;
+    m_hasWritten = true;
+}
+
+void RectTransform::SyncChain() const {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* r = this; r != nullptr; r = r->parentRect()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Sync();
+    return m_anchoredPosition;
+}
+
+void RectTransform::SetAnchorMin(const Vector2& v) {
+    Sync();
+    m_anchorMin = v;
+    Write();
+}
+
+void RectTransform::SetAnchorMax(const Vector2& v) {
+    Sync();
+    m_anchorMax = v;
+    Write();
+}
+
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    Sync();
+    m_anchorMin = min;
+    m_anchorMax = max;
+    Write();
+}
+
+void RectTransform::SetPivot(const Vector2& v) {
+    Sync();
+    m_pivot = v;
+    Write();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& v) {
+    Sync();
+    m_sizeDelta = v;
+    Write();
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& v) {
+    Sync();
+    m_anchoredPosition = v;
+    Write();
+}
+
+void RectTransform::StretchToParent() {
+    Sync();
+    m_anchorMin = {0.0f, 0.0f};
+    m_anchorMax = {1.0f, 1.0f};
+    m_sizeDelta = {0.0f, 0.0f};
+    m_anchoredPosition = {0.0f, 0.0f};
+    Write();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Sync();
+    Vector2 parentSize;
+    if (RectTransform* p = parentRect()) parentSize = p->rect().size();
+    if (axis == Axis::Horizontal) {
+        m_sizeDelta.x = size - parentSize.x * (m_anchorMax.x - m_anchorMin.x);
+    } else {
+        m_sizeDelta.y = size - parentSize.y * (m_anchorMax.y - m_anchorMin.y);
+    }
+    Write();
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    SyncChain();
+    const Rect r = rect();
+    const engine::Transform& t = gameObject().transform();
+    return {
+        t.TransformPoint({r.xMin(), r.yMin(), 0.0f}), t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
+        t.TransformPoint({r.xMax(), r.yMax(), 0.0f}), t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+}
+
+Rect RectTransform::WorldRect() const {
+    const auto c = WorldCorners();
+    Vector2 lo{c[0].x, c[0].y};
+    Vector2 hi = lo;
+    for (const Vector3& p : c) {
+        lo.x = std::min(lo.x, p.x);
+        lo.y = std::min(lo.y, p.y);
+        hi.x = std::max(hi.x, p.x);
+        hi.y = std::max(hi.y, p.y);
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+Vector2 RectTransform::WorldToLocal(const Vector2& point) const {
+    SyncChain();
+    const engine::Transform& t = gameObject().transform();
+    // Measured in the element's plane: the point is taken at the element's own depth.
+    const Vector3 origin = t.position();
+    const Vector3 local = t.InverseTransformPoint({point.x, point.y, origin.z});
+    return {local.x, local.y};
+}
+
+bool RectTransform::ContainsWorldPoint(const Vector2& point) const {
+    return rect().Contains(WorldToLocal(point));
+}
+
+}  // namespace delve::ui

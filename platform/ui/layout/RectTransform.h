@@ -1,0 +1,89 @@
+#pragma once
+// The rectangle of an interface element, laid out in its parent's rectangle. Anchors (fractions
+// of the parent's rect, min and max corner) say which part of the parent the element follows; the
+// pivot (a fraction of the element's own rect) is the point that its position places; the
+// anchored position is the pivot's offset from the anchor reference point; the size delta is what
+// the element adds to the anchors' span (its whole size when both anchors coincide).
+//
+// The object's Transform carries the result: its local position is kept at the anchor reference
+// point plus the anchored position, relative to the parent's pivot, so world corners come from the
+// Transform chain (scale and rotation included). Code that moves the Transform directly (a flying
+// particle) is seen at the next query: the anchored position then follows the Transform.
+// Under a screen-space canvas, world units are screen pixels with y up from the lower-left corner.
+
+#include <array>
+#include <string>
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/ui/layout/Rect.h"
+
+namespace delve::engine {
+class GameObject;
+}
+
+namespace delve::ui {
+
+class RectTransform : public engine::Component {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform&) = default;
+
+    // A new object with a RectTransform, under parent when given.
+    static RectTransform& Create(std::string name, engine::GameObject* parent = nullptr);
+    // The object's RectTransform, added when it has none.
+    static RectTransform& Of(engine::GameObject& object);
+
+    [[nodiscard]] engine::Vector2 anchorMin() const { return m_anchorMin; }
+    [[nodiscard]] engine::Vector2 anchorMax() const { return m_anchorMax; }
+    [[nodiscard]] engine::Vector2 pivot() const { return m_pivot; }
+    [[nodiscard]] engine::Vector2 sizeDelta() const { return m_sizeDelta; }
+    [[nodiscard]] engine::Vector2 anchoredPosition() const;
+    void SetAnchorMin(const engine::Vector2& v);
+    void SetAnchorMax(const engine::Vector2& v);
+    void SetAnchors(const engine::Vector2& min, const engine::Vector2& max);
+    void SetPivot(const engine::Vector2& v);
+    void SetSizeDelta(const engine::Vector2& v);
+    void SetAnchoredPosition(const engine::Vector2& v);
+    // Stretches over the whole parent rect with no margins.
+    void StretchToParent();
+    // Gives the element this size along an axis, whatever its anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // The element's rect in its own space, relative to its pivot.
+    [[nodiscard]] Rect rect() const;
+    [[nodiscard]] engine::Vector2 size() const { return rect().size(); }
+    // Corners in world space: lower-left, upper-left, upper-right, lower-right.
+    [[nodiscard]] std::array<engine::Vector3, 4> WorldCorners() const;
+    // The axis-aligned bounds of the world corners in the x-y plane (screen pixels under a
+    // screen-space canvas).
+    [[nodiscard]] Rect WorldRect() const;
+    // Whether a point of the x-y world plane lies on the element's rect.
+    [[nodiscard]] bool ContainsWorldPoint(const engine::Vector2& point) const;
+    // A world point of the x-y plane in the element's own space (relative to its pivot).
+    [[nodiscard]] engine::Vector2 WorldToLocal(const engine::Vector2& point) const;
+
+    // The parent's RectTransform, or nullptr.
+    [[nodiscard]] RectTransform* parentRect() const;
+
+private:
+    // Brings the Transform and the anchored position in line, parents first.
+    void SyncChain() const;
+    void Sync() const;
+    [[nodiscard]] engine::Vector2 AnchorReference() const;
+    void Write() const;
+
+    engine::Vector2 m_anchorMin{0.5f, 0.5f};
+    engine::Vector2 m_anchorMax{0.5f, 0.5f};
+    engine::Vector2 m_pivot{0.5f, 0.5f};
+    engine::Vector2 m_sizeDelta{100.0f, 100.0f};
+    mutable engine::Vector2 m_anchoredPosition;
+    // The local position last written to the Transform, to notice moves made by others.
+    mutable engine::Vector2 m_written;
+    mutable bool m_hasWritten = false;
+};
+
+}  // namespace delve::ui

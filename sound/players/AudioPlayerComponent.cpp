@@ -1,0 +1,362 @@
+#include "sound/players/AudioPlayerComponent.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/random/Random.h"
+#include "platform/engine/time/Time.h"
+#include "sound/players/AudioGroupComponent.h"
+#include "sound/players/AudioLevels.h"
+#include "sound/players/AudioRandomComponent.h"
+
+namespace delve {
+
+using engine::AudioSource;
+using engine::GameObject;
+using State = AudioObject::AUDIOSTATE;
+
+AudioPlayerComponent::~AudioPlayerComponent() = default;
+
+// --- life cycle --------------------------------------------------------------------------------
+
+void AudioPlayerComponent::Start() {
+    RegisterWithParents();
+    CreateVoices();
+    if (!m_instances.empty()) m_nextAudioObjectToPlay = m_instances.front();
+    FindListener();
+    if (m_settings.playOnInit) Play(nullptr);
+    m_initialised = true;
+}
+
+void AudioPlayerComponent::OnEnable() {
+    if (m_initialised && !m_registeredWithParent) RegisterWithParents();
+}
+
+void AudioPlayerComponent::OnDisable() {
+    UnregisterFromParents();
+}
+
+void AudioPlayerComponent::OnDestroy() {
+    UnregisterFromParents();
+    m_instances.clear();
+    m_nextAudioObjectToPlay.reset();
+}
+
+void AudioPlayerComponent::RegisterWithParents() {
+    GameObject* parentObject = gameObject().parent();
+    if (parentObject == nullptr) return;
+    AudioGroupComponent* group = parentObject->GetComponent<AudioGroupComponent>();
+    m_parentGroupComponent = group;
+    if (group != nullptr && group->RegisterComponent(gameObject())) m_registeredWithParent = true;
+    AudioRandomComponent* random = parentObject->GetComponent<AudioRandomComponent>();
+    m_parentRandomComponent = random;
+    if (random != nullptr && random->RegisterComponent(gameObject())) m_registeredWithParent = true;
+}
+
+void AudioPlayerComponent::UnregisterFromParents() {
+    GameObject* parentObject = gameObject().parent();
+    if (parentObject == nullptr) return;
+    if (auto* group = parentObject->GetComponent<AudioGroupComponent>()) {
+        if (group->UnRegisterComponent(gameObject())) {
+            m_registeredWithParent = false;
+            m_parentGroupComponent = nullptr;
+        }
+    }
+    if (auto* random = parentObject->GetComponent<AudioRandomComponent>()) {
+        if (random->UnRegisterComponent(gameObject())) {
+            m_registeredWithParent = false;
+            m_parentRandomComponent = nullptr;
+        }
+    }
+}
+
+void AudioPlayerComponent::CreateVoices() {
+    const int count = std::max(m_maxInstances, 0);
+    m_instances.reserve(static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n) {
+        GameObject& object = GameObject::Create("[AudioSource " + std::to_string(n) + "] ");
+        AudioSource& source = object.AddComponent<AudioSource>();
+        source.SetPlayOnAwake(false);
+        source.SetVolume(1.0f);
+        source.SetPitch(1.0f);
+        source.SetOutputAudioMixerGroup(m_output);
+        object.SetParent(&gameObject(), true);
+
+        auto voice = std::make_shared<AudioObject>();
+        voice->sceneObject = &object;
+        voice->audioSource = &source;
+        voice->audioState = State::Waiting;
+        object.SetActive(false);
+        ApplySettings(source);
+        m_instances.push_back(std::move(voice));
+    }
+}
+
+void AudioPlayerComponent::ApplySettings(AudioSource& source) const {
+    const AudioObjectPositioning& p = *m_positioning;
+    source.SetPriority(m_priority);
+    source.SetIgnoreListenerVolume(m_settings.ignoreListenerVolume);
+    source.SetIgnoreListenerPause(m_settings.ignoreListenerPause);
+    source.SetBypassEffects(m_settings.bypassEffects);
+    source.SetBypassListenerEffects(m_settings.bypassListenerEffects);
+    source.SetBypassReverbZones(m_settings.bypassReverbZones);
+    source.SetLoop(m_settings.loop);
+    source.SetMute(m_settings.mute);
+    source.SetDopplerLevel(p.dopplerLevel);
+    source.SetSpatialBlend(p.spatialBlend);
+    source.SetSpread(p.spread);
+    source.SetMinDistance(p.minDistance);
+    source.SetMaxDistance(p.maxDistance);
+    switch (p.volumeRolloff) {
+        case AudioObjectPositioning::VOLUMEROLLOFF::LogarithmicRolloff:
+            source.SetRolloffMode(engine::AudioRolloffMode::Logarithmic);
+            break;
+        case AudioObjectPositioning::VOLUMEROLLOFF::LinearRolloff:
+            source.SetRolloffMode(engine::AudioRolloffMode::Linear);
+            break;
+        case AudioObjectPositioning::VOLUMEROLLOFF::Custom:
+            source.SetRolloffMode(engine::AudioRolloffMode::Custom);
+            source.SetCustomRolloffCurve(p.customVolumeRolloff);
+            break;
+    }
+    if (p.useReverbMixCustomCurve) source.SetReverbZoneMixCurve(p.customReverbZoneMixCurve);
+    if (p.useSpatialBlendCurve) source.SetSpatialBlendCurve(p.customSpatialBlendCurve);
+    if (p.useSpreadCustomCurve) source.SetSpreadCurve(p.customSpreadCurve);
+}
+
+void AudioPlayerComponent::FindListener() {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine == nullptr) return;
+    for (engine::AudioListener* listener : engine->FindObjectsOfType<engine::AudioListener>()) {
+        if (listener->enabled()) {
+            m_audioListener = listener;
+            return;
+        }
+    }
+}
+
+// --- requests ----------------------------------------------------------------------------------
+
+void AudioPlayerComponent::TrySteal(GameObject* parent) {
+    engine::AudioListener* listener = m_audioListener.Get();
+    VoiceStealing::Context context;
+    context.listenerKnown = listener != nullptr;
+    if (listener != nullptr) {
+        const engine::Vector3 ear = listener->transform().position();
+        context.distanceToListener = [ear](const AudioObject& voice) {
+            const GameObject* object = voice.sceneObject.Get();
+            return object != nullptr
+                       ? engine::Vector3::Distance(ear, object->transform().position())
+                       : 0.0f;
+        };
+        if (parent != nullptr) {
+            context.newSoundDistance =
+                engine::Vector3::Distance(ear, parent->transform().position());
+        }
+    }
+    std::shared_ptr<AudioObject> stolen =
+        VoiceStealing::Choose(m_instances, m_stealingBehaviour, context);
+    if (!stolen) return;
+    if (AudioSource* source = stolen->audioSource.Get()) source->Stop();
+    m_nextAudioObjectToPlay = std::move(stolen);
+}
+
+void AudioPlayerComponent::Play(GameObject* parent) {
+    if (!m_nextAudioObjectToPlay && !m_instances.empty()) TrySteal(parent);
+    if (!m_nextAudioObjectToPlay) return;
+    AudioObject& voice = *m_nextAudioObjectToPlay;
+    GameObject* object = voice.sceneObject.Get();
+    if (!HasClip() || object == nullptr) return;
+
+    object->SetActive(true);
+    voice.initTime = engine::AudioSystem::CurrentDspTime();
+    voice.parentObject = parent;
+
+    AudioSource* source = voice.audioSource.Get();
+    std::shared_ptr<const engine::AudioClip> clip = PickClip();
+    engine::Random& random = engine::Random::Current();
+    if (source != nullptr) {
+        source->SetClip(clip);
+        if (m_settings.randomiseStartSeekTime && clip) {
+            source->SetTime(random.Range(0.0f, clip->length()));
+        }
+    }
+    voice.targetVolume =
+        m_randomiseVolume ? AudioLevels::Clamp01(random.Range(m_minVolume, m_maxVolume)) : m_volume;
+    voice.targetPitch =
+        m_randomisePitch ? AudioLevels::ClampPitch(random.Range(m_minPitch, m_maxPitch)) : m_pitch;
+    voice.realPitch = voice.targetPitch * m_parentPitch * voice.setPitch;
+    if (m_positioning->randomisePanStereo) {
+        const float pan = random.Range(std::clamp(m_positioning->minRandomPan, -1.0f, 1.0f),
+                                       std::clamp(m_positioning->maxRandomPan, -1.0f, 1.0f));
+        if (source != nullptr) source->SetPanStereo(pan);
+    }
+    if (m_fadeInTime > 0.0f) {
+        if (source != nullptr) source->SetVolume(0.0f);
+        voice.realVolume = 0.0f;
+        voice.curveFadeModifier = 0.0f;
+        voice.audioState = State::FadeIn;
+    } else {
+        voice.realVolume = voice.targetVolume * m_parentVolume * voice.setVolume;
+        if (source != nullptr) source->SetVolume(voice.realVolume);
+        voice.audioState = State::Playing;
+    }
+    if (source != nullptr && source->clip()) source->Play();
+    m_nextAudioObjectToPlay.reset();
+}
+
+void AudioPlayerComponent::Stop(GameObject* parent) {
+    for (const auto& voice : m_instances) {
+        if (voice->parentObject.Get() != parent) continue;
+        AudioSource* source = voice->audioSource.Get();
+        if (source == nullptr || !source->isPlaying()) continue;
+        if (m_fadeOutTime > 0.0f) {
+            voice->currentTimeFading = 0.0f;
+            voice->audioState = State::FadeOut;
+            if (parent != nullptr) voice->curveFadeModifier = 1.0f;
+        } else {
+            source->Stop();
+        }
+    }
+}
+
+void AudioPlayerComponent::StopAll() {
+    for (const auto& voice : m_instances) {
+        if (AudioSource* source = voice->audioSource.Get()) source->Stop();
+    }
+}
+
+void AudioPlayerComponent::Pause(GameObject* parent) {
+    for (const auto& voice : m_instances) {
+        if (voice->parentObject.Get() != parent) continue;
+        voice->audioState = State::Paused;
+        if (AudioSource* source = voice->audioSource.Get()) source->Pause();
+    }
+}
+
+// A resume ends the pause-all: it clears the marks and the flag, so the next call pauses again
+// and a voice marked long ago (since stopped, or taken by a new play) is never started again.
+void AudioPlayerComponent::PauseAll() {
+    if (!m_paused) {
+        bool any = false;
+        for (const auto& voice : m_instances) {
+            AudioSource* source = voice->audioSource.Get();
+            if (source == nullptr || !source->isPlaying()) continue;
+            voice->windowFocusPause = true;
+            source->Pause();
+            voice->audioState = State::Paused;
+            any = true;
+        }
+        if (any) m_paused = true;
+        return;
+    }
+    for (const auto& voice : m_instances) {
+        if (!voice->windowFocusPause) continue;
+        voice->windowFocusPause = false;
+        if (voice->audioState != State::Paused) continue;
+        if (GameObject* object = voice->sceneObject.Get()) object->SetActive(true);
+        if (AudioSource* source = voice->audioSource.Get()) source->Play();
+        voice->audioState = State::Playing;
+    }
+    m_paused = false;
+}
+
+void AudioPlayerComponent::SetVolume(float volume) {
+    for (const auto& voice : m_instances) {
+        if (voice->parentObject.Get() == nullptr) voice->setVolume = volume;
+    }
+}
+
+void AudioPlayerComponent::SetPitch(float pitch) {
+    for (const auto& voice : m_instances) {
+        if (voice->parentObject.Get() == nullptr) voice->setPitch = pitch;
+    }
+}
+
+// --- frame pass --------------------------------------------------------------------------------
+
+void AudioPlayerComponent::Update() {
+    const float dt = engine::Time::deltaTime();
+    // A copy: the list is only reordered by plays, but a hook below may start one.
+    const auto voices = m_instances;
+    for (const auto& voice : voices) {
+        if (voice->audioState == State::Stopped) continue;
+        UpdateVoice(voice, dt);
+    }
+}
+
+void AudioPlayerComponent::UpdateVoice(const std::shared_ptr<AudioObject>& held, float dt) {
+    AudioObject& voice = *held;
+    AudioSource* source = voice.audioSource.Get();
+
+    // 1. Volume by state.
+    if (source != nullptr) {
+        const float level = voice.targetVolume * m_parentVolume * voice.setVolume;
+        switch (voice.audioState) {
+            case State::FadeIn:
+                if (voice.curveFadeModifier < 1.0f) {
+                    voice.curveFadeModifier = m_fadeInCurve.Evaluate(voice.currentTimeFading);
+                    voice.realVolume = AudioLevels::Clamp01(level * voice.curveFadeModifier);
+                    source->SetVolume(voice.realVolume);
+                    voice.currentTimeFading += dt;
+                } else {
+                    voice.currentTimeFading = 0.0f;
+                    voice.audioState = State::Playing;
+                }
+                break;
+            case State::FadeOut:
+                if (voice.curveFadeModifier > 0.0f) {
+                    voice.curveFadeModifier = m_fadeOutCurve.Evaluate(voice.currentTimeFading);
+                    voice.realVolume = AudioLevels::Clamp01(level * voice.curveFadeModifier);
+                    source->SetVolume(voice.realVolume);
+                    voice.currentTimeFading += dt;
+                } else {
+                    voice.currentTimeFading = 0.0f;
+                    voice.audioState = State::Stopped;
+                    voice.realVolume = 0.0f;
+                    source->SetVolume(0.0f);
+                    source->Stop();
+                }
+                break;
+            case State::Playing:
+                voice.realVolume = AudioLevels::Clamp01(level);
+                source->SetVolume(voice.realVolume);
+                break;
+            case State::Paused:
+            case State::Waiting:
+            case State::Stopped:
+                break;
+        }
+    }
+
+    // 2. Position and pan.
+    GameObject* object = voice.sceneObject.Get();
+    if (GameObject* parent = voice.parentObject.Get()) {
+        if (object != nullptr) object->transform().SetPosition(parent->transform().position());
+        if (source != nullptr) source->SetPanStereo(m_positioning->panStereo);
+    } else if (!m_positioning->randomisePanStereo && source != nullptr) {
+        source->SetPanStereo(m_positioning->panStereo);
+    }
+
+    if (source == nullptr) return;
+
+    // 3. Pitch.
+    voice.realPitch = AudioLevels::ClampPitch(m_parentPitch * voice.targetPitch * voice.setPitch);
+    source->SetPitch(voice.realPitch);
+
+    // 4. Take the voice back once its sound has ended. A looping voice of a single-clip player
+    // that never started keeps waiting; one that was stopped is taken back like any other, so a
+    // player that may not steal does not go silent for good.
+    const bool waitingLoop = source->loop() && voice.audioState == State::Waiting;
+    if (!source->isPlaying() && voice.audioState != State::Paused &&
+        (ReclaimsWaitingLoopingVoices() || !waitingLoop)) {
+        voice.audioState = State::Stopped;
+        if (object != nullptr) object->SetActive(false);
+        if (!m_nextAudioObjectToPlay) m_nextAudioObjectToPlay = held;
+    }
+}
+
+}  // namespace delve

@@ -1,0 +1,112 @@
+#pragma once
+// A sound player: turns Play, Stop and Pause requests into sound through a fixed pool of voices,
+// child objects with one audio source each, made on the player's first frame and reused for every
+// play. A play takes the next voice (a free one), or steals one in use by the stealing rule; each
+// voice remembers the parent object of the event that started it, follows that object's position
+// and is addressed by it in later Stop and Pause requests. Every frame the player fades its voices,
+// applies volume, pitch and pan, and takes back the voices whose sound has ended.
+//
+// The two kinds, AudioComponent (one clip) and AudioRandomSimpleComponent (a clip picked at random
+// per play), differ only in the clip and in whether a looping voice that never started is taken
+// back. A player registers with the group or random player on its parent object, which writes its
+// parent volume and pitch every frame and may lend it a mixer output and a positioning record.
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioCurve.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/Ref.h"
+#include "sound/players/AudioObject.h"
+#include "sound/players/AudioObjectSettings.h"
+#include "sound/players/AudioTreeNode.h"
+#include "sound/players/IPlayableAudioComponent.h"
+#include "sound/players/VoiceStealing.h"
+
+namespace delve {
+
+class AudioGroupComponent;
+class AudioRandomComponent;
+
+class AudioPlayerComponent : public engine::Behaviour,
+                             public AudioTreeNode,
+                             public IPlayableAudioComponent {
+public:
+    using STEALINGBEHAVIOUR = delve::STEALINGBEHAVIOUR;
+    // The voices and registrations belong to one object tree; copying a tree with a player is
+    // refused.
+    static constexpr bool kCloneable = false;
+
+    ~AudioPlayerComponent() override;
+
+    void Play(engine::GameObject* parent) override;
+    void Pause(engine::GameObject* parent) override;
+    // Pauses every playing voice; the next call resumes the voices it paused.
+    void PauseAll() override;
+    void Stop(engine::GameObject* parent) override;
+    void StopAll() override;
+    // The user factors of the voices without parent object; applied by the next frame pass.
+    void SetVolume(float volume);
+    void SetPitch(float pitch);
+
+    // --- editor settings -------------------------------------------------------------------
+    int m_maxInstances = 1;
+    STEALINGBEHAVIOUR m_stealingBehaviour = STEALINGBEHAVIOUR::JustFail;
+    int m_priority = 128;
+    float m_volume = 1.0f;
+    bool m_randomiseVolume = false;
+    float m_minVolume = 1.0f;
+    float m_maxVolume = 1.0f;
+    float m_pitch = 1.0f;
+    bool m_randomisePitch = false;
+    float m_minPitch = 1.0f;
+    float m_maxPitch = 1.0f;
+    // A fade happens when its time is above 0; its curve (value over seconds) sets its shape and
+    // length.
+    float m_fadeInTime = 0.0f;
+    engine::AudioCurve m_fadeInCurve;
+    float m_fadeOutTime = 0.0f;
+    engine::AudioCurve m_fadeOutCurve;
+    AudioObjectSettings m_settings;
+
+    // --- state ---------------------------------------------------------------------------------
+    // The voice the next play uses, or none.
+    std::shared_ptr<AudioObject> m_nextAudioObjectToPlay;
+    // Set while a pause-all holds voices paused.
+    bool m_paused = false;
+    std::vector<std::shared_ptr<AudioObject>> m_instances;
+    engine::Ref<engine::AudioListener> m_audioListener;
+    engine::Ref<AudioGroupComponent> m_parentGroupComponent;
+    engine::Ref<AudioRandomComponent> m_parentRandomComponent;
+    bool m_registeredWithParent = false;
+    bool m_initialised = false;
+
+protected:
+    AudioPlayerComponent() = default;
+
+    [[nodiscard]] virtual bool HasClip() const = 0;
+    // The clip of the play about to start (may draw a random number).
+    virtual std::shared_ptr<const engine::AudioClip> PickClip() = 0;
+    // Whether a looping voice that has not started yet is taken back like any other.
+    [[nodiscard]] virtual bool ReclaimsWaitingLoopingVoices() const = 0;
+
+    // Initialisation on the first frame; the frame pass every frame.
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void RegisterWithParents();
+    void UnregisterFromParents();
+    void CreateVoices();
+    void ApplySettings(engine::AudioSource& source) const;
+    void FindListener();
+    void TrySteal(engine::GameObject* parent);
+    void UpdateVoice(const std::shared_ptr<AudioObject>& voice, float dt);
+};
+
+}  // namespace delve

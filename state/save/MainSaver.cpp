@@ -1,0 +1,61 @@
+#include "state/save/MainSaver.h"
+
+#include <exception>
+
+#include "platform/io/Log.h"
+#include "state/record/PlayerData.h"
+#include "state/save/SaveLoad.h"
+#include "state/time/ServerTimeService.h"
+
+namespace delve {
+
+MainSaver& MainSaver::Instance() {
+    static MainSaver instance;
+    return instance;
+}
+
+void MainSaver::StartUp() {
+    if (m_inited) return;
+    m_inited = true;
+    m_pauseListener = engine::Application::Instance().AddPauseListener([this](bool paused) {
+        if (!paused) return;
+        // The app may be killed in the background: this save is the one that must happen.
+        try {
+            PleaseSave("app_pause", false);
+        } catch (const std::exception& e) {
+            io::Log::Error(std::string("The pause save failed: ") + e.what());
+        }
+    });
+}
+
+void MainSaver::PleaseSave(std::string_view reason, bool /*cloud*/) {
+    m_saving.OnNext(true);
+    SaveLoad::Instance().Save(PlayerData::Instance(), reason);
+    // Signed: a server time that went backwards also waits.
+    const std::int64_t now = ServerTimeService::NowTicks();
+    std::int64_t since = 0;
+    const bool waited = __builtin_sub_overflow(now, m_lastCallTime, &since)
+                            ? now > m_lastCallTime
+                            : since >= kCloudWindowTicks;
+    if (!waited) return;
+    m_lastCallTime = ServerTimeService::NowTicks();
+    if (m_cloudSync) m_cloudSync(std::string(reason));
+}
+
+void MainSaver::QuitApplicationFromAndroidQuitMenu() {
+    PleaseSave("app_quit", false);
+    engine::Application::Instance().Quit();
+}
+
+void MainSaver::ResetForTests() {
+    if (m_pauseListener != 0) {
+        engine::Application::Instance().RemoveListener(m_pauseListener);
+        m_pauseListener = 0;
+    }
+    m_saving = rx::Subject<bool>();
+    m_lastCallTime = 0;
+    m_cloudSync = {};
+    m_inited = false;
+}
+
+}  // namespace delve

@@ -1,0 +1,11 @@
+#include "state/save/PersistentDataPath.h"
+
+#include "platform/app/Application.h"
+
+namespace delve {
+
+std::string PersistentDataPath::Get() {
+    return engine::Application::Instance().PersistentDataPath();
+}
+
+}  // namespace delve

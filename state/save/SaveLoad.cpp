@@ -1,0 +1,202 @@
+#include "state/save/SaveLoad.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/localisation/LocalizationService.h"
+#include "platform/app/Files.h"
+#include "platform/app/IoError.h"
+#include "platform/io/Log.h"
+#include "platform/sdk/NativeDialogs.h"
+#include "state/save/Encryptor.h"
+#include "state/record/NewGame.h"
+#include "state/save/PersistentDataPath.h"
+#include "state/record/PlayerData.h"
+#include "state/record/PlayerDataLoader.h"
+#include "state/record/RecordEnvironment.h"
+#include "state/time/ServerTimeService.h"
+
+namespace delve {
+namespace {
+
+// The dialog's texts when the texts table has none yet (a write can fail during the start-up
+// load, before the texts are parsed).
+constexpr const char* kDiskFullTitle = "Not enough storage";
+constexpr const char* kDiskFullBody =
+    "Your progress could not be saved because the storage of your device is full. Please free "
+    "up some space; the game keeps trying on every save.";
+constexpr const char* kDiskFullButton = "OK";
+
+std::string TextOr(const char* key, const char* fallback) {
+    std::optional<std::string> text = LocalizationService::Instance().Text(key);
+    return text && !text->empty() ? *text : std::string(fallback);
+}
+
+// "/saveGame.idl" -> "/saveGame.unreadable-<ticks>.idl", with "-2", "-3"... when that is taken.
+std::string AsideName(std::string_view fileName, std::int64_t ticks, int attempt) {
+    std::string stem(fileName);
+    std::string extension;
+    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0) {
+        extension = stem.substr(dot);
+        stem.resize(dot);
+    }
+    std::string name = stem + ".unreadable-" + std::to_string(ticks);
+    if (attempt > 1) name += "-" + std::to_string(attempt);
+    return name + extension;
+}
+
+}  // namespace
+
+SaveLoad& SaveLoad::Instance() {
+    static SaveLoad instance;
+    return instance;
+}
+
+std::string SaveLoad::PathOf(std::string_view fileName) {
+    return PersistentDataPath::Get() + std::string(fileName);
+}
+
+io::Json SaveLoad::DataToJSON(const BaseData& baseData) const {
+    io::Json json = io::Json::Object();
+    PlayerDataLoader::Instance().FillJson(json, baseData);
+    return json;
+}
+
+bool SaveLoad::Save(BaseData& baseData, std::string_view reason) {
+    io::Json json = DataToJSON(baseData);
+    const std::int64_t now = ServerTimeService::NowTicks();
+    // Set keeps each key in its place in the document.
+    json.Set("AppVersion", io::Json::String(RecordEnvironment::AppVersion()));
+    json.Set("LastSaved", io::Json::Integer(now));
+    json.Set("LastSavedBy", io::Json::String(std::string(reason)));
+    const bool written = WriteEnciphered(SAVE_FILE, json.Write());
+    // Only a save that reached the disk counts as the last save: the play-session rules measure
+    // absences and session lengths from it.
+    if (written) {
+        baseData.LastSaved = now;
+        baseData.LastSavedBy = std::string(reason);
+    }
+    if (m_afterSave) m_afterSave();
+    return written;
+}
+
+bool SaveLoad::SaveBackup(const BaseData& baseData) {
+    return WriteEnciphered(BAK_FILE, DataToJSON(baseData).Write());
+}
+
+bool SaveLoad::WriteEnciphered(std::string_view fileName, const std::string& plainText) {
+    const std::string cipherText = Encryptor::Encrypt(plainText);
+    try {
+        engine::Files::WriteAtomic(PathOf(fileName), cipherText);
+        return true;
+    } catch (const engine::IoError& e) {
+        io::Log::Error("Could not write " + std::string(fileName) + ": " + e.what());
+        ShowDiskFullDialog();
+        return false;
+    }
+}
+
+void SaveLoad::Load(PlayerData& data) {
+    LoadFile(data, SAVE_FILE, true, [this](PlayerData& d) { LoadBackup(d); });
+}
+
+void SaveLoad::LoadFile(PlayerData& data, std::string_view fileName, bool shouldSaveBackup,
+                        const LoadDefault& funcLoadDefault) {
+    if (!engine::Files::Exists(PathOf(fileName))) {
+        funcLoadDefault(data);
+        return;
+    }
+    try {
+        JSONToData(LoadToJSON(fileName), data);
+    } catch (const std::exception& e) {
+        io::Log::Warning("Could not load " + std::string(fileName) + ": " + e.what());
+        funcLoadDefault(data);
+        return;
+    }
+    if (!shouldSaveBackup) return;
+    // The record loaded; a backup that cannot be written must not undo that.
+    try {
+        SaveBackup(data);
+    } catch (const std::exception& e) {
+        io::Log::Error("Could not write the backup of " + std::string(fileName) + ": " + e.what());
+    }
+}
+
+void SaveLoad::LoadBackup(PlayerData& data) {
+    LoadFile(data, BAK_FILE, false, [this](PlayerData& d) {
+        KeepUnreadableFilesAside();
+        CreateNewData(d);
+    });
+}
+
+void SaveLoad::CreateNewData(PlayerData& data) {
+    NewGame::Fill(data, ServerTimeService::NowTicks());
+    Save(data, kInitialReason);
+}
+
+io::Json SaveLoad::LoadToJSON(std::string_view fileName) const {
+    const std::string cipherText = engine::Files::Read(PathOf(fileName));
+    const std::string plainText = Encryptor::Decrypt(cipherText);
+    if (plainText.find("PlayerId") == std::string::npos) {
+        TrackLoadingError(cipherText.size(), plainText.size());
+        throw std::runtime_error(std::string(kNoPlayerIdMessage));
+    }
+    io::JsonParseResult parsed = io::ParseJson(plainText);
+    if (!parsed.ok) throw std::runtime_error("the save is not JSON (" + parsed.error + ")");
+    return std::move(parsed.value);
+}
+
+void SaveLoad::JSONToData(const io::Json& json, PlayerData& data) const {
+    if (!json.IsObject()) throw std::runtime_error("the save is not a JSON object");
+    const io::Json* id = json.Find("PlayerId");
+    if (id == nullptr || !id->IsString() || id->Text().empty()) {
+        throw std::runtime_error(std::string(kNoPlayerIdMessage));
+    }
+    PlayerDataLoader::Instance().FillBaseData(json, data);
+}
+
+void SaveLoad::TrackLoadingError(std::size_t encryptedLength, std::size_t decryptedLength) const {
+    if (!m_analytics) return;
+    m_analytics("load_failure", {{"encrypted_length", std::to_string(encryptedLength)},
+                                 {"decrypted_length", std::to_string(decryptedLength)}});
+}
+
+void SaveLoad::KeepUnreadableFilesAside() const {
+    // Reached only when neither file could be read: any that exists is damaged, and the new game
+    // is about to be written over the save file. Keep both for a later rescue.
+    const std::int64_t ticks = ServerTimeService::NowTicks();
+    for (const std::string_view fileName : {SAVE_FILE, BAK_FILE}) {
+        const std::string path = PathOf(fileName);
+        if (!engine::Files::Exists(path)) continue;
+        std::string target;
+        for (int attempt = 1; attempt < 100; ++attempt) {
+            target = PathOf(AsideName(fileName, ticks, attempt));
+            if (!engine::Files::Exists(target)) break;
+        }
+        std::error_code error;
+        std::filesystem::rename(path, target, error);
+        if (error) {
+            io::Log::Error("Could not keep the unreadable " + std::string(fileName) +
+                           " aside: " + error.message());
+        } else {
+            io::Log::Warning("Kept the unreadable " + std::string(fileName) + " aside as " +
+                             std::filesystem::path(target).filename().string());
+        }
+    }
+}
+
+void SaveLoad::DebugResetData(PlayerData& data) {
+    if (m_reset) m_reset();
+    CreateNewData(data);
+}
+
+void SaveLoad::ShowDiskFullDialog() {
+    sdk::NativeDialogs::Current().ShowMessage(TextOr("DiskFull.Title", kDiskFullTitle),
+                                              TextOr("DiskFull.Body", kDiskFullBody),
+                                              TextOr("DiskFull.Button", kDiskFullButton), {});
+}
+
+}  // namespace delve

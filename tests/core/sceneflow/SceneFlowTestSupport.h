@@ -1,0 +1,71 @@
+#pragma once
+// A fresh process for the scene-flow tests: a headless engine with the game's six scenes, and the
+// process-wide state of the scene flow (first-scene redirect, installer hooks, release steps,
+// registered runners) as at process start.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/sceneflow/SceneInstallerHooks.h"
+#include "core/sceneflow/SceneLoadHelper.h"
+#include "core/sceneflow/SceneLoader.h"
+#include "core/lifetimes/SingletonManager.h"
+#include "platform/engine/scene/AsyncOperation.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "scenes/Scenes.h"
+
+namespace delve::testing {
+
+inline void ResetSceneFlow() {
+    SingletonManager::ReleaseAll();
+    SceneLoader::ResetProcessStateForTests();
+    SceneInstallerHooks::Clear();
+    SceneLoadHelper::ClearReleaseSteps();
+}
+
+class SceneFlowTest : public ::testing::Test {
+protected:
+    SceneFlowTest() {
+        ResetSceneFlow();
+        scenes::RegisterAll(engine.Scenes());
+        // These tests stand in for the start-up sequence (FinishStartUp): "Initialize" holds
+        // only its loader here, so the real sequence does not run beside them.
+        engine.Scenes().Register("Initialize", [](engine::Scene&) {
+            engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+        });
+    }
+    ~SceneFlowTest() override { ResetSceneFlow(); }
+
+    [[nodiscard]] std::string Active() const { return engine.Scenes().activeSceneName(); }
+
+    // Loads a scene the way the process starts in it.
+    void StartIn(const char* scene) {
+        engine.Scenes().LoadScene(scene);
+        engine.Step();
+    }
+
+    // The last step of the start-up sequence: load the scene the process started in (or "Main")
+    // in the background and wait until it is active. False when it did not complete.
+    bool FinishStartUp() {
+        const std::string target =
+            SceneLoader::InitialScene().empty() ? "Main" : SceneLoader::InitialScene();
+        engine::AsyncOperation load = engine.Scenes().LoadSceneAsync(target);
+        for (int frame = 0; frame < 20 && !load.isDone(); ++frame) engine.Step();
+        return load.isDone();
+    }
+
+    // Steps until the active scene is `scene` (at most `frames` frames); the frames stepped, or -1.
+    int StepUntil(const char* scene, int frames = 10) {
+        for (int i = 1; i <= frames; ++i) {
+            engine.Step();
+            if (Active() == scene) return i;
+        }
+        return -1;
+    }
+
+    engine::Engine engine;
+};
+
+}  // namespace delve::testing

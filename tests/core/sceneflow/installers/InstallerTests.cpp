@@ -1,0 +1,80 @@
+// The gamble and editor installers as the scene flow drives them, and subtrees that install
+// themselves.
+#include <gtest/gtest.h>
+
+#include "core/sceneflow/SceneLoadHelper.h"
+#include "core/lifetimes/SingletonManager.h"
+#include "core/binding/InstallContextsOnStart.h"
+#include "core/binding/ParameterRunnerContext.h"
+#include "core/binding/PropertyManager.h"
+#include "core/sceneflow/installers/ARInstaller.h"
+#include "core/sceneflow/installers/GamblingInstaller.h"
+#include "core/sceneflow/installers/MainInstaller.h"
+#include "core/registries/BindingManager.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/io/Log.h"
+#include "state/record/PlayerData.h"
+#include "tests/core/sceneflow/SceneFlowTestSupport.h"
+
+namespace delve {
+namespace {
+
+class InstallerTest : public testing::SceneFlowTest {
+protected:
+    void StartUp() {
+        StartIn("Initialize");
+        ASSERT_TRUE(FinishStartUp());
+        engine.StepFrames(2);
+    }
+    io::LogCapture capture;  // the gamble and editor scenes have no registry objects yet
+};
+
+TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
+    StartUp();
+    SceneLoadHelper::LoadGamblingScene();
+    ASSERT_GT(StepUntil("TimeMachine"), 0);
+    engine.Step();  // the loader's first frame
+    PropertyManager* binding = PropertyManager::Instance();
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(binding->GetContext("PlayerData", *engine.FindObject("SceneLoader")).As<PlayerData>(),
+              &PlayerData::Instance());
+    EXPECT_EQ(SingletonManager::Count(), 1u);  // its runners join as they are built
+    EXPECT_EQ(GamblingInstaller::Runners().size(), 8u);
+    EXPECT_EQ(GamblingInstaller::Runners().back().name, "GamblingRunner");
+    EXPECT_EQ(BindingManager::Instance(), nullptr);
+}
+
+TEST_F(InstallerTest, EditorScenesGetOneInstallerThatInstallsTheScene) {
+    StartUp();
+    SceneLoadHelper::LoadARScene();
+    ASSERT_GT(StepUntil("AR"), 0);
+    const engine::Ref<ARInstaller> installer(ARInstaller::Instance());
+    ASSERT_TRUE(installer);
+    EXPECT_EQ(engine.FindObjectsOfType<ARInstaller>().size(), 1u);
+    EXPECT_TRUE(installer->RestrictedMode);
+    ASSERT_NE(PropertyManager::Instance(), nullptr);
+    // A context in the scene is installed in the installer's first frame.
+    auto& context = engine::GameObject::Create("Panel").AddComponent<ParameterRunnerContext>();
+    engine.Step();
+    EXPECT_TRUE(context.installed());
+
+    SceneLoadHelper::LoadSimpleEditorScene();
+    ASSERT_GT(StepUntil("LevelEditor"), 0);
+    EXPECT_FALSE(installer);  // gone with its scene
+    EXPECT_NE(ARInstaller::Instance(), nullptr);
+    EXPECT_EQ(engine.FindObjectsOfType<ARInstaller>().size(), 1u);
+    EXPECT_EQ(SingletonManager::Count(), 1u);  // the previous editor's binding was released
+}
+
+TEST_F(InstallerTest, ASubtreeMadeWithoutTheBindingInstallsItselfInItsFirstFrame) {
+    StartUp();
+    engine::GameObject& o = engine::GameObject::Create("Late");
+    o.AddComponent<InstallContextsOnStart>();
+    auto& context = o.AddChild("Holder").AddComponent<ParameterRunnerContext>();
+    EXPECT_FALSE(context.installed());
+    engine.Step();
+    EXPECT_TRUE(context.installed());
+}
+
+}  // namespace
+}  // namespace delve

@@ -1,0 +1,191 @@
+// The hierarchy of game objects and the component queries.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/io/Log.h"
+#include "tests/platform/engine/Probe.h"
+
+namespace delve::engine {
+namespace {
+
+using testing::Probe;
+
+class Marker : public Component {
+public:
+    explicit Marker(int id = 0) : id(id) {}
+    int id;
+};
+
+// A Ref may name a class that is only declared, as headers that forward-declare do.
+class DeclaredLater;
+struct HoldsADeclaredClass {
+    Ref<DeclaredLater> later;
+};
+class DeclaredLater : public Component {};
+
+class GameObjectTest : public ::testing::Test {
+protected:
+    testing::Log log;
+    Engine engine;
+};
+
+TEST_F(GameObjectTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& a = root.AddChild("a");
+    GameObject& b = root.AddChild("b");
+    GameObject& c = root.AddChild("c");
+    auto names = [&] {
+        std::string out;
+        for (GameObject* child : root.Children()) out += child->name();
+        return out;
+    };
+    EXPECT_EQ(names(), "abc");
+    EXPECT_EQ(b.siblingIndex(), 1);
+    c.SetAsFirstSibling();
+    EXPECT_EQ(names(), "cab");
+    c.SetSiblingIndex(99);
+    EXPECT_EQ(names(), "abc");
+    a.SetSiblingIndex(1);
+    EXPECT_EQ(names(), "bac");
+    EXPECT_EQ(root.GetChild(2), &c);
+    EXPECT_EQ(root.GetChild(3), nullptr);
+    EXPECT_EQ(root.GetChild(-1), nullptr);
+    // Top-level objects are ordered within their scene too.
+    GameObject& other = GameObject::Create("other");
+    EXPECT_EQ(other.siblingIndex(), root.siblingIndex() + 1);
+    other.SetAsFirstSibling();
+    EXPECT_EQ(other.siblingIndex(), 0);
+}
+
+TEST_F(GameObjectTest, FindWalksAPathOfChildNamesIncludingInactiveOnes) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& panel = root.AddChild("Panel");
+    GameObject& first = panel.AddChild("Button");
+    panel.AddChild("Button");
+    panel.SetActive(false);
+    EXPECT_EQ(root.Find("Panel"), &panel);
+    EXPECT_EQ(root.Find("Panel/Button"), &first);
+    EXPECT_EQ(root.Find("Button"), nullptr);  // direct children only
+    EXPECT_EQ(root.Find("Panel/Missing"), nullptr);
+    EXPECT_EQ(root.Find("Panel//Button"), nullptr);
+    EXPECT_EQ(root.Find(""), nullptr);
+    EXPECT_EQ(&first.root(), &root);
+    EXPECT_TRUE(first.IsChildOf(root));
+    EXPECT_TRUE(first.IsChildOf(first));
+    EXPECT_FALSE(root.IsChildOf(first));
+}
+
+TEST_F(GameObjectTest, ReparentingKeepsWorldPoseAndRefusesCycles) {
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    a.transform().SetPosition({5, 0, 0});
+    a.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    a.transform().SetLocalScale({2, 2, 2});
+    b.transform().SetPosition({1, 2, 3});
+    b.SetParent(&a);
+    EXPECT_EQ(b.parent(), &a);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(b.transform().position(), {1, 2, 3}));
+    EXPECT_TRUE(Quaternion::ApproximatelyEqual(b.transform().rotation(), Quaternion::identity()));
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(b.transform().lossyScale(), Vector3::one()));
+    b.SetParent(nullptr, false);  // keep the local pose instead
+    EXPECT_EQ(b.parent(), nullptr);
+    EXPECT_TRUE(
+        Vector3::ApproximatelyEqual(b.transform().position(), b.transform().localPosition()));
+
+    io::LogCapture capture;
+    b.SetParent(&a);
+    a.SetParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    a.SetParent(&a);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_TRUE(capture.Contains("cannot be parented under itself"));
+}
+
+TEST_F(GameObjectTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+    GameObject& inactive = GameObject::Create("inactive");
+    inactive.SetActive(false);
+    GameObject& mover = GameObject::Create("mover");
+    mover.AddComponent<Probe>(&log, "m");
+    log.clear();
+    mover.SetParent(&inactive);
+    EXPECT_FALSE(mover.activeInHierarchy());
+    mover.SetParent(nullptr);
+    EXPECT_TRUE(mover.activeInHierarchy());
+    EXPECT_EQ(log, (testing::Log{"m.OnDisable", "m.OnEnable"}));
+}
+
+TEST_F(GameObjectTest, ComponentQueriesSearchInOrderAndHonourActivity) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& hidden = root.AddChild("hidden");
+    GameObject& shown = root.AddChild("shown");
+    GameObject& leaf = hidden.AddChild("leaf");
+    hidden.SetActive(false);
+    root.AddComponent<Marker>(1);
+    root.AddComponent<Marker>(2);
+    leaf.AddComponent<Marker>(3);
+    shown.AddComponent<Marker>(4);
+
+    EXPECT_EQ(root.GetComponent<Marker>()->id, 1);
+    EXPECT_EQ(root.GetComponents<Marker>().size(), 2u);
+    EXPECT_EQ(root.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(shown.GetComponentInChildren<Marker>()->id, 4);
+    auto ids = [](const std::vector<Marker*>& markers) {
+        std::vector<int> out;
+        for (const Marker* m : markers) out.push_back(m->id);
+        return out;
+    };
+    EXPECT_EQ(ids(root.GetComponentsInChildren<Marker>()), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(ids(root.GetComponentsInChildren<Marker>(true)), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(hidden.GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(hidden.GetComponentInChildren<Marker>(true)->id, 3);
+    EXPECT_EQ(leaf.GetComponentInParent<Marker>()->id, 1);  // leaf and hidden are inactive
+    EXPECT_EQ(leaf.GetComponentInParent<Marker>(true)->id, 3);
+    EXPECT_EQ(shown.GetComponentInParent<Marker>()->id, 4);
+    EXPECT_EQ(shown.GetComponent<Marker>()->GetComponentInParent<Marker>()->id, 4);
+    EXPECT_EQ(root.GetComponentAt(1), root.GetComponents<Marker>()[1]);
+    EXPECT_EQ(&root.GetComponent<Marker>()->gameObject(), &root);
+}
+
+TEST_F(GameObjectTest, LayersOutsideZeroToThirtyOneAreIgnored) {
+    GameObject& o = GameObject::Create();
+    EXPECT_EQ(o.name(), "GameObject");
+    EXPECT_EQ(o.tag(), GameObject::kUntagged);
+    o.SetLayer(31);
+    o.SetLayer(32);
+    o.SetLayer(-1);
+    EXPECT_EQ(o.layer(), 31);
+}
+
+TEST_F(GameObjectTest, RefsReadAsGoneOnceTheirObjectIsDestroyed) {
+    GameObject& o = GameObject::Create("o");
+    Marker& marker = o.AddComponent<Marker>(9);
+    const Ref<GameObject> object(o);
+    const Ref<Marker> component(marker);
+    const Ref<Component> base = component;  // converts to a base class
+    const Ref<Object> copy = object;
+    EXPECT_TRUE(object);
+    EXPECT_EQ(component->id, 9);
+    EXPECT_EQ(base, component);
+    EXPECT_EQ(RefCast<Marker>(base).Get(), &marker);
+    EXPECT_FALSE(RefCast<Probe>(base));
+    EXPECT_NE(object, nullptr);
+
+    Object::DestroyImmediate(o);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(component.Get(), nullptr);
+    EXPECT_EQ(object, component);  // both gone
+    EXPECT_THROW((void)component->id, MissingObjectError);
+    EXPECT_FALSE(Ref<Marker>());
+
+    HoldsADeclaredClass holder;
+    holder.later = GameObject::Create("later").AddComponent<DeclaredLater>();
+    EXPECT_TRUE(holder.later);
+}
+
+}  // namespace
+}  // namespace delve::engine

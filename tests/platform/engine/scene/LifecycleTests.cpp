@@ -1,0 +1,282 @@
+// The order in which the engine calls the hooks of components and behaviours.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/io/Log.h"
+#include "tests/platform/engine/Probe.h"
+
+namespace delve::engine {
+namespace {
+
+using testing::Log;
+using testing::Probe;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    Probe& AddProbe(GameObject& object, const std::string& label) {
+        return object.AddComponent<Probe>(&log, label);
+    }
+    // The log since the last call.
+    Log Take() { return std::exchange(log, {}); }
+
+    Log log;  // before the engine, which logs while it shuts down
+    Engine engine;
+};
+
+// A plain component: only Awake and OnDestroy.
+class Plain : public Component {
+public:
+    explicit Plain(Log* log) : m_log(log) {}
+
+protected:
+    void Awake() override { m_log->push_back("plain.Awake"); }
+    void OnDestroy() override { m_log->push_back("plain.OnDestroy"); }
+
+private:
+    Log* m_log;
+};
+
+TEST_F(LifecycleTest, AnActiveObjectWakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    GameObject& o = GameObject::Create("o");
+    AddProbe(o, "a");
+    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable"}));
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.Start", "a.Update", "a.LateUpdate"}));
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentsOfAnInactiveObjectWakeWhenItIsActivated) {
+    GameObject& o = GameObject::Create("o");
+    o.SetActive(false);
+    AddProbe(o, "a");
+    o.AddComponent<Plain>(&log);
+    engine.Step();
+    EXPECT_EQ(Take(), Log{});
+
+    o.SetActive(true);
+    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable", "plain.Awake"}));
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ParentActivationRunsTheSubtreeParentsFirstAndSkipsInactiveChildren) {
+    GameObject& root = GameObject::Create("root");
+    root.SetActive(false);
+    GameObject& child = root.AddChild("child");
+    GameObject& hidden = root.AddChild("hidden");
+    GameObject& grandchild = child.AddChild("grandchild");
+    hidden.SetActive(false);
+    AddProbe(grandchild, "grandchild");
+    AddProbe(hidden, "hidden");
+    AddProbe(child, "child");
+    AddProbe(root, "root1");
+    AddProbe(root, "root2");
+
+    root.SetActive(true);
+    EXPECT_EQ(Take(),
+              (Log{"root1.Awake", "root1.OnEnable", "root2.Awake", "root2.OnEnable", "child.Awake",
+                   "child.OnEnable", "grandchild.Awake", "grandchild.OnEnable"}));
+    engine.Step();
+    Take();
+
+    // Deactivating the parent disables the subtree; activating it again enables without a second
+    // Awake or Start.
+    root.SetActive(false);
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_TRUE(grandchild.activeSelf());
+    EXPECT_EQ(Take(), (Log{"root1.OnDisable", "root2.OnDisable", "child.OnDisable",
+                           "grandchild.OnDisable"}));
+    engine.Step();
+    EXPECT_EQ(Take(), Log{});
+    root.SetActive(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"root1.OnEnable", "root2.OnEnable", "child.OnEnable",
+                           "grandchild.OnEnable", "root1.Update", "root2.Update", "child.Update",
+                           "grandchild.Update", "root1.LateUpdate", "root2.LateUpdate",
+                           "child.LateUpdate", "grandchild.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectsMadeDuringUpdateWakeAtOnceAndFirstUpdateInTheNextFrame) {
+    GameObject& o = GameObject::Create("o");
+    Probe& spawner = AddProbe(o, "spawner");
+    AddProbe(GameObject::Create("after"), "after");
+    spawner.onUpdate = [this](Probe& self) {
+        AddProbe(GameObject::Create("new"), "new");
+        self.onUpdate = nullptr;
+    };
+    engine.Step();
+    EXPECT_EQ(Take(),
+              (Log{"spawner.Awake", "spawner.OnEnable", "after.Awake", "after.OnEnable",
+                   "spawner.Start", "after.Start", "spawner.Update", "new.Awake", "new.OnEnable",
+                   "after.Update", "spawner.LateUpdate", "after.LateUpdate"}));
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"new.Start", "spawner.Update", "after.Update", "new.Update",
+                           "spawner.LateUpdate", "after.LateUpdate", "new.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectsMadeDuringStartStartInTheSameFrame) {
+    Probe& a = AddProbe(GameObject::Create("a"), "a");
+    a.onStart = [this](Probe&) { AddProbe(GameObject::Create("b"), "b"); };
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.Start", "b.Awake", "b.OnEnable", "b.Start", "a.Update", "b.Update",
+                           "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
+    GameObject& victim = GameObject::Create("victim");
+    AddProbe(victim, "victim");
+    victim.AddComponent<Plain>(&log);
+    Probe& killer = AddProbe(GameObject::Create("killer"), "killer");
+    const Ref<GameObject> ref(victim);
+    bool aliveAfterDestroy = false;
+    killer.onUpdate = [&](Probe&) {
+        Object::Destroy(victim);
+        Object::Destroy(victim);  // a second request changes nothing
+        aliveAfterDestroy = ref.IsAlive() && victim.destroyRequested();
+    };
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"victim.Start", "killer.Start", "victim.Update", "killer.Update",
+                           "victim.LateUpdate", "killer.LateUpdate", "victim.OnDisable",
+                           "victim.OnDestroy", "plain.OnDestroy"}));
+    EXPECT_TRUE(aliveAfterDestroy);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateDuringUpdateSkipsTheVictimsUpdate) {
+    Probe& killer = AddProbe(GameObject::Create("killer"), "killer");
+    GameObject& victim = GameObject::Create("victim");
+    AddProbe(victim, "victim");
+    const Ref<GameObject> ref(victim);
+    engine.Step();
+    Take();
+    killer.onUpdate = [&victim](Probe& self) {
+        Object::DestroyImmediate(victim);
+        self.onUpdate = nullptr;
+    };
+    engine.Step();
+    EXPECT_EQ(Take(),
+              (Log{"killer.Update", "victim.OnDisable", "victim.OnDestroy", "killer.LateUpdate"}));
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ABehaviourMayDestroyItsOwnObjectImmediatelyFromUpdate) {
+    GameObject& o = GameObject::Create("o");
+    Probe& self = AddProbe(o, "self");
+    AddProbe(GameObject::Create("other"), "other");
+    self.onUpdate = [](Probe& p) { Object::DestroyImmediate(p.gameObject()); };
+    const Ref<GameObject> ref(o);
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"self.Start", "other.Start", "self.Update", "self.OnDisable",
+                           "self.OnDestroy", "other.Update", "other.LateUpdate"}));
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingATreeDisablesEverythingBeforeAnyOnDestroy) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& child = root.AddChild("child");
+    AddProbe(root, "root");
+    AddProbe(child, "child");
+    child.AddComponent<Plain>(&log);
+    Take();
+    Object::DestroyImmediate(root);
+    EXPECT_EQ(Take(), (Log{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy",
+                           "plain.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ObjectsThatWereNeverActiveGetNoOnDestroy) {
+    GameObject& o = GameObject::Create("o");
+    o.SetActive(false);
+    AddProbe(o, "a");
+    Object::DestroyImmediate(o);
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsObject) {
+    GameObject& o = GameObject::Create("o");
+    Probe& a = AddProbe(o, "a");
+    AddProbe(o, "b");
+    const Ref<Probe> ref(a);
+    Take();
+    Object::Destroy(a);
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                           "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o.componentCount(), 1);
+}
+
+TEST_F(LifecycleTest, ABehaviourDisabledBeforeItsFirstFrameStartsWhenEnabled) {
+    Probe& a = AddProbe(GameObject::Create("o"), "a");
+    a.SetEnabled(false);
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    a.SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_TRUE(a.isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, ABehaviourAddedDisabledWakesButIsNotEnabled) {
+    GameObject& o = GameObject::Create("o");
+    o.SetActive(false);
+    Probe& a = AddProbe(o, "a");
+    a.SetEnabled(false);
+    o.SetActive(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.Awake"}));
+    EXPECT_FALSE(a.isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, BehavioursReEnabledDuringUpdateFirstUpdateInTheNextFrame) {
+    Probe& first = AddProbe(GameObject::Create("first"), "first");
+    Probe& second = AddProbe(GameObject::Create("second"), "second");
+    engine.Step();
+    Take();
+    first.onUpdate = [&second](Probe& self) {
+        second.SetEnabled(false);
+        second.SetEnabled(true);
+        self.onUpdate = nullptr;
+    };
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"first.Update", "second.OnDisable", "second.OnEnable",
+                           "first.LateUpdate", "second.LateUpdate"}));
+    engine.Step();
+    EXPECT_EQ(Take(),
+              (Log{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AnErrorInAHookIsLoggedAndTheFrameGoesOn) {
+    io::LogCapture capture;
+    Probe& a = AddProbe(GameObject::Create("thrower"), "a");
+    AddProbe(GameObject::Create("b"), "b");
+    a.onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(),
+              (Log{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_TRUE(capture.Contains("Error in Update of \"thrower\": boom"));
+}
+
+TEST_F(LifecycleTest, DeactivatingFromOnEnableStopsTheRestOfTheActivation) {
+    GameObject& root = GameObject::Create("root");
+    root.SetActive(false);
+    GameObject& child = root.AddChild("child");
+    Probe& a = AddProbe(root, "a");
+    AddProbe(child, "c");
+    a.onEnable = [&root](Probe& self) {
+        self.onEnable = nullptr;
+        root.SetActive(false);
+    };
+    root.SetActive(true);
+    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    EXPECT_FALSE(child.activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace delve::engine

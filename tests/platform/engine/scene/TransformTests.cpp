@@ -1,0 +1,130 @@
+// Local and world space through chains of parents, and the rotation maths under them.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/math/Vector2.h"
+
+namespace delve::engine {
+namespace {
+
+::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected) {
+    if (Vector3::ApproximatelyEqual(actual, expected, 1e-4f)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    TransformTest()
+        : root(GameObject::Create("root")), mid(root.AddChild("mid")), leaf(mid.AddChild("leaf")) {
+        root.transform().SetLocalPosition({10, 0, 0});
+        root.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        mid.transform().SetLocalPosition({0, 0, 2});
+        mid.transform().SetLocalScale({2, 3, 4});
+        leaf.transform().SetLocalPosition({1, 1, 1});
+        leaf.transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+    }
+
+    Engine engine;
+    GameObject& root;
+    GameObject& mid;
+    GameObject& leaf;
+};
+
+TEST_F(TransformTest, WorldValuesComposeThroughTheParents) {
+    // Turning 90 degrees about y sends +z to +x and +x to -z.
+    EXPECT_TRUE(Near(mid.transform().position(), {12, 0, 0}));
+    // leaf: (1,1,1) scaled by (2,3,4) = (2,3,4), turned = (4,3,-2), moved by mid.
+    EXPECT_TRUE(Near(leaf.transform().position(), {16, 3, -2}));
+    EXPECT_TRUE(Near(mid.transform().TransformPoint({1, 0, 0}), {12, 0, -2}));
+    EXPECT_TRUE(Near(mid.transform().TransformVector({1, 0, 0}), {0, 0, -2}));
+    EXPECT_TRUE(Near(mid.transform().TransformDirection({1, 0, 0}), {0, 0, -1}));
+    EXPECT_TRUE(Near(mid.transform().lossyScale(), {2, 3, 4}));
+    EXPECT_TRUE(Near(root.transform().forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(root.transform().right(), {0, 0, -1}));
+}
+
+TEST_F(TransformTest, InverseTransformsUndoTheForwardOnes) {
+    for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{1, -2, 3}, Vector3{-7.5f, 0.25f, 100}}) {
+        EXPECT_TRUE(
+            Near(leaf.transform().InverseTransformPoint(leaf.transform().TransformPoint(p)), p));
+        EXPECT_TRUE(
+            Near(leaf.transform().InverseTransformVector(leaf.transform().TransformVector(p)), p));
+        EXPECT_TRUE(Near(
+            leaf.transform().InverseTransformDirection(leaf.transform().TransformDirection(p)), p));
+    }
+    // A flat axis cannot be inverted: it maps to 0 instead of dividing by zero.
+    mid.transform().SetLocalScale({0, 1, 1});
+    const Vector3 back = mid.transform().InverseTransformPoint({12, 5, 1});
+    EXPECT_EQ(back.x, 0.0f);
+    EXPECT_TRUE(std::isfinite(back.y) && std::isfinite(back.z));
+}
+
+TEST_F(TransformTest, SettingWorldValuesSolvesForTheLocalOnes) {
+    leaf.transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(Near(leaf.transform().position(), {0, 0, 0}));
+    leaf.transform().SetRotation(Quaternion::identity());
+    EXPECT_TRUE(Near(leaf.transform().forward(), {0, 0, 1}));
+    leaf.transform().LookAt(leaf.transform().position() + Vector3{0, 0, -5});
+    EXPECT_TRUE(Near(leaf.transform().forward(), {0, 0, -1}));
+    leaf.transform().Translate({1, 0, 0});
+    EXPECT_TRUE(Near(leaf.transform().position(), {1, 0, 0}));
+}
+
+TEST(QuaternionTest, EulerAnglesRoundTrip) {
+    for (const Vector3 e : {Vector3{0, 0, 0}, Vector3{30, 45, 60}, Vector3{10, 200, 350},
+                            Vector3{80, 0, 0}, Vector3{0, 270, 15}}) {
+        const Quaternion q = Quaternion::Euler(e);
+        EXPECT_TRUE(Quaternion::ApproximatelyEqual(Quaternion::Euler(q.eulerAngles()), q))
+            << e.x << " " << e.y << " " << e.z;
+        EXPECT_TRUE(Near(q.eulerAngles(), e)) << e.x << " " << e.y << " " << e.z;
+    }
+    // Straight up: the decomposition is not unique, but it still gives the same rotation.
+    const Quaternion up = Quaternion::Euler(90, 30, 20);
+    EXPECT_TRUE(Quaternion::ApproximatelyEqual(Quaternion::Euler(up.eulerAngles()), up));
+}
+
+TEST(QuaternionTest, EulerAppliesZThenXThenY) {
+    const Quaternion q = Quaternion::Euler(90, 90, 0);
+    // x first: forward to down; then y: down stays down.
+    EXPECT_TRUE(Near(q * Vector3::forward(), {0, -1, 0}));
+    EXPECT_TRUE(Near(q * Vector3::up(), {1, 0, 0}));
+    const Quaternion z = Quaternion::Euler(0, 0, 90);
+    EXPECT_TRUE(Near(z * Vector3::right(), {0, 1, 0}));
+}
+
+TEST(QuaternionTest, LookRotationSlerpAndInverse) {
+    const Quaternion look = Quaternion::LookRotation({1, 0, 1});
+    EXPECT_TRUE(Near(look * Vector3::forward(), Vector3{1, 0, 1}.normalized()));
+    EXPECT_TRUE(Near(look * Vector3::up(), {0, 1, 0}));
+    const Quaternion down = Quaternion::LookRotation({0, -1, 0});  // parallel to up: still valid
+    EXPECT_TRUE(Near(down * Vector3::forward(), {0, -1, 0}));
+    EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
+
+    const Quaternion a = Quaternion::identity();
+    const Quaternion b = Quaternion::Euler(0, 90, 0);
+    EXPECT_TRUE(
+        Quaternion::ApproximatelyEqual(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0)));
+    EXPECT_TRUE(Quaternion::ApproximatelyEqual(Quaternion::Slerp(a, b, 2.0f), b));
+    EXPECT_NEAR(Quaternion::Angle(a, b), 90.0f, 1e-3f);
+    EXPECT_TRUE(Quaternion::ApproximatelyEqual(b * Quaternion::Inverse(b), Quaternion::identity()));
+    EXPECT_EQ(Quaternion::AngleAxis(45, Vector3::zero()), Quaternion::identity());
+}
+
+TEST(VectorTest, LengthsDirectionsAndSteps) {
+    EXPECT_FLOAT_EQ((Vector3{3, 4, 0}).magnitude(), 5.0f);
+    EXPECT_EQ((Vector3{1e-7f, 0, 0}).normalized(), Vector3::zero());
+    EXPECT_EQ(Vector3::Cross(Vector3::up(), Vector3::forward()), Vector3::right());
+    EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3), (Vector3{3, 0, 0}));
+    EXPECT_EQ(Vector3::MoveTowards({9, 0, 0}, {10, 0, 0}, 3), (Vector3{10, 0, 0}));
+    EXPECT_EQ(Vector3::Lerp({0, 0, 0}, {10, 0, 0}, 1.5f), (Vector3{10, 0, 0}));
+    EXPECT_EQ(Vector2::MoveTowards({0, 0}, {0, 4}, 5), (Vector2{0, 4}));
+    EXPECT_EQ(Vector2(Vector3{1, 2, 3}), (Vector2{1, 2}));
+}
+
+}  // namespace
+}  // namespace delve::engine

@@ -1,0 +1,96 @@
+// Layout of interface rects: anchors, pivot, size, canvas placement and scaling.
+#include <gtest/gtest.h>
+
+#include "platform/engine/scene/Transform.h"
+#include "platform/ui/layout/CanvasScaler.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace delve::ui {
+namespace {
+
+using engine::Vector2;
+
+class RectTransformTest : public testing::UiFixture {};
+
+TEST_F(RectTransformTest, RootCanvasCoversTheScreen) {
+    EXPECT_EQ(canvas->rectTransform().WorldRect(), Rect(0, 0, 1000, 2000));
+}
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheElement) {
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, size, position;
+        Rect expected;
+    };
+    const Case cases[] = {
+        // Centred 100 x 50 box.
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {450, 975, 100, 50}},
+        // Top-right corner, 10 px in from both edges.
+        {{1, 1}, {1, 1}, {1, 1}, {200, 100}, {-10, -10}, {790, 1890, 200, 100}},
+        // Stretched across the bottom third with 20 px margins left and right.
+        {{0, 0}, {1, 0.333f}, {0.5f, 0.5f}, {-40, 0}, {0, 0}, {20, 0, 960, 666}},
+    };
+    for (const Case& c : cases) {
+        RectTransform& rt = RectTransform::Create("Box", canvasObject);
+        rt.SetAnchors(c.anchorMin, c.anchorMax);
+        rt.SetPivot(c.pivot);
+        rt.SetSizeDelta(c.size);
+        rt.SetAnchoredPosition(c.position);
+        const Rect r = rt.WorldRect();
+        EXPECT_NEAR(r.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(r.y, c.expected.y, 0.01f);
+        EXPECT_NEAR(r.width, c.expected.width, 0.01f);
+        EXPECT_NEAR(r.height, c.expected.height, 0.01f);
+    }
+}
+
+TEST_F(RectTransformTest, CornerAnchoredElementFollowsAScreenResize) {
+    RectTransform& rt = RectTransform::Create("Badge", canvasObject);
+    rt.SetAnchors({1, 1}, {1, 1});
+    rt.SetPivot({1, 1});
+    rt.SetSizeDelta({100, 100});
+    rt.SetAnchoredPosition({0, 0});
+    Screen::SetSize(500, 800);
+    engine.Step();  // the canvas places itself again
+    EXPECT_EQ(rt.WorldRect(), Rect(400, 700, 100, 100));
+    EXPECT_EQ(rt.anchoredPosition(), Vector2(0, 0));
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
+    RectTransform& rt = Panel("Particle", 100, 100, 10, 10);
+    rt.gameObject().transform().SetPosition({300, 400, 0});
+    EXPECT_EQ(rt.WorldRect(), Rect(300, 400, 10, 10));
+    EXPECT_EQ(rt.anchoredPosition(), Vector2(300, 400));
+}
+
+TEST_F(RectTransformTest, ScaledCanvasMapsCanvasUnitsToPixels) {
+    auto& scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler.referenceResolution = {500, 1000};
+    scaler.matchWidthOrHeight = 0;
+    scaler.Refresh();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+    EXPECT_EQ(canvas->rectTransform().size(), Vector2(500, 1000));
+    RectTransform& rt = Panel("Half", 0, 0, 250, 1000);
+    EXPECT_EQ(rt.WorldRect(), Rect(0, 0, 500, 2000));
+    EXPECT_TRUE(rt.ContainsWorldPoint({499, 10}));
+    EXPECT_FALSE(rt.ContainsWorldPoint({501, 10}));
+}
+
+TEST_F(RectTransformTest, ScalerBlendsWidthAndHeightInLogSpace) {
+    CanvasScaler& scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler.referenceResolution = {2000, 500};  // screen is half as wide, four times as tall
+    scaler.matchWidthOrHeight = 0.5f;
+    EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor(), std::sqrt(0.5f * 4.0f));
+}
+
+TEST_F(RectTransformTest, NestedElementsAreLaidOutInTheirParent) {
+    RectTransform& parent = Panel("Parent", 100, 200, 400, 300);
+    RectTransform& child = RectTransform::Create("Child", &parent.gameObject());
+    child.StretchToParent();
+    child.SetSizeDelta({-20, -20});
+    EXPECT_EQ(child.WorldRect(), Rect(110, 210, 380, 280));
+    parent.SetSizeDelta({200, 100});
+    EXPECT_EQ(child.WorldRect(), Rect(110, 210, 180, 80));
+}
+
+}  // namespace
+}  // namespace delve::ui

@@ -1,0 +1,231 @@
+#include "state/remote/ConfigLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "core/lifetimes/RoutineHostBehaviour.h"
+#include "platform/app/Files.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/io/Crc32.h"
+#include "state/save/SaveLoad.h"
+#include "tests/core/startup/StartupHarness.h"
+
+namespace delve {
+namespace {
+
+using Pairs = std::vector<ConfigLoader::ConfigPair>;
+using Values = sdk::RemoteConfigLocal::Values;
+
+// A table text as the remote configuration writes it inside a JSON string.
+std::string AsJsonString(const std::string& table) {
+    std::string out = "\"";
+    for (char c : table) {
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c != '\r') {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string ConfigMessage(const std::string& key, const std::string& table) {
+    return R"({"Config":{")" + key + "\":" + AsJsonString(table) + "}}";
+}
+
+class ConfigLoaderTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveLoad::Instance().Load(PlayerData::Instance());
+        m_host = &engine::GameObject::Create("Host").AddComponent<RoutineHostBehaviour>();
+        h.Frame();
+    }
+
+    // Runs one fetch routine until it has ended.
+    void Fetch(const Values& values) {
+        h.remote.SetRemoteValues(values);
+        m_host->StartRoutine(ConfigLoader::FetchRemoteConfigs());
+        h.Frames(2);
+        ASSERT_TRUE(ConfigLoader::Fetched());
+    }
+    static Pairs Configs() { return ConfigLoader::Configs().value_or(Pairs{}); }
+
+    testing::StartupHarness h;
+    RoutineHostBehaviour* m_host = nullptr;
+};
+
+TEST_F(ConfigLoaderTests, MessagesGiveTheirTablesInOrderThenOneSettingsPairWhereTheFirstWins) {
+    Fetch({{"first", R"({"Config":{"biomes":"one","gears":"g"},
+                         "Settings":{"A":1,"Nested":{"x":1,"y":2}}})"},
+           {"second", R"({"Settings":{"A":2,"B":3,"Nested":{"y":9,"z":5}},
+                          "Config":{"biomes":"two"}})"}});
+    EXPECT_EQ(Configs(), (Pairs{{"biomes", "one"},
+                                {"gears", "g"},
+                                {"biomes", "two"},
+                                {"Settings", R"({"A":1,"B":3,"Nested":{"y":2,"z":5,"x":1}})"}}));
+}
+
+TEST_F(ConfigLoaderTests, TableTextsAreTakenAsWrittenWithOnlyTabAndLineFeedDecoded) {
+    Fetch({{"k", R"({"Config":{"t":"a\tb\n\"q\" c\\d \u0041 e\/f"}})"}});
+    ASSERT_EQ(Configs().size(), 1u);
+    EXPECT_EQ(Configs()[0].second, "a\tb\n\\\"q\\\" c\\\\d \\u0041 e\\/f");
+}
+
+TEST_F(ConfigLoaderTests, FaultyMessagesAreSkippedWithAnErrorButStillCountInTheChecksum) {
+    const Values values = {
+        {"notJson", "{\"Config\": "},
+        {"array", "[1, 2]"},
+        {"configNotObject", R"({"Config": 5})"},
+        {"mixed", R"({"Config":{"number":1,"gears":"first","gears":"second","ok":"yes"}})"},
+    };
+    Fetch(values);
+    EXPECT_EQ(Configs(), (Pairs{{"gears", "first"}, {"ok", "yes"}}));
+    EXPECT_TRUE(h.log.Contains("'notJson' is not JSON"));
+    EXPECT_TRUE(h.log.Contains("'array' is not a JSON object"));
+    EXPECT_TRUE(h.log.Contains("\"Config\" is not an object"));
+    EXPECT_TRUE(h.log.Contains("'number' is not a text"));
+    EXPECT_TRUE(h.log.Contains("'gears' appears twice"));
+
+    std::string all;
+    for (const auto& [key, value] : values) all += value;
+    EXPECT_EQ(ConfigLoader::Crc32(), io::Crc32::Compute(all));
+}
+
+TEST_F(ConfigLoaderTests, TheChecksumCoversTheNonEmptyValuesAsUtf8InKeyOrder) {
+    // "é" and "€" are outside ASCII: a change of such a character must change the checksum.
+    const std::string accented = "{\"Settings\":{\"T\":\"\xc3\xa9\"}}";
+    const std::string euro = "{\"Settings\":{\"T\":\"\xe2\x82\xac\"}}";
+    Fetch({{"a", ""}, {"b", accented}});
+    EXPECT_EQ(ConfigLoader::Crc32(), io::Crc32::Compute(accented));
+    const std::uint32_t withAccent = ConfigLoader::Crc32();
+    Fetch({{"b", euro}});
+    EXPECT_NE(ConfigLoader::Crc32(), withAccent);
+
+    Fetch({{"x", "{}"}, {"y", "{\"Settings\":{}}"}});
+    const std::uint32_t inOrder = ConfigLoader::Crc32();
+    Fetch({{"y", "{\"Settings\":{}}"}, {"x", "{}"}});
+    EXPECT_NE(ConfigLoader::Crc32(), inOrder);
+
+    Fetch({});
+    EXPECT_EQ(ConfigLoader::Crc32(), 0u);
+    EXPECT_TRUE(ConfigLoader::Configs().has_value());
+    EXPECT_TRUE(Configs().empty());
+}
+
+TEST_F(ConfigLoaderTests, AFailedFetchKeepsThePairsOfTheLastSuccessfulOne) {
+    Fetch({{"k", R"({"Config":{"gears":"g"}})"}});
+    const std::uint32_t crc = ConfigLoader::Crc32();
+    h.remote.SetOutcome(sdk::RemoteConfigLocal::Outcome::Fail);
+    Fetch({{"k", R"({"Config":{"gears":"changed"}})"}});
+    EXPECT_EQ(Configs(), (Pairs{{"gears", "g"}}));
+    EXPECT_EQ(ConfigLoader::Crc32(), crc);
+}
+
+TEST_F(ConfigLoaderTests, AFetchThatCannotStartEndsAtOnceWithAWarning) {
+    h.remote.FailNextFetchStart(sdk::RemoteConfigError::Kind::NotInitialized);
+    m_host->StartRoutine(ConfigLoader::FetchRemoteConfigs());
+    EXPECT_TRUE(ConfigLoader::Fetched());
+    EXPECT_FALSE(ConfigLoader::Configs().has_value());
+    EXPECT_TRUE(h.log.Contains("ConfigLoader.FetchRemoteConfigs Remote config service is not"));
+}
+
+TEST_F(ConfigLoaderTests, AFetchThatDoesNotAnswerEndsAfterTenSeconds) {
+    h.remote.SetOutcome(sdk::RemoteConfigLocal::Outcome::Hold);
+    h.remote.SetRemoteValues({{"k", R"({"Config":{"gears":"g"}})"}});
+    m_host->StartRoutine(ConfigLoader::FetchRemoteConfigs());
+    const double start = h.engine.realtimeSinceStartup();
+    while (!ConfigLoader::Fetched() && h.engine.realtimeSinceStartup() - start < 20.0) h.Frame();
+    const double waited = h.engine.realtimeSinceStartup() - start;
+    EXPECT_GE(waited, 10.0 - 1e-6);
+    EXPECT_LT(waited, 10.0 + 2 * testing::StartupHarness::kFrame);
+    EXPECT_FALSE(ConfigLoader::Configs().has_value()) << "nothing arrived in time";
+
+    // An answer after the time-out changes nothing: the routine has ended.
+    h.remote.ReleaseHeld(true);
+    h.Frames(2);
+    EXPECT_FALSE(ConfigLoader::Configs().has_value());
+}
+
+class ConfigOverrideTests : public ConfigLoaderTests {
+protected:
+    std::string Cached(const std::string& key) {
+        return StringCache::Instance().Get(key).value_or("<none>");
+    }
+};
+
+TEST_F(ConfigOverrideTests, NothingFetchedOrTheSameChecksumChangesNothing) {
+    EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs()) << "no fetch yet";
+    Fetch({{"k", ConfigMessage("gears", testing::StartupHarness::Shipped("gears"))}});
+    PlayerData::Instance().StringCacheCrc32 = ConfigLoader::Crc32();
+    const std::string savedBy = PlayerData::Instance().LastSavedBy.value_or("");
+    EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+    EXPECT_TRUE(h.CacheFiles().empty());
+    EXPECT_EQ(PlayerData::Instance().LastSavedBy.value_or(""), savedBy);
+}
+
+TEST_F(ConfigOverrideTests, ANewConfigurationReplacesTheCacheStoresItsChecksumAndSaves) {
+    // A leftover of an earlier configuration goes with the cache.
+    StringCache::Instance().Cache("skills", testing::StartupHarness::Shipped("skills"));
+    const std::string biomes = testing::StartupHarness::Shipped("biomes");
+    Fetch({{"first", R"({"Config":{"biomes":"not a table","Settings":"from a table"},
+                         "Settings":{"DataVersion":7}})"},
+           {"second", ConfigMessage("biomes", biomes)}});
+
+    ASSERT_TRUE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+    EXPECT_EQ(PlayerData::Instance().StringCacheCrc32,
+              static_cast<std::int64_t>(ConfigLoader::Crc32()));
+    EXPECT_EQ(PlayerData::Instance().LastSavedBy, std::optional<std::string>("cache_update"));
+
+    // A fresh store reads what the cache files hold: the last "biomes", the merged settings
+    // over the "Settings" table, and no leftover.
+    StringCache::Instance() = StringCache();
+    EXPECT_EQ(Cached("biomes"), biomes);
+    EXPECT_EQ(Cached("Settings"), R"({"DataVersion":7})");
+    EXPECT_EQ(Cached("skills"), testing::StartupHarness::Shipped("skills"));
+    const auto files = h.CacheFiles();
+    EXPECT_EQ(files.size(), 2u);
+
+    // The checksums now agree: a second call does nothing.
+    EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+}
+
+TEST_F(ConfigOverrideTests, AConfigurationWhoseTablesDoNotLoadIsNotApplied) {
+    std::string biomes = testing::StartupHarness::Shipped("biomes");
+    const auto cell = biomes.find("0.952");
+    ASSERT_NE(cell, std::string::npos);
+    biomes.replace(cell, 5, "lots");
+    StringCache::Instance().Cache("gears", testing::StartupHarness::Shipped("gears"));
+    PlayerData::Instance().StringCacheCrc32 = 12345;
+
+    Fetch({{"k", ConfigMessage("biomes", biomes)}});
+    EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+    EXPECT_TRUE(h.log.Contains("Remote configuration not applied"));
+    EXPECT_TRUE(h.log.Contains("Table \"biomes\", row 1, column 2 (cell \"lots\")"));
+    // The cache and the record are as they were.
+    EXPECT_EQ(h.CacheFiles(), std::vector<std::string>{"gears"});
+    EXPECT_EQ(PlayerData::Instance().StringCacheCrc32, 12345);
+}
+
+TEST_F(ConfigOverrideTests, ACacheThatCannotBeWrittenIsClearedAndNotUsed) {
+    Fetch({{"k", ConfigMessage("gears", testing::StartupHarness::Shipped("gears"))}});
+    auto previous = engine::Files::SetFailureHook([](engine::Files::WriteStep step,
+                                                     const std::string& path) {
+        return step == engine::Files::WriteStep::Write && path.find("/Config/") != std::string::npos
+                   ? ENOSPC
+                   : 0;
+    });
+    const bool replaced = ConfigLoader::OverrideCacheWithRemoteConfigs();
+    engine::Files::SetFailureHook(std::move(previous));
+    EXPECT_FALSE(replaced);
+    EXPECT_TRUE(h.log.Contains("Remote configuration could not be cached"));
+    EXPECT_TRUE(h.CacheFiles().empty());
+    EXPECT_EQ(PlayerData::Instance().StringCacheCrc32, 0);
+}
+
+}  // namespace
+}  // namespace delve

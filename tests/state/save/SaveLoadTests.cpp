@@ -1,0 +1,488 @@
+#include "state/save/SaveLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/localisation/LocalizationService.h"
+#include "core/config/StringCache.h"
+#include "platform/app/Application.h"
+#include "platform/app/Files.h"
+#include "platform/engine/Engine.h"
+#include "platform/io/Json.h"
+#include "platform/io/Log.h"
+#include "platform/sdk/NativeDialogsLocal.h"
+#include "state/save/Encryptor.h"
+#include "state/record/NewGame.h"
+#include "state/record/PlayerData.h"
+#include "state/save/RijndaelEncryptor.h"
+#include "state/time/ServerTimeService.h"
+#include "tests/core/config/TestProduct.h"
+#include "tests/support/TempFolder.h"
+#include "tests/state/record/PlayerDataTesting.h"
+
+namespace delve {
+namespace {
+
+using engine::Files;
+using sdk::NativeDialogsLocal;
+
+// A save service over a fresh data folder, with the dialogs and analytics it reaches recorded.
+class SaveLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::Instance().SetPersistentDataPath(folder.Path().string());
+        previousDialogs = sdk::NativeDialogs::SetCurrent(&dialogs);
+        saveLoad.SetAnalyticsHook(
+            [this](const std::string& event, const SaveLoad::AnalyticsParameters& p) {
+                events.push_back({event, p});
+            });
+    }
+    void TearDown() override {
+        Files::SetFailureHook(nullptr);
+        sdk::NativeDialogs::SetCurrent(previousDialogs);
+    }
+
+    // A played game: a new identity and `gems` as its mark.
+    void MakeRecord(PlayerData& data, int gems) {
+        NewGame::Fill(data, ServerTimeService::NowTicks());
+        data.Gems.Value(gems);
+        data.Coins.Value(BigDouble::create(1.5, 40));
+    }
+    static std::string Path(std::string_view name) { return SaveLoad::PathOf(name); }
+    static std::string Raw(std::string_view name) { return Files::Read(Path(name)); }
+    static void WriteRaw(std::string_view name, const std::string& text) {
+        Files::WriteAtomic(Path(name), text);
+    }
+    static io::Json Document(std::string_view name) {
+        return io::ParseJson(Encryptor::Decrypt(Raw(name))).value;
+    }
+    // Fails the chosen step of every atomic write whose path ends with `suffix`.
+    static void FailWrites(Files::WriteStep failing, int error, std::string suffix = "") {
+        Files::SetFailureHook([=](Files::WriteStep step, const std::string& path) {
+            return step == failing && path.ends_with(suffix) ? error : 0;
+        });
+    }
+    [[nodiscard]] std::vector<std::string> FolderEntries() const {
+        return Files::List(folder.Path().string());
+    }
+    [[nodiscard]] std::size_t DiskFullDialogs() const {
+        std::size_t count = 0;
+        for (const auto& d : dialogs.Dialogs()) {
+            if (d.kind == NativeDialogsLocal::Kind::Message && !d.title.empty() &&
+                !d.message.empty() && !d.button.empty()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    struct Event {
+        std::string name;
+        SaveLoad::AnalyticsParameters parameters;
+    };
+
+    engine::Engine engine;
+    testing::ScopedProduct product;
+    testing::FixedEnvironment environment{638'000'000'000'000'000, "2.3.4"};
+    testing::TempFolder folder;
+    NativeDialogsLocal dialogs;
+    sdk::NativeDialogs* previousDialogs = nullptr;
+    io::LogCapture log;
+    SaveLoad saveLoad;
+    std::vector<Event> events;
+};
+
+TEST_F(SaveLoadTest, ASaveStampsTheDocumentAndTheRecordKeepsItsOwnVersion) {
+    PlayerData data;
+    MakeRecord(data, 111);
+    data.AppVersion = "1.0.0";
+    engine.headlessClock()->Advance(42.0);
+    const std::int64_t now = ServerTimeService::NowTicks();
+
+    ASSERT_TRUE(saveLoad.Save(data, "booster_bought_Hammer"));
+
+    const io::Json saved = Document(SaveLoad::SAVE_FILE);
+    EXPECT_EQ(saved.Find("AppVersion")->Text(), "2.3.4");
+    EXPECT_EQ(saved.Find("LastSaved")->IntegerValue(), now);
+    EXPECT_EQ(saved.Find("LastSavedBy")->Text(), "booster_bought_Hammer");
+    EXPECT_EQ(saved.Find("Gems")->IntegerValue(), 111);
+    // The stamped keys stay where the document has them.
+    const io::Json plain = saveLoad.DataToJSON(data);
+    ASSERT_EQ(saved.Members().size(), plain.Members().size());
+    for (std::size_t i = 0; i < plain.Members().size(); ++i) {
+        EXPECT_EQ(saved.Members()[i].key, plain.Members()[i].key) << i;
+    }
+    EXPECT_EQ(data.LastSaved, now);
+    EXPECT_EQ(data.LastSavedBy, "booster_bought_Hammer");
+    EXPECT_EQ(data.AppVersion, "1.0.0");
+    EXPECT_FALSE(Files::Exists(Path(SaveLoad::BAK_FILE)));
+}
+
+// The start-up load tries the save file, then the backup, then a new game.
+TEST_F(SaveLoadTest, LoadOrderIsSaveFileThenBackupThenNewGame) {
+    enum class File { Good, Missing, Damaged, OtherKey, NoPlayerId, NotJson };
+    enum class From { Save, Backup, NewGame };
+    struct Case {
+        File save;
+        File backup;
+        From expected;
+    };
+    const Case cases[] = {
+        {File::Good, File::Good, From::Save},
+        {File::Good, File::Missing, From::Save},
+        {File::Missing, File::Good, From::Backup},
+        {File::Damaged, File::Good, From::Backup},
+        {File::OtherKey, File::Good, From::Backup},
+        {File::NoPlayerId, File::Good, From::Backup},
+        {File::NotJson, File::Good, From::Backup},
+        {File::Missing, File::Missing, From::NewGame},
+        {File::Damaged, File::Missing, From::NewGame},
+        {File::Missing, File::Damaged, From::NewGame},
+        {File::Damaged, File::OtherKey, From::NewGame},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(index++));
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        PlayerData good;
+        MakeRecord(good, 111);
+        const std::string goodId = *good.PlayerId;
+        const std::string goodText = Encryptor::Encrypt(saveLoad.DataToJSON(good).Write());
+        auto write = [&](std::string_view name, File kind, int gems) {
+            good.Gems.Value(gems);
+            const std::string document = saveLoad.DataToJSON(good).Write();
+            switch (kind) {
+                case File::Good:
+                    WriteRaw(name, Encryptor::Encrypt(document));
+                    break;
+                case File::Missing:
+                    break;
+                case File::Damaged:
+                    WriteRaw(name, "not even Base64!");
+                    break;
+                case File::OtherKey:
+                    WriteRaw(
+                        name,
+                        RijndaelEncryptor("ZYXWVUTSRQPONMLKJIHGFEDCBA987654").Encrypt(document));
+                    break;
+                case File::NoPlayerId:
+                    WriteRaw(name, Encryptor::Encrypt(R"({"Gems":5})"));
+                    break;
+                case File::NotJson:
+                    WriteRaw(name, Encryptor::Encrypt(R"({"PlayerId":"x",)"));
+                    break;
+            }
+        };
+        write(SaveLoad::SAVE_FILE, c.save, 111);
+        write(SaveLoad::BAK_FILE, c.backup, 222);
+        const std::optional<std::string> backupBefore =
+            Files::ReadIfExists(Path(SaveLoad::BAK_FILE));
+
+        PlayerData data;
+        saveLoad.Load(data);
+
+        switch (c.expected) {
+            case From::Save:
+                EXPECT_EQ(data.Gems.Value(), 111);
+                EXPECT_EQ(*data.PlayerId, goodId);
+                // The backup now holds the record as loaded.
+                EXPECT_EQ(Document(SaveLoad::BAK_FILE).Find("Gems")->IntegerValue(), 111);
+                break;
+            case From::Backup:
+                EXPECT_EQ(data.Gems.Value(), 222);
+                EXPECT_EQ(*data.PlayerId, goodId);
+                EXPECT_EQ(Files::ReadIfExists(Path(SaveLoad::BAK_FILE)),
+                          backupBefore);  // not rewritten
+                break;
+            case From::NewGame:
+                EXPECT_NE(data.PlayerId.value_or(goodId), goodId);
+                EXPECT_EQ(data.LastSavedBy, "Initial");
+                EXPECT_EQ(Document(SaveLoad::SAVE_FILE).Find("LastSavedBy")->Text(), "Initial");
+                EXPECT_EQ(Document(SaveLoad::SAVE_FILE).Find("PlayerId")->Text(), *data.PlayerId);
+                EXPECT_FALSE(Files::Exists(Path(SaveLoad::BAK_FILE)));
+                break;
+        }
+        if (c.expected != From::NewGame && c.save != File::Missing && c.save != File::Good) {
+            // A damaged save file keeps its content until the next save replaces it.
+            EXPECT_TRUE(Files::Exists(Path(SaveLoad::SAVE_FILE)));
+        }
+        (void)goodText;
+    }
+}
+
+TEST_F(SaveLoadTest, ASuccessfulLoadWritesTheBackupAsLoadedWithoutNewStamps) {
+    PlayerData first;
+    MakeRecord(first, 111);
+    first.AppVersion = "0.9.0";
+    ASSERT_TRUE(saveLoad.Save(first, "gambling_clicked"));
+    const io::Json saved = Document(SaveLoad::SAVE_FILE);
+    environment.SetNow(environment.Now() + 1);
+    engine.headlessClock()->Advance(3600.0);
+
+    PlayerData data;
+    saveLoad.Load(data);
+    const io::Json backup = Document(SaveLoad::BAK_FILE);
+    EXPECT_EQ(backup.Find("LastSavedBy")->Text(), "gambling_clicked");
+    EXPECT_EQ(backup.Find("LastSaved")->IntegerValue(), saved.Find("LastSaved")->IntegerValue());
+    EXPECT_EQ(backup.Find("AppVersion")->Text(), "2.3.4");  // the version the save was stamped with
+    EXPECT_EQ(backup, saveLoad.DataToJSON(data));
+}
+
+TEST_F(SaveLoadTest, NoFilesStartANewGameSavedAsInitialWithoutBackup) {
+    PlayerData data;
+    saveLoad.Load(data);
+    ASSERT_TRUE(data.PlayerId.has_value());
+    EXPECT_EQ(data.PlayerId->size(), 36u);
+    EXPECT_EQ(data.LastSavedBy, "Initial");
+    EXPECT_EQ(data.SessionNumber.Value(), -1);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"saveGame.idl"});
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SaveLoadTest, ASaveWithoutPlayerIdIsReportedByLengthsOnly) {
+    const std::string secret = R"({"Gems":999,"DisplayName":"Secret Name"})";
+    const std::string cipher = Encryptor::Encrypt(secret);
+    WriteRaw(SaveLoad::SAVE_FILE, cipher);
+    PlayerData backup;
+    MakeRecord(backup, 222);
+    ASSERT_TRUE(saveLoad.SaveBackup(backup));
+    const std::string backupBytes = Raw(SaveLoad::BAK_FILE);
+
+    PlayerData data;
+    saveLoad.Load(data);
+    EXPECT_EQ(data.Gems.Value(), 222);
+    EXPECT_EQ(Raw(SaveLoad::BAK_FILE), backupBytes);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "load_failure");
+    const SaveLoad::AnalyticsParameters expected = {
+        {"encrypted_length", std::to_string(cipher.size())},
+        {"decrypted_length", std::to_string(secret.size())}};
+    EXPECT_EQ(events[0].parameters, expected);
+    EXPECT_TRUE(log.Contains("Could not find PlayerId in save file"));
+    EXPECT_FALSE(log.Contains("Secret Name"));
+}
+
+TEST_F(SaveLoadTest, AnInterruptedWriteLeavesThePreviousSaveWhole) {
+    struct Case {
+        Files::WriteStep step;
+        int error;
+    };
+    const Case cases[] = {
+        {Files::WriteStep::Open, EACCES},  {Files::WriteStep::Write, ENOSPC},
+        {Files::WriteStep::Sync, EIO},     {Files::WriteStep::Close, EDQUOT},
+        {Files::WriteStep::Rename, EROFS},
+    };
+    PlayerData data;
+    MakeRecord(data, 111);
+    ASSERT_TRUE(saveLoad.Save(data, "first"));
+    const std::string before = Raw(SaveLoad::SAVE_FILE);
+    const std::int64_t lastSaved = data.LastSaved;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        const std::size_t dialogsBefore = DiskFullDialogs();
+        engine.headlessClock()->Advance(5.0);
+        data.Gems.Value(999);
+        FailWrites(c.step, c.error);
+        EXPECT_FALSE(saveLoad.Save(data, "second"));
+        Files::SetFailureHook(nullptr);
+
+        EXPECT_EQ(Raw(SaveLoad::SAVE_FILE), before);
+        EXPECT_EQ(DiskFullDialogs(), dialogsBefore + 1);
+        EXPECT_EQ(data.LastSaved, lastSaved);
+        EXPECT_EQ(data.LastSavedBy, "first");
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"saveGame.idl"});  // no temporary left
+        PlayerData loaded;
+        saveLoad.Load(loaded);
+        EXPECT_EQ(loaded.Gems.Value(), 111);
+        std::filesystem::remove(Path(SaveLoad::BAK_FILE));
+    }
+}
+
+TEST_F(SaveLoadTest, TheDiskFullDialogUsesTheTextsOrEnglishWhenThereAreNone) {
+    testing::TempFolder resources;  // no shipped texts
+    engine.Resources().SetRoot(resources.Path());
+    StringCache::Instance().Clear();
+    StringCache::Instance().Cache("texts",
+                                  "Key\tEnglish\nDiskFull.Title\tFull!\nDiskFull.Body\tNo room.\n"
+                                  "DiskFull.Button\tClose\n");
+    LocalizationService::Instance().ParseLocalization();
+    SaveLoad::ShowDiskFullDialog();
+    // Before the texts are parsed (the start-up load) the dialog still says something.
+    StringCache::Instance().Clear();
+    LocalizationService::Instance().ParseLocalization();
+    SaveLoad::ShowDiskFullDialog();
+
+    ASSERT_EQ(dialogs.Dialogs().size(), 2u);
+    const auto& fromTable = dialogs.Dialogs()[0];
+    EXPECT_EQ(fromTable.kind, NativeDialogsLocal::Kind::Message);
+    EXPECT_EQ(fromTable.title, "Full!");
+    EXPECT_EQ(fromTable.message, "No room.");
+    EXPECT_EQ(fromTable.button, "Close");
+    const auto& builtIn = dialogs.Dialogs()[1];
+    EXPECT_EQ(builtIn.title, "Not enough storage");
+    EXPECT_FALSE(builtIn.message.empty());
+    EXPECT_EQ(builtIn.button, "OK");
+    EXPECT_TRUE(dialogs.Respond(0, NativeDialogsLocal::Answer::Button));  // it only closes
+    EXPECT_TRUE(dialogs.Respond(1, NativeDialogsLocal::Answer::Button));
+}
+
+TEST_F(SaveLoadTest, AGoodLoadStaysLoadedWhenItsBackupCannotBeWritten) {
+    PlayerData saved;
+    MakeRecord(saved, 111);
+    ASSERT_TRUE(saveLoad.Save(saved, "first"));
+    PlayerData older;
+    MakeRecord(older, 222);
+    ASSERT_TRUE(saveLoad.SaveBackup(older));
+    const std::string backupBytes = Raw(SaveLoad::BAK_FILE);
+
+    {  // the disk is full
+        FailWrites(Files::WriteStep::Write, ENOSPC, "saveGameBak.idl");
+        PlayerData data;
+        saveLoad.Load(data);
+        EXPECT_EQ(data.Gems.Value(), 111);
+        EXPECT_EQ(*data.PlayerId, *saved.PlayerId);
+        EXPECT_EQ(DiskFullDialogs(), 1u);
+        EXPECT_EQ(Raw(SaveLoad::BAK_FILE), backupBytes);
+    }
+    {  // an error that is no input/output error
+        Files::SetFailureHook([](Files::WriteStep step, const std::string& path) -> int {
+            if (step == Files::WriteStep::Write && path.ends_with("saveGameBak.idl")) {
+                throw std::runtime_error("out of something");
+            }
+            return 0;
+        });
+        PlayerData data;
+        saveLoad.Load(data);
+        EXPECT_EQ(data.Gems.Value(), 111);
+        EXPECT_EQ(*data.PlayerId, *saved.PlayerId);
+        EXPECT_TRUE(log.Contains("out of something"));
+    }
+}
+
+TEST_F(SaveLoadTest, WhenNeitherFileCanBeReadBothAreKeptAsideBeforeTheNewGame) {
+    WriteRaw(SaveLoad::SAVE_FILE, "damaged save");
+    WriteRaw(SaveLoad::BAK_FILE, Encryptor::Encrypt("{\"no\":\"id\"}"));
+    const std::string backupBytes = Raw(SaveLoad::BAK_FILE);
+    const std::string ticks = std::to_string(ServerTimeService::NowTicks());
+
+    PlayerData data;
+    saveLoad.Load(data);
+
+    EXPECT_EQ(data.LastSavedBy, "Initial");
+    const std::vector<std::string> expected = {"saveGame.idl",
+                                               "saveGame.unreadable-" + ticks + ".idl",
+                                               "saveGameBak.unreadable-" + ticks + ".idl"};
+    EXPECT_EQ(FolderEntries(), expected);
+    EXPECT_EQ(Files::Read((folder.Path() / expected[1]).string()), "damaged save");
+    EXPECT_EQ(Files::Read((folder.Path() / expected[2]).string()), backupBytes);
+
+    // The new game's save gets damaged too: the next start-up keeps it under another name.
+    WriteRaw(SaveLoad::SAVE_FILE, "damaged again");
+    PlayerData again;
+    saveLoad.Load(again);
+    EXPECT_TRUE(
+        Files::Exists((folder.Path() / ("saveGame.unreadable-" + ticks + "-2.idl")).string()));
+    EXPECT_EQ(Files::Read((folder.Path() / expected[1]).string()), "damaged save");
+}
+
+// Truncating or flipping bytes of the save file anywhere never loses the last good save: the
+// load ends with the damaged save's record (when the damage happens to leave it readable) or
+// the backup's, and the backup file is left as it was unless the save loaded.
+TEST_F(SaveLoadTest, DamageAnywhereInTheSaveFileFallsBackToTheBackup) {
+    PlayerData first;
+    MakeRecord(first, 111);
+    ASSERT_TRUE(saveLoad.Save(first, "first"));
+    {
+        PlayerData startUp;
+        saveLoad.Load(startUp);  // the backup now holds the first save
+        startUp.Gems.Value(222);
+        ASSERT_TRUE(saveLoad.Save(startUp, "second"));
+    }
+    const std::string save = Raw(SaveLoad::SAVE_FILE);
+    const std::string backup = Raw(SaveLoad::BAK_FILE);
+    ASSERT_GT(save.size(), 200u);
+
+    std::vector<std::string> damaged;
+    for (std::size_t at = 0; at < save.size(); at += (at < 64 || at + 64 > save.size()) ? 1 : 13) {
+        damaged.push_back(save.substr(0, at));  // truncated
+        for (const char mask : {'\x01', '\x20', '\x7f'}) {
+            std::string flipped = save;
+            flipped[at] = static_cast<char>(flipped[at] ^ mask);
+            damaged.push_back(std::move(flipped));
+        }
+    }
+    int fromSave = 0;
+    int fromBackup = 0;
+    for (const std::string& text : damaged) {
+        // Plain writes: the loop needs no syncing to disk.
+        std::ofstream(Path(SaveLoad::SAVE_FILE), std::ios::binary | std::ios::trunc) << text;
+        PlayerData data;
+        saveLoad.Load(data);
+        ASSERT_EQ(*data.PlayerId, *first.PlayerId);
+        const int gems = data.Gems.Value();
+        ASSERT_TRUE(gems == 111 || gems == 222) << gems;
+        if (gems == 111) {
+            ++fromBackup;
+            ASSERT_EQ(Raw(SaveLoad::BAK_FILE), backup);
+        } else {
+            ++fromSave;
+            std::ofstream(Path(SaveLoad::BAK_FILE), std::ios::binary | std::ios::trunc) << backup;
+        }
+        ASSERT_EQ(Files::List(folder.Path().string()).size(), 2u);
+    }
+    EXPECT_GT(fromBackup, 0);
+    RecordProperty("loaded_from_damaged_save", fromSave);
+}
+
+TEST_F(SaveLoadTest, AfterSaveHookRunsAfterEverySaveAlsoAFailedOne) {
+    int calls = 0;
+    saveLoad.SetAfterSaveHook([&] { ++calls; });
+    PlayerData data;
+    MakeRecord(data, 1);
+    saveLoad.Save(data, "a");
+    FailWrites(Files::WriteStep::Write, ENOSPC);
+    saveLoad.Save(data, "b");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SaveLoadTest, DataResetRunsTheResetHookThenSavesANewGame) {
+    PlayerData data;
+    MakeRecord(data, 555);
+    ASSERT_TRUE(saveLoad.Save(data, "first"));
+    const std::string oldId = *data.PlayerId;
+    std::vector<std::string> order;
+    saveLoad.SetResetHook([&] { order.push_back("reset:" + std::to_string(data.Gems.Value())); });
+    saveLoad.SetAfterSaveHook([&] { order.push_back("saved"); });
+
+    saveLoad.DebugResetData(data);
+
+    EXPECT_EQ(order, (std::vector<std::string>{"reset:555", "saved"}));
+    EXPECT_NE(*data.PlayerId, oldId);
+    const io::Json saved = Document(SaveLoad::SAVE_FILE);
+    EXPECT_EQ(saved.Find("PlayerId")->Text(), *data.PlayerId);
+    EXPECT_EQ(saved.Find("LastSavedBy")->Text(), "Initial");
+    EXPECT_NE(saved.Find("Gems")->IntegerValue(), 555);
+}
+
+TEST_F(SaveLoadTest, ASaveWithoutCipherKeyIsRaisedToTheCallerAndChangesNothing) {
+    PlayerData data;
+    MakeRecord(data, 7);
+    ASSERT_TRUE(saveLoad.Save(data, "first"));
+    const std::string before = Raw(SaveLoad::SAVE_FILE);
+    ProductSettings::SetInstance(ProductSettings());
+    EXPECT_ANY_THROW(saveLoad.Save(data, "second"));
+    EXPECT_EQ(data.LastSavedBy, "first");
+    ProductSettings::SetInstance(ProductSettings::FromText(testing::TestProductText()));
+    EXPECT_EQ(Raw(SaveLoad::SAVE_FILE), before);
+}
+
+}  // namespace
+}  // namespace delve
