@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "app/AppVersion.h"
-#include "core/startup/MainLoader.h"
 #include "core/config/ProductSettings.h"
 #include "core/sceneflow/SceneNames.h"
+#include "core/startup/MainLoader.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
@@ -74,14 +74,14 @@ bool AnswerDialogs(sdk::NativeDialogsLocal& dialogs, bool verbose, std::ostream&
 }  // namespace
 
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
-    engine::Application& app = engine::Application::Instance();
+    app::Application& app = app::Application::Instance();
     app.SetPersistentDataPath(options.dataFolder);
     app.SetVersion(std::string(kAppVersion));
 
     PlatformStandIns standIns;
     engine::Engine engine;
     // Headless, the sound is recorded rather than played; the clips still run their course.
-    engine::AudioSystem audio(engine);
+    audio::AudioSystem audio(engine);
     const std::filesystem::path resources = options.resourceFolder.empty()
                                                 ? DefaultResourceFolder()
                                                 : std::filesystem::path(options.resourceFolder);

@@ -2,8 +2,8 @@
 // the routine pass, LateUpdate and the end of frame, as a busy scene runs them.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/time/Time.h"
 

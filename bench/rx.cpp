@@ -16,7 +16,8 @@ using delve::rx::Subject;
 void BM_SubjectPublishToSubscribers(benchmark::State& state) {
     Subject<int> subject;
     std::int64_t sum = 0;
-    for (std::int64_t i = 0; i < state.range(0); ++i) subject.Subscribe([&sum](int v) { sum += v; });
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        subject.Subscribe([&sum](int v) { sum += v; });
     int value = 0;
     for (auto _ : state) {
         subject.OnNext(++value);
@@ -29,7 +30,8 @@ BENCHMARK(BM_SubjectPublishToSubscribers)->Arg(1000);
 void BM_ReactivePropertySetWithSubscribers(benchmark::State& state) {
     ReactiveProperty<std::int64_t> property(0);
     std::int64_t sum = 0;
-    for (std::int64_t i = 0; i < state.range(0); ++i) property.Subscribe([&sum](std::int64_t v) { sum += v; });
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        property.Subscribe([&sum](std::int64_t v) { sum += v; });
     std::int64_t value = 0;
     for (auto _ : state) {
         property.SetValue(++value);  // a change every time, so every set publishes
@@ -52,9 +54,9 @@ void BM_CombineLatestOfThree(benchmark::State& state) {
     Subject<int> b;
     Subject<int> c;
     std::int64_t sum = 0;
-    auto sub = CombineLatest(a, b, c, [](int x, int y, int z) { return x + y + z; }).Subscribe([&sum](int v) {
-        sum += v;
-    });
+    auto sub = CombineLatest(a, b, c, [](int x, int y, int z) {
+                   return x + y + z;
+               }).Subscribe([&sum](int v) { sum += v; });
     a.OnNext(1);
     b.OnNext(2);
     c.OnNext(3);

@@ -15,9 +15,9 @@
 #include "platform/app/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
-#include "state/save/Encryptor.h"
 #include "state/record/PlayerData.h"
 #include "state/record/PlayerDataLoader.h"
+#include "state/save/Encryptor.h"
 #include "state/save/SaveLoad.h"
 
 namespace {
@@ -36,7 +36,7 @@ public:
         m_path = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
         // Quiet: the product below gives the cipher key only.
         m_previousSink = io::Log::SetSink([](io::LogLevel, std::string_view) {});
-        engine::Application::Instance().SetPersistentDataPath(m_path);
+        app::Application::Instance().SetPersistentDataPath(m_path);
         ProductSettings::SetInstance(
             ProductSettings::FromText(R"({"CipherKey": "0123456789abcdef0123456789abcdef"})"));
     }
@@ -62,7 +62,7 @@ void BM_SaveWhole(benchmark::State& state) {
         benchmark::DoNotOptimize(saveLoad.Save(data, "boss_killed_chunk_12_prestige_3"));
     }
     state.counters["file_bytes"] =
-        static_cast<double>(engine::Files::Read(SaveLoad::PathOf(SaveLoad::SAVE_FILE)).size());
+        static_cast<double>(app::Files::Read(SaveLoad::PathOf(SaveLoad::SAVE_FILE)).size());
 }
 BENCHMARK(BM_SaveWhole)->Unit(benchmark::kMillisecond);
 

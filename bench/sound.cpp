@@ -10,10 +10,10 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
-#include "sound/players/AudioComponent.h"
 #include "sound/AudioController.h"
 #include "sound/events/AudioEvent.h"
 #include "sound/events/AudioEventListener.h"
+#include "sound/players/AudioComponent.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ constexpr int kEvents = 100;
 struct SoundScene {
     engine::Engine engine;
     // A small recorder: the bench measures the pass, not the growth of a record list.
-    engine::HeadlessAudioOutput output{1024};
-    engine::AudioSystem audio{engine, &output};
+    audio::HeadlessAudioOutput output{1024};
+    audio::AudioSystem audio{engine, &output};
     std::vector<std::shared_ptr<const IEvent>> events;
 
     SoundScene() {
@@ -38,7 +38,7 @@ struct SoundScene {
             o.SetActive(false);
             o.AddComponent<AudioEventListener>(name);
             auto& player = o.AddComponent<AudioComponent>();
-            player.m_audioClip = std::make_shared<const engine::AudioClip>(name, 0.25f);
+            player.m_audioClip = std::make_shared<const audio::AudioClip>(name, 0.25f);
             player.m_maxInstances = 4;
             player.m_stealingBehaviour = STEALINGBEHAVIOUR::StealOldest;
             o.SetActive(true);

@@ -14,7 +14,7 @@ void QualitySettingsRunner::SetInitialLowQuality() {
 }
 
 void QualitySettingsRunner::SetInitialQuality(int level) {
-    engine::Prefs& prefs = engine::Application::Instance().PlayerPrefs();
+    app::Prefs& prefs = app::Application::Instance().PlayerPrefs();
     prefs.SetInt(kInitialGraphicQualityKey, level);
     prefs.SetInt(kGraphicQualityKey, level);
     // The choice is made once per install: keep it even if the app is killed before it quits. A

@@ -1,8 +1,8 @@
 #include "sound/AudioController.h"
 
 #include "platform/engine/Engine.h"
-#include "sound/events/AudioEventRouter.h"
 #include "sound/AudioLog.h"
+#include "sound/events/AudioEventRouter.h"
 
 namespace delve {
 

@@ -1,7 +1,7 @@
 #include "core/binding/PropertyContext.h"
 
-#include "core/helpers/SceneObjectExtensions.h"
 #include "core/binding/BindingError.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "platform/io/Log.h"
 
 namespace delve {

@@ -3,12 +3,12 @@
 #include <exception>
 #include <string>
 
-#include "core/helpers/SceneObjectExtensions.h"
 #include "core/binding/AlwaysStartBehaviour.h"
 #include "core/binding/BindingError.h"
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyContext.h"
 #include "core/binding/UIAlwaysStartPropertyBase.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/Resources.h"

@@ -22,11 +22,11 @@
 #include <string_view>
 #include <typeindex>
 
-#include "core/lifetimes/Singleton.h"
 #include "core/binding/PropertyObject.h"
-#include "platform/engine/scene/Prefab.h"
+#include "core/lifetimes/Singleton.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scene/Prefab.h"
 
 namespace delve::engine {
 class GameObject;

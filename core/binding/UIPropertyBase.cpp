@@ -1,8 +1,8 @@
 #include "core/binding/UIPropertyBase.h"
 
-#include "core/helpers/SceneObjectExtensions.h"
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "platform/io/Log.h"
 
 namespace delve {

@@ -4,14 +4,16 @@
 #include <limits>
 #include <utility>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/routines/Wait.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "state/time/ServerTimeService.h"
 
 namespace delve {
 namespace {
 
-std::int64_t DefaultNow() { return ServerTimeService::NowTicks(); }
+std::int64_t DefaultNow() {
+    return ServerTimeService::NowTicks();
+}
 
 TickerService::TimeSource& Source() {
     static TickerService::TimeSource source = DefaultNow;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/numbers/BigDouble.h"
 #include "core/config/JSONConverter.h"
+#include "core/numbers/BigDouble.h"
 #include "platform/io/Json.h"
 
 namespace delve {

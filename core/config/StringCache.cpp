@@ -22,7 +22,7 @@ bool IsForbidden(char c) {
 // A cache file is a plain file; a folder of that name (an empty key names the cache folder
 // itself) is no cache file.
 bool IsCacheFile(const std::string& path) {
-    return engine::Files::Exists(path) && !engine::Files::IsFolder(path);
+    return app::Files::Exists(path) && !app::Files::IsFolder(path);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::optional<std::string> StringCache::Get(const std::string& key) {
 std::optional<std::string> StringCache::FromCacheFile(const std::string& key,
                                                       const std::string& path) {
     try {
-        return Encryptor::Decrypt(engine::Files::Read(path));
+        return Encryptor::Decrypt(app::Files::Read(path));
     } catch (const std::exception& e) {
         // A damaged or foreign cache file must not stop the game: the shipped text stands in
         // until the remote configuration caches the key again.
@@ -55,7 +55,7 @@ std::optional<std::string> StringCache::FromCacheFile(const std::string& key,
                        "); it is deleted and the shipped text is used");
     }
     try {
-        engine::Files::Delete(path);
+        app::Files::Delete(path);
     } catch (const std::exception& e) {
         io::Log::Error("Config cache file of '" + key + "' cannot be deleted: " + e.what());
     }
@@ -78,7 +78,7 @@ std::optional<std::string> StringCache::Shipped(const std::string& key) {
 void StringCache::Cache(const std::string& key, const std::string& data) {
     cache[key] = data;
     GetOrCreateDirectory();
-    engine::Files::WriteAtomic(GetFilePath(key), Encryptor::Encrypt(data));
+    app::Files::WriteAtomic(GetFilePath(key), Encryptor::Encrypt(data));
 }
 
 void StringCache::Clear() {
@@ -87,7 +87,7 @@ void StringCache::Clear() {
     } else {
         m_crc32 = 0;
     }
-    engine::Files::DeleteFolder(GetOrCreateDirectory());
+    app::Files::DeleteFolder(GetOrCreateDirectory());
     cache = {};
 }
 
@@ -124,7 +124,7 @@ std::string StringCache::MakeValidFileName(std::string_view name) {
 std::string StringCache::GetOrCreateDirectory() const {
     const std::string path = GetFilePath("foo");
     const std::string folder = path.substr(0, path.rfind('/'));
-    engine::Files::CreateFolders(folder);
+    app::Files::CreateFolders(folder);
     return folder;
 }
 

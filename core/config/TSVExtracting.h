@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/numbers/BigDouble.h"
 #include "core/config/EnumNames.h"
-#include "core/helpers/RXExt.h"
 #include "core/config/TSVParser.h"
+#include "core/helpers/RXExt.h"
+#include "core/numbers/BigDouble.h"
 
 namespace delve {
 

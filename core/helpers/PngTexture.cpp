@@ -49,7 +49,7 @@ bool PngTexture::IsSafeFileName(std::string_view fileName) {
 }
 
 std::string PngTexture::PathOf(std::string_view fileName) {
-    return engine::Application::Instance().PersistentDataPath() + "/" + std::string(fileName);
+    return app::Application::Instance().PersistentDataPath() + "/" + std::string(fileName);
 }
 
 std::shared_ptr<Texture2D> PngTexture::Decode(std::string_view bytes, std::string& error) {
@@ -124,7 +124,7 @@ std::shared_ptr<Texture2D> PngTexture::LoadPNGAsTexture2D(std::string_view fileN
     }
     std::optional<std::string> bytes;
     try {
-        bytes = engine::Files::ReadIfExists(PathOf(fileName));
+        bytes = app::Files::ReadIfExists(PathOf(fileName));
     } catch (const std::exception& e) {
         WarnRead(e.what());
         return nullptr;
@@ -148,7 +148,7 @@ bool PngTexture::SaveTexture2DAsPNG(const Texture2D& texture, std::string_view f
         return false;
     }
     try {
-        engine::Files::WriteAtomic(PathOf(fileName), data);
+        app::Files::WriteAtomic(PathOf(fileName), data);
     } catch (const std::exception& e) {
         WarnWrite(e.what());
         return false;

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/engine/math/Vector3.h"
 
 namespace delve {
 

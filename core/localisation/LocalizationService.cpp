@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "core/config/StringCache.h"
-#include "core/localisation/SysLocale.h"
 #include "core/config/TSVParser.h"
+#include "core/localisation/SysLocale.h"
 #include "platform/app/Application.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
@@ -149,7 +149,7 @@ std::string LocalizationService::SelectedLanguage() const {
 }
 
 std::string LocalizationService::OsLanguage() const {
-    const engine::Application& app = engine::Application::Instance();
+    const app::Application& app = app::Application::Instance();
     std::string language = app.SystemLanguage();
     if (language != "Chinese") return language;
     const std::string locale = SysLocale::getSystemLocale();

@@ -9,7 +9,7 @@ std::string SysLocale::getSystemLocale() {
     try {
         return sdk::AndroidBridge::Current().CallStaticToString("java.util.Locale", "getDefault");
     } catch (const sdk::AndroidBridgeError&) {
-        return engine::Application::Instance().SystemLocale();
+        return app::Application::Instance().SystemLocale();
     }
 }
 

@@ -46,7 +46,9 @@ bool IsOddInteger(double value) noexcept {
     return std::isfinite(value) && std::fmod(value, 2.0) != 0.0 && std::trunc(value) == value;
 }
 
-bool IsInteger(double value) noexcept { return std::isinf(value) || std::trunc(value) == value; }
+bool IsInteger(double value) noexcept {
+    return std::isinf(value) || std::trunc(value) == value;
+}
 
 // Infinite bases: the limits a double power would give, keeping the rule that a negative base
 // with a non-integral power has no value.
@@ -98,7 +100,8 @@ std::optional<BigDouble> ReadScientific(std::string_view scientific) noexcept {
     if (!numerator) return std::nullopt;
     std::int64_t exponent = 0;
     if (hasExponent) {
-        const std::optional<std::int64_t> parsed = NumberFormat::ParseLong(scientific.substr(e + 1));
+        const std::optional<std::int64_t> parsed =
+            NumberFormat::ParseLong(scientific.substr(e + 1));
         if (!parsed) return std::nullopt;
         exponent = *parsed;
     }
@@ -111,7 +114,8 @@ std::optional<BigDouble> ReadOrderable(std::string_view input) noexcept {
     std::string_view second = input.substr(separator + kOrderableSeparator.size());
     second = second.substr(0, second.find(kOrderableSeparator));
     const std::optional<double> numerator = NumberFormat::ParseDouble(second);
-    const std::optional<std::int64_t> exponent = NumberFormat::ParseLong(input.substr(0, separator));
+    const std::optional<std::int64_t> exponent =
+        NumberFormat::ParseLong(input.substr(0, separator));
     if (!numerator || !exponent) return std::nullopt;
     return BigDouble::create(*numerator, *exponent);
 }

@@ -47,13 +47,14 @@ public:
     // create(value, 0).
     BigDouble(double value) noexcept : BigDouble(create(value, 0)) {}  // NOLINT: implicit
     template <std::integral T>
-        requires(!std::same_as<std::remove_cv_t<T>, bool>)
-    BigDouble(T value) noexcept  // NOLINT: implicit
+    requires(!std::same_as<std::remove_cv_t<T>, bool>) BigDouble(T value)
+    noexcept  // NOLINT: implicit
         : BigDouble(create(static_cast<double>(value), 0)) {}
 
     // The canonical factory: zero gives ZERO, an infinite numerator the infinity of its sign,
     // anything else is normalised by steps of x10 and x0.1 (one decade each).
-    [[nodiscard]] static BigDouble create(double numeratorValue, std::int64_t exponentValue) noexcept {
+    [[nodiscard]] static BigDouble create(double numeratorValue,
+                                          std::int64_t exponentValue) noexcept {
         if (numeratorValue == 0.0) return ZERO;
         if (IsNormal(numeratorValue)) return BigDouble(numeratorValue, exponentValue);
         // The usual case of sums and products: one decade too many.
@@ -109,8 +110,8 @@ public:
     }
 
     // The operand with the larger exponent first; the smaller is scaled to its decades.
-    [[nodiscard, gnu::always_inline]] static BigDouble PlusLeftBigger(const BigDouble& bigger,
-                                                  const BigDouble& smaller) noexcept {
+    [[nodiscard, gnu::always_inline]] static BigDouble PlusLeftBigger(
+        const BigDouble& bigger, const BigDouble& smaller) noexcept {
         if (smaller == ZERO) return bigger;
         std::int64_t gap;
         const double scale = __builtin_sub_overflow(smaller.exponent, bigger.exponent, &gap)
@@ -211,7 +212,8 @@ public:
     [[nodiscard]] std::string ToStringOrderable() const;
     // Throws std::invalid_argument when the text holds no "Ǝ" or either piece is not a number.
     [[nodiscard]] static BigDouble ParseOrderable(std::string_view input);
-    [[nodiscard]] static std::optional<BigDouble> TryParseOrderable(std::string_view input) noexcept;
+    [[nodiscard]] static std::optional<BigDouble> TryParseOrderable(
+        std::string_view input) noexcept;
 
 private:
     // Past 10^-324 and 10^308 pow gives exactly 0 and infinity; the table reaches a little beyond.

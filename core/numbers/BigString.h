@@ -17,8 +17,9 @@ class BigString {
 public:
     // The suffix of each group of three decades, index = exponent / 3.
     static constexpr std::array<std::string_view, 31> names = {
-        "",   "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
-        "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
+        "",   "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff",
+        "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp", "qq",
+        "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
     // Brings a mantissa to the number of integer digits of its place in the group.
     static constexpr std::array<double, 3> multiplier_exponents = {1.0, 10.0, 100.0};
     // The first exponent beyond the named groups.

@@ -78,7 +78,8 @@ void RoundDigits(Digits& d, int pos) {
 int AppendIntegerPart(std::string& out, const Digits& d) {
     int next = 0;
     if (d.scale > 0) {
-        for (int pos = 0; pos < d.scale; ++pos) out.push_back(next < d.count ? d.digits[next++] : '0');
+        for (int pos = 0; pos < d.scale; ++pos)
+            out.push_back(next < d.count ? d.digits[next++] : '0');
     } else {
         out.push_back('0');
     }
@@ -170,8 +171,12 @@ double DigitsValue(const Digits& d) {
     return d.negative ? -value : value;
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
@@ -209,8 +214,10 @@ long long LeadingMagnitude(std::string_view number) {
                     ++magnitude;
                 }
             } else if (!found) {
-                if (c != '0') found = true;
-                else --magnitude;
+                if (c != '0')
+                    found = true;
+                else
+                    --magnitude;
             }
         } else if (c != ',') {
             break;  // the exponent part
@@ -303,9 +310,13 @@ std::string NumberFormat::FormatUpToTwoDecimals(float value) {
     return LayOutOptionalDecimals(ToDigits(value, kFloatDigits), 2);
 }
 
-std::string NumberFormat::FormatOneDecimal(double value) { return FormatFixed(value, 1); }
+std::string NumberFormat::FormatOneDecimal(double value) {
+    return FormatFixed(value, 1);
+}
 
-std::string NumberFormat::FormatOneDecimal(float value) { return FormatFixed(value, 1); }
+std::string NumberFormat::FormatOneDecimal(float value) {
+    return FormatFixed(value, 1);
+}
 
 std::optional<double> NumberFormat::ParseDouble(std::string_view text) {
     const std::string_view trimmed = Trim(text);

@@ -1,7 +1,7 @@
 #include "core/registries/UIPopupManager.h"
 
-#include "core/helpers/SceneObjectExtensions.h"
 #include "core/binding/PropertyManager.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/io/Log.h"

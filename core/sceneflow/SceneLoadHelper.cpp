@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "core/lifetimes/RoutineHostBehaviour.h"
-#include "core/sceneflow/SceneNames.h"
 #include "core/lifetimes/SingletonManager.h"
+#include "core/sceneflow/SceneNames.h"
+#include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "platform/engine/routines/Wait.h"
 #include "platform/io/Log.h"
 
 namespace delve {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/settings/GameSettings.h"
 #include "core/localisation/LocalizationService.h"
+#include "core/settings/GameSettings.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/sdk/NativeDialogs.h"
 #include "state/record/PlayerData.h"

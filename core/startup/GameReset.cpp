@@ -3,17 +3,17 @@
 #include <exception>
 #include <string>
 
+#include "core/config/StringCache.h"
 #include "core/lifetimes/RoutineHost.h"
 #include "core/sceneflow/SceneKind.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneNames.h"
-#include "core/config/StringCache.h"
 #include "platform/app/Files.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/routines/Wait.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/io/Log.h"
-#include "state/save/PersistentDataPath.h"
 #include "state/record/PlayerData.h"
+#include "state/save/PersistentDataPath.h"
 #include "state/save/SaveLoad.h"
 
 namespace delve {
@@ -23,7 +23,7 @@ namespace {
 // is part of the game, the reset makes sure the file is gone itself.
 void DeleteCustomLevelFile() {
     try {
-        engine::Files::Delete(PersistentDataPath::Get() + std::string(GameReset::kCustomLevelFile));
+        app::Files::Delete(PersistentDataPath::Get() + std::string(GameReset::kCustomLevelFile));
     } catch (const std::exception& e) {
         io::Log::Error(std::string("Custom level file cannot be deleted: ") + e.what());
     }

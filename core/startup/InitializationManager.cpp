@@ -4,10 +4,10 @@
 #include <charconv>
 #include <string>
 
+#include "core/config/StringCache.h"
 #include "core/settings/GameSettings.h"
 #include "core/startup/GooglePlayServicesChecker.h"
 #include "core/startup/MainLoader.h"
-#include "core/config/StringCache.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Slider.h"
 #include "state/record/PlayerData.h"
@@ -21,7 +21,7 @@ void InitializationManager::Start() {
         // Wait for the first return to the foreground at which the services have become usable;
         // returns at which they still are not are ignored.
         engine::Ref<InitializationManager> self(this);
-        m_resumeListener = engine::Application::Instance().AddPauseListener([self](bool paused) {
+        m_resumeListener = app::Application::Instance().AddPauseListener([self](bool paused) {
             InitializationManager* manager = self.Get();
             if (manager == nullptr || paused || manager->m_loaderStarted) return;
             if (!GooglePlayServicesChecker::UpToDate()) return;
@@ -48,7 +48,7 @@ void InitializationManager::StartMainLoader() {
 
 void InitializationManager::StopWaitingForResume() {
     if (m_resumeListener == 0) return;
-    engine::Application::Instance().RemoveListener(m_resumeListener);
+    app::Application::Instance().RemoveListener(m_resumeListener);
     m_resumeListener = 0;
 }
 
@@ -57,7 +57,7 @@ void InitializationManager::ShowProgress(float progress) {
 }
 
 bool InitializationManager::IsTooOld() {
-    const std::string& version = engine::Application::Instance().Version();
+    const std::string& version = app::Application::Instance().Version();
     const std::string& minimum = GameSettings::Instance().MinimumSupportedVersion();
     const std::optional<bool> lower = IsVersionLower(version, minimum);
     if (!lower) {

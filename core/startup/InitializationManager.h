@@ -65,7 +65,7 @@ private:
     void ShowProgress(float progress);
 
     engine::AsyncOperation m_asynLoading;
-    engine::Application::ListenerId m_resumeListener = 0;
+    app::Application::ListenerId m_resumeListener = 0;
     bool m_loaderStarted = false;
 };
 

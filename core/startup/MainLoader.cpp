@@ -5,29 +5,29 @@
 #include <string>
 #include <utility>
 
-#include "core/startup/AcceptOurTermsService.h"
-#include "core/startup/DefaultCulture.h"
-#include "core/startup/ForceUpdateService.h"
-#include "core/settings/GameSettings.h"
-#include "core/startup/InitializationManager.h"
+#include "core/config/StringCache.h"
 #include "core/localisation/LocalizationService.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "core/sceneflow/SceneNames.h"
-#include "core/config/StringCache.h"
-#include "platform/engine/scene/SceneManager.h"
+#include "core/settings/GameSettings.h"
+#include "core/startup/AcceptOurTermsService.h"
+#include "core/startup/DefaultCulture.h"
+#include "core/startup/ForceUpdateService.h"
+#include "core/startup/InitializationManager.h"
 #include "platform/engine/routines/Wait.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "services/QualitySettings.h"
 #include "services/QualitySettingsRunner.h"
-#include "state/remote/ConfigLoader.h"
-#include "state/time/ConnectivityService.h"
-#include "state/tables/Economies.h"
-#include "state/save/MainSaver.h"
 #include "state/record/PlayerData.h"
+#include "state/remote/ConfigLoader.h"
+#include "state/save/MainSaver.h"
 #include "state/save/SaveLoad.h"
+#include "state/tables/Economies.h"
+#include "state/time/ConnectivityService.h"
 #include "state/time/ServerTimeService.h"
 #include "state/time/SessionService.h"
 
@@ -174,7 +174,7 @@ void MainLoader::WireProcessServices() {
 }
 
 void MainLoader::SetUpEnvironment() {
-    QualitySettings::SetTargetFrameRate(engine::Application::Instance().PlayerPrefs().GetInt(
+    QualitySettings::SetTargetFrameRate(app::Application::Instance().PlayerPrefs().GetInt(
         kFrameRateKey, QualitySettings::kDefaultFrameRate));
     QualitySettings::SetScreenNeverSleeps(true);
     // Plain log messages carry no stack trace here: the log writes the message only.
@@ -235,7 +235,7 @@ void MainLoader::LoadEconomyTables() {
 }
 
 void MainLoader::ChooseGraphicsQuality() {
-    engine::Application& app = engine::Application::Instance();
+    app::Application& app = app::Application::Instance();
     if (app.PlayerPrefs().GetInt(QualitySettingsRunner::kInitialGraphicQualityKey,
                                  QualitySettingsRunner::kNotChosen) !=
         QualitySettingsRunner::kNotChosen) {
@@ -251,15 +251,15 @@ void MainLoader::ChooseGraphicsQuality() {
 }
 
 bool MainLoader::ChoosesHighQuality(const std::vector<GpuPerfData>* gpuPerf,
-                                    std::string_view deviceName,
-                                    engine::GraphicsDeviceType deviceType, int systemMemoryMb) {
+                                    std::string_view deviceName, app::GraphicsDeviceType deviceType,
+                                    int systemMemoryMb) {
     if (gpuPerf != nullptr) {
         for (const GpuPerfData& row : *gpuPerf) {
             if (row.Gpu == deviceName) return row.Perf == GpuPerfEnum::High;
         }
     }
-    return deviceType == engine::GraphicsDeviceType::Vulkan ||
-           deviceType == engine::GraphicsDeviceType::OpenGLCore ||
+    return deviceType == app::GraphicsDeviceType::Vulkan ||
+           deviceType == app::GraphicsDeviceType::OpenGLCore ||
            systemMemoryMb > kHighQualityMemoryMb;
 }
 

@@ -88,7 +88,7 @@ public:
     // for Vulkan or desktop OpenGL, or more than 3000 MB of memory.
     [[nodiscard]] static bool ChoosesHighQuality(const std::vector<GpuPerfData>* gpuPerf,
                                                  std::string_view deviceName,
-                                                 engine::GraphicsDeviceType deviceType,
+                                                 app::GraphicsDeviceType deviceType,
                                                  int systemMemoryMb);
     // Steps 13 to 20: the services of later subsystems. Each starts its service where it is
     // built; those not built yet do nothing.

@@ -16,7 +16,8 @@
 #include "platform/io/HmacSha256.h"
 #include "platform/io/Log.h"
 
-namespace delve::engine {
+namespace delve::app {
+
 namespace {
 
 // Language codes and the names the game's text tables use as column titles.
@@ -272,4 +273,4 @@ const std::string& Application::DeviceUniqueIdentifier() {
     return m_deviceId;
 }
 
-}  // namespace delve::engine
+}  // namespace delve::app

@@ -16,7 +16,7 @@
 
 #include "platform/app/Prefs.h"
 
-namespace delve::engine {
+namespace delve::app {
 
 enum class InternetReachability {
     NotReachable,
@@ -123,4 +123,4 @@ private:
     InternetReachability m_reachability = InternetReachability::ReachableViaLocalAreaNetwork;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::app

@@ -10,7 +10,8 @@
 #include <mutex>
 #include <system_error>
 
-namespace delve::engine {
+namespace delve::app {
+
 namespace {
 
 std::mutex& HookMutex() {
@@ -212,4 +213,4 @@ Files::FailureHook Files::SetFailureHook(FailureHook hook) {
     return previous;
 }
 
-}  // namespace delve::engine
+}  // namespace delve::app

@@ -12,7 +12,7 @@
 
 #include "platform/app/IoError.h"
 
-namespace delve::engine {
+namespace delve::app {
 
 class Files {
 public:
@@ -45,4 +45,4 @@ public:
     static FailureHook SetFailureHook(FailureHook hook);
 };
 
-}  // namespace delve::engine
+}  // namespace delve::app

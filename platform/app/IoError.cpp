@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-namespace delve::engine {
+namespace delve::app {
+
 namespace {
 
 std::string Describe(const std::string& operation, const std::string& path, int errorNumber) {
@@ -20,4 +21,4 @@ IoError::IoError(std::string operation, std::string path, int errorNumber)
       m_path(std::move(path)),
       m_errorNumber(errorNumber) {}
 
-}  // namespace delve::engine
+}  // namespace delve::app

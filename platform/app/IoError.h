@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace delve::engine {
+namespace delve::app {
 
 class IoError : public std::runtime_error {
 public:
@@ -26,4 +26,4 @@ private:
     int m_errorNumber;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::app

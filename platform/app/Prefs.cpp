@@ -10,7 +10,8 @@
 #include "platform/io/Crc32.h"
 #include "platform/io/Log.h"
 
-namespace delve::engine {
+namespace delve::app {
+
 namespace {
 
 // File layout: a header line, one line per key ("i", "f" or "s", TAB, key, TAB, value), and an
@@ -250,4 +251,4 @@ bool Prefs::TrySave() const {
     }
 }
 
-}  // namespace delve::engine
+}  // namespace delve::app

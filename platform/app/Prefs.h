@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-namespace delve::engine {
+namespace delve::app {
 
 class Prefs {
 public:
@@ -52,4 +52,4 @@ private:
     Values m_values;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::app

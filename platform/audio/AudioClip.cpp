@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-namespace delve::engine {
+namespace delve::audio {
 
 AudioClip::AudioClip(std::string name, float length)
     : m_name(std::move(name)), m_length(std::isfinite(length) && length > 0.0f ? length : 0.0f) {}
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace delve::engine {
+namespace delve::audio {
 
 class AudioClip {
 public:
@@ -21,4 +21,4 @@ private:
     float m_length;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -3,7 +3,8 @@
 #include <map>
 #include <utility>
 
-namespace delve::engine {
+namespace delve::audio {
+
 namespace {
 
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Library() {
@@ -47,4 +48,4 @@ void AudioClips::Clear() {
     Library().clear();
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -11,7 +11,7 @@
 
 #include "platform/audio/AudioClip.h"
 
-namespace delve::engine {
+namespace delve::audio {
 
 class AudioClips {
 public:
@@ -27,4 +27,4 @@ public:
     static void Clear();
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

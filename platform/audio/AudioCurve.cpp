@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace delve::engine {
+namespace delve::audio {
 
 AudioCurve::AudioCurve(std::initializer_list<AudioKeyframe> keys) {
     for (const auto& key : keys) AddKey(key);
@@ -61,4 +61,4 @@ float AudioCurve::Evaluate(float time) const {
     return h00 * k0.value + h10 * span * k0.outTangent + h01 * k1.value + h11 * span * k1.inTangent;
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

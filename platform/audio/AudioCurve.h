@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-namespace delve::engine {
+namespace delve::audio {
 
 struct AudioKeyframe {
     float time = 0.0f;
@@ -43,4 +43,4 @@ private:
     std::vector<AudioKeyframe> m_keys;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

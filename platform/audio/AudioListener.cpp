@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace delve::engine {
+namespace delve::audio {
 
 std::vector<AudioListener*>& AudioListener::Enabled() {
     static std::vector<AudioListener*> enabled;
@@ -27,4 +27,4 @@ void AudioListener::OnDisable() {
     std::erase(Enabled(), this);
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -6,7 +6,8 @@
 
 #include "platform/engine/scene/Behaviour.h"
 
-namespace delve::engine {
+namespace delve::audio {
+using engine::Behaviour;
 
 class AudioListener : public Behaviour {
 public:
@@ -25,4 +26,4 @@ private:
     static std::vector<AudioListener*>& Enabled();
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-namespace delve::engine {
+namespace delve::audio {
 
 AudioMixer::AudioMixer(std::string name)
     : m_name(std::move(name)), m_master(std::make_shared<AudioMixerGroup>("Master", nullptr)) {
@@ -69,4 +69,4 @@ std::vector<std::string> AudioMixer::ExposedParameters() const {
     return out;
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -13,7 +13,7 @@
 
 #include "platform/audio/AudioMixerGroup.h"
 
-namespace delve::engine {
+namespace delve::audio {
 
 class AudioMixer {
 public:
@@ -54,4 +54,4 @@ private:
     std::map<std::string, Parameter, std::less<>> m_parameters;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

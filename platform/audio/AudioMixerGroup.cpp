@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-namespace delve::engine {
+namespace delve::audio {
 
 AudioMixerGroup::AudioMixerGroup(std::string name, std::shared_ptr<AudioMixerGroup> parent)
     : m_name(std::move(name)), m_parent(std::move(parent)) {}
@@ -28,4 +28,4 @@ float AudioMixerGroup::effectiveGain() const {
     return g;
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace delve::engine {
+namespace delve::audio {
 
 class AudioMixerGroup {
 public:
@@ -33,4 +33,4 @@ private:
     float m_volumeDb = 0.0f;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

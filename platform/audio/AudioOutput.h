@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioVoiceState.h"
 
-namespace delve::engine {
+namespace delve::audio {
 
 class AudioOutput {
 public:
@@ -22,4 +22,4 @@ public:
     }
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

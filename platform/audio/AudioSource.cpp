@@ -9,7 +9,10 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 
-namespace delve::engine {
+namespace delve::audio {
+using engine::Behaviour;
+using engine::GameObject;
+
 namespace {
 
 // The names of an object and its parents, from the top, joined by "/".
@@ -207,4 +210,4 @@ bool AudioSource::Advance(double dt, double& endOffset) {
     return true;
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

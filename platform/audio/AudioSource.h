@@ -19,7 +19,8 @@
 #include "platform/audio/AudioVoiceState.h"
 #include "platform/engine/scene/Behaviour.h"
 
-namespace delve::engine {
+namespace delve::audio {
+using engine::Behaviour;
 
 class AudioMixerGroup;
 class AudioSystem;
@@ -170,4 +171,4 @@ private:
     float m_heardPan = 0.0f;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -10,7 +10,12 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/time/Time.h"
 
-namespace delve::engine {
+namespace delve::audio {
+using engine::Engine;
+using engine::Phase;
+using engine::Time;
+using engine::Vector3;
+
 namespace {
 
 AudioSystem* g_current = nullptr;
@@ -137,4 +142,4 @@ void AudioSystem::Advance() {
     m_output->OnFrameEnd(m_dspTime, Time::frameCount());
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -9,7 +9,7 @@
 // already exist join it when it is made.
 //
 //   engine::Engine engine;
-//   engine::AudioSystem audio(engine);
+//   audio::AudioSystem audio(engine);
 //   ... engine.Step(); ...  audio.headless()->Records()
 
 #include <cstddef>
@@ -20,7 +20,8 @@
 #include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/engine/Engine.h"
 
-namespace delve::engine {
+namespace delve::audio {
+using engine::Engine;
 
 class AudioSource;
 
@@ -73,4 +74,4 @@ private:
     std::vector<AudioSource*> m_sources;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

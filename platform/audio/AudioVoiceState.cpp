@@ -1,6 +1,6 @@
 #include "platform/audio/AudioVoiceState.h"
 
-namespace delve::engine {
+namespace delve::audio {
 
 std::string_view ToString(AudioVoiceEvent event) {
     switch (event) {
@@ -22,4 +22,4 @@ std::string_view ToString(AudioVoiceEvent event) {
     return "Unknown";
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -10,7 +10,7 @@
 
 #include "platform/audio/AudioClip.h"
 
-namespace delve::engine {
+namespace delve::audio {
 
 class AudioMixerGroup;
 
@@ -45,4 +45,4 @@ struct AudioVoiceState {
     float gain = 1.0f;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -1,6 +1,6 @@
 #include "platform/audio/HeadlessAudioOutput.h"
 
-namespace delve::engine {
+namespace delve::audio {
 
 HeadlessAudioOutput::HeadlessAudioOutput(std::size_t capacity) : m_capacity(capacity) {}
 
@@ -91,4 +91,4 @@ bool HeadlessAudioOutput::IsAudible(std::string_view clip) const {
     return false;
 }
 
-}  // namespace delve::engine
+}  // namespace delve::audio

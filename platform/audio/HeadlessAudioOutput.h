@@ -13,7 +13,7 @@
 
 #include "platform/audio/AudioOutput.h"
 
-namespace delve::engine {
+namespace delve::audio {
 
 struct AudioRecord {
     AudioVoiceEvent event = AudioVoiceEvent::Started;
@@ -62,4 +62,4 @@ private:
     std::map<std::int64_t, AudioRecord> m_audible;
 };
 
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/time/Clock.h"
+#include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/engine/scene/Lifecycle.h"
 #include "platform/engine/scene/Resources.h"
-#include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
 #include "platform/rx/FrameLoop.h"

@@ -17,13 +17,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/time/FrameTime.h"
-#include "platform/engine/scene/GameObject.h"
-#include "platform/engine/time/ManualClock.h"
 #include "platform/engine/Phase.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/FrameTime.h"
+#include "platform/engine/time/ManualClock.h"
 
 namespace delve::engine {
 

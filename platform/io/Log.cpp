@@ -22,9 +22,13 @@ void WriteToStderr(LogLevel level, std::string_view message) {
 
 }  // namespace
 
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
 
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     Sink sink;
@@ -53,7 +57,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(m_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(m_previous));
+}
 
 std::vector<LogRecord> LogCapture::Records() const {
     std::lock_guard lock(m_mutex);

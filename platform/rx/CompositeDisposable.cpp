@@ -56,11 +56,17 @@ private:
 
 CompositeDisposable::CompositeDisposable() : m_impl(std::make_shared<detail::CompositeImpl>()) {}
 
-CompositeDisposable::~CompositeDisposable() { Dispose(); }
+CompositeDisposable::~CompositeDisposable() {
+    Dispose();
+}
 
-void CompositeDisposable::Add(const Disposable& disposable) { m_impl->Add(disposable); }
+void CompositeDisposable::Add(const Disposable& disposable) {
+    m_impl->Add(disposable);
+}
 
-bool CompositeDisposable::Remove(const Disposable& disposable) { return m_impl->Remove(disposable); }
+bool CompositeDisposable::Remove(const Disposable& disposable) {
+    return m_impl->Remove(disposable);
+}
 
 void CompositeDisposable::Clear() {
     auto keep = m_impl;
@@ -72,10 +78,16 @@ void CompositeDisposable::Dispose() {
     keep->Dispose();
 }
 
-bool CompositeDisposable::IsDisposed() const { return m_impl->IsDisposed(); }
+bool CompositeDisposable::IsDisposed() const {
+    return m_impl->IsDisposed();
+}
 
-std::size_t CompositeDisposable::Count() const { return m_impl->Count(); }
+std::size_t CompositeDisposable::Count() const {
+    return m_impl->Count();
+}
 
-Disposable CompositeDisposable::AsDisposable() const { return Disposable(m_impl); }
+Disposable CompositeDisposable::AsDisposable() const {
+    return Disposable(m_impl);
+}
 
 }  // namespace delve::rx

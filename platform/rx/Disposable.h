@@ -62,8 +62,8 @@ public:
 
     // A handle that runs `action` on its first Dispose.
     template <class F>
-        requires std::invocable<std::decay_t<F>&>
-    static Disposable Create(F&& action) {
+    requires std::invocable < std::decay_t<F>
+    & > static Disposable Create(F&& action) {
         return Disposable(
             std::make_shared<detail::ActionDisposable<std::decay_t<F>>>(std::forward<F>(action)));
     }
@@ -86,7 +86,9 @@ public:
     template <class Owner>
     Disposable AddTo(Owner* owner) const;
 
-    friend bool operator==(const Disposable& a, const Disposable& b) { return a.m_impl == b.m_impl; }
+    friend bool operator==(const Disposable& a, const Disposable& b) {
+        return a.m_impl == b.m_impl;
+    }
 
 protected:
     [[nodiscard]] const std::shared_ptr<detail::DisposableImpl>& Impl() const { return m_impl; }
@@ -108,7 +110,9 @@ concept DisposableOwner = requires(Owner& owner) {
 namespace delve::rx {
 
 namespace detail {
-inline CompositeDisposable& BagOf(CompositeDisposable& bag) { return bag; }
+inline CompositeDisposable& BagOf(CompositeDisposable& bag) {
+    return bag;
+}
 template <DisposableOwner Owner>
 CompositeDisposable& BagOf(Owner& owner) {
     return owner.Disposables();

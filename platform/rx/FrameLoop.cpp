@@ -39,9 +39,15 @@ struct FrameLoop::Core {
 
     void Cancel(QueueKind kind, double due, std::int64_t frame, std::uint64_t sequence) {
         switch (kind) {
-            case QueueKind::Scaled: scaled.erase({due, sequence}); break;
-            case QueueKind::Unscaled: unscaled.erase({due, sequence}); break;
-            case QueueKind::Frames: frames.erase({frame, sequence}); break;
+            case QueueKind::Scaled:
+                scaled.erase({due, sequence});
+                break;
+            case QueueKind::Unscaled:
+                unscaled.erase({due, sequence});
+                break;
+            case QueueKind::Frames:
+                frames.erase({frame, sequence});
+                break;
         }
     }
 };
@@ -94,11 +100,17 @@ FrameLoop& FrameLoop::Main() {
     return loop;
 }
 
-double FrameLoop::Time() const { return m_core->time; }
+double FrameLoop::Time() const {
+    return m_core->time;
+}
 
-double FrameLoop::UnscaledTime() const { return m_core->unscaledTime; }
+double FrameLoop::UnscaledTime() const {
+    return m_core->unscaledTime;
+}
 
-std::int64_t FrameLoop::FrameCount() const { return m_core->frameCount; }
+std::int64_t FrameLoop::FrameCount() const {
+    return m_core->frameCount;
+}
 
 Disposable FrameLoop::ScheduleAt(double gameTime, std::function<void()> fn) {
     const double due = SanitiseDue(gameTime);
@@ -114,7 +126,9 @@ Disposable FrameLoop::ScheduleAtUnscaled(double time, std::function<void()> fn) 
     return Disposable(std::make_shared<EntryHandle>(m_core, QueueKind::Unscaled, due, 0, sequence));
 }
 
-Disposable FrameLoop::NextFrame(std::function<void()> fn) { return AfterFrames(1, std::move(fn)); }
+Disposable FrameLoop::NextFrame(std::function<void()> fn) {
+    return AfterFrames(1, std::move(fn));
+}
 
 Disposable FrameLoop::AfterFrames(std::int64_t frames, std::function<void()> fn) {
     const std::int64_t ahead = frames < 1 ? 1 : frames;
@@ -123,7 +137,8 @@ Disposable FrameLoop::AfterFrames(std::int64_t frames, std::function<void()> fn)
                                     : m_core->advances + ahead;
     const std::uint64_t sequence = ++m_core->lastSequence;
     m_core->frames.emplace(std::make_pair(target, sequence), std::move(fn));
-    return Disposable(std::make_shared<EntryHandle>(m_core, QueueKind::Frames, 0.0, target, sequence));
+    return Disposable(
+        std::make_shared<EntryHandle>(m_core, QueueKind::Frames, 0.0, target, sequence));
 }
 
 void FrameLoop::Post(std::function<void()> fn) {

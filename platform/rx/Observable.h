@@ -37,9 +37,10 @@ class ReadOnlyReactiveProperty;
 
 // Any stream type: Observable<T> and what derives from it (Subject, properties).
 template <class S>
-concept ObservableLike = requires { typename std::remove_cvref_t<S>::ValueType; } &&
-                         std::derived_from<std::remove_cvref_t<S>,
-                                           Observable<typename std::remove_cvref_t<S>::ValueType>>;
+concept ObservableLike = requires {
+    typename std::remove_cvref_t<S>::ValueType;
+}
+&&std::derived_from<std::remove_cvref_t<S>, Observable<typename std::remove_cvref_t<S>::ValueType>>;
 
 template <class T>
 Observable<T> Merge(std::vector<Observable<T>> sources);
@@ -50,13 +51,15 @@ public:
     using ValueType = T;
 
     Observable() = default;
-    explicit Observable(std::shared_ptr<ObservableSource<T>> source) : m_source(std::move(source)) {}
+    explicit Observable(std::shared_ptr<ObservableSource<T>> source)
+        : m_source(std::move(source)) {}
 
     // A stream whose subscription runs `subscribe(observer)`, which returns what ends it.
     template <class F>
-        requires std::is_invocable_r_v<Disposable, std::decay_t<F>&, ObserverPtr<T>>
-    static Observable Create(F&& subscribe) {
-        return Observable(std::make_shared<detail::FunctionSource<T, std::decay_t<F>>>(std::forward<F>(subscribe)));
+    requires std::is_invocable_r_v < Disposable, std::decay_t<F>
+    &, ObserverPtr < T >> static Observable Create(F&& subscribe) {
+        return Observable(std::make_shared<detail::FunctionSource<T, std::decay_t<F>>>(
+            std::forward<F>(subscribe)));
     }
     // One value, then completion, on subscription.
     static Observable Return(T value) {
@@ -90,21 +93,27 @@ public:
     }
     // `onNext` takes the value or nothing.
     template <class FNext>
-        requires ValueHandler<FNext, T>
-    Disposable Subscribe(FNext&& onNext) const {
-        return Subscribe(std::forward<FNext>(onNext), detail::NoErrorHandler{}, detail::NoCompletedHandler{});
+    requires ValueHandler<FNext, T> Disposable Subscribe(FNext&& onNext)
+    const {
+        return Subscribe(std::forward<FNext>(onNext), detail::NoErrorHandler{},
+                         detail::NoCompletedHandler{});
     }
     template <class FNext, class FError>
-        requires ValueHandler<FNext, T> && ErrorHandler<FError>
-    Disposable Subscribe(FNext&& onNext, FError&& onError) const {
-        return Subscribe(std::forward<FNext>(onNext), std::forward<FError>(onError), detail::NoCompletedHandler{});
+    requires ValueHandler<FNext, T> && ErrorHandler<FError> Disposable Subscribe(FNext&& onNext,
+                                                                                 FError&& onError)
+    const {
+        return Subscribe(std::forward<FNext>(onNext), std::forward<FError>(onError),
+                         detail::NoCompletedHandler{});
     }
     template <class FNext, class FError, class FCompleted>
-        requires ValueHandler<FNext, T> && ErrorHandler<FError> && CompletedHandler<FCompleted>
-    Disposable Subscribe(FNext&& onNext, FError&& onError, FCompleted&& onCompleted) const {
-        using Impl = detail::FunctionObserver<T, std::decay_t<FNext>, std::decay_t<FError>, std::decay_t<FCompleted>>;
-        return Subscribe(ObserverPtr<T>(std::make_shared<Impl>(
-            std::forward<FNext>(onNext), std::forward<FError>(onError), std::forward<FCompleted>(onCompleted))));
+    requires ValueHandler<FNext, T> && ErrorHandler<FError> && CompletedHandler<FCompleted>
+        Disposable Subscribe(FNext&& onNext, FError&& onError, FCompleted&& onCompleted)
+    const {
+        using Impl = detail::FunctionObserver<T, std::decay_t<FNext>, std::decay_t<FError>,
+                                              std::decay_t<FCompleted>>;
+        return Subscribe(ObserverPtr<T>(
+            std::make_shared<Impl>(std::forward<FNext>(onNext), std::forward<FError>(onError),
+                                   std::forward<FCompleted>(onCompleted))));
     }
 
     // This stream as a plain Observable (for a subject or a property: without its other calls).
@@ -117,14 +126,16 @@ public:
     [[nodiscard]] auto Select(F f) const {
         using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
         return Observable<R>::Create([source = *this, f = std::move(f)](ObserverPtr<R> down) {
-            return source.Subscribe(std::make_shared<detail::SelectObserver<T, R, F>>(std::move(down), f));
+            return source.Subscribe(
+                std::make_shared<detail::SelectObserver<T, R, F>>(std::move(down), f));
         });
     }
     // The values for which `predicate` holds.
     template <class F>
     [[nodiscard]] Observable Where(F predicate) const {
         return Create([source = *this, predicate = std::move(predicate)](ObserverPtr<T> down) {
-            return source.Subscribe(std::make_shared<detail::WhereObserver<T, F>>(std::move(down), predicate));
+            return source.Subscribe(
+                std::make_shared<detail::WhereObserver<T, F>>(std::move(down), predicate));
         });
     }
     // The first value, then completion. A stream that completes without a value ends in an error.
@@ -137,7 +148,8 @@ public:
     [[nodiscard]] Observable Skip(std::int64_t count) const {
         if (count <= 0) return *this;
         return Create([source = *this, count](ObserverPtr<T> down) {
-            return source.Subscribe(std::make_shared<detail::SkipObserver<T>>(std::move(down), count));
+            return source.Subscribe(
+                std::make_shared<detail::SkipObserver<T>>(std::move(down), count));
         });
     }
     // The first `count` values, then completion (at once for a count of 0 or less).
@@ -151,13 +163,15 @@ public:
     }
     // Drops each value equal to the one before it (operator==, or the given equality).
     [[nodiscard]] Observable DistinctUntilChanged() const {
-        static_assert(std::equality_comparable<T>, "DistinctUntilChanged needs operator== or an equality");
+        static_assert(std::equality_comparable<T>,
+                      "DistinctUntilChanged needs operator== or an equality");
         return DistinctUntilChanged(std::equal_to<T>{});
     }
     template <class Eq>
     [[nodiscard]] Observable DistinctUntilChanged(Eq equal) const {
         return Create([source = *this, equal = std::move(equal)](ObserverPtr<T> down) {
-            return source.Subscribe(std::make_shared<detail::DistinctObserver<T, Eq>>(std::move(down), equal));
+            return source.Subscribe(
+                std::make_shared<detail::DistinctObserver<T, Eq>>(std::move(down), equal));
         });
     }
     // Each value with the one before it, from the second value on.
@@ -168,18 +182,17 @@ public:
     }
     // The values of this stream and the others as they come; completes when all have completed.
     template <class... Others>
-        requires(std::convertible_to<const Others&, Observable<T>> && ...)
-    [[nodiscard]] Observable Merge(const Others&... others) const {
+    requires(std::convertible_to<const Others&, Observable<T>>&&...) [[nodiscard]] Observable
+        Merge(const Others&... others) const {
         return rx::Merge(std::vector<Observable<T>>{*this, Observable<T>(others)...});
     }
     // For a stream of streams: the values of the latest inner stream only.
-    [[nodiscard]] auto Switch() const
-        requires ObservableLike<T>
-    {
+    [[nodiscard]] auto Switch() const requires ObservableLike<T> {
         using U = typename T::ValueType;
         return Observable<U>::Create([source = *this](ObserverPtr<U> down) {
             auto state = std::make_shared<detail::SwitchState<U>>(std::move(down));
-            state->Outer().Set(source.Subscribe(std::make_shared<detail::SwitchOuterObserver<T, U>>(state)));
+            state->Outer().Set(
+                source.Subscribe(std::make_shared<detail::SwitchOuterObserver<T, U>>(state)));
             return detail::WeakHandle(state);
         });
     }
@@ -188,29 +201,36 @@ public:
         return DelayImpl(detail::SanitiseDelay(seconds), 0, loop);
     }
     // Each value and the completion `frames` Advances later (at once for 0 or less).
-    [[nodiscard]] Observable DelayFrame(std::int64_t frames, FrameLoop& loop = FrameLoop::Main()) const {
+    [[nodiscard]] Observable DelayFrame(std::int64_t frames,
+                                        FrameLoop& loop = FrameLoop::Main()) const {
         if (frames <= 0) return *this;
         return DelayImpl(0.0, frames, loop);
     }
     // The latest value once `seconds` of game time have passed without another.
     [[nodiscard]] Observable Throttle(double seconds, FrameLoop& loop = FrameLoop::Main()) const {
-        return Create([source = *this, seconds = detail::SanitiseDelay(seconds), &loop](ObserverPtr<T> down) {
+        return Create([source = *this, seconds = detail::SanitiseDelay(seconds),
+                       &loop](ObserverPtr<T> down) {
             auto state = std::make_shared<detail::ThrottleState<T>>(std::move(down), loop, seconds);
-            state->Upstream().Set(source.Subscribe(std::make_shared<detail::ThrottleObserver<T>>(state)));
+            state->Upstream().Set(
+                source.Subscribe(std::make_shared<detail::ThrottleObserver<T>>(state)));
             return detail::WeakHandle(state);
         });
     }
     // A value, then none until `seconds` of game time have passed.
-    [[nodiscard]] Observable ThrottleFirst(double seconds, FrameLoop& loop = FrameLoop::Main()) const {
-        return Create([source = *this, seconds = detail::SanitiseDelay(seconds), &loop](ObserverPtr<T> down) {
-            return source.Subscribe(std::make_shared<detail::ThrottleFirstObserver<T>>(std::move(down), loop, seconds));
-        });
+    [[nodiscard]] Observable ThrottleFirst(double seconds,
+                                           FrameLoop& loop = FrameLoop::Main()) const {
+        return Create(
+            [source = *this, seconds = detail::SanitiseDelay(seconds), &loop](ObserverPtr<T> down) {
+                return source.Subscribe(std::make_shared<detail::ThrottleFirstObserver<T>>(
+                    std::move(down), loop, seconds));
+            });
     }
     // Delivers on the loop's thread at its next Advance; the source may publish on any thread.
     [[nodiscard]] Observable ObserveOnMainThread(FrameLoop& loop = FrameLoop::Main()) const {
         return Create([source = *this, &loop](ObserverPtr<T> down) {
             auto state = std::make_shared<detail::ObserveOnState<T>>(std::move(down), loop);
-            state->Upstream().Set(source.Subscribe(std::make_shared<detail::ObserveOnObserver<T>>(state)));
+            state->Upstream().Set(
+                source.Subscribe(std::make_shared<detail::ObserveOnObserver<T>>(state)));
             return detail::WeakHandle(state);
         });
     }
@@ -221,9 +241,10 @@ public:
 
     // A property that follows this stream: without a value until the first one, or starting
     // from `initial`. Dispose the property (or tie it to an owner) to stop following.
-    [[nodiscard]] ReadOnlyReactiveProperty<T> ToReadOnlyReactiveProperty(PublishMode mode = PublishMode::OnChange) const;
-    [[nodiscard]] ReadOnlyReactiveProperty<T> ToReadOnlyReactiveProperty(T initial,
-                                                                         PublishMode mode = PublishMode::OnChange) const;
+    [[nodiscard]] ReadOnlyReactiveProperty<T> ToReadOnlyReactiveProperty(
+        PublishMode mode = PublishMode::OnChange) const;
+    [[nodiscard]] ReadOnlyReactiveProperty<T> ToReadOnlyReactiveProperty(
+        T initial, PublishMode mode = PublishMode::OnChange) const;
 
 private:
     [[nodiscard]] Observable TakeImpl(std::int64_t count, bool errorWhenEmpty) const {
@@ -232,7 +253,8 @@ private:
                 detail::Guarded([&] { down->OnCompleted(); });
                 return {};
             }
-            auto observer = std::make_shared<detail::TakeObserver<T>>(std::move(down), count, errorWhenEmpty);
+            auto observer =
+                std::make_shared<detail::TakeObserver<T>>(std::move(down), count, errorWhenEmpty);
             SerialDisposable upstream = observer->Upstream();
             upstream.Set(source.Subscribe(observer));
             return upstream;
@@ -240,8 +262,10 @@ private:
     }
     [[nodiscard]] Observable DelayImpl(double seconds, std::int64_t frames, FrameLoop& loop) const {
         return Create([source = *this, seconds, frames, &loop](ObserverPtr<T> down) {
-            auto state = std::make_shared<detail::DelayState<T>>(std::move(down), loop, seconds, frames);
-            state->Upstream().Set(source.Subscribe(std::make_shared<detail::DelayObserver<T>>(state)));
+            auto state =
+                std::make_shared<detail::DelayState<T>>(std::move(down), loop, seconds, frames);
+            state->Upstream().Set(
+                source.Subscribe(std::make_shared<detail::DelayObserver<T>>(state)));
             return detail::WeakHandle(state);
         });
     }
@@ -278,8 +302,7 @@ struct MakeTuple {
 // come as a std::tuple. Completes when all streams have completed, or when one completes without
 // ever having published.
 template <class... Args>
-    requires(sizeof...(Args) >= 2)
-auto CombineLatest(const Args&... args) {
+requires(sizeof...(Args) >= 2) auto CombineLatest(const Args&... args) {
     constexpr std::size_t N = sizeof...(Args);
     using Last = std::remove_cvref_t<std::tuple_element_t<N - 1, std::tuple<Args...>>>;
     if constexpr (ObservableLike<Last>) {
@@ -289,10 +312,13 @@ auto CombineLatest(const Args&... args) {
         auto refs = std::forward_as_tuple(args...);
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
             using F = Last;
-            using R = std::decay_t<std::invoke_result_t<
-                F&, const typename std::remove_cvref_t<std::tuple_element_t<I, std::tuple<Args...>>>::ValueType&...>>;
-            return detail::CombineLatestWith<R>(F(std::get<N - 1>(refs)), detail::ToObservable(std::get<I>(refs))...);
-        }(std::make_index_sequence<N - 1>{});
+            using R = std::decay_t<
+                std::invoke_result_t<F&, const typename std::remove_cvref_t<std::tuple_element_t<
+                                             I, std::tuple<Args...>>>::ValueType&...>>;
+            return detail::CombineLatestWith<R>(F(std::get<N - 1>(refs)),
+                                                detail::ToObservable(std::get<I>(refs))...);
+        }
+        (std::make_index_sequence<N - 1>{});
     }
 }
 
@@ -300,7 +326,8 @@ auto CombineLatest(const Args&... args) {
 // on every value after. An empty list publishes one empty list, then completes.
 template <class T>
 Observable<std::vector<T>> CombineLatest(std::vector<Observable<T>> sources) {
-    return Observable<std::vector<T>>::Create([sources = std::move(sources)](ObserverPtr<std::vector<T>> down) {
+    return Observable<std::vector<T>>::Create([sources = std::move(sources)](
+                                                  ObserverPtr<std::vector<T>> down) {
         if (sources.empty()) {
             detail::Guarded([&] { down->OnNext(std::vector<T>{}); });
             detail::Guarded([&] { down->OnCompleted(); });
@@ -308,7 +335,8 @@ Observable<std::vector<T>> CombineLatest(std::vector<Observable<T>> sources) {
         }
         auto state = std::make_shared<detail::CombineListState<T>>(std::move(down), sources.size());
         for (std::size_t i = 0; i < sources.size(); ++i) {
-            state->Slot(i).Set(sources[i].Subscribe(std::make_shared<detail::CombineListObserver<T>>(state, i)));
+            state->Slot(i).Set(
+                sources[i].Subscribe(std::make_shared<detail::CombineListObserver<T>>(state, i)));
         }
         return detail::WeakHandle(state);
     });
@@ -316,24 +344,28 @@ Observable<std::vector<T>> CombineLatest(std::vector<Observable<T>> sources) {
 
 // 0 once `dueSeconds` of game time after subscription, then completion.
 inline Observable<std::int64_t> Timer(double dueSeconds, FrameLoop& loop = FrameLoop::Main()) {
-    return Observable<std::int64_t>::Create([due = detail::SanitiseDelay(dueSeconds), &loop](ObserverPtr<std::int64_t> down) {
-        auto state = std::make_shared<detail::TimerState>(std::move(down), loop, false, 0.0);
-        state->Start(loop.Time() + due);
-        return detail::WeakHandle(state);
-    });
-}
-// 0 at `dueSeconds` of game time after subscription, then 1, 2, ... every `periodSeconds`
-// (at most one per Advance; a period of 0 or less gives one on every Advance).
-inline Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds, FrameLoop& loop = FrameLoop::Main()) {
     return Observable<std::int64_t>::Create(
-        [due = detail::SanitiseDelay(dueSeconds), periodSeconds, &loop](ObserverPtr<std::int64_t> down) {
-            auto state = std::make_shared<detail::TimerState>(std::move(down), loop, true, periodSeconds);
+        [due = detail::SanitiseDelay(dueSeconds), &loop](ObserverPtr<std::int64_t> down) {
+            auto state = std::make_shared<detail::TimerState>(std::move(down), loop, false, 0.0);
             state->Start(loop.Time() + due);
             return detail::WeakHandle(state);
         });
 }
+// 0 at `dueSeconds` of game time after subscription, then 1, 2, ... every `periodSeconds`
+// (at most one per Advance; a period of 0 or less gives one on every Advance).
+inline Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds,
+                                      FrameLoop& loop = FrameLoop::Main()) {
+    return Observable<std::int64_t>::Create([due = detail::SanitiseDelay(dueSeconds), periodSeconds,
+                                             &loop](ObserverPtr<std::int64_t> down) {
+        auto state =
+            std::make_shared<detail::TimerState>(std::move(down), loop, true, periodSeconds);
+        state->Start(loop.Time() + due);
+        return detail::WeakHandle(state);
+    });
+}
 // 0, 1, 2, ... every `periodSeconds` of game time, the first one period after subscription.
-inline Observable<std::int64_t> Interval(double periodSeconds, FrameLoop& loop = FrameLoop::Main()) {
+inline Observable<std::int64_t> Interval(double periodSeconds,
+                                         FrameLoop& loop = FrameLoop::Main()) {
     return Timer(periodSeconds, periodSeconds, loop);
 }
 // One Unit at the next Advance, then completion.

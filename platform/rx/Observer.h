@@ -67,7 +67,8 @@ template <class T, class FNext, class FError, class FCompleted>
 class FunctionObserver final : public Observer<T> {
 public:
     FunctionObserver(FNext onNext, FError onError, FCompleted onCompleted)
-        : m_onNext(std::move(onNext)), m_onError(std::move(onError)),
+        : m_onNext(std::move(onNext)),
+          m_onError(std::move(onError)),
           m_onCompleted(std::move(onCompleted)) {}
 
     void OnNext(const T& value) override {
@@ -96,10 +97,13 @@ private:
 
 // A value handler for a stream of T: takes the value, or takes nothing.
 template <class F, class T>
-concept ValueHandler = std::invocable<std::decay_t<F>&, const T&> || std::invocable<std::decay_t<F>&>;
+concept ValueHandler = std::invocable < std::decay_t<F>
+&, const T& > || std::invocable<std::decay_t<F>&>;
 template <class F>
-concept ErrorHandler = std::invocable<std::decay_t<F>&, std::exception_ptr>;
+concept ErrorHandler = std::invocable < std::decay_t<F>
+&, std::exception_ptr > ;
 template <class F>
-concept CompletedHandler = std::invocable<std::decay_t<F>&>;
+concept CompletedHandler = std::invocable < std::decay_t<F>
+& > ;
 
 }  // namespace delve::rx

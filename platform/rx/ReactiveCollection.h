@@ -50,7 +50,9 @@ template <class T>
 class ReactiveCollection {
 public:
     ReactiveCollection() : m_state(std::make_shared<State>()) {}
-    explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() { m_state->items = std::move(items); }
+    explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() {
+        m_state->items = std::move(items);
+    }
 
     [[nodiscard]] std::size_t Count() const { return m_state->items.size(); }
     [[nodiscard]] bool Empty() const { return m_state->items.empty(); }
@@ -120,12 +122,18 @@ public:
         if (hadItems) state->count.OnNext(0);
     }
 
-    [[nodiscard]] Observable<CollectionAddEvent<T>> ObserveAdd() const { return m_state->added.AsObservable(); }
-    [[nodiscard]] Observable<CollectionRemoveEvent<T>> ObserveRemove() const { return m_state->removed.AsObservable(); }
+    [[nodiscard]] Observable<CollectionAddEvent<T>> ObserveAdd() const {
+        return m_state->added.AsObservable();
+    }
+    [[nodiscard]] Observable<CollectionRemoveEvent<T>> ObserveRemove() const {
+        return m_state->removed.AsObservable();
+    }
     [[nodiscard]] Observable<CollectionReplaceEvent<T>> ObserveReplace() const {
         return m_state->replaced.AsObservable();
     }
-    [[nodiscard]] Observable<CollectionMoveEvent<T>> ObserveMove() const { return m_state->moved.AsObservable(); }
+    [[nodiscard]] Observable<CollectionMoveEvent<T>> ObserveMove() const {
+        return m_state->moved.AsObservable();
+    }
     [[nodiscard]] Observable<Unit> ObserveReset() const { return m_state->reset.AsObservable(); }
     // The count after every change of it; with `notifyCurrent`, the count at subscription first.
     [[nodiscard]] Observable<std::size_t> ObserveCountChanged(bool notifyCurrent = false) const {

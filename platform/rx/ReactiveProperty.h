@@ -17,12 +17,10 @@ namespace delve::rx {
 template <class T>
 class ReactiveProperty : public ReadOnlyReactiveProperty<T> {
 public:
-    ReactiveProperty()
-        requires std::default_initializable<T>
-        : ReactiveProperty(T{}) {}
+    ReactiveProperty() requires std::default_initializable<T> : ReactiveProperty(T{}) {}
     explicit ReactiveProperty(T initial)
-        : ReadOnlyReactiveProperty<T>(
-              std::make_shared<detail::PropertyState<T>>(std::move(initial), PublishMode::OnChange)) {}
+        : ReadOnlyReactiveProperty<T>(std::make_shared<detail::PropertyState<T>>(
+              std::move(initial), PublishMode::OnChange)) {}
 
     using ReadOnlyReactiveProperty<T>::Value;
     // Sets the value; subscribers hear of it when it changed.

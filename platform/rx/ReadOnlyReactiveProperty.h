@@ -25,7 +25,8 @@ namespace delve::rx {
 namespace detail {
 
 template <class T>
-class PropertyState final : public ObservableSource<T>, public std::enable_shared_from_this<PropertyState<T>> {
+class PropertyState final : public ObservableSource<T>,
+                            public std::enable_shared_from_this<PropertyState<T>> {
 public:
     explicit PropertyState(PublishMode mode) : m_mode(mode) {}
     PropertyState(T value, PublishMode mode) : m_value(std::move(value)), m_mode(mode) {}
@@ -111,7 +112,8 @@ private:
 template <class T>
 class PropertyUpstreamObserver final : public Observer<T> {
 public:
-    explicit PropertyUpstreamObserver(std::shared_ptr<PropertyState<T>> state) : m_state(std::move(state)) {}
+    explicit PropertyUpstreamObserver(std::shared_ptr<PropertyState<T>> state)
+        : m_state(std::move(state)) {}
     void OnNext(const T& value) override { m_state->Receive(value); }
     void OnError(std::exception_ptr error) override { m_state->Finish(error); }
     void OnCompleted() override { m_state->Finish(nullptr); }
@@ -126,12 +128,13 @@ template <class T>
 class ReadOnlyReactiveProperty : public Observable<T> {
 public:
     // A property holding T{} that never changes.
-    ReadOnlyReactiveProperty()
-        requires std::default_initializable<T>
-        : ReadOnlyReactiveProperty(std::make_shared<detail::PropertyState<T>>(T{}, PublishMode::OnChange)) {}
+    ReadOnlyReactiveProperty() requires std::default_initializable<T>
+        : ReadOnlyReactiveProperty(
+              std::make_shared<detail::PropertyState<T>>(T{}, PublishMode::OnChange)) {}
     // A property holding `value` that never changes.
     explicit ReadOnlyReactiveProperty(T value)
-        : ReadOnlyReactiveProperty(std::make_shared<detail::PropertyState<T>>(std::move(value), PublishMode::OnChange)) {}
+        : ReadOnlyReactiveProperty(std::make_shared<detail::PropertyState<T>>(
+              std::move(value), PublishMode::OnChange)) {}
 
     // The current value; T{} while a property made from a stream has none yet.
     [[nodiscard]] const T& Value() const {
@@ -173,7 +176,9 @@ protected:
         : Observable<T>(state), m_state(std::move(state)) {}
 
     [[nodiscard]] detail::PropertyState<T>& State() const { return *m_state; }
-    [[nodiscard]] const std::shared_ptr<detail::PropertyState<T>>& StatePtr() const { return m_state; }
+    [[nodiscard]] const std::shared_ptr<detail::PropertyState<T>>& StatePtr() const {
+        return m_state;
+    }
 
 private:
     friend class Observable<T>;
@@ -189,7 +194,8 @@ ReadOnlyReactiveProperty<T> Observable<T>::ToReadOnlyReactiveProperty(PublishMod
 }
 
 template <class T>
-ReadOnlyReactiveProperty<T> Observable<T>::ToReadOnlyReactiveProperty(T initial, PublishMode mode) const {
+ReadOnlyReactiveProperty<T> Observable<T>::ToReadOnlyReactiveProperty(T initial,
+                                                                      PublishMode mode) const {
     auto state = std::make_shared<detail::PropertyState<T>>(std::move(initial), mode);
     state->Upstream().Set(Subscribe(std::make_shared<detail::PropertyUpstreamObserver<T>>(state)));
     return ReadOnlyReactiveProperty<T>(state);

@@ -36,7 +36,9 @@ void SerialDisposable::Set(const Disposable& disposable) const {
     static_cast<detail::SerialImpl&>(*keep).Set(disposable);
 }
 
-Disposable SerialDisposable::Get() const { return Serial().Get(); }
+Disposable SerialDisposable::Get() const {
+    return Serial().Get();
+}
 
 detail::SerialImpl& SerialDisposable::Serial() const {
     return static_cast<detail::SerialImpl&>(*Impl());

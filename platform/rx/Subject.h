@@ -19,7 +19,8 @@ namespace delve::rx {
 namespace detail {
 
 template <class T>
-class SubjectState final : public ObservableSource<T>, public std::enable_shared_from_this<SubjectState<T>> {
+class SubjectState final : public ObservableSource<T>,
+                           public std::enable_shared_from_this<SubjectState<T>> {
 public:
     Disposable Subscribe(ObserverPtr<T> observer) override {
         if (m_ended) {
@@ -75,11 +76,7 @@ public:
         auto state = m_state;  // a subscriber may drop this handle while it runs
         state->Next(value);
     }
-    void OnNext()
-        requires std::same_as<T, Unit>
-    {
-        OnNext(Unit{});
-    }
+    void OnNext() requires std::same_as<T, Unit> { OnNext(Unit{}); }
     void OnError(std::exception_ptr error) {
         auto state = m_state;
         state->End(error);
@@ -98,7 +95,8 @@ public:
     [[nodiscard]] std::size_t ObserverCount() const { return m_state->Count(); }
 
 private:
-    explicit Subject(std::shared_ptr<detail::SubjectState<T>> state) : Observable<T>(state), m_state(std::move(state)) {}
+    explicit Subject(std::shared_ptr<detail::SubjectState<T>> state)
+        : Observable<T>(state), m_state(std::move(state)) {}
 
     std::shared_ptr<detail::SubjectState<T>> m_state;
 };

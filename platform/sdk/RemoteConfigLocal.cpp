@@ -48,7 +48,7 @@ FetchTask RemoteConfigLocal::FetchAsync(std::chrono::seconds cacheExpiration) {
     }
     // The data folder belongs to the main thread: resolve it here, read the file on the worker.
     if (file && inDataFolder) {
-        file = engine::Application::Instance().PersistentDataPath() + "/" + *file;
+        file = app::Application::Instance().PersistentDataPath() + "/" + *file;
     }
     std::lock_guard lock(m_mutex);
     m_lastExpiration = cacheExpiration;
@@ -97,7 +97,7 @@ std::optional<RemoteConfigLocal::Values> RemoteConfigLocal::RemoteValues(
     }
     std::optional<std::string> text;
     try {
-        text = engine::Files::ReadIfExists(*file);
+        text = app::Files::ReadIfExists(*file);
     } catch (const std::exception& e) {
         io::Log::Warning(std::string("Remote config values file cannot be read: ") + e.what());
         return std::nullopt;

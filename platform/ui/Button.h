@@ -3,8 +3,8 @@
 // An error thrown by a click handler is logged with the button's object path; the other handlers
 // still run.
 
-#include "platform/ui/events/Event.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/events/Event.h"
 
 namespace delve::ui {
 

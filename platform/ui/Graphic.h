@@ -3,9 +3,9 @@
 // state tint that selectables apply on top of it, and whether the element takes part in the
 // pointer hit test. The element's area is the rect of the RectTransform on its object.
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/Behaviour.h"
 
 namespace delve::ui {
 

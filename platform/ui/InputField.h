@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "platform/engine/scene/Ref.h"
-#include "platform/ui/events/Event.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/events/Event.h"
 
 namespace delve::ui {
 

@@ -5,9 +5,9 @@
 // viewport (or inside it, when the content is the smaller). The content is a child of the
 // viewport. onValueChanged hears every change of the normalised position.
 
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Ref.h"
-#include "platform/engine/math/Vector2.h"
 #include "platform/ui/events/Event.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/layout/Rect.h"

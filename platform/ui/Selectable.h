@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/ui/events/EventHandlers.h"
 

@@ -4,8 +4,8 @@
 // bar) stretches to the value and the handle rect sits at it.
 
 #include "platform/engine/scene/Ref.h"
-#include "platform/ui/events/Event.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/events/Event.h"
 
 namespace delve::ui {
 

@@ -4,8 +4,8 @@
 // turns the others of the group off.
 
 #include "platform/engine/scene/Ref.h"
-#include "platform/ui/events/Event.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/events/Event.h"
 
 namespace delve::ui {
 

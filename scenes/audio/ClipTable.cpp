@@ -89,7 +89,7 @@ std::span<const ClipEntry> ClipTable::Entries() {
 
 void ClipTable::RegisterClips() {
     for (const ClipEntry& entry : kClips) {
-        engine::AudioClips::Register(std::string(entry.name), entry.length);
+        audio::AudioClips::Register(std::string(entry.name), entry.length);
     }
 }
 

@@ -15,7 +15,7 @@ struct ClipEntry {
 class ClipTable {
 public:
     [[nodiscard]] static std::span<const ClipEntry> Entries();
-    // Registers every clip with engine::AudioClips (again: the same clips).
+    // Registers every clip with audio::AudioClips (again: the same clips).
     static void RegisterClips();
 };
 

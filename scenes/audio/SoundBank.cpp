@@ -10,10 +10,10 @@
 #include "scenes/audio/ClipTable.h"
 #include "scenes/audio/SoundNames.h"
 #include "sound/AudioBindingManager.h"
-#include "sound/players/AudioComponent.h"
 #include "sound/AudioController.h"
 #include "sound/events/AudioEventListener.h"
 #include "sound/events/AudioEventTrigger.h"
+#include "sound/players/AudioComponent.h"
 #include "sound/players/AudioGroupComponent.h"
 #include "sound/players/AudioMixParameter.h"
 #include "sound/players/AudioRandomSimpleComponent.h"
@@ -165,7 +165,7 @@ std::vector<std::string> BlockHitClips(std::string_view material) {
     std::vector<std::string> clips;
     for (int n = 1; n <= 3; ++n) {
         std::string name = "block_" + lower + "_hit_" + std::to_string(n);
-        if (engine::AudioClips::Find(name)) clips.push_back(std::move(name));
+        if (audio::AudioClips::Find(name)) clips.push_back(std::move(name));
     }
     return clips;
 }
@@ -181,7 +181,7 @@ GameObject& Child(GameObject& parent, std::string_view name) {
 }
 
 AudioGroupComponent& AddGroup(GameObject& object,
-                              const std::shared_ptr<engine::AudioMixerGroup>& output,
+                              const std::shared_ptr<audio::AudioMixerGroup>& output,
                               const std::shared_ptr<AudioObjectPositioning>& positioning) {
     auto& group = object.AddComponent<AudioGroupComponent>();
     group.m_overrideParentOutput = true;
@@ -198,11 +198,11 @@ void Configure(AudioPlayerComponent& player, const Sound& sound) {
     player.m_settings.loop = sound.loop;
     if (sound.fadeIn > 0.0f) {
         player.m_fadeInTime = sound.fadeIn;
-        player.m_fadeInCurve = engine::AudioCurve::Linear(0.0f, 0.0f, sound.fadeIn, 1.0f);
+        player.m_fadeInCurve = audio::AudioCurve::Linear(0.0f, 0.0f, sound.fadeIn, 1.0f);
     }
     if (sound.fadeOut > 0.0f) {
         player.m_fadeOutTime = sound.fadeOut;
-        player.m_fadeOutCurve = engine::AudioCurve::Linear(0.0f, 1.0f, sound.fadeOut, 0.0f);
+        player.m_fadeOutCurve = audio::AudioCurve::Linear(0.0f, 1.0f, sound.fadeOut, 0.0f);
     }
     if (sound.pitchJitter > 0.0f) {
         player.m_randomisePitch = true;
@@ -218,13 +218,13 @@ AudioPlayerComponent& AddSound(GameObject& bus, const Sound& sound,
     object.AddComponent<AudioEventListener>(std::string(sound.event));
     if (clips.size() == 1) {
         auto& player = object.AddComponent<AudioComponent>();
-        player.m_audioClip = engine::AudioClips::Find(clips.front());
+        player.m_audioClip = audio::AudioClips::Find(clips.front());
         Configure(player, sound);
         return player;
     }
     auto& player = object.AddComponent<AudioRandomSimpleComponent>();
     for (const auto& clip : clips) {
-        if (auto found = engine::AudioClips::Find(clip)) player.m_audioClip.push_back(found);
+        if (auto found = audio::AudioClips::Find(clip)) player.m_audioClip.push_back(found);
     }
     Configure(player, sound);
     return player;
@@ -243,12 +243,12 @@ void AddMusic(GameObject& bus, std::string_view event, std::string_view clip,
     }
     object.AddComponent<AudioEventListener>(std::string(event));
     auto& player = object.AddComponent<AudioComponent>();
-    player.m_audioClip = engine::AudioClips::Find(clip);
+    player.m_audioClip = audio::AudioClips::Find(clip);
     Configure(player, Sound{event, Bus::Music, {}, 2, Steal::StealOldest, 0.7f, true, 1.5f, 1.5f});
 }
 
-std::shared_ptr<engine::AudioMixer>& LastMixer() {
-    static std::shared_ptr<engine::AudioMixer> mixer;
+std::shared_ptr<audio::AudioMixer>& LastMixer() {
+    static std::shared_ptr<audio::AudioMixer> mixer;
     return mixer;
 }
 
@@ -265,7 +265,7 @@ void EnsureController() {
 
 }  // namespace
 
-const std::shared_ptr<engine::AudioMixer>& SoundBank::Mixer() {
+const std::shared_ptr<audio::AudioMixer>& SoundBank::Mixer() {
     return LastMixer();
 }
 
@@ -274,7 +274,7 @@ GameObject& SoundBank::Build() {
     EnsureController();
 
     // The mixer: the buses the groups send to, and the music duck.
-    auto mixer = std::make_shared<engine::AudioMixer>("Game");
+    auto mixer = std::make_shared<audio::AudioMixer>("Game");
     const auto master = mixer->master();
     const auto musicBus = mixer->CreateGroup("Music", master);
     const auto sfxBus = mixer->CreateGroup("SFX", master);
@@ -378,7 +378,7 @@ GameObject& SoundBank::Build() {
     duck.m_defaultValue = 0.0f;
     duck.m_interpolationMode = AudioMixParameter::AUDIOPARAMMODE::Slew;
     duck.m_interpolationRate = 2.0f;
-    duck.audioMixCurves.push_back({engine::AudioCurve::Linear(0.0f, 0.0f, 1.0f, -12.0f),
+    duck.audioMixCurves.push_back({audio::AudioCurve::Linear(0.0f, 0.0f, 1.0f, -12.0f),
                                    std::string(sounds::kMusicDuckParameter)});
 
     // The registry.

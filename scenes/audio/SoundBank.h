@@ -24,7 +24,7 @@ public:
     // controller object first when the loaded scenes have no controller.
     static engine::GameObject& Build();
     // The mixer of the latest build.
-    [[nodiscard]] static const std::shared_ptr<engine::AudioMixer>& Mixer();
+    [[nodiscard]] static const std::shared_ptr<audio::AudioMixer>& Mixer();
 };
 
 }  // namespace delve::scenes

@@ -3,10 +3,10 @@
 #include "core/startup/InitializationManager.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
-#include "platform/ui/layout/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace delve::scenes {
 

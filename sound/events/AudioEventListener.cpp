@@ -2,11 +2,11 @@
 
 #include "platform/engine/scene/GameObject.h"
 #include "sound/AudioAssetLoader.h"
-#include "sound/players/AudioComponent.h"
 #include "sound/AudioController.h"
+#include "sound/events/IEvent.h"
+#include "sound/players/AudioComponent.h"
 #include "sound/players/AudioRandomComponent.h"
 #include "sound/players/AudioRandomSimpleComponent.h"
-#include "sound/events/IEvent.h"
 
 namespace delve {
 namespace {

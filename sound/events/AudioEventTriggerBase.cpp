@@ -7,7 +7,7 @@ namespace delve {
 
 AudioEventTriggerBase::AudioEventTriggerBase() {
     m_quitListener =
-        engine::Application::Instance().AddQuitListener([this] { m_applicationQuitting = true; });
+        app::Application::Instance().AddQuitListener([this] { m_applicationQuitting = true; });
 }
 
 AudioEventTriggerBase::AudioEventTriggerBase(const AudioEventTriggerBase& other)
@@ -18,11 +18,11 @@ AudioEventTriggerBase::AudioEventTriggerBase(const AudioEventTriggerBase& other)
       m_parentObject(other.m_parentObject),
       m_applicationQuitting(other.m_applicationQuitting) {
     m_quitListener =
-        engine::Application::Instance().AddQuitListener([this] { m_applicationQuitting = true; });
+        app::Application::Instance().AddQuitListener([this] { m_applicationQuitting = true; });
 }
 
 AudioEventTriggerBase::~AudioEventTriggerBase() {
-    engine::Application::Instance().RemoveListener(m_quitListener);
+    app::Application::Instance().RemoveListener(m_quitListener);
 }
 
 void AudioEventTriggerBase::Fire() {

@@ -39,7 +39,7 @@ protected:
     void FireAtTeardown();
 
 private:
-    engine::Application::ListenerId m_quitListener = 0;
+    app::Application::ListenerId m_quitListener = 0;
 };
 
 }  // namespace delve

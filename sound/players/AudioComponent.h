@@ -12,11 +12,11 @@ class AudioComponent : public AudioPlayerComponent {
 public:
     AudioComponent() = default;
 
-    std::shared_ptr<const engine::AudioClip> m_audioClip;
+    std::shared_ptr<const audio::AudioClip> m_audioClip;
 
 protected:
     [[nodiscard]] bool HasClip() const override { return m_audioClip != nullptr; }
-    std::shared_ptr<const engine::AudioClip> PickClip() override { return m_audioClip; }
+    std::shared_ptr<const audio::AudioClip> PickClip() override { return m_audioClip; }
     [[nodiscard]] bool ReclaimsWaitingLoopingVoices() const override { return false; }
 };
 

@@ -25,7 +25,7 @@ public:
     };
 
     struct AudioMixCurve {
-        engine::AudioCurve parameterCurve;
+        audio::AudioCurve parameterCurve;
         std::string exposedMixerParameterName;
     };
 
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::string_view ListenerTypeName() const override { return "AudioMixParameter"; }
 
     // Editor settings.
-    std::shared_ptr<engine::AudioMixer> audioMixer;
+    std::shared_ptr<audio::AudioMixer> audioMixer;
     std::string m_audioEventName;
     float m_defaultValue = 0.0f;
     std::vector<AudioMixCurve> audioMixCurves;

@@ -25,7 +25,7 @@ public:
 
     engine::Ref<engine::GameObject> sceneObject;
     engine::Ref<engine::GameObject> parentObject;
-    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<audio::AudioSource> audioSource;
     float targetVolume = 1.0f;
     float setVolume = 1.0f;
     float realVolume = 1.0f;

@@ -22,16 +22,16 @@ struct AudioObjectPositioning {
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
     VOLUMEROLLOFF volumeRolloff = VOLUMEROLLOFF::LogarithmicRolloff;
-    engine::AudioCurve customVolumeRolloff;
+    audio::AudioCurve customVolumeRolloff;
     float dopplerLevel = 1.0f;
     float spatialBlend = 1.0f;
     bool useSpatialBlendCurve = false;
-    engine::AudioCurve customSpatialBlendCurve;
+    audio::AudioCurve customSpatialBlendCurve;
     float spread = 0.0f;
     bool useSpreadCustomCurve = false;
-    engine::AudioCurve customSpreadCurve;
+    audio::AudioCurve customSpreadCurve;
     bool useReverbMixCustomCurve = false;
-    engine::AudioCurve customReverbZoneMixCurve;
+    audio::AudioCurve customReverbZoneMixCurve;
 };
 
 }  // namespace delve

@@ -5,8 +5,8 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/random/Random.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/time/Time.h"
 #include "sound/players/AudioGroupComponent.h"
 #include "sound/players/AudioLevels.h"
@@ -14,7 +14,7 @@
 
 namespace delve {
 
-using engine::AudioSource;
+using audio::AudioSource;
 using engine::GameObject;
 using State = AudioObject::AUDIOSTATE;
 
@@ -112,13 +112,13 @@ void AudioPlayerComponent::ApplySettings(AudioSource& source) const {
     source.SetMaxDistance(p.maxDistance);
     switch (p.volumeRolloff) {
         case AudioObjectPositioning::VOLUMEROLLOFF::LogarithmicRolloff:
-            source.SetRolloffMode(engine::AudioRolloffMode::Logarithmic);
+            source.SetRolloffMode(audio::AudioRolloffMode::Logarithmic);
             break;
         case AudioObjectPositioning::VOLUMEROLLOFF::LinearRolloff:
-            source.SetRolloffMode(engine::AudioRolloffMode::Linear);
+            source.SetRolloffMode(audio::AudioRolloffMode::Linear);
             break;
         case AudioObjectPositioning::VOLUMEROLLOFF::Custom:
-            source.SetRolloffMode(engine::AudioRolloffMode::Custom);
+            source.SetRolloffMode(audio::AudioRolloffMode::Custom);
             source.SetCustomRolloffCurve(p.customVolumeRolloff);
             break;
     }
@@ -130,7 +130,7 @@ void AudioPlayerComponent::ApplySettings(AudioSource& source) const {
 void AudioPlayerComponent::FindListener() {
     engine::Engine* engine = engine::Engine::TryCurrent();
     if (engine == nullptr) return;
-    for (engine::AudioListener* listener : engine->FindObjectsOfType<engine::AudioListener>()) {
+    for (audio::AudioListener* listener : engine->FindObjectsOfType<audio::AudioListener>()) {
         if (listener->enabled()) {
             m_audioListener = listener;
             return;
@@ -141,7 +141,7 @@ void AudioPlayerComponent::FindListener() {
 // --- requests ----------------------------------------------------------------------------------
 
 void AudioPlayerComponent::TrySteal(GameObject* parent) {
-    engine::AudioListener* listener = m_audioListener.Get();
+    audio::AudioListener* listener = m_audioListener.Get();
     VoiceStealing::Context context;
     context.listenerKnown = listener != nullptr;
     if (listener != nullptr) {
@@ -172,11 +172,11 @@ void AudioPlayerComponent::Play(GameObject* parent) {
     if (!HasClip() || object == nullptr) return;
 
     object->SetActive(true);
-    voice.initTime = engine::AudioSystem::CurrentDspTime();
+    voice.initTime = audio::AudioSystem::CurrentDspTime();
     voice.parentObject = parent;
 
     AudioSource* source = voice.audioSource.Get();
-    std::shared_ptr<const engine::AudioClip> clip = PickClip();
+    std::shared_ptr<const audio::AudioClip> clip = PickClip();
     engine::Random& random = engine::Random::Current();
     if (source != nullptr) {
         source->SetClip(clip);

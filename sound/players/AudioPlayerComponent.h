@@ -66,9 +66,9 @@ public:
     // A fade happens when its time is above 0; its curve (value over seconds) sets its shape and
     // length.
     float m_fadeInTime = 0.0f;
-    engine::AudioCurve m_fadeInCurve;
+    audio::AudioCurve m_fadeInCurve;
     float m_fadeOutTime = 0.0f;
-    engine::AudioCurve m_fadeOutCurve;
+    audio::AudioCurve m_fadeOutCurve;
     AudioObjectSettings m_settings;
 
     // --- state ---------------------------------------------------------------------------------
@@ -77,7 +77,7 @@ public:
     // Set while a pause-all holds voices paused.
     bool m_paused = false;
     std::vector<std::shared_ptr<AudioObject>> m_instances;
-    engine::Ref<engine::AudioListener> m_audioListener;
+    engine::Ref<audio::AudioListener> m_audioListener;
     engine::Ref<AudioGroupComponent> m_parentGroupComponent;
     engine::Ref<AudioRandomComponent> m_parentRandomComponent;
     bool m_registeredWithParent = false;
@@ -88,7 +88,7 @@ protected:
 
     [[nodiscard]] virtual bool HasClip() const = 0;
     // The clip of the play about to start (may draw a random number).
-    virtual std::shared_ptr<const engine::AudioClip> PickClip() = 0;
+    virtual std::shared_ptr<const audio::AudioClip> PickClip() = 0;
     // Whether a looping voice that has not started yet is taken back like any other.
     [[nodiscard]] virtual bool ReclaimsWaitingLoopingVoices() const = 0;
 
@@ -103,7 +103,7 @@ private:
     void RegisterWithParents();
     void UnregisterFromParents();
     void CreateVoices();
-    void ApplySettings(engine::AudioSource& source) const;
+    void ApplySettings(audio::AudioSource& source) const;
     void FindListener();
     void TrySteal(engine::GameObject* parent);
     void UpdateVoice(const std::shared_ptr<AudioObject>& voice, float dt);

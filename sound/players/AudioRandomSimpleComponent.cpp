@@ -6,7 +6,7 @@
 
 namespace delve {
 
-std::shared_ptr<const engine::AudioClip> AudioRandomSimpleComponent::PickClip() {
+std::shared_ptr<const audio::AudioClip> AudioRandomSimpleComponent::PickClip() {
     if (m_audioClip.empty()) return nullptr;
     if (m_audioClip.size() == 1) return m_audioClip.front();
     const int count = static_cast<int>(std::min<std::size_t>(m_audioClip.size(), 1u << 30));

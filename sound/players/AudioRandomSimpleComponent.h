@@ -14,11 +14,11 @@ class AudioRandomSimpleComponent : public AudioPlayerComponent {
 public:
     AudioRandomSimpleComponent() = default;
 
-    std::vector<std::shared_ptr<const engine::AudioClip>> m_audioClip;
+    std::vector<std::shared_ptr<const audio::AudioClip>> m_audioClip;
 
 protected:
     [[nodiscard]] bool HasClip() const override { return !m_audioClip.empty(); }
-    std::shared_ptr<const engine::AudioClip> PickClip() override;
+    std::shared_ptr<const audio::AudioClip> PickClip() override;
     [[nodiscard]] bool ReclaimsWaitingLoopingVoices() const override { return true; }
 };
 

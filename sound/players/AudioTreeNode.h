@@ -19,7 +19,7 @@ public:
 
     // When clear, a parent's mixer output replaces m_output at registration.
     bool m_overrideParentOutput = false;
-    std::shared_ptr<engine::AudioMixerGroup> m_output;
+    std::shared_ptr<audio::AudioMixerGroup> m_output;
     // Written by the parent node every frame.
     float m_parentVolume = 1.0f;
     float m_parentPitch = 1.0f;

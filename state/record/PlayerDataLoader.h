@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "platform/io/Json.h"
-#include "state/record/BaseDataConverterImpl.h"
 #include "state/enums/BoosterEnum.h"
+#include "state/record/BaseDataConverterImpl.h"
 
 namespace delve {
 

@@ -28,7 +28,7 @@ std::int64_t RecordEnvironment::NowTicks() {
 
 std::string RecordEnvironment::AppVersion() {
     const auto& source = VersionSlot();
-    return source ? source() : engine::Application::Instance().Version();
+    return source ? source() : app::Application::Instance().Version();
 }
 
 RecordEnvironment::NowSource RecordEnvironment::SetNowTicks(NowSource source) {

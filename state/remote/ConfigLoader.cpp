@@ -9,15 +9,15 @@
 #include "core/config/MessageSigner.h"
 #include "core/config/StringCache.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/Resources.h"
 #include "platform/engine/routines/Wait.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/io/Crc32.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
 #include "platform/sdk/RemoteConfig.h"
-#include "state/tables/Economies.h"
-#include "state/save/MainSaver.h"
 #include "state/record/PlayerData.h"
+#include "state/save/MainSaver.h"
+#include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 
 namespace delve {

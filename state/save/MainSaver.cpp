@@ -17,7 +17,7 @@ MainSaver& MainSaver::Instance() {
 void MainSaver::StartUp() {
     if (m_inited) return;
     m_inited = true;
-    m_pauseListener = engine::Application::Instance().AddPauseListener([this](bool paused) {
+    m_pauseListener = app::Application::Instance().AddPauseListener([this](bool paused) {
         if (!paused) return;
         // The app may be killed in the background: this save is the one that must happen.
         try {
@@ -44,12 +44,12 @@ void MainSaver::PleaseSave(std::string_view reason, bool /*cloud*/) {
 
 void MainSaver::QuitApplicationFromAndroidQuitMenu() {
     PleaseSave("app_quit", false);
-    engine::Application::Instance().Quit();
+    app::Application::Instance().Quit();
 }
 
 void MainSaver::ResetForTests() {
     if (m_pauseListener != 0) {
-        engine::Application::Instance().RemoveListener(m_pauseListener);
+        app::Application::Instance().RemoveListener(m_pauseListener);
         m_pauseListener = 0;
     }
     m_saving = rx::Subject<bool>();

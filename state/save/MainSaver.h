@@ -61,7 +61,7 @@ private:
     rx::Subject<bool> m_saving;
     std::int64_t m_lastCallTime = 0;
     CloudSync m_cloudSync;
-    engine::Application::ListenerId m_pauseListener = 0;
+    app::Application::ListenerId m_pauseListener = 0;
     bool m_inited = false;
 };
 

@@ -5,7 +5,7 @@
 namespace delve {
 
 std::string PersistentDataPath::Get() {
-    return engine::Application::Instance().PersistentDataPath();
+    return app::Application::Instance().PersistentDataPath();
 }
 
 }  // namespace delve

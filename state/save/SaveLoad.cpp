@@ -11,12 +11,12 @@
 #include "platform/app/IoError.h"
 #include "platform/io/Log.h"
 #include "platform/sdk/NativeDialogs.h"
-#include "state/save/Encryptor.h"
 #include "state/record/NewGame.h"
-#include "state/save/PersistentDataPath.h"
 #include "state/record/PlayerData.h"
 #include "state/record/PlayerDataLoader.h"
 #include "state/record/RecordEnvironment.h"
+#include "state/save/Encryptor.h"
+#include "state/save/PersistentDataPath.h"
 #include "state/time/ServerTimeService.h"
 
 namespace delve {
@@ -90,9 +90,9 @@ bool SaveLoad::SaveBackup(const BaseData& baseData) {
 bool SaveLoad::WriteEnciphered(std::string_view fileName, const std::string& plainText) {
     const std::string cipherText = Encryptor::Encrypt(plainText);
     try {
-        engine::Files::WriteAtomic(PathOf(fileName), cipherText);
+        app::Files::WriteAtomic(PathOf(fileName), cipherText);
         return true;
-    } catch (const engine::IoError& e) {
+    } catch (const app::IoError& e) {
         io::Log::Error("Could not write " + std::string(fileName) + ": " + e.what());
         ShowDiskFullDialog();
         return false;
@@ -105,7 +105,7 @@ void SaveLoad::Load(PlayerData& data) {
 
 void SaveLoad::LoadFile(PlayerData& data, std::string_view fileName, bool shouldSaveBackup,
                         const LoadDefault& funcLoadDefault) {
-    if (!engine::Files::Exists(PathOf(fileName))) {
+    if (!app::Files::Exists(PathOf(fileName))) {
         funcLoadDefault(data);
         return;
     }
@@ -138,7 +138,7 @@ void SaveLoad::CreateNewData(PlayerData& data) {
 }
 
 io::Json SaveLoad::LoadToJSON(std::string_view fileName) const {
-    const std::string cipherText = engine::Files::Read(PathOf(fileName));
+    const std::string cipherText = app::Files::Read(PathOf(fileName));
     const std::string plainText = Encryptor::Decrypt(cipherText);
     if (plainText.find("PlayerId") == std::string::npos) {
         TrackLoadingError(cipherText.size(), plainText.size());
@@ -170,11 +170,11 @@ void SaveLoad::KeepUnreadableFilesAside() const {
     const std::int64_t ticks = ServerTimeService::NowTicks();
     for (const std::string_view fileName : {SAVE_FILE, BAK_FILE}) {
         const std::string path = PathOf(fileName);
-        if (!engine::Files::Exists(path)) continue;
+        if (!app::Files::Exists(path)) continue;
         std::string target;
         for (int attempt = 1; attempt < 100; ++attempt) {
             target = PathOf(AsideName(fileName, ticks, attempt));
-            if (!engine::Files::Exists(target)) break;
+            if (!app::Files::Exists(target)) break;
         }
         std::error_code error;
         std::filesystem::rename(path, target, error);

@@ -6,10 +6,10 @@
 #include "state/enums/AdPlacement.h"
 #include "state/enums/BoosterEnum.h"
 #include "state/enums/ChestEnum.h"
-#include "state/tables/Economies.h"
 #include "state/enums/IAPProductEnum.h"
 #include "state/enums/SkillsEnum.h"
 #include "state/enums/TournamentTier.h"
+#include "state/tables/Economies.h"
 
 namespace delve {
 namespace {

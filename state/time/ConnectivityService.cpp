@@ -23,8 +23,7 @@ ConnectivityState& State() {
 }
 
 bool Reachable() {
-    return engine::Application::Instance().Reachability() !=
-           engine::InternetReachability::NotReachable;
+    return app::Application::Instance().Reachability() != app::InternetReachability::NotReachable;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct ServerTimeState {
     rx::Disposable statusWatch;
     rx::Disposable connectivityWatch;
     rx::Disposable cycle;
-    engine::Application::ListenerId pauseListener = 0;
+    app::Application::ListenerId pauseListener = 0;
     bool inited = false;
 };
 
@@ -120,7 +120,7 @@ void ServerTimeService::StartUp() {
             StopTriggers();
         }
     });
-    state.pauseListener = engine::Application::Instance().AddPauseListener([](bool paused) {
+    state.pauseListener = app::Application::Instance().AddPauseListener([](bool paused) {
         if (!paused) State().status.Value(TimeSyncStatus::NotSynced);
     });
 }
@@ -191,7 +191,7 @@ void ServerTimeService::ResetForTests() {
     state.statusWatch.Dispose();
     state.statusWatch = {};
     if (state.pauseListener != 0) {
-        engine::Application::Instance().RemoveListener(state.pauseListener);
+        app::Application::Instance().RemoveListener(state.pauseListener);
         state.pauseListener = 0;
     }
     state.http.reset();

@@ -37,7 +37,7 @@ SessionService& SessionService::Instance() {
 void SessionService::StartUp() {
     if (m_inited) return;
     m_inited = true;
-    m_pauseListener = engine::Application::Instance().AddPauseListener([this](bool paused) {
+    m_pauseListener = app::Application::Instance().AddPauseListener([this](bool paused) {
         if (!paused) m_resumes.OnNext(true);
     });
     m_check = appComesForeground().Subscribe([this](bool) { CheckForNewSession(); });
@@ -103,7 +103,7 @@ void SessionService::ResetForTests() {
     m_check.Dispose();
     m_check = {};
     if (m_pauseListener != 0) {
-        engine::Application::Instance().RemoveListener(m_pauseListener);
+        app::Application::Instance().RemoveListener(m_pauseListener);
         m_pauseListener = 0;
     }
     m_resumes = rx::Subject<bool>();

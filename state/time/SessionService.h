@@ -58,7 +58,7 @@ private:
 
     rx::Subject<bool> m_resumes;
     rx::Disposable m_check;
-    engine::Application::ListenerId m_pauseListener = 0;
+    app::Application::ListenerId m_pauseListener = 0;
     bool m_inited = false;
 };
 

@@ -119,8 +119,8 @@ TEST_F(DelveExecutableTests, MinutesRunThatManySimulatedMinutesInTheSceneTheRunS
 }
 
 TEST_F(DelveExecutableTests, ARemoteConfigurationFileInTheDataFolderOverridesOnce) {
-    engine::Files::WriteAtomic((m_data.Path() / "remote_config.json").string(),
-                               R"({"balance": {"Settings": {"MaxBoosterPurchaseAmount": 33}}})");
+    app::Files::WriteAtomic((m_data.Path() / "remote_config.json").string(),
+                            R"({"balance": {"Settings": {"MaxBoosterPurchaseAmount": 33}}})");
     const Outcome first = Delve("--headless --verbose --data " + Data());
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.err.find("Override configs and restart game"), std::string::npos);
@@ -132,9 +132,8 @@ TEST_F(DelveExecutableTests, ARemoteConfigurationFileInTheDataFolderOverridesOnc
 }
 
 TEST_F(DelveExecutableTests, AnAppOlderThanTheConfigurationsMinimumStopsWithAnError) {
-    engine::Files::WriteAtomic(
-        (m_data.Path() / "remote_config.json").string(),
-        R"({"v": {"Settings": {"MinimumSupportedVersionAndroid": "99.0"}}})");
+    app::Files::WriteAtomic((m_data.Path() / "remote_config.json").string(),
+                            R"({"v": {"Settings": {"MinimumSupportedVersionAndroid": "99.0"}}})");
     const Outcome run = Delve("--headless --data " + Data());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("an update is required"), std::string::npos) << run.err;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/clock/FrameRateCounter.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
-#include "core/lifetimes/SingletonManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 

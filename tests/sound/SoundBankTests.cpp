@@ -73,12 +73,12 @@ std::vector<std::string_view> AllNames() {
 TEST_F(SoundBankTest, EveryNameTheGameQueuesIsAnsweredAndHeard) {
     io::LogCapture capture;
     for (std::string_view name : AllNames()) {
-        const std::size_t before = heard().Records(engine::AudioVoiceEvent::Started).size();
+        const std::size_t before = heard().Records(audio::AudioVoiceEvent::Started).size();
         EXPECT_TRUE(Play(name)) << name;
         AudioController::ProcessAudioEventQueue();
         // The ambience plays already (since the first frame) on its only voice.
         if (name == names::kAmbienceCave) continue;
-        EXPECT_GT(heard().Records(engine::AudioVoiceEvent::Started).size(), before) << name;
+        EXPECT_GT(heard().Records(audio::AudioVoiceEvent::Started).size(), before) << name;
     }
     EXPECT_TRUE(capture.Records().empty());
 }

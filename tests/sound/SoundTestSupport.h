@@ -12,12 +12,12 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/random/RandomScope.h"
-#include "sound/players/AudioComponent.h"
+#include "platform/engine/scene/GameObject.h"
 #include "sound/AudioController.h"
 #include "sound/events/AudioEvent.h"
 #include "sound/events/AudioEventListener.h"
+#include "sound/players/AudioComponent.h"
 
 namespace delve::testing {
 
@@ -30,10 +30,10 @@ protected:
     static constexpr double kFrame = 1.0 / 64.0;
     void Step(int frames = 1, double dt = kFrame) { engine.StepFrames(frames, dt); }
 
-    engine::HeadlessAudioOutput& heard() { return audio.recorder(); }
+    audio::HeadlessAudioOutput& heard() { return audio.recorder(); }
 
-    static std::shared_ptr<const engine::AudioClip> Clip(std::string name, float length = 1.0f) {
-        return std::make_shared<const engine::AudioClip>(std::move(name), length);
+    static std::shared_ptr<const audio::AudioClip> Clip(std::string name, float length = 1.0f) {
+        return std::make_shared<const audio::AudioClip>(std::move(name), length);
     }
 
     // An inactive object (under parent when given); configure its components, then Wake it.
@@ -73,7 +73,7 @@ protected:
     std::size_t Starts(const std::string& clip) { return heard().StartCount(clip); }
 
     engine::Engine engine;
-    engine::AudioSystem audio{engine};
+    audio::AudioSystem audio{engine};
     engine::RandomScope random{1234};
 };
 

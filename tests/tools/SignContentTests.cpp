@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/GameSettings.h"
 #include "core/config/MessageSigner.h"
 #include "core/config/ProductSettings.h"
 #include "core/config/StringCache.h"
+#include "core/settings/GameSettings.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Resources.h"
@@ -66,7 +66,7 @@ int RunSigner(const fs::path& config, const fs::path& product, const fs::path& o
 class BuiltResourcesTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Instance().SetPersistentDataPath(m_data.Path().string());
+        app::Application::Instance().SetPersistentDataPath(m_data.Path().string());
         m_engine.Resources().SetRoot(DELVE_RESOURCE_DIR);
         ProductSettings::Reset();
     }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/lifetimes/SingletonManager.h"
 #include "core/binding/PropertyManager.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "core/registries/ARBindingManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/lifetimes/SingletonManager.h"
 #include "core/binding/PropertyManager.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "core/registries/GamblingBindingManager.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "core/binding/PropertyManager.h"
+#include "core/clock/TickerService.h"
 #include "core/helpers/EntityPoolManager.h"
 #include "core/lifetimes/ResetRunner.h"
-#include "core/sceneflow/SceneLoader.h"
 #include "core/lifetimes/SingletonManager.h"
-#include "core/clock/TickerService.h"
-#include "core/binding/PropertyManager.h"
 #include "core/registries/BindingManager.h"
+#include "core/sceneflow/SceneLoader.h"
 #include "platform/io/Log.h"
 #include "sound/AudioBindingManager.h"
 #include "state/record/PlayerData.h"

@@ -1,5 +1,8 @@
 #include "core/sceneflow/installers/SceneInstallers.h"
 
+#include "core/registries/ARBindingManager.h"
+#include "core/registries/BindingManager.h"
+#include "core/registries/GamblingBindingManager.h"
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneKind.h"
 #include "core/sceneflow/SceneLoadHelper.h"
@@ -7,9 +10,6 @@
 #include "core/sceneflow/installers/ARInstaller.h"
 #include "core/sceneflow/installers/GamblingInstaller.h"
 #include "core/sceneflow/installers/MainInstaller.h"
-#include "core/registries/ARBindingManager.h"
-#include "core/registries/BindingManager.h"
-#include "core/registries/GamblingBindingManager.h"
 #include "sound/AudioBindingManager.h"
 
 namespace delve {

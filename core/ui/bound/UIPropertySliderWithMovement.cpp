@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/sceneflow/SceneLoader.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/routines/Wait.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Slider.h"
 
 namespace delve {

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "core/binding/UIPropertyBase.h"
-#include "platform/engine/scene/Ref.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/engine/routines/RoutineHandle.h"
+#include "platform/engine/scene/Ref.h"
 
 namespace delve {
 

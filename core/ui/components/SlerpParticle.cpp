@@ -5,10 +5,10 @@
 #include <limits>
 #include <utility>
 
-#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/random/Random.h"
-#include "platform/engine/time/Time.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 
 namespace delve {

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Ref.h"
-#include "platform/engine/math/Vector3.h"
 
 namespace delve::engine {
 class Animator;

@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "core/numbers/BigDouble.h"
 #include "core/binding/UIPropertyBase.h"
+#include "core/numbers/BigDouble.h"
 #include "core/ui/bound/RollingBigDouble.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/rx/ReadOnlyReactiveProperty.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "core/numbers/BigDouble.h"
 #include "core/binding/UIPropertyBase.h"
+#include "core/numbers/BigDouble.h"
 
 namespace delve {
 

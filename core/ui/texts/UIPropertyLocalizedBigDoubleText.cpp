@@ -1,7 +1,7 @@
 #include "core/ui/texts/UIPropertyLocalizedBigDoubleText.h"
 
-#include "core/numbers/BigString.h"
 #include "core/localisation/LocalizationService.h"
+#include "core/numbers/BigString.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/ui/Text.h"
 

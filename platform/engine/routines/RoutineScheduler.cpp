@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 

@@ -18,9 +18,9 @@
 #include <functional>
 #include <utility>
 
-#include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/engine/routines/RoutineHandle.h"
+#include "platform/engine/scene/AsyncOperation.h"
 
 namespace delve::engine {
 

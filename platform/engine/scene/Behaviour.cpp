@@ -1,8 +1,8 @@
 #include "platform/engine/scene/Behaviour.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/Lifecycle.h"
 #include "platform/engine/routines/RoutineScheduler.h"
+#include "platform/engine/scene/Lifecycle.h"
 #include "platform/io/Log.h"
 
 namespace delve::engine {

@@ -12,10 +12,10 @@
 
 #include <vector>
 
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/engine/routines/RoutineHandle.h"
 #include "platform/engine/routines/Wait.h"
+#include "platform/engine/scene/Component.h"
 
 namespace delve::engine {
 

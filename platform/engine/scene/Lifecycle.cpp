@@ -4,10 +4,10 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/routines/RoutineScheduler.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/io/Log.h"

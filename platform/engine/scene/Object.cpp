@@ -1,8 +1,8 @@
 #include "platform/engine/scene/Object.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/scene/CloneContext.h"
 #include "platform/engine/scene/Component.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Lifecycle.h"
 

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/engine/scene/CloneContext.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/CloneContext.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Lifecycle.h"
 #include "platform/io/Log.h"

@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/scene/Parameters.h"
-#include "platform/engine/scene/Prefab.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scene/Parameters.h"
+#include "platform/engine/scene/Prefab.h"
 
 namespace delve::engine {
 

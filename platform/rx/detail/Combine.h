@@ -25,7 +25,8 @@ namespace delve::rx::detail {
 template <class T>
 class MergeState {
 public:
-    MergeState(ObserverPtr<T> down, std::size_t sources) : m_down(std::move(down)), m_slots(sources) {}
+    MergeState(ObserverPtr<T> down, std::size_t sources)
+        : m_down(std::move(down)), m_slots(sources) {}
 
     void Next(const T& value) {
         if (!m_done) m_down->OnNext(value);
@@ -146,8 +147,8 @@ void SwitchState<U>::NewInner(const Observable<U>& inner) {
     const std::uint64_t generation = ++m_generation;
     m_inner.Set(Disposable());  // the old inner stream is left before the new one is joined
     m_innerActive = true;
-    Disposable subscription =
-        inner.Subscribe(std::make_shared<SwitchInnerObserver<U>>(this->shared_from_this(), generation));
+    Disposable subscription = inner.Subscribe(
+        std::make_shared<SwitchInnerObserver<U>>(this->shared_from_this(), generation));
     if (generation == m_generation) {
         m_inner.Set(subscription);
     } else {
@@ -158,7 +159,8 @@ void SwitchState<U>::NewInner(const Observable<U>& inner) {
 template <class T, class U>
 class SwitchOuterObserver final : public Observer<T> {
 public:
-    explicit SwitchOuterObserver(std::shared_ptr<SwitchState<U>> state) : m_state(std::move(state)) {}
+    explicit SwitchOuterObserver(std::shared_ptr<SwitchState<U>> state)
+        : m_state(std::move(state)) {}
     void OnNext(const T& inner) override { m_state->NewInner(Observable<U>(inner)); }
     void OnError(std::exception_ptr error) override { m_state->Error(error); }
     void OnCompleted() override { m_state->OuterCompleted(); }
@@ -187,8 +189,9 @@ public:
         slot.emplace(value);
         if (m_have < N) return;
         Guarded([&] {
-            m_down->OnNext(std::apply(
-                [&](const auto&... latest) -> R { return std::invoke(m_f, *latest...); }, m_values));
+            m_down->OnNext(
+                std::apply([&](const auto&... latest) -> R { return std::invoke(m_f, *latest...); },
+                           m_values));
         });
     }
     template <std::size_t I>
@@ -234,16 +237,18 @@ private:
 template <class R, class F, class... Ts>
 Observable<R> CombineLatestWith(F f, Observable<Ts>... sources) {
     using State = CombineLatestState<R, F, Ts...>;
-    return Observable<R>::Create([f = std::move(f), sources = std::make_tuple(std::move(sources)...)](
-                                     ObserverPtr<R> down) -> Disposable {
-        auto state = std::make_shared<State>(std::move(down), f);
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (state->Slot(I).Set(std::get<I>(sources).Subscribe(
-                 std::make_shared<CombineLatestObserver<I, State, Ts>>(state))),
-             ...);
-        }(std::index_sequence_for<Ts...>{});
-        return WeakHandle(state);
-    });
+    return Observable<R>::Create(
+        [f = std::move(f),
+         sources = std::make_tuple(std::move(sources)...)](ObserverPtr<R> down) -> Disposable {
+            auto state = std::make_shared<State>(std::move(down), f);
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                (state->Slot(I).Set(std::get<I>(sources).Subscribe(
+                     std::make_shared<CombineLatestObserver<I, State, Ts>>(state))),
+                 ...);
+            }
+            (std::index_sequence_for<Ts...>{});
+            return WeakHandle(state);
+        });
 }
 
 // The same over a list of streams of one type, publishing the latest values in list order.

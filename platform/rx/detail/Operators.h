@@ -22,7 +22,9 @@ template <class T, class F>
 class FunctionSource final : public ObservableSource<T> {
 public:
     explicit FunctionSource(F subscribe) : m_subscribe(std::move(subscribe)) {}
-    Disposable Subscribe(ObserverPtr<T> observer) override { return m_subscribe(std::move(observer)); }
+    Disposable Subscribe(ObserverPtr<T> observer) override {
+        return m_subscribe(std::move(observer));
+    }
 
 private:
     F m_subscribe;
@@ -52,7 +54,8 @@ protected:
 template <class T, class R, class F>
 class SelectObserver final : public Forwarder<T, R> {
 public:
-    SelectObserver(ObserverPtr<R> down, F f) : Forwarder<T, R>(std::move(down)), m_f(std::move(f)) {}
+    SelectObserver(ObserverPtr<R> down, F f)
+        : Forwarder<T, R>(std::move(down)), m_f(std::move(f)) {}
     void OnNext(const T& value) override {
         Guarded([&] { this->m_down->OnNext(std::invoke(m_f, value)); });
     }
@@ -120,7 +123,8 @@ public:
         if (m_done) return;
         m_done = true;
         if (m_errorWhenEmpty) {
-            m_down->OnError(std::make_exception_ptr(std::runtime_error("the stream ended without a value")));
+            m_down->OnError(
+                std::make_exception_ptr(std::runtime_error("the stream ended without a value")));
         } else {
             m_down->OnCompleted();
         }
@@ -138,7 +142,8 @@ private:
 template <class T, class Eq>
 class DistinctObserver final : public Forwarder<T, T> {
 public:
-    DistinctObserver(ObserverPtr<T> down, Eq eq) : Forwarder<T, T>(std::move(down)), m_eq(std::move(eq)) {}
+    DistinctObserver(ObserverPtr<T> down, Eq eq)
+        : Forwarder<T, T>(std::move(down)), m_eq(std::move(eq)) {}
     void OnNext(const T& value) override {
         Guarded([&] {
             if (m_last && std::invoke(m_eq, *m_last, value)) return;

@@ -16,13 +16,15 @@
 #include "platform/rx/FrameLoop.h"
 #include "platform/rx/ObservableSource.h"
 #include "platform/rx/SerialDisposable.h"
-#include "platform/rx/detail/StateObserver.h"
 #include "platform/rx/detail/Operators.h"
+#include "platform/rx/detail/StateObserver.h"
 
 namespace delve::rx::detail {
 
 // A delay in seconds that can be added to a time: negative or not a number counts as 0.
-inline double SanitiseDelay(double seconds) { return seconds > 0.0 ? seconds : 0.0; }
+inline double SanitiseDelay(double seconds) {
+    return seconds > 0.0 ? seconds : 0.0;
+}
 
 // ---- Delay and DelayFrame --------------------------------------------------------------------
 
@@ -67,8 +69,9 @@ private:
             self->m_pending.erase(key);
             if (!self->m_done) deliver();
         };
-        Disposable handle = m_frames > 0 ? m_loop->AfterFrames(m_frames, std::move(run))
-                                         : m_loop->ScheduleAt(m_loop->Time() + m_seconds, std::move(run));
+        Disposable handle = m_frames > 0
+                                ? m_loop->AfterFrames(m_frames, std::move(run))
+                                : m_loop->ScheduleAt(m_loop->Time() + m_seconds, std::move(run));
         m_pending.emplace(key, std::move(handle));
     }
 

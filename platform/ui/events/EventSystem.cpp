@@ -8,11 +8,11 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
-#include "platform/ui/layout/Canvas.h"
-#include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HierarchyPath.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/layout/Canvas.h"
 
 namespace delve::ui {
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Ref.h"
-#include "platform/engine/math/Vector2.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/RaycastResult.h"
 

@@ -3,9 +3,9 @@
 // how far it moved since the last event, where it was pressed, and which objects took the press,
 // the drag and the hover.
 
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Ref.h"
-#include "platform/engine/math/Vector2.h"
 
 namespace delve::ui {
 

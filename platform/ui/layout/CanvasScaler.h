@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/Behaviour.h"
 
 namespace delve::ui {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace delve::ui {

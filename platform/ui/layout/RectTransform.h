@@ -14,9 +14,9 @@
 #include <array>
 #include <string>
 
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scene/Component.h"
 #include "platform/ui/layout/Rect.h"
 
 namespace delve::engine {

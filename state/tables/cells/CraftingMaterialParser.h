@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/tables/gear/CraftingMaterialConfig.h"
 #include "state/tables/cells/MaterialData.h"
+#include "state/tables/gear/CraftingMaterialConfig.h"
 
 namespace delve {
 

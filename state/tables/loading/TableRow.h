@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "core/numbers/BigDouble.h"
 #include "core/config/TSVExtracting.h"
 #include "core/config/TSVParser.h"
+#include "core/numbers/BigDouble.h"
 #include "state/tables/cells/AmountAndWeight.h"
 #include "state/tables/cells/BonusMultConfig.h"
 #include "state/tables/cells/MaterialData.h"

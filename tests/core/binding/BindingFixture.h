@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/numbers/BigDouble.h"
-#include "core/lifetimes/SingletonManager.h"
 #include "core/binding/PropertyContext.h"
 #include "core/binding/PropertyManager.h"
 #include "core/binding/PropertyParameters.h"
+#include "core/lifetimes/SingletonManager.h"
+#include "core/numbers/BigDouble.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/rx/ReactiveProperty.h"

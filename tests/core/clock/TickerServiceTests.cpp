@@ -9,8 +9,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/time/ManualClock.h"
 #include "platform/rx/Disposable.h"

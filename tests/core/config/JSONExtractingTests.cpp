@@ -97,8 +97,10 @@ TEST_F(JSONExtractingTests, ConversionErrorsAreLoggedAndGiveTheDefault) {
     EXPECT_EQ(JSONExtracting::asFloat(json, "FloatTooBig", [] { return -1.0f; }), -1.0f);
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 4u);
-    for (const auto& [error, name] : {std::pair{errors[0], "Huge"}, {errors[1], "TooBig"},
-                                      {errors[2], "Bad"}, {errors[3], "FloatTooBig"}}) {
+    for (const auto& [error, name] : {std::pair{errors[0], "Huge"},
+                                      {errors[1], "TooBig"},
+                                      {errors[2], "Bad"},
+                                      {errors[3], "FloatTooBig"}}) {
         const std::string prefix = "Exception during converting '" + std::string(name) + "' e:  ";
         EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
         EXPECT_GT(error.size(), prefix.size() + std::string(". Returning default value.").size())

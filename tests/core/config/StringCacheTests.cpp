@@ -23,13 +23,13 @@
 namespace delve {
 namespace {
 
-using engine::Files;
+using app::Files;
 
 // A store over a fresh data folder and a fresh resource folder of shipped texts.
 class StringCacheTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Instance().SetPersistentDataPath(m_data.Path().string());
+        app::Application::Instance().SetPersistentDataPath(m_data.Path().string());
         m_engine.Resources().SetRoot(m_resources.Path());
     }
 
@@ -152,7 +152,7 @@ TEST_F(StringCacheTests, AFailedCacheWriteKeepsTheWholeOldFile) {
     auto previous = Files::SetFailureHook([](Files::WriteStep step, const std::string&) {
         return step == Files::WriteStep::Write ? ENOSPC : 0;
     });
-    EXPECT_THROW(store.Cache("biomes", std::string(100000, 'n')), engine::IoError);
+    EXPECT_THROW(store.Cache("biomes", std::string(100000, 'n')), app::IoError);
     Files::SetFailureHook(std::move(previous));
     EXPECT_EQ(Files::List(CacheFolder()), std::vector<std::string>{"biomes"});
     EXPECT_EQ(StringCache().Get("biomes"), "old");

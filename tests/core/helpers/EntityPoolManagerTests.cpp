@@ -8,8 +8,8 @@
 
 #include "core/helpers/SimplePoolManager.h"
 #include "core/lifetimes/SingletonManager.h"
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Prefab.h"
 #include "platform/engine/scene/Resources.h"

@@ -24,11 +24,11 @@ protected:
                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        previous = engine::Application::Instance().PersistentDataPath();
-        engine::Application::Instance().SetPersistentDataPath(folder.string());
+        previous = app::Application::Instance().PersistentDataPath();
+        app::Application::Instance().SetPersistentDataPath(folder.string());
     }
     ~PngTextureTest() override {
-        engine::Application::Instance().SetPersistentDataPath(previous);
+        app::Application::Instance().SetPersistentDataPath(previous);
         std::filesystem::remove_all(folder);
     }
 
@@ -83,7 +83,7 @@ TEST_F(PngTextureTest, AFileThatIsNotAValidPngIsAFailure) {
     };
     for (const auto& [name, content] : files) {
         SCOPED_TRACE(name);
-        engine::Files::WriteAtomic((folder / name).string(), content);
+        app::Files::WriteAtomic((folder / name).string(), content);
         io::LogCapture log;
         EXPECT_EQ(PngTexture::LoadPNGAsTexture2D(name, 120, 120), nullptr);
         const auto warnings = log.Messages(io::LogLevel::Warning);
@@ -124,12 +124,12 @@ TEST_F(PngTextureTest, NamesFromOutsideInputAreRefusedUnlessPlain) {
 TEST_F(PngTextureTest, AWriteThatFailsIsReportedAndLeavesTheOldFile) {
     ASSERT_TRUE(PngTexture::SaveTexture2DAsPNG(Picture(2, 2), "me.png"));
     auto previousHook =
-        engine::Files::SetFailureHook([](engine::Files::WriteStep step, const std::string&) {
-            return step == engine::Files::WriteStep::Write ? ENOSPC : 0;
+        app::Files::SetFailureHook([](app::Files::WriteStep step, const std::string&) {
+            return step == app::Files::WriteStep::Write ? ENOSPC : 0;
         });
     io::LogCapture log;
     EXPECT_FALSE(PngTexture::SaveTexture2DAsPNG(Picture(9, 9), "me.png"));
-    engine::Files::SetFailureHook(previousHook);
+    app::Files::SetFailureHook(previousHook);
     const auto warnings = log.Messages(io::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(warnings[0].ends_with(" while writing PNG data.")) << warnings[0];

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/rx/ReactiveProperty.h"

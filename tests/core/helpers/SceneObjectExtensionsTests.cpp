@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 

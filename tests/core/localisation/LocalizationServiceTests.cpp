@@ -22,7 +22,7 @@ namespace {
 class LocalizationServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application& app = engine::Application::Instance();
+        app::Application& app = app::Application::Instance();
         app.SetPersistentDataPath(data.Path().string());
         engine.Resources().SetRoot(resources.Path());
         StringCache::Instance().Clear();
@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override {
         StringCache::Instance().Clear();
-        engine::Application::Instance().SetSystemLocale(previousLocale);
-        engine::Application::Instance().SetSystemLanguage(previousLanguage);
+        app::Application::Instance().SetSystemLocale(previousLocale);
+        app::Application::Instance().SetSystemLanguage(previousLanguage);
         PlayerData::Instance().Language.reset();
     }
 
@@ -45,8 +45,8 @@ protected:
     }
     // The locale first: setting it also sets the language from it.
     static void Phone(const std::string& language, const std::string& locale) {
-        engine::Application::Instance().SetSystemLocale(locale);
-        engine::Application::Instance().SetSystemLanguage(language);
+        app::Application::Instance().SetSystemLocale(locale);
+        app::Application::Instance().SetSystemLanguage(language);
     }
     [[nodiscard]] std::string TextOf(const std::string& key) const {
         return service.Text(key).value_or("<nothing>");
@@ -226,7 +226,7 @@ std::size_t Placeholders(const std::string& text) {
 // placeholders agree between the languages.
 TEST_F(LocalizationServiceTest, TheShippedTextsCoverTheSystemDialogsInEveryLanguage) {
     const std::string table =
-        engine::Files::Read(std::string(DELVE_SOURCE_DIR) + "/content/config/texts.tsv");
+        app::Files::Read(std::string(DELVE_SOURCE_DIR) + "/content/config/texts.tsv");
     Texts(table);
     const char* const keys[] = {
         "DiskFull.Title",

@@ -11,13 +11,13 @@ namespace {
 class SysLocaleTest : public ::testing::Test {
 protected:
     SysLocaleTest() {
-        previousLocale = engine::Application::Instance().SystemLocale();
-        engine::Application::Instance().SetSystemLocale("zh_TW");
+        previousLocale = app::Application::Instance().SystemLocale();
+        app::Application::Instance().SetSystemLocale("zh_TW");
         previousBridge = sdk::AndroidBridge::SetCurrent(&bridge);
     }
     ~SysLocaleTest() override {
         sdk::AndroidBridge::SetCurrent(previousBridge);
-        engine::Application::Instance().SetSystemLocale(previousLocale);
+        app::Application::Instance().SetSystemLocale(previousLocale);
     }
 
     sdk::AndroidBridgeLocal bridge;

@@ -25,21 +25,27 @@ double RuntimePow10(double e) {
     return std::pow(10.0, static_cast<double>(power));
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The exact pair, with NaN numerators matching NaN.
 ::testing::AssertionResult IsPair(const BigDouble& value, double numerator, std::int64_t exponent) {
-    const bool numeratorMatches = std::isnan(numerator) ? std::isnan(value.Numerator())
-                                                        : value.Numerator() == numerator;
+    const bool numeratorMatches =
+        std::isnan(numerator) ? std::isnan(value.Numerator()) : value.Numerator() == numerator;
     if (numeratorMatches && value.Exponent() == exponent) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "got " << ::testing::PrintToString(value) << ", expected "
            << ::testing::PrintToString(BigDouble(numerator, exponent));
 }
 
-bool IsNaNValue(const BigDouble& value) { return std::isnan(value.Numerator()); }
+bool IsNaNValue(const BigDouble& value) {
+    return std::isnan(value.Numerator());
+}
 
-BigDouble Raw(double numerator, std::int64_t exponent) { return BigDouble(numerator, exponent); }
+BigDouble Raw(double numerator, std::int64_t exponent) {
+    return BigDouble(numerator, exponent);
+}
 
 // ---------------------------------------------------------------------------------------------
 // create
@@ -199,16 +205,16 @@ TEST_P(SubtractTest, Subtracts) {
     EXPECT_TRUE(SamePair(c.left - c.right, c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SubtractTest,
-    ::testing::Values(BinaryCase{Raw(1.0, 3), Raw(5.0, 2), Raw(5.0, 2)},
-                      BinaryCase{Raw(5.0, 0), Raw(7.0, 0), Raw(-2.0, 0)},
-                      BinaryCase{Raw(1.0, 0), Raw(1.0, 20), Raw(-1.0, 20)},
-                      BinaryCase{BigDouble::ZERO, Raw(4.0, 2), Raw(-4.0, 2)},
-                      BinaryCase{Raw(4.0, 2), Raw(4.0, 2), BigDouble::ZERO},
-                      BinaryCase{BigDouble::ZERO, BigDouble::ZERO, BigDouble::ZERO},
-                      BinaryCase{Raw(3.0, 0), BigDouble::PositiveInfinity,
-                                 BigDouble::NegativeInfinity}));
+INSTANTIATE_TEST_SUITE_P(Cases, SubtractTest,
+                         ::testing::Values(BinaryCase{Raw(1.0, 3), Raw(5.0, 2), Raw(5.0, 2)},
+                                           BinaryCase{Raw(5.0, 0), Raw(7.0, 0), Raw(-2.0, 0)},
+                                           BinaryCase{Raw(1.0, 0), Raw(1.0, 20), Raw(-1.0, 20)},
+                                           BinaryCase{BigDouble::ZERO, Raw(4.0, 2), Raw(-4.0, 2)},
+                                           BinaryCase{Raw(4.0, 2), Raw(4.0, 2), BigDouble::ZERO},
+                                           BinaryCase{BigDouble::ZERO, BigDouble::ZERO,
+                                                      BigDouble::ZERO},
+                                           BinaryCase{Raw(3.0, 0), BigDouble::PositiveInfinity,
+                                                      BigDouble::NegativeInfinity}));
 
 TEST(BigDoubleNegate, FlipsTheSignAndKeepsZeroUnique) {
     EXPECT_TRUE(SamePair(-BigDouble::ZERO, BigDouble::ZERO));
@@ -327,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
         // left,                          right,                  >      >=     <      <=     ==
         OrderCase{BigDouble::PositiveInfinity, Raw(9.9, 1'000'000'000'000'000'000), true, true,
                   false, false, false, 1},
-        OrderCase{BigDouble::NegativeInfinity, Raw(-9.9, 1'000'000'000'000'000'000), false,
-                  false, true, true, false, -1},
+        OrderCase{BigDouble::NegativeInfinity, Raw(-9.9, 1'000'000'000'000'000'000), false, false,
+                  true, true, false, -1},
         OrderCase{BigDouble::NegativeInfinity, Raw(9.9, 3), false, false, true, true, false, -1},
         OrderCase{BigDouble::ZERO, Raw(-1.0, -5), true, true, false, false, false, 1},
         OrderCase{BigDouble::ZERO, Raw(1.0, -5), false, false, true, true, false, -1},
@@ -369,8 +375,8 @@ TEST(BigDoubleCompare, MaxAndMinReturnTheFirstOfEqualValues) {
 }
 
 TEST(BigDoubleCompare, EveryHashCodeIsZero) {
-    for (const BigDouble& value : {BigDouble::ZERO, Raw(1.5, 3), BigDouble::PositiveInfinity,
-                                   kNaNValue, Raw(-2.0, -9)}) {
+    for (const BigDouble& value :
+         {BigDouble::ZERO, Raw(1.5, 3), BigDouble::PositiveInfinity, kNaNValue, Raw(-2.0, -9)}) {
         EXPECT_EQ(value.GetHashCode(), 0);
     }
 }
@@ -475,7 +481,8 @@ TEST(BigDoubleSqrt, HalvesTheExponentTowardNegativeInfinity) {
     EXPECT_EQ(BigDouble::Sqrt(Raw(1.0, 7)).Exponent(), 3);
     EXPECT_EQ(BigDouble::Sqrt(Raw(1.0, -7)).Exponent(), -4);
     EXPECT_TRUE(SamePair(BigDouble::Sqrt(BigDouble::ZERO), BigDouble::ZERO));
-    EXPECT_TRUE(SamePair(BigDouble::Sqrt(BigDouble::PositiveInfinity), BigDouble::PositiveInfinity));
+    EXPECT_TRUE(
+        SamePair(BigDouble::Sqrt(BigDouble::PositiveInfinity), BigDouble::PositiveInfinity));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -500,21 +507,19 @@ TEST_P(FloorTest, CutsTowardNegativeInfinity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloorTest,
-    ::testing::Values(RoundCase{BigDouble(123.456), 2, Raw(1.23, 2)},
-                      RoundCase{BigDouble(0.5), 2, BigDouble::ZERO},
-                      RoundCase{BigDouble(-0.5), 2, Raw(-1.0, 0)},
-                      RoundCase{Raw(1.23456, 6), 2, Raw(1.23, 6)},
-                      RoundCase{BigDouble(-123.456), 2, Raw(-1.24, 2)},
-                      RoundCase{BigDouble::ZERO, 2, BigDouble::ZERO},
-                      RoundCase{BigDouble::PositiveInfinity, 2, BigDouble::PositiveInfinity},
-                      // Where 10^k leaves the double range the rule's own result stands:
-                      // a value below one floors to 0 or -1, and a value with fewer integer
-                      // digits than the precision keeps them all.
-                      RoundCase{Raw(5.0, -400), 2, BigDouble::ZERO},
-                      RoundCase{Raw(-5.0, -400), 2, Raw(-1.0, 0)},
-                      RoundCase{Raw(-5.0, -320), 2, Raw(-1.0, 0)},
-                      RoundCase{Raw(5.5, 400), 400, Raw(5.5, 400)},
-                      RoundCase{Raw(5.5, 308), 400, Raw(5.5, 308)}));
+    ::testing::Values(
+        RoundCase{BigDouble(123.456), 2, Raw(1.23, 2)},
+        RoundCase{BigDouble(0.5), 2, BigDouble::ZERO}, RoundCase{BigDouble(-0.5), 2, Raw(-1.0, 0)},
+        RoundCase{Raw(1.23456, 6), 2, Raw(1.23, 6)},
+        RoundCase{BigDouble(-123.456), 2, Raw(-1.24, 2)},
+        RoundCase{BigDouble::ZERO, 2, BigDouble::ZERO},
+        RoundCase{BigDouble::PositiveInfinity, 2, BigDouble::PositiveInfinity},
+        // Where 10^k leaves the double range the rule's own result stands:
+        // a value below one floors to 0 or -1, and a value with fewer integer
+        // digits than the precision keeps them all.
+        RoundCase{Raw(5.0, -400), 2, BigDouble::ZERO}, RoundCase{Raw(-5.0, -400), 2, Raw(-1.0, 0)},
+        RoundCase{Raw(-5.0, -320), 2, Raw(-1.0, 0)}, RoundCase{Raw(5.5, 400), 400, Raw(5.5, 400)},
+        RoundCase{Raw(5.5, 308), 400, Raw(5.5, 308)}));
 
 class RoundTest : public ::testing::TestWithParam<RoundCase> {};
 
@@ -525,16 +530,14 @@ TEST_P(RoundTest, RoundsTheNumeratorAwayFromZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundTest,
-    ::testing::Values(RoundCase{BigDouble(2500.0), 0, Raw(3.0, 3)},
-                      RoundCase{Raw(-2.5, 0), 0, Raw(-3.0, 0)},
-                      RoundCase{Raw(1.2345, 4), 2, Raw(1.23, 4)},
-                      RoundCase{Raw(1.235, 4), 2, Raw(1.24, 4)},  // 123.50000000000001 after scaling
-                      RoundCase{Raw(9.996, 3), 2, Raw(1.0, 4)},
-                      RoundCase{BigDouble::ZERO, 3, BigDouble::ZERO},
-                      // Decimals outside 0..15 are clamped.
-                      RoundCase{Raw(2.5, 1), -1, Raw(3.0, 1)},
-                      RoundCase{Raw(1.2345678901234567, 1), 40,
-                                Raw(1.2345678901234567, 1).Round(15)}));
+    ::testing::Values(
+        RoundCase{BigDouble(2500.0), 0, Raw(3.0, 3)}, RoundCase{Raw(-2.5, 0), 0, Raw(-3.0, 0)},
+        RoundCase{Raw(1.2345, 4), 2, Raw(1.23, 4)},
+        RoundCase{Raw(1.235, 4), 2, Raw(1.24, 4)},  // 123.50000000000001 after scaling
+        RoundCase{Raw(9.996, 3), 2, Raw(1.0, 4)}, RoundCase{BigDouble::ZERO, 3, BigDouble::ZERO},
+        // Decimals outside 0..15 are clamped.
+        RoundCase{Raw(2.5, 1), -1, Raw(3.0, 1)},
+        RoundCase{Raw(1.2345678901234567, 1), 40, Raw(1.2345678901234567, 1).Round(15)}));
 
 TEST(BigDoubleRoundSmall, KeepsAtMostFiveDecimals) {
     EXPECT_TRUE(SamePair(Raw(1.23456789, 2).RoundSmall(), Raw(1.23, 2)));
@@ -577,7 +580,9 @@ struct IntCase {
     std::int64_t asLong;
 };
 
-void PrintTo(const IntCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.value); }
+void PrintTo(const IntCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.value);
+}
 
 class ToIntegerTest : public ::testing::TestWithParam<IntCase> {};
 

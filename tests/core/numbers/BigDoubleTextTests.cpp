@@ -18,7 +18,9 @@ constexpr std::int64_t kMin = BigDouble::kMinExponent;
 constexpr std::int64_t kMax = BigDouble::kMaxExponent;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-BigDouble Raw(double numerator, std::int64_t exponent) { return BigDouble(numerator, exponent); }
+BigDouble Raw(double numerator, std::int64_t exponent) {
+    return BigDouble(numerator, exponent);
+}
 
 ::testing::AssertionResult SamePair(const BigDouble& actual, const BigDouble& expected) {
     if (actual.Numerator() == expected.Numerator() && actual.Exponent() == expected.Exponent()) {
@@ -49,7 +51,9 @@ struct TextCase {
     const char* text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.text; }
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class ToStringTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -125,10 +129,9 @@ TEST_P(ParseRejectTest, RaisesAnErrorAndTryParseGivesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseRejectTest,
-                         ::testing::Values("", " ", "E5", "1.5E", "1.5E+", "abc", "1.5x",
-                                           "1.5E4.5", "1.5E3E4", "1.5E1,000", "1e400",
-                                           "1.5E+9223372036854775808",
-                                           "1.5E-9223372036854775809",
+                         ::testing::Values("", " ", "E5", "1.5E", "1.5E+", "abc", "1.5x", "1.5E4.5",
+                                           "1.5E3E4", "1.5E1,000", "1e400",
+                                           "1.5E+9223372036854775808", "1.5E-9223372036854775809",
                                            "1.5E99999999999999999999", "infinity", "E"));
 
 TEST(BigDoubleParse, ErrorMessageShowsTheTextCut) {
@@ -144,17 +147,11 @@ TEST(BigDoubleParse, ErrorMessageShowsTheTextCut) {
 }
 
 TEST(BigDoubleParse, EveryWrittenTextReadsBack) {
-    std::vector<BigDouble> values = {BigDouble::ZERO,
-                                     BigDouble::PositiveInfinity,
-                                     BigDouble::NegativeInfinity,
-                                     Raw(1.0, 30),
-                                     Raw(9.99999999999999, 30),
-                                     Raw(1.0, 31),
-                                     Raw(-5.0, -31),
-                                     Raw(1.23456789012345678, 40),
-                                     Raw(9.999999999999999, 14),
-                                     Raw(1.0, kMax - 1),
-                                     Raw(-1.0, kMin + 1)};
+    std::vector<BigDouble> values = {
+        BigDouble::ZERO,    BigDouble::PositiveInfinity,  BigDouble::NegativeInfinity,
+        Raw(1.0, 30),       Raw(9.99999999999999, 30),    Raw(1.0, 31),
+        Raw(-5.0, -31),     Raw(1.23456789012345678, 40), Raw(9.999999999999999, 14),
+        Raw(1.0, kMax - 1), Raw(-1.0, kMin + 1)};
     std::mt19937_64 random(5);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<std::int64_t> exponent(-60, 60);
@@ -196,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{Raw(9.9999, kMax), "9223372036854775807\u018E10.000"}));
 
 TEST(BigDoubleOrderable, TextsSortLikeTheValues) {
-    std::vector<BigDouble> values = {Raw(1.0, 0),    Raw(9.9996, 3), Raw(1.0, 4),
-                                     Raw(2.0, 3),    Raw(9.9994, 3), Raw(9.99, 8),
+    std::vector<BigDouble> values = {Raw(1.0, 0),   Raw(9.9996, 3),       Raw(1.0, 4),
+                                     Raw(2.0, 3),   Raw(9.9994, 3),       Raw(9.99, 8),
                                      Raw(1.001, 9), Raw(5.0, 999'999'999)};
     std::mt19937_64 random(3);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
@@ -211,7 +208,8 @@ TEST(BigDoubleOrderable, TextsSortLikeTheValues) {
               [](const BigDouble& a, const BigDouble& b) { return a < b; });
     for (std::size_t i = 1; i < values.size(); ++i) {
         ASSERT_LE(values[i - 1].ToStringOrderable(), values[i].ToStringOrderable())
-            << ::testing::PrintToString(values[i - 1]) << " " << ::testing::PrintToString(values[i]);
+            << ::testing::PrintToString(values[i - 1]) << " "
+            << ::testing::PrintToString(values[i]);
     }
 }
 
@@ -220,16 +218,16 @@ TEST(BigDoubleOrderable, ReadsBackToThreeDecimals) {
     EXPECT_TRUE(SamePair(BigDouble::ParseOrderable("-000000005\u018E-1.500"), Raw(-1.5, -5)));
     EXPECT_TRUE(SamePair(BigDouble::ParseOrderable("7\u018E2.5\u018Eignored"), Raw(2.5, 7)));
     EXPECT_TRUE(SamePair(BigDouble::ParseOrderable("3\u018E15"), Raw(1.5, 4)));
-    EXPECT_TRUE(SamePair(BigDouble::ParseOrderable(BigDouble::ZERO.ToStringOrderable()),
-                         BigDouble::ZERO));
+    EXPECT_TRUE(
+        SamePair(BigDouble::ParseOrderable(BigDouble::ZERO.ToStringOrderable()), BigDouble::ZERO));
     EXPECT_TRUE(SamePair(BigDouble::ParseOrderable(BigDouble::PositiveInfinity.ToStringOrderable()),
                          BigDouble::PositiveInfinity));
-    EXPECT_TRUE(SamePair(BigDouble::ParseOrderable(Raw(1.2345, 17).ToStringOrderable()),
-                         Raw(1.235, 17)));
-    EXPECT_TRUE(SamePair(BigDouble::ParseOrderable(Raw(9.9996, 3).ToStringOrderable()),
-                         Raw(1.0, 4)));
-    EXPECT_TRUE(SamePair(BigDouble::ParseOrderable(Raw(-4.5, -12).ToStringOrderable()),
-                         Raw(-4.5, -12)));
+    EXPECT_TRUE(
+        SamePair(BigDouble::ParseOrderable(Raw(1.2345, 17).ToStringOrderable()), Raw(1.235, 17)));
+    EXPECT_TRUE(
+        SamePair(BigDouble::ParseOrderable(Raw(9.9996, 3).ToStringOrderable()), Raw(1.0, 4)));
+    EXPECT_TRUE(
+        SamePair(BigDouble::ParseOrderable(Raw(-4.5, -12).ToStringOrderable()), Raw(-4.5, -12)));
 }
 
 class ParseOrderableRejectTest : public ::testing::TestWithParam<const char*> {};

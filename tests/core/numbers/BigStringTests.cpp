@@ -8,7 +8,9 @@
 namespace delve {
 namespace {
 
-BigDouble Raw(double numerator, std::int64_t exponent) { return BigDouble(numerator, exponent); }
+BigDouble Raw(double numerator, std::int64_t exponent) {
+    return BigDouble(numerator, exponent);
+}
 
 struct ShortCase {
     BigDouble value;
@@ -28,32 +30,32 @@ TEST_P(BigStringTest, WritesTheShortText) {
 
 INSTANTIATE_TEST_SUITE_P(
     PrecisionTwo, BigStringTest,
-    ::testing::Values(ShortCase{BigDouble(5.0), 2, "5"}, ShortCase{BigDouble(1.25), 2, "1.25"},
-                      ShortCase{BigDouble(12.345), 2, "12.3"},
-                      ShortCase{BigDouble(123.4), 2, "123"}, ShortCase{BigDouble(1234.0), 2, "1.23K"},
-                      ShortCase{BigDouble(12345.0), 2, "12.3K"},
-                      ShortCase{BigDouble(123456.0), 2, "123K"},
-                      ShortCase{BigDouble(1.5e9), 2, "1.50B"}, ShortCase{BigDouble(-1500.0), 2, "-1.50K"},
-                      ShortCase{BigDouble(-5.0), 2, "-5"}, ShortCase{BigDouble(10.0), 2, "10"},
-                      ShortCase{BigDouble(0.5), 2, "0.0"}, ShortCase{BigDouble(-0.5), 2, "0.0"},
-                      ShortCase{BigDouble::ZERO, 2, "0"},
-                      ShortCase{BigDouble::PositiveInfinity, 2, "INF"},
-                      ShortCase{BigDouble::NegativeInfinity, 2, "-INF"},
-                      ShortCase{Raw(1.5, 15), 2, "1.50aa"}, ShortCase{Raw(1.0, 90), 2, "1.00zz"},
-                      ShortCase{Raw(1.5, 93), 2, "1.50Aa+"}, ShortCase{Raw(1.0, 93), 2, "1.00Aa+"},
-                      ShortCase{Raw(1.0, 96), 2, "1.00Ab+"}, ShortCase{Raw(1.0, 171), 2, "1.00Ba+"},
-                      ShortCase{Raw(4.56, 95), 2, "456Aa+"}, ShortCase{Raw(1.0, 12), 2, "1.00T"},
-                      // A mantissa that rounds up to 1000 stays in its group.
-                      ShortCase{Raw(9.99999, 5), 2, "1000K"}, ShortCase{Raw(9.999, 2), 2, "1000"},
-                      ShortCase{Raw(9.9999, 3), 2, "10.00K"},
-                      // Midpoints round to even: 112.5 hundredths give 1.12.
-                      ShortCase{Raw(1.125, 3), 2, "1.12K"}, ShortCase{Raw(1.135, 3), 2, "1.14K"},
-                      ShortCase{Raw(1.125, 0), 2, "1.12"}, ShortCase{Raw(2.5, 1), 2, "25"}));
+    ::testing::Values(
+        ShortCase{BigDouble(5.0), 2, "5"}, ShortCase{BigDouble(1.25), 2, "1.25"},
+        ShortCase{BigDouble(12.345), 2, "12.3"}, ShortCase{BigDouble(123.4), 2, "123"},
+        ShortCase{BigDouble(1234.0), 2, "1.23K"}, ShortCase{BigDouble(12345.0), 2, "12.3K"},
+        ShortCase{BigDouble(123456.0), 2, "123K"}, ShortCase{BigDouble(1.5e9), 2, "1.50B"},
+        ShortCase{BigDouble(-1500.0), 2, "-1.50K"}, ShortCase{BigDouble(-5.0), 2, "-5"},
+        ShortCase{BigDouble(10.0), 2, "10"}, ShortCase{BigDouble(0.5), 2, "0.0"},
+        ShortCase{BigDouble(-0.5), 2, "0.0"}, ShortCase{BigDouble::ZERO, 2, "0"},
+        ShortCase{BigDouble::PositiveInfinity, 2, "INF"},
+        ShortCase{BigDouble::NegativeInfinity, 2, "-INF"}, ShortCase{Raw(1.5, 15), 2, "1.50aa"},
+        ShortCase{Raw(1.0, 90), 2, "1.00zz"}, ShortCase{Raw(1.5, 93), 2, "1.50Aa+"},
+        ShortCase{Raw(1.0, 93), 2, "1.00Aa+"}, ShortCase{Raw(1.0, 96), 2, "1.00Ab+"},
+        ShortCase{Raw(1.0, 171), 2, "1.00Ba+"}, ShortCase{Raw(4.56, 95), 2, "456Aa+"},
+        ShortCase{Raw(1.0, 12), 2, "1.00T"},
+        // A mantissa that rounds up to 1000 stays in its group.
+        ShortCase{Raw(9.99999, 5), 2, "1000K"}, ShortCase{Raw(9.999, 2), 2, "1000"},
+        ShortCase{Raw(9.9999, 3), 2, "10.00K"},
+        // Midpoints round to even: 112.5 hundredths give 1.12.
+        ShortCase{Raw(1.125, 3), 2, "1.12K"}, ShortCase{Raw(1.135, 3), 2, "1.14K"},
+        ShortCase{Raw(1.125, 0), 2, "1.12"}, ShortCase{Raw(2.5, 1), 2, "25"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherPrecisions, BigStringTest,
-    ::testing::Values(ShortCase{Raw(1.234, 3), 3, "1.234K"}, ShortCase{Raw(1.23456, 4), 3, "12.35K"},
-                      ShortCase{Raw(2.5, 0), 0, "2"}, ShortCase{Raw(3.5, 0), 0, "4"},
+    ::testing::Values(ShortCase{Raw(1.234, 3), 3, "1.234K"},
+                      ShortCase{Raw(1.23456, 4), 3, "12.35K"}, ShortCase{Raw(2.5, 0), 0, "2"},
+                      ShortCase{Raw(3.5, 0), 0, "4"},
                       // Fewer decimals than none are none.
                       ShortCase{Raw(1.2345, 2), 1, "123"}, ShortCase{Raw(1.2345, 5), 0, "123K"},
                       // From 10^3 on the text has exactly precision - r decimals, also past the
@@ -75,9 +77,9 @@ TEST(BigString, ExtremeExponentsStillGiveASuffix) {
     const std::string text = BigString::ToString(value, 2);
     EXPECT_EQ(text.back(), '+');
     EXPECT_EQ(text.substr(0, 4), "9.90");
-    EXPECT_EQ(text.substr(4, text.size() - 5), BigString::doubleLetterCurrency(
-                                                    BigDouble::kMaxExponent - 1 -
-                                                    (BigDouble::kMaxExponent - 1) % 3));
+    EXPECT_EQ(text.substr(4, text.size() - 5),
+              BigString::doubleLetterCurrency(BigDouble::kMaxExponent - 1 -
+                                              (BigDouble::kMaxExponent - 1) % 3));
 }
 
 TEST(BigString, NaNIsWrittenAsNaN) {

@@ -24,7 +24,9 @@ struct DoubleTextCase {
     const char* text;
 };
 
-void PrintTo(const DoubleTextCase& c, std::ostream* out) { *out << c.text; }
+void PrintTo(const DoubleTextCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class FormatGeneralDoubleTest : public ::testing::TestWithParam<DoubleTextCase> {};
 
@@ -58,7 +60,9 @@ struct FloatTextCase {
     const char* text;
 };
 
-void PrintTo(const FloatTextCase& c, std::ostream* out) { *out << c.text; }
+void PrintTo(const FloatTextCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class FormatGeneralFloatTest : public ::testing::TestWithParam<FloatTextCase> {};
 
@@ -81,15 +85,16 @@ TEST_P(FormatRoundTripDoubleTest, AddsDigitsOnlyWhenNeeded) {
     EXPECT_EQ(NumberFormat::FormatRoundTrip(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatRoundTripDoubleTest,
-    ::testing::Values(DoubleTextCase{0.1, "0.1"}, DoubleTextCase{1.5e20, "1.5E+20"},
-                      DoubleTextCase{0.1 + 0.2, "0.30000000000000004"},
-                      DoubleTextCase{1.0 / 3.0, "0.33333333333333331"},
-                      DoubleTextCase{999999999999999.9, "999999999999999.88"},
-                      DoubleTextCase{10000000000000002.0, "10000000000000002"},
-                      DoubleTextCase{1e23, "1E+23"}, DoubleTextCase{kInf, "Infinity"},
-                      DoubleTextCase{kNaN, "NaN"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FormatRoundTripDoubleTest,
+                         ::testing::Values(DoubleTextCase{0.1, "0.1"},
+                                           DoubleTextCase{1.5e20, "1.5E+20"},
+                                           DoubleTextCase{0.1 + 0.2, "0.30000000000000004"},
+                                           DoubleTextCase{1.0 / 3.0, "0.33333333333333331"},
+                                           DoubleTextCase{999999999999999.9, "999999999999999.88"},
+                                           DoubleTextCase{10000000000000002.0, "10000000000000002"},
+                                           DoubleTextCase{1e23, "1E+23"},
+                                           DoubleTextCase{kInf, "Infinity"},
+                                           DoubleTextCase{kNaN, "NaN"}));
 
 TEST(NumberFormatRoundTrip, EveryDoubleAndFloatReadsBackBitForBit) {
     std::mt19937_64 random(11);
@@ -185,7 +190,9 @@ struct ParseCase {
     double value;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class ParseDoubleTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -201,12 +208,11 @@ TEST_P(ParseDoubleTest, ReadsBritishDecimalTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseDoubleTest,
-    ::testing::Values(ParseCase{"1500", 1500.0}, ParseCase{"1,500", 1500.0},
-                      ParseCase{"1,5", 15.0}, ParseCase{"1,,5", 15.0}, ParseCase{"1,", 1.0},
-                      ParseCase{" -1.5e3 ", -1500.0}, ParseCase{"+.5", 0.5},
-                      ParseCase{"5.", 5.0}, ParseCase{"5.e2", 500.0}, ParseCase{"1.5E3", 1500.0},
-                      ParseCase{"1.5e+3", 1500.0}, ParseCase{"\t42\n", 42.0},
-                      ParseCase{"0.1", 0.1}, ParseCase{"007", 7.0},
+    ::testing::Values(ParseCase{"1500", 1500.0}, ParseCase{"1,500", 1500.0}, ParseCase{"1,5", 15.0},
+                      ParseCase{"1,,5", 15.0}, ParseCase{"1,", 1.0}, ParseCase{" -1.5e3 ", -1500.0},
+                      ParseCase{"+.5", 0.5}, ParseCase{"5.", 5.0}, ParseCase{"5.e2", 500.0},
+                      ParseCase{"1.5E3", 1500.0}, ParseCase{"1.5e+3", 1500.0},
+                      ParseCase{"\t42\n", 42.0}, ParseCase{"0.1", 0.1}, ParseCase{"007", 7.0},
                       ParseCase{"2.2250738585072014e-308", 2.2250738585072014e-308},
                       ParseCase{"1.7976931348623157e308", 1.7976931348623157e308},
                       ParseCase{"1e-400", 0.0}, ParseCase{"0e99999999999999999999", 0.0},
@@ -226,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseDoubleRejectTest,
                                            "1.5,0", "1..5", "1.5.", "1 5", "- 5", "--5", "+-5",
                                            "5-", "0x10", "inf", "nan", "-NaN", "infinity",
                                            "Infinity5", "1e400", "-1e400", "1,5e999", "12a",
-                                           "1\xC2\xA0" "5"));
+                                           "1\xC2\xA0"
+                                           "5"));
 
 TEST(NumberFormatParseDouble, TakesTheNearestDoubleOfLongTexts) {
     const std::string digits = "0." + std::string(400, '3');
@@ -253,7 +260,9 @@ struct IntegerCase {
     std::optional<std::int64_t> asLong;
 };
 
-void PrintTo(const IntegerCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const IntegerCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class ParseIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
@@ -272,23 +281,21 @@ const std::optional<std::int64_t> kNone;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseIntegerTest,
-    ::testing::Values(IntegerCase{"42", 42, 42}, IntegerCase{" -7 ", -7, -7},
-                      IntegerCase{"+7", 7, 7}, IntegerCase{"007", 7, 7},
-                      IntegerCase{"2147483647", 2147483647, 2147483647},
-                      IntegerCase{"-2147483648", -2147483648LL, -2147483648LL},
-                      IntegerCase{"2147483648", kNone, 2147483648LL},
-                      IntegerCase{"-2147483649", kNone, -2147483649LL},
-                      IntegerCase{"9223372036854775807", kNone, 9223372036854775807LL},
-                      IntegerCase{"-9223372036854775808", kNone,
-                                  std::numeric_limits<std::int64_t>::min()},
-                      IntegerCase{"9223372036854775808", kNone, kNone},
-                      IntegerCase{"-9223372036854775809", kNone, kNone},
-                      IntegerCase{"99999999999999999999", kNone, kNone},
-                      IntegerCase{"12.5", kNone, kNone}, IntegerCase{"1,000", kNone, kNone},
-                      IntegerCase{"1e3", kNone, kNone}, IntegerCase{"", kNone, kNone},
-                      IntegerCase{"+", kNone, kNone}, IntegerCase{"-", kNone, kNone},
-                      IntegerCase{" 1 2", kNone, kNone}, IntegerCase{"--1", kNone, kNone},
-                      IntegerCase{"0x1F", kNone, kNone}));
+    ::testing::Values(
+        IntegerCase{"42", 42, 42}, IntegerCase{" -7 ", -7, -7}, IntegerCase{"+7", 7, 7},
+        IntegerCase{"007", 7, 7}, IntegerCase{"2147483647", 2147483647, 2147483647},
+        IntegerCase{"-2147483648", -2147483648LL, -2147483648LL},
+        IntegerCase{"2147483648", kNone, 2147483648LL},
+        IntegerCase{"-2147483649", kNone, -2147483649LL},
+        IntegerCase{"9223372036854775807", kNone, 9223372036854775807LL},
+        IntegerCase{"-9223372036854775808", kNone, std::numeric_limits<std::int64_t>::min()},
+        IntegerCase{"9223372036854775808", kNone, kNone},
+        IntegerCase{"-9223372036854775809", kNone, kNone},
+        IntegerCase{"99999999999999999999", kNone, kNone}, IntegerCase{"12.5", kNone, kNone},
+        IntegerCase{"1,000", kNone, kNone}, IntegerCase{"1e3", kNone, kNone},
+        IntegerCase{"", kNone, kNone}, IntegerCase{"+", kNone, kNone},
+        IntegerCase{"-", kNone, kNone}, IntegerCase{" 1 2", kNone, kNone},
+        IntegerCase{"--1", kNone, kNone}, IntegerCase{"0x1F", kNone, kNone}));
 
 }  // namespace
 }  // namespace delve

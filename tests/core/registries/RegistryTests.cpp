@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/lifetimes/SingletonManager.h"
 #include "core/binding/PropertyManager.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "core/registries/ARBindingManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/registries/GamblingBindingManager.h"

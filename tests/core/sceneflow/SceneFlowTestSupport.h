@@ -7,12 +7,12 @@
 
 #include <string>
 
+#include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
-#include "core/lifetimes/SingletonManager.h"
-#include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/scene/GameObject.h"
 #include "scenes/Scenes.h"
 

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "core/clock/TickerService.h"
 #include "core/lifetimes/RoutineHost.h"
+#include "core/lifetimes/Singleton.h"
 #include "core/sceneflow/SceneKind.h"
 #include "core/sceneflow/SceneLoadHelper.h"
-#include "core/lifetimes/Singleton.h"
-#include "core/clock/TickerService.h"
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/Phase.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/routines/Wait.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 #include "platform/rx/Subject.h"
+#include "tests/core/sceneflow/SceneFlowTestSupport.h"
 
 namespace delve {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/lifetimes/Singleton.h"
 #include "platform/app/Files.h"
-#include "state/save/Encryptor.h"
 #include "state/record/NewGame.h"
+#include "state/save/Encryptor.h"
 #include "state/save/SaveLoad.h"
 #include "tests/core/startup/StartupHarness.h"
 
@@ -30,8 +30,8 @@ protected:
         h.Frame();
         ASSERT_EQ(h.ActiveScene(), scene);
         m_playerId = PlayerData::Instance().PlayerId.value_or("");
-        engine::Files::WriteAtomic(h.DataPath("ARLevel.idl"),
-                                   Encryptor::Encrypt(R"({"Amount":1,"Blocks":[]})"));
+        app::Files::WriteAtomic(h.DataPath("ARLevel.idl"),
+                                Encryptor::Encrypt(R"({"Amount":1,"Blocks":[]})"));
         StringCache::Instance().Cache("gears", testing::StartupHarness::Shipped("gears"));
     }
 
@@ -78,7 +78,7 @@ TEST_F(GameResetTests, LeavesANewPlayerNoCustomLevelAndAnEmptyCache) {
     const io::Json saved = SaveLoad::Instance().LoadToJSON(SaveLoad::SAVE_FILE);
     ASSERT_NE(saved.Find("PlayerId"), nullptr);
     EXPECT_EQ(saved.Find("PlayerId")->Text(), *PlayerData::Instance().PlayerId);
-    EXPECT_FALSE(engine::Files::Exists(h.DataPath("ARLevel.idl")));
+    EXPECT_FALSE(app::Files::Exists(h.DataPath("ARLevel.idl")));
     EXPECT_EQ(m_cacheAtInitialize, 0u) << "the cache was empty when the start-up began";
     EXPECT_TRUE(h.CacheFiles().empty()) << "no remote configuration fills it again";
     // The new player was asked for the terms again.

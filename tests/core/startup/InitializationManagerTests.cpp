@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/GameSettings.h"
 #include "core/startup/AcceptOurTermsService.h"
 #include "core/startup/ForceUpdateService.h"
-#include "core/settings/GameSettings.h"
 #include "core/startup/GooglePlayServicesChecker.h"
 #include "core/startup/MainLoader.h"
 #include "platform/app/Application.h"
@@ -21,13 +21,13 @@
 #include "services/QualitySettingsRunner.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/shop/GpuPerfData.h"
-#include "tests/core/startup/StartupHarness.h"
 #include "tests/core/config/TestProduct.h"
+#include "tests/core/startup/StartupHarness.h"
 
 namespace delve {
 namespace {
 
-using engine::GraphicsDeviceType;
+using app::GraphicsDeviceType;
 
 struct VersionCase {
     const char* version;
@@ -62,7 +62,7 @@ TEST(InitializationManagerVersions, ComponentsCompareAsNumbersFromTheLeft) {
 }
 
 TEST(InitializationManagerVersions, ABadVersionTextIsLoggedAndCountsAsSupported) {
-    auto& app = engine::Application::Instance();
+    auto& app = app::Application::Instance();
     const std::string previous = app.Version();
     GameSettings& settings = GameSettings::Instance();
     const GameSettings kept = settings;
@@ -111,7 +111,7 @@ TEST(GraphicsQualityChoice, TheGpuTableDecidesElseTheInterfaceOrTheMemory) {
 
 TEST(GraphicsQualityChoice, IsMadeOncePerInstallAndStoredInThePreferences) {
     testing::StartupHarness h;
-    auto& app = engine::Application::Instance();
+    auto& app = app::Application::Instance();
     app.SetGraphicsDeviceName("Unknown GPU");
     app.SetGraphicsDeviceKind(GraphicsDeviceType::OpenGLES3);
     app.SetSystemMemorySize(1024);
@@ -128,7 +128,7 @@ TEST(GraphicsQualityChoice, IsMadeOncePerInstallAndStoredInThePreferences) {
     EXPECT_EQ(prefs.GetInt("InitialGraphicQuality", -1), 0);
 
     // The choice survives in the preference file.
-    engine::Prefs reread(prefs.FilePath());
+    app::Prefs reread(prefs.FilePath());
     EXPECT_EQ(reread.GetInt("InitialGraphicQuality", -1), 0);
 
     QualitySettingsRunner::SetInitialHighQuality();

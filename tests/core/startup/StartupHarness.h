@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/GameSettings.h"
-#include "core/startup/MainLoader.h"
 #include "core/config/MessageSigner.h"
 #include "core/config/ProductSettings.h"
+#include "core/config/StringCache.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
-#include "core/lifetimes/SingletonManager.h"
-#include "core/config/StringCache.h"
+#include "core/settings/GameSettings.h"
+#include "core/startup/MainLoader.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
@@ -32,11 +32,11 @@
 #include "platform/sdk/RemoteConfigLocal.h"
 #include "scenes/Scenes.h"
 #include "services/QualitySettings.h"
-#include "state/remote/ConfigLoader.h"
-#include "state/time/ConnectivityService.h"
-#include "state/tables/Economies.h"
-#include "state/save/MainSaver.h"
 #include "state/record/PlayerData.h"
+#include "state/remote/ConfigLoader.h"
+#include "state/save/MainSaver.h"
+#include "state/tables/Economies.h"
+#include "state/time/ConnectivityService.h"
 #include "state/time/ServerTimeService.h"
 #include "state/time/SessionService.h"
 #include "tests/support/TempFolder.h"
@@ -63,11 +63,11 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     StartupHarness() {
-        auto& app = engine::Application::Instance();
+        auto& app = app::Application::Instance();
         m_previousVersion = app.Version();
         app.SetPersistentDataPath(m_data.Path().string());
         app.SetVersion("1.0.0");
-        app.SetReachability(engine::InternetReachability::NotReachable);
+        app.SetReachability(app::InternetReachability::NotReachable);
         engine.Resources().SetRoot(DELVE_RESOURCE_DIR);
         ProductSettings::Reload();
         ResetStartupProcess();
@@ -92,8 +92,8 @@ public:
         sdk::AndroidBridge::SetCurrent(nullptr);
         sdk::NativeDialogs::SetCurrent(nullptr);
         sdk::RemoteConfig::SetCurrent(nullptr);
-        auto& app = engine::Application::Instance();
-        app.SetReachability(engine::InternetReachability::ReachableViaLocalAreaNetwork);
+        auto& app = app::Application::Instance();
+        app.SetReachability(app::InternetReachability::ReachableViaLocalAreaNetwork);
         app.SetVersion(m_previousVersion);
         app.SetPersistentDataPath("");
         ProductSettings::Reset();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/InitializationManager.h"
 #include "core/localisation/LocalizationService.h"
+#include "core/startup/InitializationManager.h"
 #include "core/startup/MainLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Slider.h"
@@ -235,7 +235,7 @@ TEST_F(StartupSequenceTests, AnAppOlderThanTheMinimumStaysBehindTheForcedUpdate)
     StringCache::Instance().Cache("Settings", R"({"MinimumSupportedVersionAndroid":"1.10"})");
     PlayerData::Instance().StringCacheCrc32 = 0;
     h.NewProcess();
-    engine::Application::Instance().SetVersion("1.5");
+    app::Application::Instance().SetVersion("1.5");
     h.Launch();
     h.Frames(200);
 
@@ -290,7 +290,7 @@ TEST_F(StartupSequenceTests, WithoutUsablePlayServicesTheSequenceWaitsForAResume
     h.Frames(30);
     EXPECT_TRUE(steps.empty());
 
-    auto& app = engine::Application::Instance();
+    auto& app = app::Application::Instance();
     app.NotifyPause(true);
     app.NotifyPause(false);  // still not usable
     h.Frames(5);

@@ -8,7 +8,7 @@
 #include "platform/app/Files.h"
 #include "tests/support/TempFolder.h"
 
-namespace delve::engine {
+namespace delve::app {
 namespace {
 
 // Sets or clears an environment variable for one test and puts it back after.
@@ -159,4 +159,4 @@ TEST(ApplicationTests, DescribesTheDevice) {
 }
 
 }  // namespace
-}  // namespace delve::engine
+}  // namespace delve::app

@@ -8,7 +8,7 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace delve::engine {
+namespace delve::app {
 namespace {
 
 using Step = Files::WriteStep;
@@ -125,4 +125,4 @@ TEST_F(FilesTests, DeletesFoldersAndListsEntries) {
 }
 
 }  // namespace
-}  // namespace delve::engine
+}  // namespace delve::app

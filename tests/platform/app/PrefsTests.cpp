@@ -11,7 +11,7 @@
 #include "platform/io/Log.h"
 #include "tests/support/TempFolder.h"
 
-namespace delve::engine {
+namespace delve::app {
 namespace {
 
 class PrefsTests : public ::testing::Test {
@@ -151,4 +151,4 @@ TEST_F(PrefsTests, AFailedSaveKeepsTheLastSavedFile) {
 }
 
 }  // namespace
-}  // namespace delve::engine
+}  // namespace delve::app

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace delve::engine {
+namespace delve::audio {
 namespace {
 
 TEST(AudioCurveTests, ALinearCurveIsExactAndFlatOutside) {
@@ -49,4 +49,4 @@ TEST(AudioCurveTests, AnInfiniteTangentHoldsTheStep) {
 }
 
 }  // namespace
-}  // namespace delve::engine
+}  // namespace delve::audio

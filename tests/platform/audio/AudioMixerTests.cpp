@@ -9,7 +9,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/HeadlessAudioOutput.h"
 
-namespace delve::engine {
+namespace delve::audio {
 namespace {
 
 TEST(AudioMixerTests, ExposedParametersAreSetAndReadByName) {
@@ -86,4 +86,4 @@ TEST(HeadlessAudioOutputTests, KeepsTheLatestRecordsAndWhatIsAudible) {
 }
 
 }  // namespace
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -13,8 +13,9 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Log.h"
 
-namespace delve::engine {
+namespace delve::audio {
 namespace {
+using namespace delve::engine;
 
 using Event = AudioVoiceEvent;
 
@@ -270,4 +271,4 @@ TEST(AudioSystemTests, SourcesMadeBeforeTheSystemJoinIt) {
 }
 
 }  // namespace
-}  // namespace delve::engine
+}  // namespace delve::audio

@@ -8,9 +8,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
-#include "platform/engine/time/ManualClock.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/ManualClock.h"
 #include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"

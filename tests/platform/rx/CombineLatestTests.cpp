@@ -37,11 +37,12 @@ TEST_P(CombineLatestOfThree, IsSilentUntilEverySourceHasPublished) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CombineLatestOfThree,
-    ::testing::Values(FeedCase{"TwoOfThree", {{0, 1}, {1, 2}, {0, 3}}, {}},
-                      FeedCase{"AllThree", {{0, 1}, {1, 2}, {2, 3}}, {123}},
-                      FeedCase{"EveryLaterValue", {{0, 1}, {1, 2}, {2, 3}, {1, 5}, {0, 4}}, {123, 153, 453}},
-                      FeedCase{"RepeatsToo", {{0, 1}, {1, 2}, {2, 3}, {2, 3}}, {123, 123}},
-                      FeedCase{"LatestBeforeAll", {{0, 1}, {0, 7}, {1, 2}, {2, 3}}, {723}}),
+    ::testing::Values(
+        FeedCase{"TwoOfThree", {{0, 1}, {1, 2}, {0, 3}}, {}},
+        FeedCase{"AllThree", {{0, 1}, {1, 2}, {2, 3}}, {123}},
+        FeedCase{"EveryLaterValue", {{0, 1}, {1, 2}, {2, 3}, {1, 5}, {0, 4}}, {123, 153, 453}},
+        FeedCase{"RepeatsToo", {{0, 1}, {1, 2}, {2, 3}, {2, 3}}, {123, 123}},
+        FeedCase{"LatestBeforeAll", {{0, 1}, {0, 7}, {1, 2}, {2, 3}}, {723}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CombineLatestTests, WithoutAFunctionGivesTuplesOfMixedTypes) {
@@ -69,7 +70,8 @@ TEST(CombineLatestTests, AFoldFromACompletedSeedKeepsPublishing) {
     Subject<bool> f2;
     Subject<bool> f3;
     Observable<bool> any = Observable<bool>::Return(false);
-    for (auto* flag : {&f1, &f2, &f3}) any = CombineLatest(any, *flag, [](bool x, bool y) { return x || y; });
+    for (auto* flag : {&f1, &f2, &f3})
+        any = CombineLatest(any, *flag, [](bool x, bool y) { return x || y; });
     Recorder<bool> rec;
     rec.Attach(any);
     f1.OnNext(false);

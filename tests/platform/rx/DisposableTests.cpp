@@ -30,7 +30,9 @@ TEST(DisposableTests, ActionRunsOnceThroughAnyCopy) {
 
 TEST(DisposableTests, DroppingAHandleDisposesNothing) {
     int runs = 0;
-    { Disposable d = Disposable::Create([&] { ++runs; }); }
+    {
+        Disposable d = Disposable::Create([&] { ++runs; });
+    }
     EXPECT_EQ(runs, 0);
 }
 
@@ -38,7 +40,8 @@ TEST(CompositeDisposableTests, DisposesEverythingInOrderWhenDestroyed) {
     std::vector<int> order;
     {
         CompositeDisposable bag;
-        for (int i = 0; i < 3; ++i) bag.Add(Disposable::Create([&order, i] { order.push_back(i); }));
+        for (int i = 0; i < 3; ++i)
+            bag.Add(Disposable::Create([&order, i] { order.push_back(i); }));
         EXPECT_EQ(bag.Count(), 3u);
     }
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));

@@ -47,7 +47,8 @@ TEST_F(LifetimeTest, DisposingTheOwnerReleasesAWholeChain) {
             .Delay(1.0)
             .Subscribe(Holding())
             .AddTo(owner);
-        outer.Switch().Throttle(0.5).DelayFrame(1).ObserveOnMainThread().Subscribe(Holding()).AddTo(owner);
+        outer.Switch().Throttle(0.5).DelayFrame(1).ObserveOnMainThread().Subscribe(Holding()).AddTo(
+            owner);
         Interval(1.0).Take(10).Subscribe(Holding()).AddTo(owner);
         a.Merge(b).StartWith(0).Skip(1).First().Subscribe(Holding()).AddTo(owner);
         outer.OnNext(a);

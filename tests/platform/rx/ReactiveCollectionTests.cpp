@@ -46,7 +46,8 @@ TEST_F(ReactiveCollectionTest, EveryChangePublishesItsEventAndTheCount) {
     EXPECT_EQ(added.values, (std::vector<Add>{{0, "a"}, {1, "c"}, {1, "b"}}));
     EXPECT_EQ(replaced.values, (std::vector<CollectionReplaceEvent<std::string>>{{0, "a", "A"}}));
     EXPECT_EQ(moved.values, (std::vector<CollectionMoveEvent<std::string>>{{0, 2, "A"}}));
-    EXPECT_EQ(removed.values, (std::vector<CollectionRemoveEvent<std::string>>{{0, "b"}, {1, "A"}}));
+    EXPECT_EQ(removed.values,
+              (std::vector<CollectionRemoveEvent<std::string>>{{0, "b"}, {1, "A"}}));
     EXPECT_EQ(counts.values, (std::vector<std::size_t>{1, 2, 3, 2, 1}));
 }
 

@@ -55,10 +55,11 @@ TEST_P(ReactivePropertyPublishing, PublishesOnlyChangesUnlessForced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReactivePropertyPublishing,
-    ::testing::Values(PublishCase{"SameValueIsSilent", {{0, false}, {0, false}}, {}},
-                      PublishCase{"ChangesOnly", {{1, false}, {1, false}, {2, false}, {1, false}}, {1, 2, 1}},
-                      PublishCase{"ForcedRepeat", {{0, true}, {0, true}}, {0, 0}},
-                      PublishCase{"ForcedThenSame", {{3, true}, {3, false}, {3, true}}, {3, 3}}),
+    ::testing::Values(
+        PublishCase{"SameValueIsSilent", {{0, false}, {0, false}}, {}},
+        PublishCase{"ChangesOnly", {{1, false}, {1, false}, {2, false}, {1, false}}, {1, 2, 1}},
+        PublishCase{"ForcedRepeat", {{0, true}, {0, true}}, {0, 0}},
+        PublishCase{"ForcedThenSame", {{3, true}, {3, false}, {3, true}}, {3, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReactivePropertyTests, AReadOnlyViewSharesTheProperty) {
@@ -119,10 +120,11 @@ TEST_P(DerivedPropertyModes, PublishChangesOrEveryValue) {
     EXPECT_EQ(rec.values, GetParam().published);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DerivedPropertyModes,
-                         ::testing::Values(ModeCase{"OnChange", PublishMode::OnChange, {1, 2, 3}},
-                                           ModeCase{"EveryValue", PublishMode::EveryValue, {1, 1, 2, 2, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, DerivedPropertyModes,
+    ::testing::Values(ModeCase{"OnChange", PublishMode::OnChange, {1, 2, 3}},
+                      ModeCase{"EveryValue", PublishMode::EveryValue, {1, 1, 2, 2, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadOnlyReactivePropertyTests, DisposingStopsFollowingAndEndsSubscriptions) {
     Subject<int> source;

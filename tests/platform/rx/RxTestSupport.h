@@ -46,6 +46,8 @@ protected:
     std::int64_t m_frame = 0;
 };
 
-inline std::exception_ptr Failure(const char* what) { return std::make_exception_ptr(std::runtime_error(what)); }
+inline std::exception_ptr Failure(const char* what) {
+    return std::make_exception_ptr(std::runtime_error(what));
+}
 
 }  // namespace delve::rx::testing

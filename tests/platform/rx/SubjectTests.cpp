@@ -62,14 +62,13 @@ TEST_P(UnsubscribeDuringPublish, IsSafeAndSkipsNoOne) {
     EXPECT_EQ(subject.ObserverCount(), 3 - c.targets.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnsubscribeDuringPublish,
-    ::testing::Values(UnsubscribeCase{"Self", 1, {1}, "abc", "ac"},
-                      UnsubscribeCase{"Earlier", 1, {0}, "abc", "bc"},
-                      UnsubscribeCase{"Later", 1, {2}, "ab", "ab"},
-                      UnsubscribeCase{"SelfAndLater", 0, {0, 1}, "ac", "c"},
-                      UnsubscribeCase{"Everyone", 2, {0, 1, 2}, "abc", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnsubscribeDuringPublish,
+                         ::testing::Values(UnsubscribeCase{"Self", 1, {1}, "abc", "ac"},
+                                           UnsubscribeCase{"Earlier", 1, {0}, "abc", "bc"},
+                                           UnsubscribeCase{"Later", 1, {2}, "ab", "ab"},
+                                           UnsubscribeCase{"SelfAndLater", 0, {0, 1}, "ac", "c"},
+                                           UnsubscribeCase{"Everyone", 2, {0, 1, 2}, "abc", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SubjectTests, ASubscriberAddedDuringAPublishGetsOnlyLaterValues) {
     Subject<int> subject;

@@ -7,11 +7,11 @@
 #include <memory>
 #include <thread>
 
-#include "tests/support/TempFolder.h"
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve::sdk {
 namespace {
@@ -145,7 +145,7 @@ TEST(RemoteConfigLocal, AScriptedStartFailureThrowsOnce) {
 TEST(RemoteConfigLocal, ValuesFileGivesStringsAsTheyAreAndOtherValuesAsCompactJson) {
     testing::TempFolder folder;
     const std::string path = folder / "values.json";
-    engine::Files::WriteAtomic(path, R"({"one": "plain \"text\"", "two": {"Settings": {"A": 1}},
+    app::Files::WriteAtomic(path, R"({"one": "plain \"text\"", "two": {"Settings": {"A": 1}},
         "three": [1, 2]})");
     RemoteConfigLocal service;
     service.ServeFile(path);
@@ -176,7 +176,7 @@ TEST(RemoteConfigLocal, ValuesFileProblems) {
 
     // A broken or non-object file fails the fetch, with a warning.
     for (const char* text : {"{\"k\": ", "[\"k\"]"}) {
-        engine::Files::WriteAtomic(folder / "bad.json", text);
+        app::Files::WriteAtomic(folder / "bad.json", text);
         service.ServeFile(folder / "bad.json");
         io::LogCapture log;
         service.FetchAsync(0s);
@@ -188,11 +188,10 @@ TEST(RemoteConfigLocal, ValuesFileProblems) {
 
 TEST(RemoteConfigLocal, DataFolderFileIsResolvedAtEveryFetch) {
     testing::TempFolder folder;
-    auto& app = engine::Application::Instance();
+    auto& app = app::Application::Instance();
     const std::string previous = app.PersistentDataPath();
     app.SetPersistentDataPath(folder.Path().string());
-    engine::Files::WriteAtomic(folder / RemoteConfigLocal::kDataFolderFile,
-                               R"({"k": "from file"})");
+    app::Files::WriteAtomic(folder / RemoteConfigLocal::kDataFolderFile, R"({"k": "from file"})");
 
     RemoteConfigLocal service;
     service.ServeDataFolderFile(RemoteConfigLocal::kDataFolderFile);

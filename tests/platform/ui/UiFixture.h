@@ -8,9 +8,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
-#include "platform/ui/layout/Canvas.h"
-#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/Screen.h"
 

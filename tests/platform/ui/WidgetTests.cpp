@@ -7,14 +7,14 @@
 
 #include "platform/engine/scene/Resources.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/layout/GridLayoutGroup.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "tests/platform/ui/UiFixture.h"
 

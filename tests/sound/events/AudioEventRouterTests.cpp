@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/io/Log.h"
-#include "sound/events/AudioEvent.h"
 #include "sound/AudioLog.h"
+#include "sound/events/AudioEvent.h"
 
 namespace delve {
 namespace {

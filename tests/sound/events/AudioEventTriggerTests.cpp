@@ -140,7 +140,7 @@ TEST_F(TriggerTest, TeardownTriggersAreSilentOnceTheAppQuits) {
     any.m_audioEventTrigger = AUDIOEVENTTRIGGER::OnDestruction;
     Wake(o);
     // The quit listeners run; the process goes on in this test program, so only the flags count.
-    engine::Application::Instance().Quit();
+    app::Application::Instance().Quit();
     EXPECT_TRUE(disabled.m_applicationQuitting);
     EXPECT_TRUE(any.m_applicationQuitting);
     engine::Object::DestroyImmediate(o);

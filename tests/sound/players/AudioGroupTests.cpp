@@ -114,7 +114,7 @@ TEST_F(GroupTest, AllFourKindsRegisterWithAGroupInOrder) {
 }
 
 TEST_F(GroupTest, OutputAndPositioningAreLentAtRegistrationUnlessOverridden) {
-    engine::AudioMixer mixer("m");
+    audio::AudioMixer mixer("m");
     auto bus = mixer.CreateGroup("Bus");
     auto own = mixer.CreateGroup("Own");
     AudioGroupComponent& group = Group("Group");

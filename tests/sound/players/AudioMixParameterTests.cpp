@@ -12,7 +12,7 @@ using Mode = AudioMixParameter::AUDIOPARAMMODE;
 
 class MixParameterTest : public testing::SoundTest {
 protected:
-    MixParameterTest() : mixer(std::make_shared<engine::AudioMixer>("m")) {
+    MixParameterTest() : mixer(std::make_shared<audio::AudioMixer>("m")) {
         mixer->ExposeParameter("Level", 0.0f);
         mixer->ExposeParameter("Double", 0.0f);
     }
@@ -24,8 +24,8 @@ protected:
         p.m_defaultValue = start;
         p.m_interpolationMode = mode;
         p.m_interpolationRate = rate;
-        p.audioMixCurves.push_back({engine::AudioCurve::Linear(0, 0, 1, 1), "Level"});
-        p.audioMixCurves.push_back({engine::AudioCurve::Linear(0, 0, 1, 2), "Double"});
+        p.audioMixCurves.push_back({audio::AudioCurve::Linear(0, 0, 1, 1), "Level"});
+        p.audioMixCurves.push_back({audio::AudioCurve::Linear(0, 0, 1, 2), "Double"});
         Wake(o);
         return p;
     }
@@ -34,7 +34,7 @@ protected:
         AudioController::TriggerEvent(AudioEvent("Intensity", value, nullptr));
     }
 
-    std::shared_ptr<engine::AudioMixer> mixer;
+    std::shared_ptr<audio::AudioMixer> mixer;
 };
 
 TEST_F(MixParameterTest, SlewReachesItsTargetAtTheSetRate) {
@@ -81,7 +81,7 @@ TEST_F(MixParameterTest, TheParametersAreSetEveryFrame) {
 
 TEST_F(MixParameterTest, AnUnknownParameterOrModeChangesNothing) {
     AudioMixParameter& p = Parameter(Mode::None, 0.0f, 0.5f);
-    p.audioMixCurves.push_back({engine::AudioCurve::Linear(0, 0, 1, 1), "Missing"});
+    p.audioMixCurves.push_back({audio::AudioCurve::Linear(0, 0, 1, 1), "Missing"});
     Step();
     EXPECT_FALSE(mixer->GetFloat("Missing"));
     EXPECT_EQ(Level(), 0.5f);
@@ -95,7 +95,7 @@ TEST_F(MixParameterTest, AGroupVolumeParameterShapesWhatIsHeard) {
     auto bus = mixer->CreateGroup("Music");
     mixer->ExposeGroupVolume("MusicDb", bus);
     AudioMixParameter& p = Parameter(Mode::None, 0.0f);
-    p.audioMixCurves = {{engine::AudioCurve::Linear(0, 0, 1, -80), "MusicDb"}};
+    p.audioMixCurves = {{audio::AudioCurve::Linear(0, 0, 1, -80), "MusicDb"}};
     AudioComponent& player = MakeSound("Song", [&](AudioComponent& c) {
         c.m_output = bus;
         c.m_settings.loop = true;

@@ -13,8 +13,8 @@
 namespace delve {
 namespace {
 
-using engine::AudioCurve;
-using engine::AudioVoiceEvent;
+using audio::AudioCurve;
+using audio::AudioVoiceEvent;
 using engine::GameObject;
 using State = AudioObject::AUDIOSTATE;
 
@@ -119,7 +119,7 @@ TEST_F(PlayerTest, StealNewestCutsTheLatestEvenWithAVoiceSittingStopped) {
 
 TEST_F(PlayerTest, JustFailIfQuietestCutsTheFarthestOnlyForANearerSound) {
     GameObject& ear = GameObject::Create("Ear");
-    ear.AddComponent<engine::AudioListener>();
+    ear.AddComponent<audio::AudioListener>();
     GameObject& mid = GameObject::Create("Mid");
     mid.transform().SetPosition({5.0f, 0.0f, 0.0f});
     GameObject& near = GameObject::Create("Near");
@@ -198,7 +198,7 @@ TEST_F(PlayerTest, VolumeAndPitchCombineTargetParentAndUserFactors) {
     p.Play(nullptr);
     EXPECT_EQ(p.m_instances[0]->audioSource->volume(), 0.2f);  // handed at play
     Step();
-    const engine::AudioSource& source = *p.m_instances[0]->audioSource;
+    const audio::AudioSource& source = *p.m_instances[0]->audioSource;
     EXPECT_EQ(source.volume(), 0.2f);
     EXPECT_EQ(source.pitch(), 3.0f);  // 2.5 x 1.3 capped
     p.SetPitch(1.0f);
@@ -426,13 +426,13 @@ TEST_F(PlayerTest, SettingsReachEveryVoiceSource) {
         c.m_positioning->volumeRolloff = AudioObjectPositioning::VOLUMEROLLOFF::LinearRolloff;
     });
     for (const auto& v : p.m_instances) {
-        const engine::AudioSource& s = *v->audioSource;
+        const audio::AudioSource& s = *v->audioSource;
         EXPECT_EQ(s.priority(), 7);
         EXPECT_TRUE(s.mute());
         EXPECT_TRUE(s.loop());
         EXPECT_EQ(s.spatialBlend(), 0.25f);
         EXPECT_EQ(s.maxDistance(), 40.0f);
-        EXPECT_EQ(s.rolloffMode(), engine::AudioRolloffMode::Linear);
+        EXPECT_EQ(s.rolloffMode(), audio::AudioRolloffMode::Linear);
     }
 }
 

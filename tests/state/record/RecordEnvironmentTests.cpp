@@ -11,7 +11,7 @@ namespace delve {
 namespace {
 
 TEST(RecordEnvironment, WithoutSourcesTheVersionAndTimeAreTheApplicationsAndSourcesReplaceThem) {
-    auto& application = engine::Application::Instance();
+    auto& application = app::Application::Instance();
     const std::string previousVersion = application.Version();
     auto previousSource = RecordEnvironment::SetAppVersion({});
     application.SetVersion("9.8.7");

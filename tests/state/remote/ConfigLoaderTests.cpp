@@ -213,14 +213,14 @@ TEST_F(ConfigOverrideTests, AConfigurationWhoseTablesDoNotLoadIsNotApplied) {
 
 TEST_F(ConfigOverrideTests, ACacheThatCannotBeWrittenIsClearedAndNotUsed) {
     Fetch({{"k", ConfigMessage("gears", testing::StartupHarness::Shipped("gears"))}});
-    auto previous = engine::Files::SetFailureHook([](engine::Files::WriteStep step,
-                                                     const std::string& path) {
-        return step == engine::Files::WriteStep::Write && path.find("/Config/") != std::string::npos
+    auto previous = app::Files::SetFailureHook([](app::Files::WriteStep step,
+                                                  const std::string& path) {
+        return step == app::Files::WriteStep::Write && path.find("/Config/") != std::string::npos
                    ? ENOSPC
                    : 0;
     });
     const bool replaced = ConfigLoader::OverrideCacheWithRemoteConfigs();
-    engine::Files::SetFailureHook(std::move(previous));
+    app::Files::SetFailureHook(std::move(previous));
     EXPECT_FALSE(replaced);
     EXPECT_TRUE(h.log.Contains("Remote configuration could not be cached"));
     EXPECT_TRUE(h.CacheFiles().empty());

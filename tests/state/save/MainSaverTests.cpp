@@ -11,14 +11,14 @@
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "platform/sdk/NativeDialogsLocal.h"
-#include "state/save/Encryptor.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
+#include "state/save/Encryptor.h"
 #include "state/save/SaveLoad.h"
 #include "state/time/ServerTimeService.h"
 #include "tests/core/config/TestProduct.h"
-#include "tests/support/TempFolder.h"
 #include "tests/state/record/PlayerDataTesting.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {
@@ -27,7 +27,7 @@ namespace {
 class MainSaverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Instance().SetPersistentDataPath(folder.Path().string());
+        app::Application::Instance().SetPersistentDataPath(folder.Path().string());
         previousDialogs = sdk::NativeDialogs::SetCurrent(&dialogs);
         NewGame::Fill(PlayerData::Instance(), ServerTimeService::NowTicks());
     }
@@ -41,11 +41,11 @@ protected:
         saver.SetCloudSync([this](const std::string& reason) { syncs.push_back(reason); });
     }
     static std::string SavedReason() {
-        const auto text = engine::Files::ReadIfExists(SaveLoad::PathOf(SaveLoad::SAVE_FILE));
+        const auto text = app::Files::ReadIfExists(SaveLoad::PathOf(SaveLoad::SAVE_FILE));
         if (!text) return "<none>";
         return io::ParseJson(Encryptor::Decrypt(*text)).value.Find("LastSavedBy")->Text();
     }
-    static void Pause(bool paused) { engine::Application::Instance().NotifyPause(paused); }
+    static void Pause(bool paused) { app::Application::Instance().NotifyPause(paused); }
 
     engine::Engine engine;
     testing::ScopedProduct product;
@@ -136,12 +136,12 @@ TEST_F(MainSaverTest, EveryPauseSavesAndAResumeDoesNot) {
 
 TEST_F(MainSaverTest, APauseSaveThatCannotBeWrittenShowsTheDialogAndTheGameGoesOn) {
     saver.StartUp();
-    engine::Files::SetFailureHook([](engine::Files::WriteStep step, const std::string&) {
-        return step == engine::Files::WriteStep::Write ? ENOSPC : 0;
+    app::Files::SetFailureHook([](app::Files::WriteStep step, const std::string&) {
+        return step == app::Files::WriteStep::Write ? ENOSPC : 0;
     });
     Pause(true);
     Pause(false);
-    engine::Files::SetFailureHook(nullptr);
+    app::Files::SetFailureHook(nullptr);
     EXPECT_EQ(dialogs.Dialogs().size(), 1u);
     EXPECT_EQ(SavedReason(), "<none>");
 }
@@ -149,12 +149,12 @@ TEST_F(MainSaverTest, APauseSaveThatCannotBeWrittenShowsTheDialogAndTheGameGoesO
 TEST_F(MainSaverTest, TheQuitMenuSavesBeforeTheAppQuits) {
     std::string reasonAtQuit;
     const auto listener =
-        engine::Application::Instance().AddQuitListener([&] { reasonAtQuit = SavedReason(); });
+        app::Application::Instance().AddQuitListener([&] { reasonAtQuit = SavedReason(); });
     RecordCloudSyncs();
     saver.QuitApplicationFromAndroidQuitMenu();
-    engine::Application::Instance().RemoveListener(listener);
+    app::Application::Instance().RemoveListener(listener);
     EXPECT_EQ(reasonAtQuit, "app_quit");
-    EXPECT_TRUE(engine::Application::Instance().IsQuitting());
+    EXPECT_TRUE(app::Application::Instance().IsQuitting());
     EXPECT_EQ(syncs, std::vector<std::string>{"app_quit"});
 }
 

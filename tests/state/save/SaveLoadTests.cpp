@@ -10,34 +10,34 @@
 #include <string>
 #include <vector>
 
-#include "core/localisation/LocalizationService.h"
 #include "core/config/StringCache.h"
+#include "core/localisation/LocalizationService.h"
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "platform/sdk/NativeDialogsLocal.h"
-#include "state/save/Encryptor.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
+#include "state/save/Encryptor.h"
 #include "state/save/RijndaelEncryptor.h"
 #include "state/time/ServerTimeService.h"
 #include "tests/core/config/TestProduct.h"
-#include "tests/support/TempFolder.h"
 #include "tests/state/record/PlayerDataTesting.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {
 
-using engine::Files;
+using app::Files;
 using sdk::NativeDialogsLocal;
 
 // A save service over a fresh data folder, with the dialogs and analytics it reaches recorded.
 class SaveLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Instance().SetPersistentDataPath(folder.Path().string());
+        app::Application::Instance().SetPersistentDataPath(folder.Path().string());
         previousDialogs = sdk::NativeDialogs::SetCurrent(&dialogs);
         saveLoad.SetAnalyticsHook(
             [this](const std::string& event, const SaveLoad::AnalyticsParameters& p) {

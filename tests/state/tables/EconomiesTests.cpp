@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "core/settings/GameSettings.h"
 #include "core/config/ProductSettings.h"
 #include "core/config/StringCache.h"
+#include "core/settings/GameSettings.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/Json.h"
@@ -293,8 +293,8 @@ TEST(Economies, SharesItsListsAndRecordsByReference) {
 // The game's own road: the signed texts of the build's resource folder, through the text store.
 TEST(Economies, LoadsTheSignedShippedTextsThroughTheTextStore) {
     testing::TempFolder data;
-    const std::string previousData = engine::Application::Instance().PersistentDataPath();
-    engine::Application::Instance().SetPersistentDataPath(data.Path().string());
+    const std::string previousData = app::Application::Instance().PersistentDataPath();
+    app::Application::Instance().SetPersistentDataPath(data.Path().string());
     engine::Engine engine;
     engine.Resources().SetRoot(DELVE_RESOURCE_DIR);
     ProductSettings::Reset();
@@ -308,7 +308,7 @@ TEST(Economies, LoadsTheSignedShippedTextsThroughTheTextStore) {
     EXPECT_EQ(economies.AdMobZoneData()->size(), fromFiles.AdMobZoneData()->size());
     StringCache::Instance().Clear();
     ProductSettings::Reset();
-    engine::Application::Instance().SetPersistentDataPath(previousData);
+    app::Application::Instance().SetPersistentDataPath(previousData);
 }
 
 TEST(Economies, LoadsFromTheDefaultTextSource) {

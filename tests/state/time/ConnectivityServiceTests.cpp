@@ -11,8 +11,8 @@
 namespace delve {
 namespace {
 
-using engine::Application;
-using engine::InternetReachability;
+using app::Application;
+using app::InternetReachability;
 
 class ConnectivityServiceTest : public ::testing::Test {
 protected:

@@ -24,8 +24,8 @@ namespace delve {
 namespace {
 
 using namespace std::chrono_literals;
-using engine::Application;
-using engine::InternetReachability;
+using app::Application;
+using app::InternetReachability;
 
 constexpr std::int64_t kSecond = ServerTimeService::kTicksPerSecond;
 

@@ -39,8 +39,8 @@ protected:
         Data().DaysRetained.Value(5);
     }
     static void Resume() {
-        engine::Application::Instance().NotifyPause(true);
-        engine::Application::Instance().NotifyPause(false);
+        app::Application::Instance().NotifyPause(true);
+        app::Application::Instance().NotifyPause(false);
     }
 
     engine::Engine engine;

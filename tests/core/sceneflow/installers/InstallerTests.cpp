@@ -2,15 +2,15 @@
 // themselves.
 #include <gtest/gtest.h>
 
-#include "core/sceneflow/SceneLoadHelper.h"
-#include "core/lifetimes/SingletonManager.h"
 #include "core/binding/InstallContextsOnStart.h"
 #include "core/binding/ParameterRunnerContext.h"
 #include "core/binding/PropertyManager.h"
+#include "core/lifetimes/SingletonManager.h"
+#include "core/registries/BindingManager.h"
+#include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/installers/ARInstaller.h"
 #include "core/sceneflow/installers/GamblingInstaller.h"
 #include "core/sceneflow/installers/MainInstaller.h"
-#include "core/registries/BindingManager.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"

@@ -7,28 +7,28 @@
 #include <vector>
 
 #include "core/helpers/PngTexture.h"
-#include "core/sceneflow/SceneLoader.h"
 #include "core/helpers/Texture2D.h"
+#include "core/sceneflow/SceneLoader.h"
 #include "core/ui/bound/RollingBigDouble.h"
 #include "core/ui/bound/RollingFloat.h"
 #include "core/ui/bound/UIPropertyActivate.h"
-#include "core/ui/texts/UIPropertyBigDoubleRollingText.h"
-#include "core/ui/texts/UIPropertyBigDoubleText.h"
 #include "core/ui/bound/UIPropertyCompareSetActive.h"
 #include "core/ui/bound/UIPropertyCompareTriggerSetActive.h"
-#include "core/ui/texts/UIPropertyIntRollingText.h"
-#include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/bound/UIPropertyInteractable.h"
-#include "core/ui/texts/UIPropertyLongText.h"
-#include "core/ui/texts/UIPropertySecondsText.h"
 #include "core/ui/bound/UIPropertySetActive.h"
 #include "core/ui/bound/UIPropertySetAsFirstChild.h"
 #include "core/ui/bound/UIPropertySetToggleOnEnable.h"
 #include "core/ui/bound/UIPropertySlider.h"
 #include "core/ui/bound/UIPropertySliderWithMovement.h"
-#include "core/ui/texts/UIPropertyText.h"
 #include "core/ui/bound/UIPropertyTexture.h"
 #include "core/ui/bound/UIPropertyTriggerSetActive.h"
+#include "core/ui/texts/UIPropertyBigDoubleRollingText.h"
+#include "core/ui/texts/UIPropertyBigDoubleText.h"
+#include "core/ui/texts/UIPropertyIntRollingText.h"
+#include "core/ui/texts/UIPropertyIntText.h"
+#include "core/ui/texts/UIPropertyLongText.h"
+#include "core/ui/texts/UIPropertySecondsText.h"
+#include "core/ui/texts/UIPropertyText.h"
 #include "platform/app/Application.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -362,8 +362,8 @@ TEST_F(BoundElementTest, IntRollingTextRollsBothWaysAfterItsDelay) {
 
 TEST_F(BoundElementTest, TextureLoadsAPictureFromTheDataFolderIntoANewMaterial) {
     const testing::TempFolder folder;
-    const std::string previous = engine::Application::Instance().PersistentDataPath();
-    engine::Application::Instance().SetPersistentDataPath(folder.Path().string());
+    const std::string previous = app::Application::Instance().PersistentDataPath();
+    app::Application::Instance().SetPersistentDataPath(folder.Path().string());
     Texture2D picture(2, 2);
     picture.pixels()[0] = 200;
     ASSERT_TRUE(PngTexture::SaveTexture2DAsPNG(picture, "friend.png"));
@@ -380,7 +380,7 @@ TEST_F(BoundElementTest, TextureLoadsAPictureFromTheDataFolderIntoANewMaterial) 
     EXPECT_NE(image.material(), ui::Image::DefaultMaterial());
     EXPECT_EQ(ui::Image::DefaultMaterial()->mainTexture(), nullptr);
 
-    engine::Application::Instance().SetPersistentDataPath(previous);
+    app::Application::Instance().SetPersistentDataPath(previous);
 }
 
 }  // namespace

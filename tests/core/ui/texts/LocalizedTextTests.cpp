@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "core/localisation/LocalizationService.h"
 #include "core/config/StringCache.h"
+#include "core/localisation/LocalizationService.h"
 #include "core/ui/texts/UIPropertyLocalizedBigDoubleText.h"
 #include "core/ui/texts/UIPropertyLocalizedFloatText.h"
 #include "core/ui/texts/UIPropertyLocalizedIntText.h"
 #include "platform/app/Application.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
-#include "tests/core/config/TestProduct.h"
 #include "tests/core/binding/BindingFixture.h"
+#include "tests/core/config/TestProduct.h"
 #include "tests/support/TempFolder.h"
 
 namespace delve {
@@ -21,7 +21,7 @@ namespace {
 class LocalizedTextTest : public testing::BindingTest {
 protected:
     LocalizedTextTest() {
-        engine::Application::Instance().SetPersistentDataPath(data.Path().string());
+        app::Application::Instance().SetPersistentDataPath(data.Path().string());
         engine.Resources().SetRoot(resources.Path());
         StringCache::Instance().Clear();
         PlayerData::Instance().Language.reset();

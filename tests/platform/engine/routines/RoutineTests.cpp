@@ -5,10 +5,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/routines/RoutineScheduler.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 

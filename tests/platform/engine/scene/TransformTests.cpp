@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/math/Quaternion.h"
-#include "platform/engine/scene/Transform.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
 
 namespace delve::engine {
 namespace {

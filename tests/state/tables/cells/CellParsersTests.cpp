@@ -9,9 +9,9 @@
 #include "state/tables/cells/AmountAndWeightParser.h"
 #include "state/tables/cells/BonusMultParser.h"
 #include "state/tables/cells/BoosterRewardAmountParser.h"
-#include "state/tables/loading/ConfigLoadError.h"
 #include "state/tables/cells/CraftingMaterialParser.h"
 #include "state/tables/cells/RewardParser.h"
+#include "state/tables/loading/ConfigLoadError.h"
 
 namespace delve {
 namespace {

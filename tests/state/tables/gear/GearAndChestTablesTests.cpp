@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "state/tables/gear/ChestParser.h"
-#include "state/tables/loading/ConfigLoadError.h"
 #include "state/tables/cells/CraftingMaterialParser.h"
+#include "state/tables/gear/ChestParser.h"
 #include "state/tables/gear/CraftingParser.h"
 #include "state/tables/gear/DrillParser.h"
 #include "state/tables/gear/GearParser.h"
+#include "state/tables/loading/ConfigLoadError.h"
 
 namespace delve {
 namespace {

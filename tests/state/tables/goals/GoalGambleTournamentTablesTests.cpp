@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "state/tables/loading/ConfigLoadError.h"
 #include "state/tables/goals/GamblingParser.h"
 #include "state/tables/goals/GiftParser.h"
 #include "state/tables/goals/PlayerGoalParser.h"
 #include "state/tables/goals/TournamentParser.h"
+#include "state/tables/loading/ConfigLoadError.h"
 
 namespace delve {
 namespace {

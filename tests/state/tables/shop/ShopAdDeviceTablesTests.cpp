@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "state/tables/loading/ConfigLoadError.h"
 #include "state/tables/shop/AdFrequencyParser.h"
 #include "state/tables/shop/BundleTierParser.h"
-#include "state/tables/loading/ConfigLoadError.h"
 #include "state/tables/shop/GpuPerfParser.h"
 #include "state/tables/shop/IAPParser.h"
 #include "state/tables/shop/XPromoParser.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "state/tables/loading/ConfigLoadError.h"
 #include "state/tables/world/BiomeParser.h"
 #include "state/tables/world/BoosterParser.h"
 #include "state/tables/world/ChunkGeneratingParser.h"
 #include "state/tables/world/ChunkMapParser.h"
-#include "state/tables/loading/ConfigLoadError.h"
 #include "state/tables/world/HeroParser.h"
 #include "state/tables/world/PerkMilestoneParser.h"
 #include "state/tables/world/SkillParser.h"
