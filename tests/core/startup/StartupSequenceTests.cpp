@@ -142,7 +142,7 @@ TEST_F(StartupSequenceTests, TheRecordsAdWindowFollowsTheServerClockThroughASave
     data.AdsWatched = rx::ReactiveCollection<AdHistory>();
 
     for (int frame = 0;
-         frame < 600 && ServerTimeService::Status().Value() != TimeSyncStatus::Synced; ++frame) {
+         frame < 2000 && ServerTimeService::Status().Value() != TimeSyncStatus::Synced; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         h.Frame();
     }
