@@ -4,12 +4,15 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/input/InputState.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/time/Time.h"
 
 namespace delve::engine::detail {
 namespace {
 
 struct Drivers {
     InputState input;
+    PhysicsWorld physics;
 };
 
 std::unique_ptr<Drivers> g_drivers;
@@ -20,6 +23,7 @@ void StartDrivers(Engine& engine) {
     g_drivers = std::make_unique<Drivers>();
     Drivers* d = g_drivers.get();
     engine.AddFrameHook(Phase::Input, [d] { d->input.Advance(); });
+    engine.AddFrameHook(Phase::Physics, [d] { d->physics.Step(Time::deltaTime()); });
 }
 
 void StopDrivers() {
