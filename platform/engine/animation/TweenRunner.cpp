@@ -69,10 +69,13 @@ void Place(TweenState& s, float within) {
 
 // A child of a sequence at seconds since the sequence's loop began.
 void ApplyChildren(TweenState& seq, float local) {
-    for (const auto& c : seq.children) {
-        TweenState& t = *c.tween;
+    // By index, holding each child: a callback may add to the sequence.
+    for (std::size_t i = 0; i < seq.children.size(); ++i) {
+        const std::shared_ptr<TweenState> child = seq.children[i].tween;
+        const float offset = seq.children[i].offset;
+        TweenState& t = *child;
         if (t.done() || TargetGone(t)) continue;
-        const float ct = local - c.offset - t.delay;
+        const float ct = local - offset - t.delay;
         if (ct < 0.0f) continue;
         Start(t);
         Place(t, std::min(ct, t.duration));
@@ -276,9 +279,9 @@ void Tween::Kill(bool complete) {
     }
     Start(s);
     if (s.isSequence) {
-        for (auto& child : s.children) {
-            if (child.tween->done()) continue;
-            Tween(child.tween).Kill(true);
+        for (std::size_t i = 0; i < s.children.size(); ++i) {
+            const std::shared_ptr<TweenState> child = s.children[i].tween;
+            if (!child->done()) Tween(child).Kill(true);
         }
     } else {
         s.cycle = s.loops >= 1 ? s.loops - 1 : 0;
