@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/binding/PropertyClassRegistry.h"
+#include "core/binding/PropertyManager.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/io/Log.h"
 #include "services/ads/AdService.h"
@@ -41,9 +43,19 @@ const AdFrequencyConfig* FrequencyOf(AdPlacement placement) {
     return nullptr;
 }
 
+// Screens bind to the readiness and the pending show by name.
+[[maybe_unused]] const bool kRegistered =
+    PropertyClassRegistry::Instance()
+        .Register<AdRunner>("AdRunner")
+        .Field("AdReady", [](const AdRunner& r) { return r.AdReady(); })
+        .Field("ShowPending", [](const AdRunner& r) { return r.ShowPending(); })
+        .Done();
+
 }  // namespace
 
 AdRunner::AdRunner() : m_adReady(AdService::Instance().AdReady()) {
+    if (PropertyManager* properties = PropertyManager::Instance())
+        properties->AddRootContext(*this);
     SceneLoader* loader = SceneLoader::Instance();
     // Recording comes first, so a finished ad is in the history before any owner grants.
     m_placementFinished.Subscribe([](AdPlacement placement) { RecordFinished(placement); })

@@ -8,7 +8,8 @@
 // Only outcomes of the attempts this runner asked for are passed on, each once: an outcome that
 // no feature of this scene asked for (another scene's attempt ending late, the service's latest
 // record held from before, a placement nobody requested) grants nothing. The subscriptions end
-// with the scene's loader, so an outcome after the scene was released reaches no feature.
+// with the scene's loader, so an outcome after the scene was released reaches no feature. The
+// runner is a root context of the screen binding (AdReady, ShowPending).
 
 #include <cstdint>
 #include <set>

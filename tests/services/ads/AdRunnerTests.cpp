@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "core/binding/PropertyClassRegistry.h"
+#include "core/binding/PropertyManager.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/engine/scene/GameObject.h"
@@ -270,6 +273,22 @@ TEST_F(AdRunnerTest, CountersHoldAtTheirLargestValueAndANewSessionClearsTheSessi
     EXPECT_EQ(PlayerData::Instance().AdsInSession, 1);
     PlayerData::Instance().SessionNumber.Value(PlayerData::Instance().SessionNumber.Value() + 1);
     EXPECT_EQ(PlayerData::Instance().AdsInSession, 0);
+}
+
+TEST_F(AdRunnerTest, ScreensFindTheRunnerAndItsFieldsByName) {
+    SingletonManager::ReleaseAll();
+    PropertyManager& properties = PropertyManager::Construct();
+    AdRunner& runner = AdRunner::Construct();
+    EXPECT_EQ(properties.RootContext(typeid(AdRunner)).As<AdRunner>(), &runner);
+    const PropertyClassInfo* info = PropertyClassRegistry::Instance().Find("AdRunner");
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->Field("AdReady"), nullptr);
+    const PropertyFieldInfo* pending = info->Field("ShowPending");
+    ASSERT_NE(pending, nullptr);
+    const auto bound = std::any_cast<rx::ReadOnlyReactiveProperty<bool>>(pending->read(&runner));
+    EXPECT_FALSE(bound.Value());
+    runner.ShowAd(AdPlacement::Drill);
+    EXPECT_TRUE(bound.Value()) << "the bound field follows the runner";
 }
 
 }  // namespace
