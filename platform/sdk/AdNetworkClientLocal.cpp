@@ -116,7 +116,7 @@ int AdNetworkClientLocal::ReadyQueries(std::string_view placement) const {
 
 std::optional<std::size_t> AdNetworkClientLocal::OpenAd() const {
     for (const ShowRecord& record : m_shows) {
-        if (record.shown && !record.delivered) return record.id;
+        if (record.shown && !record.outcome.has_value()) return record.id;
     }
     return std::nullopt;
 }

@@ -6,10 +6,11 @@
 // holds an ad for every placement and every ad without a scripted outcome finishes at once, as a
 // headless run needs.
 //
-// Like a real network it shows one ad at a time: a show while another ad is open, or of a
-// placement it holds no ad for, fails. Outcomes are handed to the frame loop and delivered a
-// set number of frames later (one by default), so a callback never runs inside Show. It records
-// every show, with its outcome, and how often each placement's readiness was asked.
+// Like a real network it shows one ad at a time: a show while another ad is open (shown, its
+// outcome not decided yet), or of a placement it holds no ad for, fails. Outcomes are handed to the
+// frame loop and delivered a set number of frames later (one by default), so a callback never runs
+// inside Show. It records every show, with its outcome, and how often each placement's readiness
+// was asked.
 
 #include <cstddef>
 #include <deque>
@@ -77,7 +78,8 @@ public:
     [[nodiscard]] const std::vector<ShowRecord>& Shows() const { return m_shows; }
     // How often IsReady was asked for the placement.
     [[nodiscard]] int ReadyQueries(std::string_view placement) const;
-    // The ad on screen (shown, callback not yet run), if any.
+    // The ad on screen (shown, its outcome not decided yet), if any. An ad closes when its
+    // outcome is decided; the callback may run frames later.
     [[nodiscard]] std::optional<std::size_t> OpenAd() const;
     [[nodiscard]] std::size_t ScriptedOutcomesLeft() const;
     // Forgets the records, the scripts, the availability and the outcomes not yet delivered.

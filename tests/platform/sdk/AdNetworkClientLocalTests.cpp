@@ -116,10 +116,10 @@ TEST_F(AdNetworkClientLocalTest, OneAdAtATimeAndAnOpenAdEndsWhenCompleted) {
     EXPECT_FALSE(client.Complete(9, AdOutcome::Finished));
     EXPECT_TRUE(client.CompleteOpen(AdOutcome::Skipped));
     EXPECT_FALSE(client.Complete(0, AdOutcome::Finished)) << "its outcome is decided";
+    EXPECT_FALSE(client.OpenAd().has_value()) << "closed once its outcome is decided";
     EXPECT_FALSE(heard[0].has_value()) << "delivered on a later frame";
     Frame();
     EXPECT_EQ(heard[0], AdOutcome::Skipped);
-    EXPECT_FALSE(client.OpenAd().has_value());
     const auto& record = client.Shows()[0];
     EXPECT_EQ(record.placement, "A");
     EXPECT_EQ(record.format, AdFormat::Interstitial);
@@ -140,6 +140,17 @@ TEST_F(AdNetworkClientLocalTest, FinishEveryAdHoldsAnAdEverywhereAndFinishesUnle
     Frame();
     EXPECT_EQ(heard, (std::vector<std::optional<AdOutcome>>{AdOutcome::Finished, AdOutcome::Skipped,
                                                             AdOutcome::Finished}));
+}
+
+TEST_F(AdNetworkClientLocalTest, AnOutcomeLostWithTheFrameLoopDoesNotBlockTheNextAd) {
+    client.SetFinishEveryAd(true);
+    Show("A");
+    loop.Reset();  // a new engine starts over: the delivery is gone
+    Show("B");
+    Frame();
+    EXPECT_FALSE(heard[0].has_value());
+    EXPECT_EQ(heard[1], AdOutcome::Finished);
+    EXPECT_TRUE(client.Shows()[1].shown);
 }
 
 TEST_F(AdNetworkClientLocalTest, ResultsWaitTheSetNumberOfFrames) {
