@@ -5,7 +5,7 @@
 #include "core/helpers/SimplePoolManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/registries/UIPopupManager.h"
-#include "core/ui/texts/UIPropertyBigDoubleText.h"
+#include "core/ui/texts/UIPropertyBigDoubleRollingText.h"
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
@@ -102,7 +102,8 @@ void BuildHud(GameObject& canvas) {
     layout.padding = {20, 20, 10, 10};
     layout.spacing = 20;
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
-    Counter<UIPropertyBigDoubleText>(bar.gameObject(), "Coins", "Coins", "UI/Icons/Coin");
+    // Coins roll up to the wallet's balance; the other counters show theirs at once.
+    Counter<UIPropertyBigDoubleRollingText>(bar.gameObject(), "Coins", "Coins", "UI/Icons/Coin");
     Counter<UIPropertyIntText>(bar.gameObject(), "Gems", "Gems", "UI/Icons/Gem");
     Counter<UIPropertyIntText>(bar.gameObject(), "Keys", "Keys", "UI/Icons/Key");
     Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk");

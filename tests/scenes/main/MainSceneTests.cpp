@@ -28,6 +28,7 @@
 #include "core/ui/components/OneAtATimeButton.h"
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
+#include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/time/Time.h"
@@ -144,9 +145,25 @@ TEST_F(MainSceneTest, HudShowsThePlayerRecordInTheSameFrame) {
     PlayerData::Instance().Gems.Value(12);
     EnterMain();
     EXPECT_EQ(TextAt("Canvas/Hud/Gems/Value"), "12");
-    PlayerData::Instance().Coins.Value(BigDouble(1500.0));
-    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "1.50K");  // no frame stepped
+    PlayerData::Instance().Gems.Value(15);
+    EXPECT_EQ(TextAt("Canvas/Hud/Gems/Value"), "15");  // no frame stepped
     PlayerData::Instance().Gems.Value(0);
+}
+
+TEST_F(MainSceneTest, HudCoinsRollUpToTheWalletsBalance) {
+    EnterMain();
+    FundRunner* wallet = FundRunner::Instance();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "0");
+    wallet->AddCoins(BigDouble(1000.0));
+    wallet->AddCoins(BigDouble(500.0));
+    engine.Step();  // the wallet's flush
+    EXPECT_EQ(PlayerData::Instance().Coins.Value(), BigDouble(1000.0) + BigDouble(500.0));
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "0");  // a rise waits, then rolls
+    engine.StepFrames(120);
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "1.50K");
+    wallet->RemoveCoins(BigDouble(1000.0));  // a fall is shown at once
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "500");
 }
 
 TEST_F(MainSceneTest, TemplateParametersReachTheGenericHolder) {
