@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,6 +166,41 @@ TEST_F(BonusTextTest, AttributeAndStepLinesComeFromTheTexts) {
     EXPECT_EQ(BonusTypeHelper::GetStepText(BonusTypeEnum::BossTime, 2.5f), "+2.5s per level");
     EXPECT_EQ(BonusTypeHelper::GetStepText(BonusTypeEnum::BossTime, 0.0f), "0s per level");
     EXPECT_EQ(BonusTypeHelper::GetStepText(BonusTypeEnum::BossTime, -1.0f), "-1s per level");
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+// The keys of the shipped texts table with their English texts.
+std::map<std::string, std::string> ShippedEnglishTexts() {
+    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/config/texts.tsv");
+    std::map<std::string, std::string> texts;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        const auto next = line.find('\t', tab + 1);
+        texts[line.substr(0, tab)] = line.substr(tab + 1, next - tab - 1);
+    }
+    return texts;
+}
+
+TEST(BonusTypeHelperTest, TheShippedTextsDescribeEveryKindAndItsPerk) {
+    const auto texts = ShippedEnglishTexts();
+    for (const auto& member : Members<BonusTypeEnum>()) {
+        const int value = static_cast<int>(member.value);
+        if (value < 0 || member.value == BonusTypeEnum::NumGenericBonuses) continue;
+        const std::string name(member.name);
+        const auto attribute = texts.find(BonusTypeHelper::AttributeKey(member.value));
+        ASSERT_NE(attribute, texts.end()) << name;
+        EXPECT_NE(attribute->second.find("{0}"), std::string::npos) << name;
+        EXPECT_EQ(texts.count("Perk." + name + ".Title"), 1u) << name;
+    }
+    EXPECT_EQ(texts.count("Attribute.StepMultiplier"), 1u);
+    EXPECT_EQ(texts.count("Attribute.StepDuration"), 1u);
 }
 
 }  // namespace
