@@ -5,6 +5,7 @@ namespace delve {
 
 class PerkUnlockedInfo {
 public:
+    PerkUnlockedInfo() : PerkUnlockedInfo(0, -1) {}
     PerkUnlockedInfo(int hero, int perk) : HeroIndex(hero), PerkIndex(perk) {}
 
     int HeroIndex;

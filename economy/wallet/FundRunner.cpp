@@ -8,6 +8,8 @@
 #include "core/settings/GameSettings.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "economy/prestige/PrestigeRunner.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Behaviour.h"
@@ -220,11 +222,9 @@ void FundRunner::OpenChests(std::int32_t amount) {
 }
 
 void FundRunner::AddBerry(std::int32_t amount, int heroIndex, const std::string& reason) {
-    if (heroIndex < 0) {
-        io::Log::Warning("Berries for no hero (index " + std::to_string(heroIndex) +
-                         ") are refused");
-        return;
-    }
+    // An index from outside (a gift, a prize) that names no hero of the table is refused
+    // rather than growing the hero records.
+    if (!HeroTeamRunner::IsHero(heroIndex)) return;
     PlayerData& data = PlayerData::Instance();
     Raise<std::int64_t>(data.LifetimeBerries, amount);
     Raise(HeroStateFactory::GetOrCreateHeroState(heroIndex).UnusedBerries, amount);
@@ -278,7 +278,9 @@ void FundRunner::PostInit() {
     } else {
         io::Log::Error("The wallet has no scene loader to flush on: coin gains wait for release");
     }
-    // The prestige sequence links its phases here (ListenToPrestige) once it exists.
+    if (PrestigeRunner* prestige = PrestigeRunner::Instance()) {
+        ListenToPrestige(prestige->PrestigeTriggered);
+    }
 }
 
 void FundRunner::StartFlushing(engine::Behaviour& host) {

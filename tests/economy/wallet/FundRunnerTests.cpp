@@ -281,6 +281,11 @@ TEST_F(FundRunnerTest, ChestStocksChangeAfterTheirRecord) {
 }
 
 TEST_F(FundRunnerTest, BerriesGoToTheHerosRecordMadeWhenMissing) {
+    Table("heros",
+          "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
+          "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n"
+          "0\tGroundMelee\t0\t5\t2\t1\t1\t1\n1\tGroundMelee\t5\t1\t2\t1\t1\t1\n"
+          "2\tGroundMelee\t5\t1\t2\t1\t1\t1\n3\tGroundMelee\t5\t1\t2\t1\t1\t1\n");
     Data().HeroStates.clear();
     Data().LifetimeBerries.Value(100);
     wallet.AddBerry(6, 3, "gift");
@@ -294,7 +299,10 @@ TEST_F(FundRunnerTest, BerriesGoToTheHerosRecordMadeWhenMissing) {
             {"Amount", "6"}, {"HeroIndex", "3"}, {"Reason", "gift"}, {"Lifetime_Berries", "106"}}));
     io::LogCapture log;
     wallet.AddBerry(1, -1, "gift");  // no such hero
+    wallet.AddBerry(1, 4, "gift");   // past the table: refused, no record made
     EXPECT_EQ(Data().LifetimeBerries.Value(), 106);
+    EXPECT_EQ(Data().HeroStates.size(), 4u);
+    EXPECT_EQ(analytics.EventsNamed("Berry_Added").size(), 1u);
 }
 
 TEST_F(FundRunnerTest, BankedMaterialsArePaidWithOrWithoutAFloor) {
