@@ -10,7 +10,10 @@
 
 #include "core/lifetimes/SingletonManager.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
+#include "economy/heroes/HeroDamageRunner.h"
+#include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
+#include "economy/heroes/HeroTeamRunner.h"
 #include "economy/perks/PerkMilestoneRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
@@ -76,5 +79,33 @@ void BM_ThousandCoinGainsInOneFrame(benchmark::State& state) {
     SingletonManager::ReleaseAll();
 }
 BENCHMARK(BM_ThousandCoinGainsInOneFrame)->Unit(benchmark::kMicrosecond);
+
+// The main hero's level-up across its all-damage perk (level 1000 of the shipped table) changes
+// the damage of the whole team: 36 heroes, 35 of them companions.
+void BM_EveryHeroDamageAfterOneLevelUp(benchmark::State& state) {
+    engine::Engine engine;
+    ShippedEconomy();
+    CumulativeBonusRunner& bonuses = CumulativeBonusRunner::Construct();
+    HeroTeamRunner& team = HeroTeamRunner::Construct();
+    PerkMilestoneRunner::Construct();
+    bonuses.PostInit();
+    const int heroes = HeroTeamRunner::NumHeroes();
+    for (int h = 0; h < heroes; ++h) {
+        HeroRunner* hero = team.GetOrCreateHeroRunner(h);
+        hero->Tier.Value(1);
+        hero->Level.Value(50);
+        team.GetOrCreateHeroDamageRunner(h);
+    }
+    HeroRunner& main = *team.GetOrCreateHeroRunner(0);
+    const int levels[] = {999, 1000};
+    int i = 0;
+    for (auto _ : state) {
+        main.Level.Value(levels[i ^= 1]);
+        benchmark::DoNotOptimize(team.GetOrCreateHeroDamageRunner(heroes - 1)->Damage.Value());
+    }
+    state.counters["heroes"] = heroes;
+    SingletonManager::ReleaseAll();
+}
+BENCHMARK(BM_EveryHeroDamageAfterOneLevelUp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
