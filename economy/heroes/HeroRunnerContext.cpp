@@ -13,6 +13,7 @@ void HeroRunnerContext::Install(const PropertyParameters* parameters) {
     if (parameters != nullptr) {
         if (auto index = parameters->Get<int>("HeroIndex")) m_heroIndex = *index;
     }
+    Add("HeroIndex", PropertyObject::Value(m_heroIndex));
     if (m_heroIndex == -1) return;
     HeroTeamRunner* team = HeroTeamRunner::Instance();
     if (team == nullptr) return;
