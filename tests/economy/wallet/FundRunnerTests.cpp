@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,27 +249,31 @@ TEST_F(FundRunnerTest, PayingTheKeyChestPriceRecordsOneOpenedKeyChest) {
 
 TEST_F(FundRunnerTest, ChestStocksChangeAfterTheirRecord) {
     struct Case {
-        void (FundRunner::*add)(std::int32_t, const std::string&);
-        void (FundRunner::*remove)(std::int32_t);
-        rx::ReactiveProperty<std::int32_t> PlayerData::*stock;
+        std::function<void(std::int32_t, const std::string&)> add;
+        std::function<void(std::int32_t)> remove;
+        rx::ReactiveProperty<std::int32_t> stock;
         const char* added;
         const char* opened;
     };
-    const Case cases[] = {
-        {&FundRunner::AddNormalChests, &FundRunner::RemoveNormalChests, &PlayerData::NormalChests,
-         "addBronzeChest", "openBronzeChest"},
-        {&FundRunner::AddSilverChests, &FundRunner::RemoveSilverChests, &PlayerData::SilverChests,
-         "addSilverChest", "openSilverChest"},
-        {&FundRunner::AddGoldChests, &FundRunner::RemoveGoldChests, &PlayerData::GoldChests,
-         "addGoldChest", "openGoldChest"},
+    FundRunner* w = &wallet;
+    const std::vector<Case> cases = {
+        {[w](std::int32_t n, const std::string& r) { w->AddNormalChests(n, r); },
+         [w](std::int32_t n) { w->RemoveNormalChests(n); }, Data().NormalChests, "addBronzeChest",
+         "openBronzeChest"},
+        {[w](std::int32_t n, const std::string& r) { w->AddSilverChests(n, r); },
+         [w](std::int32_t n) { w->RemoveSilverChests(n); }, Data().SilverChests, "addSilverChest",
+         "openSilverChest"},
+        {[w](std::int32_t n, const std::string& r) { w->AddGoldChests(n, r); },
+         [w](std::int32_t n) { w->RemoveGoldChests(n); }, Data().GoldChests, "addGoldChest",
+         "openGoldChest"},
     };
-    for (const Case& c : cases) {
+    for (Case c : cases) {
         analytics.Clear();
-        (Data().*c.stock).Value(2);
-        (wallet.*c.add)(3, "shop");
-        EXPECT_EQ((Data().*c.stock).Value(), 5) << c.added;
-        (wallet.*c.remove)(1);
-        EXPECT_EQ((Data().*c.stock).Value(), 4) << c.opened;
+        c.stock.Value(2);
+        c.add(3, "shop");
+        EXPECT_EQ(c.stock.Value(), 5) << c.added;
+        c.remove(1);
+        EXPECT_EQ(c.stock.Value(), 4) << c.opened;
         EXPECT_EQ(Param("Chest_Transaction", 0, "Transaction"), c.added);
         EXPECT_EQ(Param("Chest_Transaction", 0, "Reason"), "shop");
         EXPECT_EQ(Param("Chest_Transaction", 0, "Amount"), "3");
