@@ -94,6 +94,13 @@ protected:
     void SetUp() override {
         SetReachability(InternetReachability::ReachableViaLocalAreaNetwork);
         ServerTimeService::SetBaseUrl(server.BaseUrl());
+        // Real time is the engine's: the retries of these tests are paced on stepped time.
+        ServerTimeService::SetPacerClock([] { return EngineRealTime(); });
+    }
+    static std::chrono::steady_clock::time_point EngineRealTime() {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(engine::Clock::Current().RealtimeSeconds())));
     }
     void TearDown() override {
         for (auto& s : subscriptions) s.Dispose();
