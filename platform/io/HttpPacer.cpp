@@ -15,7 +15,7 @@ std::chrono::steady_clock::time_point HttpPacer::Now() const {
 
 std::chrono::milliseconds HttpPacer::NextDelay() {
     const auto now = Now();
-    if (m_lastStart && *m_lastStart > now) {
+    if (m_lastStart && *m_lastStart >= now) {
         // The previous request has not started yet: this one replaces it at its start.
         return std::chrono::ceil<std::chrono::milliseconds>(*m_lastStart - now);
     }
