@@ -395,5 +395,42 @@ TEST_F(ServerTimeServiceTest, ANewRequestDropsTheOneStillOnItsWay) {
     EXPECT_EQ(ServerTimeService::ServerTimes().Value().localOffset, 0);
 }
 
+TEST_F(ServerTimeServiceTest, RetriesWaitInRealTimeAsWellAsInGameTime) {
+    ServerTimeService::SetPacerClock({});  // the machine's own clock
+    StartServices();                       // every answer is an error
+    StepTo(1.0);
+    SettleRequests(1);
+    // Five cycles of game time in a fraction of a real second: no retry yet.
+    StepTo(151.0);
+    WaitUntil([] { return false; }, 200ms);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(ServerTimeServiceTest, ASimulatedTimeServerAnswersWithTheDeviceClockAndSendsNothing) {
+    ServerTimeService::SimulateTimeServer(true);
+    RecordIsSynced();
+    StartServices();
+    Clock().SetUtcNowTicks(ManualClockStart() + 5 * kSecond);
+    StepTo(1.0);
+    // Asked at the first connectivity value, answered on the next frame, like a fast server.
+    EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
+    engine.Step(0.0);
+    EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::Synced);
+    EXPECT_EQ(ServerTimeService::ServerTimes().Value().utcTime, Device());
+    EXPECT_EQ(ServerTimeService::ServerTimes().Value().localOffset, 0);
+
+    Resume();
+    engine.Step(0.0);
+    EXPECT_EQ(synced_, (std::vector<bool>{false, true, false, true}));
+    // Offline, nothing is asked, simulated or not.
+    SetReachability(InternetReachability::NotReachable);
+    StepTo(3.0);  // the poll has seen it
+    Resume();
+    StepTo(100.0);
+    EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
+    WaitUntil([] { return false; }, 100ms);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 }  // namespace
 }  // namespace delve
