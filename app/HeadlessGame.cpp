@@ -153,10 +153,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
 
     // Leaving the game is going to the background: the record is saved as on a phone.
     app.NotifyPause(true);
-    // Quitting waits on no request: whatever is still on its way is abandoned.
-    ServerTimeService::ShutDown();
     out << "Ran " << frame << " frames (" << static_cast<double>(frame) / kFramesPerSecond
         << " simulated seconds), in scene " << scene << std::endl;
+    // Quitting waits on no request: whatever is still on its way is abandoned.
+    ServerTimeService::ShutDown();
     if (tablesFailed) return 1;  // the start-up has logged its one line
     if (forcedUpdate) {
         err << "delve: this version is older than the configuration's minimum supported version; "
