@@ -1,12 +1,11 @@
 #pragma once
 // Brings the remote configuration into the configuration cache. At every run of the start-up
 // sequence it fetches the values of the remote-configuration service (a routine: the fetch
-// completes off the main thread and is waited for at most 10 s, the same way on every run),
-// reduces the messages to a list of
-// (table key, table text) pairs plus one merged "Settings" text, and takes a CRC-32 over the
-// values. When that checksum differs from the one in the player record, the start-up has it
-// replace the cache with the new texts and restarts, so that every table and setting is read
-// afresh.
+// completes off the main thread and is waited for at most 10 s, decided the same way on every
+// run), reduces the messages to a list of (table key, table text) pairs plus one merged
+// "Settings" text, and takes a CRC-32 over the values. When that checksum differs from the one in
+// the player record, the start-up has it replace the cache with the new texts and restarts, so that
+// every table and setting is read afresh.
 //
 // Each value of the service is a JSON message: {"Config": {table key: table text, ...},
 // "Settings": {settings key: value, ...}}, both members optional. A table text is taken exactly

@@ -432,5 +432,21 @@ TEST_F(ServerTimeServiceTest, ASimulatedTimeServerAnswersWithTheDeviceClockAndSe
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(ServerTimeServiceTest, ShutDownDropsTheRequestOnItsWayAndAsksNoMore) {
+    // A good answer, but only after a second: it comes after the shut-down and is not taken.
+    server.AnswerAlways({std::to_string(ManualClockStart() + 100 * kSecond), 200, 1000ms});
+    StartServices();
+    StepTo(1.0);
+    ASSERT_TRUE(WaitUntil([&] { return server.Arrived() == 1; }));
+    const auto before = std::chrono::steady_clock::now();
+    ServerTimeService::ShutDown();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 900ms) << "waited for the answer";
+    StepTo(95.0);
+    WaitUntil([] { return false; }, 1300ms);
+    EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
+    EXPECT_EQ(ServerTimeService::ServerTimes().Value().localOffset, 0);
+    EXPECT_EQ(server.Arrived(), 1);
+}
+
 }  // namespace
 }  // namespace delve
