@@ -63,6 +63,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // The longest the worker sleeps without looking at its queue; any Send or Cancel wakes it sooner.
 constexpr std::chrono::milliseconds kIdlePoll{1000};
+// The longest time-out or start delay taken as it stands: a day.
+constexpr std::int64_t kLongestWait = 24LL * 3600 * 1000;
 
 std::atomic<bool>& RealRequestsAllowed() {
     static std::atomic<bool> allowed{true};
@@ -152,7 +154,7 @@ std::optional<HttpResponse> Prepare(HttpTransfer& t) {
     // The time-out bounds the whole exchange, the host lookup included; the connection phase
     // (lookup and connect) gets the same bound of its own, since libcurl's default is longer.
     const long timeoutMs =
-        static_cast<long>(std::min<std::int64_t>(r.timeout.count(), 24LL * 3600 * 1000));
+        static_cast<long>(std::min<std::int64_t>(r.timeout.count(), kLongestWait));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     // A transfer dropped while its host lookup runs leaves the lookup thread behind instead of
@@ -342,8 +344,10 @@ Http::Pending Http::Send(HttpRequest request, Callback onDone) {
     transfer->state = state;
     transfer->request = std::move(request);
     transfer->callback = std::move(onDone);
+    // Clamped to a day, as time-outs are, so that the start time cannot overflow.
     transfer->startAt =
-        SteadyClock::now() + std::max(transfer->request.startDelay, std::chrono::milliseconds(0));
+        SteadyClock::now() + std::clamp(transfer->request.startDelay, std::chrono::milliseconds(0),
+                                        std::chrono::milliseconds(kLongestWait));
 
     std::optional<HttpResponse> refused = Prepare(*transfer);
     if (!refused && m_shared->multi == nullptr) refused = Refused("HTTP: the client cannot run");

@@ -214,7 +214,11 @@ TEST_F(HttpTests, ARequestCancelledBeforeItsStartNeverReachesTheServer) {
     Http::Pending pending =
         http.Send(std::move(later), [&](const HttpResponse&) { called = true; });
     pending.Cancel();
-    // Well past its start time, another request goes through; the cancelled one never did.
+    // One that would wait for ever (its delay is taken as a day) is let go the same way.
+    HttpRequest never = HttpRequest::Get(Url("/time?which=never"), 15s);
+    never.startDelay = std::chrono::milliseconds::max();
+    http.Send(std::move(never), [&](const HttpResponse&) { called = true; }).Cancel();
+    // Well past its start time, another request goes through; the cancelled ones never did.
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(SendAndWait(http, HttpRequest::Get(Url("/time?which=after"), 15s)).Ok());
     m_queue.Drain();
