@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "core/numbers/NumberFormat.h"
@@ -62,6 +63,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.minutes = *minutes;
+        } else if (arg == "--seed") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            std::uint64_t seed = 0;
+            const auto [end, failure] =
+                std::from_chars(text.data(), text.data() + text.size(), seed, 10);
+            if (failure != std::errc() || end != text.data() + text.size()) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615";
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -94,14 +106,18 @@ Options:
   --scene NAME     The scene the process starts in: Initialize (default), Main,
                    TimeMachine, AR or LevelEditor. The start-up runs first and
                    then continues into that scene.
+  --seed S         Headless: a simulated, reproducible run. The game's random
+                   source is seeded with S (a whole number) and nothing goes over
+                   the network: the time server and the remote services are
+                   simulated.
   --verbose, -v    Print each start-up step as it begins, every scene change,
                    and the simulated minutes as they pass.
   --help, -h       Print this text.
 
 Exit status: 0 when the run ended in a game scene with the game saved; 1 when
-the start-up did not get there (the app is too old for the configuration, or it
-did not finish) or a save or its backup could not be written; 2 for a bad
-command line; 3 without --headless.
+the start-up did not get there (the app is too old for the configuration, the
+shipped tables do not load, or it did not finish) or a save or its backup could
+not be written; 2 for a bad command line; 3 without --headless.
 )";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the delve executable.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct Options {
     std::string dataFolder;
     // The folder of the signed content; empty: "resources" beside the executable.
     std::string resourceFolder;
+    // A simulated, reproducible run: the game's random source is seeded with it and no request
+    // goes over the network (the time server and the remote services are simulated).
+    std::optional<std::uint64_t> seed;
     // The scene the process starts in.
     std::string scene = "Initialize";
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -14,12 +15,15 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/random/RandomScope.h"
+#include "platform/io/Http.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/sdk/AndroidBridgeLocal.h"
 #include "platform/sdk/NativeDialogs.h"
 #include "platform/sdk/NativeDialogsLocal.h"
 #include "scenes/Scenes.h"
 #include "state/save/SaveLoad.h"
+#include "state/time/ServerTimeService.h"
 
 namespace delve::app {
 namespace {
@@ -80,6 +84,14 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     app.SetVersion(std::string(kAppVersion));
 
     PlatformStandIns standIns;
+    // A seeded run is simulated through and through: its own random sequence, the time server
+    // answered in-process, and no request that could reach the network.
+    std::optional<engine::RandomScope> seeded;
+    if (options.seed) {
+        seeded.emplace(*options.seed);
+        io::Http::SetRealRequestsAllowed(false);
+        ServerTimeService::SimulateTimeServer(true);
+    }
     engine::Engine engine;
     // Headless, the sound is recorded rather than played; the clips still run their course.
     audio::AudioSystem audio(engine);
@@ -117,6 +129,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     std::int64_t frame = 0;
     bool arrived = false;
     bool forcedUpdate = false;
+    bool tablesFailed = false;
     while (!app.IsQuitting() && (frame < playFrames || (!arrived && frame < kStartUpFrameLimit))) {
         engine.Step(1.0 / kFramesPerSecond);
         ++frame;
@@ -129,6 +142,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
             forcedUpdate = true;
             break;
         }
+        if (MainLoader::LastEnding() == MainLoader::Ending::TablesFailed) {
+            tablesFailed = true;
+            break;
+        }
         arrived = MainLoader::LastEnding() == MainLoader::Ending::FirstSceneLoaded &&
                   scene != SceneNames::kInitialize && scene != SceneNames::kEmpty;
         if (options.verbose && options.minutes && frame % kFramesPerMinute == 0) {
@@ -139,7 +156,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // Leaving the game is going to the background: the record is saved as on a phone.
     app.NotifyPause(true);
     out << "Ran " << frame << " frames (" << static_cast<double>(frame) / kFramesPerSecond
-        << " simulated seconds), in scene " << scene << '\n';
+        << " simulated seconds), in scene " << scene << std::endl;
+    // Quitting waits on no request: whatever is still on its way is abandoned.
+    ServerTimeService::ShutDown();
+    if (tablesFailed) return 1;  // the start-up has logged its one line
     if (forcedUpdate) {
         err << "delve: this version is older than the configuration's minimum supported version; "
                "an update is required\n";

@@ -47,6 +47,7 @@ engine::WaitForFrames NextFrame() {
 
 engine::Routine MainLoader::Run(InitializationManager& manager) {
     s_ending = Ending::Running;
+    s_failure.clear();
 
     Enter(Step::Environment);
     WireProcessServices();
@@ -112,7 +113,11 @@ engine::Routine MainLoader::Run(InitializationManager& manager) {
     if (InitializationManager::HaventAcceptedYet()) AcceptOurTermsService::ShowTOSAndPPPopup();
 
     Enter(Step::EconomyTables);
-    LoadEconomyTables();
+    if (!LoadEconomyTables()) {
+        // The rules of every game scene read these tables: no scene starts without them.
+        s_ending = Ending::TablesFailed;
+        co_return;
+    }
 
     Enter(Step::GraphicsQuality);
     ChooseGraphicsQuality();
@@ -210,10 +215,10 @@ void MainLoader::ParseTexts() {
     }
 }
 
-void MainLoader::LoadEconomyTables() {
+bool MainLoader::LoadEconomyTables() {
     try {
         Economies::Instance().LoadConfigs();
-        return;
+        return true;
     } catch (const std::exception& e) {
         io::Log::Error(std::string("Configuration tables do not load; the configuration cache is "
                                    "cleared and the shipped tables are used: ") +
@@ -229,9 +234,15 @@ void MainLoader::LoadEconomyTables() {
     ParseTexts();
     try {
         Economies::Instance().LoadConfigs();
+        return true;
     } catch (const std::exception& e) {
-        io::Log::Error(std::string("The shipped configuration tables do not load: ") + e.what());
+        s_failure = std::string(
+                        "The game cannot start: the shipped configuration tables do not "
+                        "load: ") +
+                    e.what();
+        io::Log::Error(s_failure);
     }
+    return false;
 }
 
 void MainLoader::ChooseGraphicsQuality() {
@@ -326,6 +337,7 @@ void MainLoader::Restart() {
 void MainLoader::ResetForTests() {
     s_lastStep = Step::Environment;
     s_ending = Ending::Running;
+    s_failure.clear();
     s_oldCacheRestarts = 0;
     s_configRestarts = 0;
     s_wired = false;

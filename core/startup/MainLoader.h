@@ -11,9 +11,11 @@
 // when the configuration cache is too old and when the remote configuration replaced it, each at
 // most once per process: a cache or a remote value that keeps asking for a restart is logged and
 // the pass goes on, so no configuration can keep the game from starting. Tables that do not load
-// clear the cache and the pass goes on with the shipped texts.
+// clear the cache and the pass goes on with the shipped texts; when the shipped tables do not
+// load either (a damaged install), the sequence stops before any game scene with one error.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,10 +56,11 @@ public:
     };
     // How the latest pass ended.
     enum class Ending {
-        Running,          // not ended yet (or no pass ran)
-        Restarted,        // "Initialize" is being reloaded
-        ForcedUpdate,     // stays behind the forced-update dialog
-        FirstSceneLoaded  // the first game scene replaced "Initialize"
+        Running,           // not ended yet (or no pass ran)
+        Restarted,         // "Initialize" is being reloaded
+        ForcedUpdate,      // stays behind the forced-update dialog
+        FirstSceneLoaded,  // the first game scene replaced "Initialize"
+        TablesFailed       // stopped: the shipped tables do not load (FailureMessage says why)
     };
 
     static constexpr std::string_view kSettingsKey = "Settings";
@@ -80,8 +83,9 @@ public:
     // Step 8.
     static void ParseTexts();
     // Step 11: the economy tables; tables that do not load clear the cache, then the shipped
-    // tables are loaded (settings and texts read again with them).
-    static void LoadEconomyTables();
+    // tables are loaded (settings and texts read again with them). False, with the error logged
+    // and kept as FailureMessage, when the shipped tables do not load either.
+    static bool LoadEconomyTables();
     // Step 12: chooses and stores the graphics quality when "InitialGraphicQuality" is -1.
     static void ChooseGraphicsQuality();
     // The quality rule: a "gpuperf" row of exactly this device name decides; without one, high
@@ -108,6 +112,8 @@ public:
     static void SetStepListener(StepListener listener);
     [[nodiscard]] static Step LastStep() { return s_lastStep; }
     [[nodiscard]] static Ending LastEnding() { return s_ending; }
+    // Why the latest pass stopped with TablesFailed: the one line to show the player.
+    [[nodiscard]] static const std::string& FailureMessage() { return s_failure; }
     // Restarts asked for in this process, by reason.
     [[nodiscard]] static int RestartsForOldCache() { return s_oldCacheRestarts; }
     [[nodiscard]] static int RestartsForConfigChange() { return s_configRestarts; }
@@ -120,6 +126,7 @@ private:
 
     inline static Step s_lastStep = Step::Environment;
     inline static Ending s_ending = Ending::Running;
+    inline static std::string s_failure;
     inline static int s_oldCacheRestarts = 0;
     inline static int s_configRestarts = 0;
     inline static bool s_wired = false;

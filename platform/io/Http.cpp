@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,6 +28,8 @@ struct HttpTransfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::string answer;
+    // When the transfer may start (Send's time plus the request's start delay).
+    std::chrono::steady_clock::time_point startAt{};
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -54,6 +58,18 @@ namespace {
 using detail::HttpPendingState;
 using detail::HttpShared;
 using detail::HttpTransfer;
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The longest the worker sleeps without looking at its queue; any Send or Cancel wakes it sooner.
+constexpr std::chrono::milliseconds kIdlePoll{1000};
+// The longest time-out or start delay taken as it stands: a day.
+constexpr std::int64_t kLongestWait = 24LL * 3600 * 1000;
+
+std::atomic<bool>& RealRequestsAllowed() {
+    static std::atomic<bool> allowed{true};
+    return allowed;
+}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -105,6 +121,12 @@ HttpResponse Refused(std::string error) {
 // Checks the request and sets up its easy handle; an error response when it cannot be sent.
 std::optional<HttpResponse> Prepare(HttpTransfer& t) {
     const HttpRequest& r = t.request;
+    if (!RealRequestsAllowed()) {
+        HttpResponse response;
+        response.outcome = HttpOutcome::NetworkError;
+        response.error = "HTTP: this run makes no network requests";
+        return response;
+    }
     if (r.timeout.count() <= 0) return Refused("HTTP: the request has no time-out");
     if (!(r.url.starts_with("http://") || r.url.starts_with("https://")) ||
         HasControlCharacters(r.url) || r.url.find(' ') != std::string::npos) {
@@ -129,9 +151,15 @@ std::optional<HttpResponse> Prepare(HttpTransfer& t) {
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(
-        e, CURLOPT_TIMEOUT_MS,
-        static_cast<long>(std::min<std::int64_t>(r.timeout.count(), 24LL * 3600 * 1000)));
+    // The time-out bounds the whole exchange, the host lookup included; the connection phase
+    // (lookup and connect) gets the same bound of its own, since libcurl's default is longer.
+    const long timeoutMs =
+        static_cast<long>(std::min<std::int64_t>(r.timeout.count(), kLongestWait));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    // A transfer dropped while its host lookup runs leaves the lookup thread behind instead of
+    // waiting for it: a resolver that never answers must not hold up a cancel or the exit.
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
@@ -213,6 +241,8 @@ void Deliver(MainThreadQueue& queue, std::shared_ptr<std::atomic<bool>> alive,
 }
 
 void WorkerLoop(const std::shared_ptr<HttpShared>& shared, MainThreadQueue& queue) {
+    // Requests whose start time has not come yet, and transfers under way.
+    std::vector<std::unique_ptr<HttpTransfer>> waiting;
     std::vector<std::unique_ptr<HttpTransfer>> active;
     auto remove = [&](HttpTransfer* t) {
         curl_multi_remove_handle(shared->multi, t->easy);
@@ -223,17 +253,30 @@ void WorkerLoop(const std::shared_ptr<HttpShared>& shared, MainThreadQueue& queu
         {
             std::lock_guard lock(shared->mutex);
             if (shared->stop) break;
-            for (auto& t : shared->incoming) {
-                if (curl_multi_add_handle(shared->multi, t->easy) == CURLM_OK) {
-                    active.push_back(std::move(t));
-                } else {
-                    HttpResponse failed;
-                    failed.error = "HTTP: cannot start the transfer";
-                    Deliver(queue, shared->alive, t->state, std::move(t->callback),
-                            std::move(failed));
-                }
-            }
+            for (auto& t : shared->incoming) waiting.push_back(std::move(t));
             shared->incoming.clear();
+        }
+        const SteadyClock::time_point now = SteadyClock::now();
+        SteadyClock::time_point nextStart = now + kIdlePoll;
+        for (std::size_t i = 0; i < waiting.size();) {
+            std::unique_ptr<HttpTransfer>& t = waiting[i];
+            if (t->state->cancelled) {
+                waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (t->startAt > now) {
+                nextStart = std::min(nextStart, t->startAt);
+                ++i;
+                continue;
+            }
+            if (curl_multi_add_handle(shared->multi, t->easy) == CURLM_OK) {
+                active.push_back(std::move(t));
+            } else {
+                HttpResponse failed;
+                failed.error = "HTTP: cannot start the transfer";
+                Deliver(queue, shared->alive, t->state, std::move(t->callback), std::move(failed));
+            }
+            waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
         }
         for (std::size_t i = active.size(); i-- > 0;) {
             if (active[i]->state->cancelled) remove(active[i].get());
@@ -251,8 +294,12 @@ void WorkerLoop(const std::shared_ptr<HttpShared>& shared, MainThreadQueue& queu
             Deliver(queue, shared->alive, t->state, std::move(t->callback), std::move(response));
             remove(t);
         }
-        curl_multi_poll(shared->multi, nullptr, 0, 1000, nullptr);
+        const auto sleep = std::chrono::ceil<std::chrono::milliseconds>(
+            std::max(nextStart - SteadyClock::now(), SteadyClock::duration::zero()));
+        curl_multi_poll(shared->multi, nullptr, 0, static_cast<int>(sleep.count()), nullptr);
     }
+    // Quitting: nothing waits for a transfer, a lookup or a start time.
+    waiting.clear();
     for (auto& t : active) curl_multi_remove_handle(shared->multi, t->easy);
     active.clear();
 }
@@ -297,6 +344,10 @@ Http::Pending Http::Send(HttpRequest request, Callback onDone) {
     transfer->state = state;
     transfer->request = std::move(request);
     transfer->callback = std::move(onDone);
+    // Clamped to a day, as time-outs are, so that the start time cannot overflow.
+    transfer->startAt =
+        SteadyClock::now() + std::clamp(transfer->request.startDelay, std::chrono::milliseconds(0),
+                                        std::chrono::milliseconds(kLongestWait));
 
     std::optional<HttpResponse> refused = Prepare(*transfer);
     if (!refused && m_shared->multi == nullptr) refused = Refused("HTTP: the client cannot run");
@@ -330,6 +381,14 @@ HttpResponse Http::SendSync(const HttpRequest& request) {
     if (std::optional<HttpResponse> refused = Prepare(transfer)) return std::move(*refused);
     const CURLcode code = curl_easy_perform(transfer.easy);
     return Finish(transfer, code);
+}
+
+void Http::SetRealRequestsAllowed(bool allowed) {
+    RealRequestsAllowed() = allowed;
+}
+
+bool Http::RealRequestsAllowedNow() {
+    return RealRequestsAllowed();
 }
 
 std::string Http::RedactUrl(std::string_view url) {

@@ -3,6 +3,9 @@
 // each completion to the main thread through a MainThreadQueue: the callback runs at a later
 // Drain, never on a worker. SendSync is the blocking form for tools.
 //
+// Nothing waits on the network: a request never holds up another's start, and destroying the
+// client abandons every request still waiting or under way, a host lookup included, at once.
+//
 // Never log a request's address whole: its query and its header values may carry tokens. Use
 // RedactUrl for anything that is logged or shown.
 
@@ -51,6 +54,11 @@ public:
 
     Pending Send(HttpRequest request, Callback onDone);
     static HttpResponse SendSync(const HttpRequest& request);
+
+    // Process-wide: false makes every later request fail at once, without touching the network
+    // ("HTTP: this run makes no network requests"). Simulated runs turn it off.
+    static void SetRealRequestsAllowed(bool allowed);
+    [[nodiscard]] static bool RealRequestsAllowedNow();
 
     // scheme://host[:port]/path of an address: no user, query or fragment.
     static std::string RedactUrl(std::string_view url);

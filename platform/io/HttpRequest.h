@@ -20,6 +20,10 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{0};
     // Answers longer than this are cut off and reported as failures.
     std::size_t maxAnswerBytes = 32u * 1024u * 1024u;
+    // Http::Send starts the transfer only this long after it was called (real time); until then
+    // the request waits in the client, takes no connection and can be cancelled at no cost. Set
+    // by HttpPacer; SendSync ignores it.
+    std::chrono::milliseconds startDelay{0};
 
     static HttpRequest Get(std::string url, std::chrono::milliseconds timeout) {
         HttpRequest r;

@@ -1,5 +1,7 @@
 #include "platform/sdk/RemoteConfig.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -11,7 +13,10 @@ namespace delve::sdk {
 
 struct FetchTask::State {
     std::mutex mutex;
+    std::condition_variable changed;
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     bool completed = false;
+    bool stalled = false;
     std::vector<std::function<void()>> continuations;
 };
 
@@ -52,6 +57,14 @@ void FetchTask::ContinueWith(std::function<void()> continuation) {
     RunGuarded(continuation);
 }
 
+bool FetchTask::WaitForCompletion(std::chrono::milliseconds limit) const {
+    if (!m_state) return false;
+    std::unique_lock lock(m_state->mutex);
+    m_state->changed.wait_until(lock, m_state->started + limit,
+                                [&] { return m_state->completed || m_state->stalled; });
+    return m_state->completed;
+}
+
 FetchTaskSource::FetchTaskSource() : m_state(std::make_shared<FetchTask::State>()) {}
 
 FetchTask FetchTaskSource::Task() const {
@@ -67,7 +80,16 @@ void FetchTaskSource::Complete() {
         continuations = std::move(m_state->continuations);
         m_state->continuations.clear();
     }
+    m_state->changed.notify_all();
     for (const auto& continuation : continuations) RunGuarded(continuation);
+}
+
+void FetchTaskSource::SetStalled(bool stalled) {
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->stalled = stalled;
+    }
+    m_state->changed.notify_all();
 }
 
 RemoteConfig& RemoteConfig::Current() {

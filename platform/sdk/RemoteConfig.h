@@ -43,6 +43,10 @@ public:
     // Runs `continuation` once when the task completes, on the thread that completes it; at once
     // on the calling thread when it already has.
     void ContinueWith(std::function<void()> continuation);
+    // Blocks, in real time, until the task completes or `limit` has passed since it was started;
+    // returns at once, without waiting, while the service says the fetch is stalled (no answer
+    // is on its way). True when the task has completed.
+    bool WaitForCompletion(std::chrono::milliseconds limit) const;
 
 private:
     friend class FetchTaskSource;
@@ -58,6 +62,9 @@ public:
     [[nodiscard]] FetchTask Task() const;
     // Marks the task complete and runs its continuations on this thread; later calls do nothing.
     void Complete();
+    // Whether an answer is on its way (the default) or the fetch waits for something that may
+    // never come; a stalled task is not waited for by WaitForCompletion.
+    void SetStalled(bool stalled);
 
 private:
     std::shared_ptr<FetchTask::State> m_state;
@@ -65,6 +72,9 @@ private:
 
 class RemoteConfig {
 public:
+    // The deepest nesting of a value's JSON that the game reads (and the stand-in accepts).
+    static constexpr int kValueDepthLimit = 256;
+
     virtual ~RemoteConfig() = default;
 
     // The service's settings; the game runs with developer mode off.

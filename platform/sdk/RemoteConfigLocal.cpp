@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
@@ -56,7 +58,10 @@ FetchTask RemoteConfigLocal::FetchAsync(std::chrono::seconds cacheExpiration) {
     m_latestFetch = fetch;
     m_status = FetchStatus::Pending;
     const Outcome outcome = m_outcome;
-    if (outcome == Outcome::Hold) m_held.push_back(Held{fetch, false, false});
+    if (outcome == Outcome::Hold) {
+        source.SetStalled(true);
+        m_held.push_back(Held{fetch, source, false, false});
+    }
     m_workers.emplace_back(&RemoteConfigLocal::Work, this, std::move(source), fetch, outcome,
                            std::move(file));
     return task;
@@ -97,6 +102,14 @@ std::optional<RemoteConfigLocal::Values> RemoteConfigLocal::RemoteValues(
     }
     std::optional<std::string> text;
     try {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(*file, ec);
+        if (!ec && size > kMaxValuesFileBytes) {
+            io::Log::Warning("Remote config values file is refused: " + std::to_string(size) +
+                             " bytes, more than the " + std::to_string(kMaxValuesFileBytes) +
+                             " a values file may hold");
+            return std::nullopt;
+        }
         text = app::Files::ReadIfExists(*file);
     } catch (const std::exception& e) {
         io::Log::Warning(std::string("Remote config values file cannot be read: ") + e.what());
@@ -188,6 +201,7 @@ std::size_t RemoteConfigLocal::ReleaseHeld(bool deliver) {
             if (held.released) continue;
             held.released = true;
             held.deliver = deliver;
+            held.source.SetStalled(false);
             ++released;
         }
     }
@@ -232,7 +246,10 @@ std::size_t RemoteConfigLocal::HeldCount() const {
 
 std::optional<RemoteConfigLocal::Values> RemoteConfigLocal::ParseValues(std::string_view text,
                                                                         std::string* error) {
-    const io::JsonParseResult parsed = io::ParseJson(text);
+    io::JsonParseOptions options;
+    // The file's object holds the values: one level more than a value may nest.
+    options.maxDepth = kValueDepthLimit + 1;
+    const io::JsonParseResult parsed = io::ParseJson(text, options);
     if (!parsed.ok) {
         if (error) *error = parsed.error;
         return std::nullopt;

@@ -8,11 +8,17 @@
 // The values file is one JSON object; each member is a key of the service, in file order. A
 // member whose value is a JSON string gives that string as the key's text; any other value gives
 // its compact JSON text, so a message can be written as a plain object. A file that is not such
-// an object makes the fetch fail (with a warning); a missing file is a service without values.
+// an object, or one larger than kMaxValuesFileBytes, makes the fetch fail (with a warning); a
+// missing file is a service without values. Values may nest as deep as the game reads them
+// (RemoteConfig::kValueDepthLimit).
+//
+// A held fetch is stalled (FetchTaskSource::SetStalled) until it is released: nothing is on its
+// way, so nobody waits for it in real time.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,6 +43,8 @@ public:
 
     // "remote_config.json": the file the process-wide service reads from the data folder.
     static constexpr const char* kDataFolderFile = "remote_config.json";
+    // The largest values file served: 16 MB, far above any real configuration.
+    static constexpr std::uintmax_t kMaxValuesFileBytes = 16u * 1024u * 1024u;
 
     // A service holding no values whose fetches deliver.
     RemoteConfigLocal() = default;
@@ -83,6 +91,7 @@ public:
 private:
     struct Held {
         std::size_t fetch = 0;
+        FetchTaskSource source;
         bool released = false;
         bool deliver = false;
     };

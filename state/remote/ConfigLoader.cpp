@@ -25,7 +25,7 @@ namespace {
 
 // Remote messages are small documents written by people; nesting deeper than this is no
 // configuration, and the tree's recursive merge and writer stay far from the stack's limit.
-constexpr int kMessageDepthLimit = 256;
+constexpr int kMessageDepthLimit = sdk::RemoteConfig::kValueDepthLimit;
 
 // --- reading member texts as written -------------------------------------------------------
 // The table texts are taken from the message text itself, so that only the two escapes the
@@ -170,6 +170,15 @@ engine::Routine ConfigLoader::FetchRemoteConfigs() {
         // Within a microsecond counts as reached, as the engine's timed waits do.
         return *completed || engine::Engine::Current().realtimeSinceStartup() + 1e-6 >= deadline;
     });
+    if (!*completed) {
+        // The engine's clock reached the deadline. A run that simulates time faster than real
+        // time gets there long before 10 real seconds: a completion on its way is waited for,
+        // in real time and within the same 10 s since the fetch began, so that the outcome
+        // depends on the service's answer and not on how fast the machine steps frames. On a
+        // real clock the 10 s have passed already and this returns at once.
+        task.WaitForCompletion(std::chrono::milliseconds(
+            static_cast<std::int64_t>(static_cast<double>(kFetchTimeoutSeconds) * 1000.0)));
+    }
 
     if (task.IsCompleted() && service.LastFetchStatus() == sdk::FetchStatus::Success) {
         try {

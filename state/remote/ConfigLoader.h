@@ -1,11 +1,11 @@
 #pragma once
 // Brings the remote configuration into the configuration cache. At every run of the start-up
 // sequence it fetches the values of the remote-configuration service (a routine: the fetch
-// completes off the main thread and is waited for at most 10 s), reduces the messages to a list of
-// (table key, table text) pairs plus one merged "Settings" text, and takes a CRC-32 over the
-// values. When that checksum differs from the one in the player record, the start-up has it
-// replace the cache with the new texts and restarts, so that every table and setting is read
-// afresh.
+// completes off the main thread and is waited for at most 10 s, decided the same way on every
+// run), reduces the messages to a list of (table key, table text) pairs plus one merged
+// "Settings" text, and takes a CRC-32 over the values. When that checksum differs from the one in
+// the player record, the start-up has it replace the cache with the new texts and restarts, so that
+// every table and setting is read afresh.
 //
 // Each value of the service is a JSON message: {"Config": {table key: table text, ...},
 // "Settings": {settings key: value, ...}}, both members optional. A table text is taken exactly
@@ -33,7 +33,8 @@ public:
 
     // Values fetched less than this long ago may come from the service's own cache.
     static constexpr int kCacheExpirationSeconds = 12 * 60;
-    // The longest wait for a fetch, in real seconds.
+    // The longest wait for a fetch: on the engine's clock, and for a completion on its way when
+    // that clock runs ahead of real time, also in real time since the fetch began.
     static constexpr float kFetchTimeoutSeconds = 10.0f;
     // The key of the merged settings pair.
     static constexpr std::string_view kSettingsKey = "Settings";

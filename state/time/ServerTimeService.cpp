@@ -9,6 +9,8 @@
 #include "platform/app/Application.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/io/Http.h"
+#include "platform/io/HttpPacer.h"
+#include "platform/io/MainThreadQueue.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "state/time/ConnectivityService.h"
@@ -23,6 +25,12 @@ struct ServerTimeState {
     std::string baseUrl;
     std::unique_ptr<io::Http> http;
     io::Http::Pending pending;
+    // Every request goes through it: a retry waits its cycle in game time and in real time.
+    io::HttpPacer pacer{std::chrono::seconds(ServerTimeService::SyncCycleSeconds)};
+    io::HttpPacer::Clock pacerClock;
+    bool simulated = false;
+    // Counts the requests of the simulated server; an answer of an older one is dropped.
+    std::uint64_t simulatedRequest = 0;
     rx::Disposable statusWatch;
     rx::Disposable connectivityWatch;
     rx::Disposable cycle;
@@ -53,18 +61,33 @@ void Take(std::int64_t serverTicks) {
     state.status.Value(TimeSyncStatus::Synced);
 }
 
+// Drops the request on its way, real or simulated.
+void DropPending() {
+    ServerTimeState& state = State();
+    state.pending.Cancel();
+    ++state.simulatedRequest;
+}
+
 void SendRequest() {
     ServerTimeState& state = State();
+    if (!state.inited) return;
+    DropPending();  // a newer request replaces one still on its way
+    if (state.simulated) {
+        // The simulated server answers on the next frame with the device clock's time.
+        io::MainThreadQueue::Instance().Post([request = state.simulatedRequest] {
+            ServerTimeState& now = State();
+            if (now.inited && now.simulated && now.simulatedRequest == request) Take(DeviceTicks());
+        });
+        return;
+    }
     if (!state.http) return;
-    state.pending.Cancel();  // a newer request replaces one still on its way
     std::string url = ServerTimeService::BaseUrl() + "/time?t=" + std::to_string(DeviceTicks());
-    state.pending =
-        state.http->Send(io::HttpRequest::Get(std::move(url), ServerTimeService::kRequestTimeout),
-                         [](const io::HttpResponse& response) {
-                             if (!response.Ok()) return;
-                             if (const auto ticks = ServerTimeService::ParseAnswer(response.text))
-                                 Take(*ticks);
-                         });
+    state.pending = state.pacer.Send(
+        *state.http, io::HttpRequest::Get(std::move(url), ServerTimeService::kRequestTimeout),
+        [](const io::HttpResponse& response) {
+            if (!response.Ok()) return;
+            if (const auto ticks = ServerTimeService::ParseAnswer(response.text)) Take(*ticks);
+        });
 }
 
 void StopCycle() {
@@ -87,7 +110,7 @@ void StopTriggers() {
     state.connectivityWatch.Dispose();
     state.connectivityWatch = {};
     StopCycle();
-    state.pending.Cancel();
+    DropPending();
 }
 
 void StartTriggers() {
@@ -108,7 +131,8 @@ void ServerTimeService::StartUp() {
     ServerTimeState& state = State();
     if (state.inited) return;
     state.inited = true;
-    state.http = std::make_unique<io::Http>();
+    state.pacer = io::HttpPacer(std::chrono::seconds(SyncCycleSeconds), state.pacerClock);
+    if (!state.simulated) state.http = std::make_unique<io::Http>();
     const std::int64_t seed = DeviceTicks();
     std::int64_t seedOffset = 0;
     if (__builtin_sub_overflow(seed, DeviceTicks(), &seedOffset)) seedOffset = 0;
@@ -121,12 +145,35 @@ void ServerTimeService::StartUp() {
         }
     });
     state.pauseListener = app::Application::Instance().AddPauseListener([](bool paused) {
-        if (!paused) State().status.Value(TimeSyncStatus::NotSynced);
+        if (paused) return;
+        // Back in the foreground the asking starts over: its first request is no retry.
+        State().pacer.Reset();
+        State().status.Value(TimeSyncStatus::NotSynced);
     });
 }
 
 bool ServerTimeService::Inited() {
     return State().inited;
+}
+
+void ServerTimeService::SimulateTimeServer(bool simulated) {
+    State().simulated = simulated;
+}
+
+bool ServerTimeService::TimeServerSimulated() {
+    return State().simulated;
+}
+
+void ServerTimeService::SetPacerClock(io::HttpPacer::Clock clock) {
+    ServerTimeState& state = State();
+    state.pacerClock = std::move(clock);
+    state.pacer = io::HttpPacer(std::chrono::seconds(SyncCycleSeconds), state.pacerClock);
+}
+
+void ServerTimeService::ShutDown() {
+    ServerTimeState& state = State();
+    StopTriggers();
+    state.http.reset();
 }
 
 void ServerTimeService::SetBaseUrl(std::string url) {
@@ -200,6 +247,9 @@ void ServerTimeService::ResetForTests() {
     state.status = rx::ReactiveProperty<TimeSyncStatus>(TimeSyncStatus::NotSynced);
     state.serverTimes = rx::ReactiveProperty<ServerTime>(ServerTime{});
     state.baseUrl.clear();
+    state.simulated = false;
+    state.pacerClock = {};
+    state.pacer = io::HttpPacer(std::chrono::seconds(SyncCycleSeconds));
     state.inited = false;
 }
 

@@ -10,6 +10,12 @@
 // Until the first answer the offset is zero; afterwards the last answer's offset stays in force,
 // also while unsynchronised.
 //
+// Requests go through an HttpPacer: besides the 30 s of game time, a retry (a request of the
+// cycle, or one on going online again) waits for the same gap in real time (at most the pacer's
+// cap), so a run that simulates time far faster than real time does not flood the time server;
+// the first request after a return to the foreground goes at once. A simulated run answers every
+// request itself instead.
+//
 // A request is an HTTP GET of the base URL + "/time?t=" + the device's UTC ticks, with a 5 s
 // time-out; the answer's body is the server's UTC ticks as a decimal integer. A failed request,
 // an error status, a body that is not an integer, a time outside 0001-01-01 to 9999-12-31, or
@@ -24,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/HttpPacer.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReadOnlyReactiveProperty.h"
 
@@ -52,6 +59,16 @@ public:
     // resumes; later calls do nothing. ConnectivityService::StartUp should run first.
     static void StartUp();
     [[nodiscard]] static bool Inited();
+
+    // Simulated time server (seeded runs): every request is answered on the next frame with the
+    // device clock's time and nothing goes over the network. Set before StartUp.
+    static void SimulateTimeServer(bool simulated);
+    [[nodiscard]] static bool TimeServerSimulated();
+    // The real-time clock the requests are paced on; empty: the machine's. For tests.
+    static void SetPacerClock(io::HttpPacer::Clock clock);
+    // Quitting: drops the request on its way and lets the HTTP client go, without waiting for
+    // anything. The clock keeps its offset; no further request is sent.
+    static void ShutDown();
 
     // The time server's base URL: the product's "TimeServerUrl" unless one is set here (tests);
     // trailing "/" are dropped. Read at every request.

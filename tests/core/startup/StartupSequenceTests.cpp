@@ -293,6 +293,50 @@ TEST_F(StartupSequenceTests, ACacheWhoseTablesDoNotLoadIsClearedAndTheShippedTab
               GameSettings().MaxBoosterPurchaseAmount);
 }
 
+TEST_F(StartupSequenceTests, ShippedTablesThatDoNotLoadStopTheStartUpBeforeAnyGameScene) {
+    const std::string shipped = h.engine.Resources().LoadText("Config/biomes").value_or("");
+    ASSERT_TRUE(MessageSigner::Verify(shipped));
+    const std::string content = MessageSigner::Content(shipped);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an edited table under its old signature", shipped + "0\t999\t1\t1\t1\t1\t1\t1\n",
+         "Tampered content for: biomes"},
+        {"a signed table with a bad cell",
+         MessageSigner::Sign(content + "0\tnot a chunk\t1\t1\t1\t1\t1\t1\n"), "biomes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.NewProcess();
+        SaveAcceptedPlayer();
+        h.engine.Resources().RegisterText("Config/biomes", c.text);
+        io::LogCapture log;
+        h.Launch();
+        h.Frames(200);
+
+        EXPECT_EQ(MainLoader::LastEnding(), MainLoader::Ending::TablesFailed);
+        EXPECT_EQ(MainLoader::LastStep(), Step::EconomyTables);
+        EXPECT_EQ(h.ActiveScene(), "Initialize");
+        const std::string& message = MainLoader::FailureMessage();
+        EXPECT_TRUE(message.starts_with("The game cannot start: the shipped configuration tables"))
+            << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        // One line, logged once.
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+        const auto errors = log.Messages(io::LogLevel::Error);
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), message), 1);
+    }
+    // A sound install starts again.
+    h.engine.Resources().RegisterText("Config/biomes", shipped);
+    h.NewProcess();
+    h.Launch();
+    ASSERT_TRUE(h.RunUntilFirstScene());
+    EXPECT_TRUE(MainLoader::FailureMessage().empty());
+}
+
 TEST_F(StartupSequenceTests, AFetchThatDoesNotAnswerHoldsTheStartUpForTenSeconds) {
     SaveAcceptedPlayer();
     h.remote.SetOutcome(sdk::RemoteConfigLocal::Outcome::Hold);

@@ -8,8 +8,10 @@
 #include <optional>
 #include <thread>
 
+#include "platform/io/HttpPacer.h"
 #include "platform/io/Log.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/SilentServer.h"
 
 namespace delve::io {
 namespace {
@@ -186,6 +188,95 @@ TEST_F(HttpTests, CancelledRequestsAndRequestsOfADestroyedClientNeverCallBack) {
     m_slow.Open();
     m_queue.Drain();
     EXPECT_FALSE(called);
+}
+
+TEST_F(HttpTests, ARequestWaitsForItsStartDelayWithoutHoldingUpOthers) {
+    Http http(m_queue);
+    std::optional<HttpResponse> delayed;
+    HttpRequest later = HttpRequest::Get(Url("/time?which=later"), 15s);
+    later.startDelay = 400ms;
+    http.Send(std::move(later), [&](const HttpResponse& r) { delayed = r; });
+    // Sent after it, answered before it: the waiting request takes no turn.
+    EXPECT_TRUE(SendAndWait(http, HttpRequest::Get(Url("/time?which=now"), 15s)).Ok());
+    EXPECT_FALSE(delayed.has_value());
+    ASSERT_EQ(m_server.Requests().size(), 1u);
+    EXPECT_EQ(m_server.Requests()[0].query, "which=now");
+    DrainUntil([&] { return delayed.has_value(); });
+    EXPECT_TRUE(delayed->Ok());
+    EXPECT_EQ(m_server.Requests().size(), 2u);
+}
+
+TEST_F(HttpTests, ARequestCancelledBeforeItsStartNeverReachesTheServer) {
+    Http http(m_queue);
+    bool called = false;
+    HttpRequest later = HttpRequest::Get(Url("/time?which=cancelled"), 15s);
+    later.startDelay = 300ms;
+    Http::Pending pending =
+        http.Send(std::move(later), [&](const HttpResponse&) { called = true; });
+    pending.Cancel();
+    // One that would wait for ever (its delay is taken as a day) is let go the same way.
+    HttpRequest never = HttpRequest::Get(Url("/time?which=never"), 15s);
+    never.startDelay = std::chrono::milliseconds::max();
+    http.Send(std::move(never), [&](const HttpResponse&) { called = true; }).Cancel();
+    // Well past its start time, another request goes through; the cancelled ones never did.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(SendAndWait(http, HttpRequest::Get(Url("/time?which=after"), 15s)).Ok());
+    m_queue.Drain();
+    EXPECT_FALSE(called);
+    ASSERT_EQ(m_server.Requests().size(), 1u);
+    EXPECT_EQ(m_server.Requests()[0].query, "which=after");
+}
+
+TEST_F(HttpTests, PacedRetriesReachTheServerOncePerGap) {
+    Http http(m_queue);
+    HttpPacer pacer(30s);
+    std::optional<HttpResponse> first;
+    pacer.Send(http, HttpRequest::Get(Url("/time"), 15s),
+               [&](const HttpResponse& r) { first = r; });
+    DrainUntil([&] { return first.has_value(); });
+    // A storm of retries, each replacing the last: none goes before the gap has passed.
+    Http::Pending pending;
+    for (int i = 0; i < 50; ++i) {
+        pending.Cancel();
+        pending = pacer.Send(http, HttpRequest::Get(Url("/time"), 15s), {});
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(m_server.Requests().size(), 1u);
+    pending.Cancel();
+}
+
+TEST_F(HttpTests, DestroyingTheClientAbandonsARequestTheServerNeverAnswers) {
+    delve::testing::SilentServer silent;
+    bool called = false;
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration destroying{};
+    std::optional<Http> http;
+    http.emplace(m_queue);
+    http->Send(HttpRequest::Get(silent.BaseUrl() + "/time", 30s),
+               [&](const HttpResponse&) { called = true; });
+    ASSERT_TRUE(silent.WaitForConnections(1, 10s)) << "the request never arrived";
+    const auto before = std::chrono::steady_clock::now();
+    http.reset();
+    destroying = std::chrono::steady_clock::now() - before;
+    m_queue.Drain();
+    EXPECT_FALSE(called);
+    // Nowhere near the request's 30 s time-out (the benchmark measures the real figure).
+    EXPECT_LT(destroying, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+}
+
+TEST_F(HttpTests, WithRealRequestsOffNothingIsSent) {
+    Http http(m_queue);
+    Http::SetRealRequestsAllowed(false);
+    const HttpResponse queued = SendAndWait(http, HttpRequest::Get(Url("/time"), 5s));
+    const HttpResponse blocking = Http::SendSync(HttpRequest::Get(Url("/time"), 5s));
+    Http::SetRealRequestsAllowed(true);
+    for (const HttpResponse& r : {queued, blocking}) {
+        EXPECT_EQ(r.outcome, HttpOutcome::NetworkError);
+        EXPECT_EQ(r.error, "HTTP: this run makes no network requests");
+    }
+    EXPECT_TRUE(m_server.Requests().empty());
+    EXPECT_TRUE(SendAndWait(http, HttpRequest::Get(Url("/time"), 5s)).Ok()) << "on again";
 }
 
 TEST_F(HttpTests, TooLongAnswersAreCutOff) {

@@ -9,6 +9,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
+#include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
 #include "tests/support/TempFolder.h"
@@ -184,6 +185,80 @@ TEST(RemoteConfigLocal, ValuesFileProblems) {
         EXPECT_EQ(service.LastFetchStatus(), FetchStatus::Failure) << text;
         EXPECT_TRUE(log.Contains("Remote config values file is not usable")) << text;
     }
+}
+
+TEST(RemoteConfigLocal, AValuesFileOverTheSizeLimitIsRefusedWithAWarning) {
+    testing::TempFolder folder;
+    RemoteConfigLocal service;
+    // A valid values file, one byte too large: a long string value.
+    const std::string prefix = R"({"k": ")";
+    const std::string suffix = R"("})";
+    const std::size_t fill =
+        RemoteConfigLocal::kMaxValuesFileBytes + 1 - prefix.size() - suffix.size();
+    app::Files::WriteAtomic(folder / "big.json", prefix + std::string(fill, 'x') + suffix);
+    service.ServeFile(folder / "big.json");
+    {
+        io::LogCapture log;
+        service.FetchAsync(0s);
+        service.WaitForFetches();
+        EXPECT_EQ(service.LastFetchStatus(), FetchStatus::Failure);
+        EXPECT_TRUE(log.Contains("Remote config values file is refused")) << "never in silence";
+    }
+    // At the limit it is served.
+    app::Files::WriteAtomic(folder / "big.json", prefix + std::string(fill - 1, 'x') + suffix);
+    service.FetchAsync(0s);
+    service.WaitForFetches();
+    EXPECT_EQ(service.LastFetchStatus(), FetchStatus::Success);
+    service.ActivateFetched();
+    EXPECT_EQ(service.GetValue("k").size(), fill - 1);
+}
+
+TEST(RemoteConfigLocal, ValuesNestAsDeepAsTheGameReadsThem) {
+    testing::TempFolder folder;
+    RemoteConfigLocal service;
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const int limit = RemoteConfig::kValueDepthLimit;
+
+    app::Files::WriteAtomic(folder / "deep.json", "{\"k\": " + nested(limit) + "}");
+    service.ServeFile(folder / "deep.json");
+    service.FetchAsync(0s);
+    service.WaitForFetches();
+    ASSERT_EQ(service.LastFetchStatus(), FetchStatus::Success);
+    service.ActivateFetched();
+    EXPECT_EQ(service.GetValue("k"), nested(limit));
+    io::JsonParseOptions reader;
+    reader.maxDepth = limit;
+    EXPECT_TRUE(io::ParseJson(service.GetValue("k"), reader).ok);
+
+    app::Files::WriteAtomic(folder / "deep.json", "{\"k\": " + nested(limit + 1) + "}");
+    io::LogCapture log;
+    service.FetchAsync(0s);
+    service.WaitForFetches();
+    EXPECT_EQ(service.LastFetchStatus(), FetchStatus::Failure);
+    EXPECT_TRUE(log.Contains("Remote config values file is not usable"));
+}
+
+TEST(RemoteConfigLocal, OnlyAFetchOnItsWayIsWaitedForInRealTime) {
+    RemoteConfigLocal service;
+    service.SetOutcome(RemoteConfigLocal::Outcome::Hold);
+    FetchTask held = service.FetchAsync(0s);
+    // Held: nothing is on its way, so the wait ends at once instead of after its limit.
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(held.WaitForCompletion(30s));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+
+    // Released: the answer is on its way and the wait takes it.
+    service.ReleaseHeld(true);
+    EXPECT_TRUE(held.WaitForCompletion(30s));
+    EXPECT_EQ(service.LastFetchStatus(), FetchStatus::Success);
+
+    // A limit counts from the fetch's start: one long past ends the wait at once.
+    FetchTask late = service.FetchAsync(0s);
+    std::this_thread::sleep_for(5ms);
+    service.ReleaseHeld(false);
+    service.WaitForFetches();
+    EXPECT_TRUE(late.WaitForCompletion(1ms));
+    EXPECT_FALSE(FetchTask().WaitForCompletion(1ms)) << "an invalid task never completes";
 }
 
 TEST(RemoteConfigLocal, DataFolderFileIsResolvedAtEveryFetch) {

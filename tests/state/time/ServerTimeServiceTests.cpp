@@ -94,6 +94,13 @@ protected:
     void SetUp() override {
         SetReachability(InternetReachability::ReachableViaLocalAreaNetwork);
         ServerTimeService::SetBaseUrl(server.BaseUrl());
+        // Real time is the engine's: the retries of these tests are paced on stepped time.
+        ServerTimeService::SetPacerClock([] { return EngineRealTime(); });
+    }
+    static std::chrono::steady_clock::time_point EngineRealTime() {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(engine::Clock::Current().RealtimeSeconds())));
     }
     void TearDown() override {
         for (auto& s : subscriptions) s.Dispose();
@@ -386,6 +393,59 @@ TEST_F(ServerTimeServiceTest, ANewRequestDropsTheOneStillOnItsWay) {
     WaitUntil([] { return false; }, 300ms);
     EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
     EXPECT_EQ(ServerTimeService::ServerTimes().Value().localOffset, 0);
+}
+
+TEST_F(ServerTimeServiceTest, RetriesWaitInRealTimeAsWellAsInGameTime) {
+    ServerTimeService::SetPacerClock({});  // the machine's own clock
+    StartServices();                       // every answer is an error
+    StepTo(1.0);
+    SettleRequests(1);
+    // Five cycles of game time in a fraction of a real second: no retry yet.
+    StepTo(151.0);
+    WaitUntil([] { return false; }, 200ms);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(ServerTimeServiceTest, ASimulatedTimeServerAnswersWithTheDeviceClockAndSendsNothing) {
+    ServerTimeService::SimulateTimeServer(true);
+    RecordIsSynced();
+    StartServices();
+    Clock().SetUtcNowTicks(ManualClockStart() + 5 * kSecond);
+    StepTo(1.0);
+    // Asked at the first connectivity value, answered on the next frame, like a fast server.
+    EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
+    engine.Step(0.0);
+    EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::Synced);
+    EXPECT_EQ(ServerTimeService::ServerTimes().Value().utcTime, Device());
+    EXPECT_EQ(ServerTimeService::ServerTimes().Value().localOffset, 0);
+
+    Resume();
+    engine.Step(0.0);
+    EXPECT_EQ(synced_, (std::vector<bool>{false, true, false, true}));
+    // Offline, nothing is asked, simulated or not.
+    SetReachability(InternetReachability::NotReachable);
+    StepTo(3.0);  // the poll has seen it
+    Resume();
+    StepTo(100.0);
+    EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
+    WaitUntil([] { return false; }, 100ms);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(ServerTimeServiceTest, ShutDownDropsTheRequestOnItsWayAndAsksNoMore) {
+    // A good answer, but only after a second: it comes after the shut-down and is not taken.
+    server.AnswerAlways({std::to_string(ManualClockStart() + 100 * kSecond), 200, 1000ms});
+    StartServices();
+    StepTo(1.0);
+    ASSERT_TRUE(WaitUntil([&] { return server.Arrived() == 1; }));
+    const auto before = std::chrono::steady_clock::now();
+    ServerTimeService::ShutDown();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 900ms) << "waited for the answer";
+    StepTo(95.0);
+    WaitUntil([] { return false; }, 1300ms);
+    EXPECT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
+    EXPECT_EQ(ServerTimeService::ServerTimes().Value().localOffset, 0);
+    EXPECT_EQ(server.Arrived(), 1);
 }
 
 }  // namespace
