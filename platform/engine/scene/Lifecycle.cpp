@@ -34,7 +34,18 @@ constexpr int kDestroyRounds = 8;
 
 }  // namespace
 
-Lifecycle::Lifecycle(Engine& engine) : m_engine(engine) {}
+void Lifecycle::StructureChanged() {
+    ++GameObject::s_structureVersion;
+}
+
+void Lifecycle::ChildrenChanged(GameObject* parent) {
+    if (parent != nullptr) ++parent->m_childrenVersion;
+}
+
+Lifecycle::Lifecycle(Engine& engine)
+    : m_engine(engine),
+      m_update(&Behaviour::m_updateSlot),
+      m_lateUpdate(&Behaviour::m_lateUpdateSlot) {}
 
 Lifecycle::~Lifecycle() = default;
 
@@ -48,6 +59,7 @@ GameObject& Lifecycle::CreateObject(std::string name, GameObject* parent,
         object.m_scene = parent->m_scene;
         object.m_activeInHierarchy = parent->m_activeInHierarchy;
         parent->m_children.push_back(std::move(owned));
+        ChildrenChanged(parent);
     } else {
         Scene& scene = m_engine.Scenes().activeScene();
         object.m_scene = &scene;
@@ -65,6 +77,8 @@ void Lifecycle::AttachComponent(GameObject& object, std::unique_ptr<Component> c
     Component& c = *component;
     c.m_gameObject = &object;
     object.m_components.push_back(std::move(component));
+    StructureChanged();
+    ChildrenChanged(object.m_parent);
     if (object.m_activeInHierarchy) ActivateComponent(c);
 }
 
@@ -105,6 +119,7 @@ void Lifecycle::DisableBehaviour(Behaviour& b) {
 void Lifecycle::SetEnabled(Behaviour& b, bool enabled) {
     if (b.m_enabled == enabled) return;
     b.m_enabled = enabled;
+    StructureChanged();
     if (b.m_gameObject == nullptr) return;
     if (enabled) {
         // A behaviour not yet awoken is enabled by its own activation, which is on its way.
@@ -120,6 +135,7 @@ void Lifecycle::SetEnabled(Behaviour& b, bool enabled) {
 void Lifecycle::SetActive(GameObject& object, bool active) {
     if (object.m_activeSelf == active) return;
     object.m_activeSelf = active;
+    ChildrenChanged(object.m_parent);
     RefreshActivation(object);
 }
 
@@ -209,6 +225,9 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPosi
 
     std::unique_ptr<GameObject> owned = Detach(object);
     if (!owned) return;
+    StructureChanged();
+    ChildrenChanged(object.m_parent);
+    ChildrenChanged(parent);
     if (parent != nullptr) {
         object.m_parent = parent;
         parent->m_children.push_back(std::move(owned));
@@ -240,6 +259,7 @@ void Lifecycle::SetSiblingIndex(GameObject& object, int index) {
     std::unique_ptr<GameObject> owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+    ChildrenChanged(object.m_parent);
 }
 
 void Lifecycle::DontDestroyOnLoad(GameObject& object) {
@@ -291,6 +311,8 @@ void Lifecycle::DestroyComponent(Component& c) {
     if (it == owner.m_components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     owner.m_components.erase(it);
+    StructureChanged();
+    ChildrenChanged(owner.m_parent);
     owned.reset();
 }
 
@@ -332,6 +354,8 @@ void Lifecycle::DestroyObject(GameObject& object) {
         if (!ranHooks) break;
     }
     std::unique_ptr<GameObject> owned = Detach(object);
+    StructureChanged();
+    ChildrenChanged(object.m_parent);
     owned.reset();
 }
 
@@ -392,9 +416,9 @@ void Lifecycle::RunStartPass() {
 
 void Lifecycle::RunUpdatePass() {
     ++m_iterating;
-    const std::size_t n = m_behaviours.size();
+    const std::size_t n = m_update.list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
+        Behaviour* b = m_update.list[i];
         if (b != nullptr && b->m_started) Guarded("Update", b->m_gameObject, [b] { b->Update(); });
     }
     --m_iterating;
@@ -403,9 +427,9 @@ void Lifecycle::RunUpdatePass() {
 
 void Lifecycle::RunLateUpdatePass() {
     ++m_iterating;
-    const std::size_t n = m_behaviours.size();
+    const std::size_t n = m_lateUpdate.list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
+        Behaviour* b = m_lateUpdate.list[i];
         if (b != nullptr && b->m_started) {
             Guarded("LateUpdate", b->m_gameObject, [b] { b->LateUpdate(); });
         }
@@ -424,37 +448,65 @@ void Lifecycle::ProcessDestroyQueue() {
     }
 }
 
-std::size_t Lifecycle::activeBehaviourCount() const {
-    return m_behaviours.size() - m_tombstones;
-}
-
 void Lifecycle::Forget(Behaviour& b) {
     Unregister(b);
 }
 
+void Lifecycle::LeavePass(Behaviour& b, bool late) {
+    if (late) {
+        b.m_hasLateUpdate = false;
+        Leave(m_lateUpdate, b);
+    } else {
+        b.m_hasUpdate = false;
+        Leave(m_update, b);
+    }
+}
+
+void Lifecycle::Join(Pass& pass, Behaviour& b) {
+    if (b.*pass.slot >= 0) return;
+    b.*pass.slot = static_cast<long>(pass.list.size());
+    pass.list.push_back(&b);
+}
+
+void Lifecycle::Leave(Pass& pass, Behaviour& b) {
+    if (b.*pass.slot < 0) return;
+    pass.list[static_cast<std::size_t>(b.*pass.slot)] = nullptr;
+    b.*pass.slot = -1;
+    ++pass.gaps;
+}
+
+void Lifecycle::Close(Pass& pass) {
+    if (pass.gaps == 0) return;
+    std::size_t w = 0;
+    for (Behaviour* b : pass.list) {
+        if (b == nullptr) continue;
+        b->*pass.slot = static_cast<long>(w);
+        pass.list[w++] = b;
+    }
+    pass.list.resize(w);
+    pass.gaps = 0;
+}
+
 void Lifecycle::Register(Behaviour& b) {
-    if (b.m_updateIndex >= 0) return;
-    b.m_updateIndex = static_cast<long>(m_behaviours.size());
-    m_behaviours.push_back(&b);
+    if (b.m_registered) return;
+    b.m_registered = true;
+    ++m_registered;
+    if (b.m_hasUpdate) Join(m_update, b);
+    if (b.m_hasLateUpdate) Join(m_lateUpdate, b);
 }
 
 void Lifecycle::Unregister(Behaviour& b) {
-    if (b.m_updateIndex < 0) return;
-    m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = nullptr;
-    b.m_updateIndex = -1;
-    ++m_tombstones;
+    if (!b.m_registered) return;
+    b.m_registered = false;
+    --m_registered;
+    Leave(m_update, b);
+    Leave(m_lateUpdate, b);
 }
 
 void Lifecycle::Compact() {
-    if (m_iterating > 0 || m_tombstones == 0) return;
-    std::size_t w = 0;
-    for (Behaviour* b : m_behaviours) {
-        if (b == nullptr) continue;
-        b->m_updateIndex = static_cast<long>(w);
-        m_behaviours[w++] = b;
-    }
-    m_behaviours.resize(w);
-    m_tombstones = 0;
+    if (m_iterating > 0) return;
+    Close(m_update);
+    Close(m_lateUpdate);
 }
 
 }  // namespace delve::engine

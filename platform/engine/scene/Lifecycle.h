@@ -53,12 +53,30 @@ public:
     void RunLateUpdatePass();
     void ProcessDestroyQueue();
 
-    // Behaviours currently in the update list.
-    [[nodiscard]] std::size_t activeBehaviourCount() const;
+    // Behaviours currently active and enabled.
+    [[nodiscard]] std::size_t activeBehaviourCount() const { return m_registered; }
     // Called by a Behaviour that is deleted while still listed.
     void Forget(Behaviour& behaviour);
+    // Called by the base Update (late: LateUpdate) of a behaviour that does not override it: it
+    // leaves that pass for good.
+    void LeavePass(Behaviour& behaviour, bool late);
 
 private:
+    // The behaviours one per-frame pass calls, in the order they were enabled; a leaving one
+    // leaves a gap, closed when no pass is running.
+    struct Pass {
+        explicit Pass(long Behaviour::*s) : slot(s) {}
+        std::vector<Behaviour*> list;
+        std::size_t gaps = 0;
+        long Behaviour::*slot;
+    };
+    static void Join(Pass& pass, Behaviour& behaviour);
+    static void Leave(Pass& pass, Behaviour& behaviour);
+    static void Close(Pass& pass);
+
+    // Version bumps read by caches of hierarchy lookups (see GameObject::structureVersion).
+    static void StructureChanged();
+    static void ChildrenChanged(GameObject* parent);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     static void MarkSubtree(GameObject& object, bool active, std::vector<GameObject*>& changed);
     bool MarkActivation(GameObject& object, std::vector<GameObject*>& changed);
@@ -77,8 +95,9 @@ private:
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
     Engine& m_engine;
-    std::vector<Behaviour*> m_behaviours;
-    std::size_t m_tombstones = 0;
+    Pass m_update;
+    Pass m_lateUpdate;
+    std::size_t m_registered = 0;
     int m_iterating = 0;
     std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<Ref<Object>> m_destroyQueue;
