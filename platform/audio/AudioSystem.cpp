@@ -82,13 +82,29 @@ void AudioSystem::SetListenerVolume(float volume) {
 void AudioSystem::Add(AudioSource& source) {
     if (source.m_system == this) return;
     source.m_system = this;
+    source.m_joinOrder = ++m_joined;
     m_sources.push_back(&source);
+    StateChanged(source);
 }
 
 void AudioSystem::Remove(AudioSource& source) {
     if (source.m_system != this) return;
     source.m_system = nullptr;
     std::erase(m_sources, &source);
+    std::erase(m_playing, &source);
+}
+
+void AudioSystem::StateChanged(AudioSource& source) {
+    if (source.m_system != this) return;
+    const auto at = std::lower_bound(
+        m_playing.begin(), m_playing.end(), source.m_joinOrder,
+        [](const AudioSource* s, std::uint64_t order) { return s->m_joinOrder < order; });
+    const bool listed = at != m_playing.end() && *at == &source;
+    if (source.isPlaying() && !listed) {
+        m_playing.insert(at, &source);
+    } else if (!source.isPlaying() && listed) {
+        m_playing.erase(at);
+    }
 }
 
 float AudioSystem::GainOf(const AudioSource& source) const {
@@ -122,17 +138,19 @@ void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspT
 void AudioSystem::Advance() {
     const double dt = m_engine.frameTime().unscaledDeltaTime;
     // The output only listens, so the list does not change while it runs.
-    for (AudioSource* source : m_sources) {
+    bool ended = false;
+    for (AudioSource* source : m_playing) {
         double endOffset = 0.0;
         if (source->Advance(dt, endOffset)) {
             source->m_state = AudioSourceState::Stopped;
             Report(AudioVoiceEvent::Ended, *source, m_dspTime + endOffset);
             source->m_position = 0.0;
+            ended = true;
         }
     }
+    if (ended) std::erase_if(m_playing, [](const AudioSource* s) { return !s->isPlaying(); });
     m_dspTime += dt;
-    for (AudioSource* source : m_sources) {
-        if (!source->isPlaying()) continue;
+    for (AudioSource* source : m_playing) {
         const float gain = GainOf(*source);
         if (gain != source->m_heardGain || source->pitch() != source->m_heardPitch ||
             source->panStereo() != source->m_heardPan) {

@@ -106,7 +106,14 @@ private:
     void ApplySettings(audio::AudioSource& source) const;
     void FindListener();
     void TrySteal(engine::GameObject* parent);
-    void UpdateVoice(const std::shared_ptr<AudioObject>& voice, float dt);
+    void UpdateVoice(AudioObject& voice, float dt);
+
+    // Every voice was Stopped at the end of the last frame pass and no request came since.
+    bool m_quiet = false;
+    // The frame pass's view of the voices, and voices retired while it runs.
+    std::vector<AudioObject*> m_pass;
+    std::vector<std::shared_ptr<AudioObject>> m_retired;
+    bool m_inPass = false;
 };
 
 }  // namespace delve
