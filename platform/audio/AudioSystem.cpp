@@ -57,7 +57,10 @@ AudioSystem::AudioSystem(Engine& engine, AudioOutput* output)
 }
 
 AudioSystem::~AudioSystem() {
-    for (AudioSource* source : m_sources) source->m_system = nullptr;
+    for (AudioSource* source : m_sources) {
+        source->m_system = nullptr;
+        source->m_listed = false;
+    }
     m_sources.clear();
     if (Engine::TryCurrent() == &m_engine) m_engine.RemoveFrameHook(m_hook);
     g_current = nullptr;
@@ -83,6 +86,7 @@ void AudioSystem::Add(AudioSource& source) {
     if (source.m_system == this) return;
     source.m_system = this;
     source.m_joinOrder = ++m_joined;
+    source.m_listed = false;
     m_sources.push_back(&source);
     StateChanged(source);
 }
@@ -91,20 +95,19 @@ void AudioSystem::Remove(AudioSource& source) {
     if (source.m_system != this) return;
     source.m_system = nullptr;
     std::erase(m_sources, &source);
-    std::erase(m_playing, &source);
+    if (source.m_listed) std::erase(m_playing, &source);
+    source.m_listed = false;
 }
 
+// A source that stops stays listed until the next frame pass, so that stopping and starting again
+// (a voice taken for a new play) costs nothing here.
 void AudioSystem::StateChanged(AudioSource& source) {
-    if (source.m_system != this) return;
-    const auto at = std::lower_bound(
-        m_playing.begin(), m_playing.end(), source.m_joinOrder,
-        [](const AudioSource* s, std::uint64_t order) { return s->m_joinOrder < order; });
-    const bool listed = at != m_playing.end() && *at == &source;
-    if (source.isPlaying() && !listed) {
-        m_playing.insert(at, &source);
-    } else if (!source.isPlaying() && listed) {
-        m_playing.erase(at);
+    if (source.m_system != this || source.m_listed || !source.isPlaying()) return;
+    if (!m_playing.empty() && m_playing.back()->m_joinOrder > source.m_joinOrder) {
+        m_playingUnordered = true;
     }
+    m_playing.push_back(&source);
+    source.m_listed = true;
 }
 
 float AudioSystem::GainOf(const AudioSource& source) const {
@@ -137,18 +140,27 @@ void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspT
 
 void AudioSystem::Advance() {
     const double dt = m_engine.frameTime().unscaledDeltaTime;
-    // The output only listens, so the list does not change while it runs.
-    bool ended = false;
+    if (m_playingUnordered) {
+        std::sort(m_playing.begin(), m_playing.end(),
+                  [](const AudioSource* a, const AudioSource* b) {
+                      return a->m_joinOrder < b->m_joinOrder;
+                  });
+        m_playingUnordered = false;
+    }
+    // The output only listens, so the lists do not change while it runs.
     for (AudioSource* source : m_playing) {
         double endOffset = 0.0;
         if (source->Advance(dt, endOffset)) {
             source->m_state = AudioSourceState::Stopped;
             Report(AudioVoiceEvent::Ended, *source, m_dspTime + endOffset);
             source->m_position = 0.0;
-            ended = true;
         }
     }
-    if (ended) std::erase_if(m_playing, [](const AudioSource* s) { return !s->isPlaying(); });
+    std::erase_if(m_playing, [](AudioSource* s) {
+        if (s->isPlaying()) return false;
+        s->m_listed = false;
+        return true;
+    });
     m_dspTime += dt;
     for (AudioSource* source : m_playing) {
         const float gain = GainOf(*source);

@@ -75,9 +75,11 @@ private:
     double m_dspTime = 0.0;
     float m_listenerVolume = 1.0f;
     std::vector<AudioSource*> m_sources;
-    // The playing sources, in the order they joined the system: only they advance and are
-    // heard, so a frame with every source silent does nothing for them.
+    // The playing sources (and those stopped since the last frame), put in the order they joined
+    // the system before each frame pass: only they advance and are heard, so a frame with every
+    // source silent does nothing for them.
     std::vector<AudioSource*> m_playing;
+    bool m_playingUnordered = false;
     std::uint64_t m_joined = 0;
 };
 

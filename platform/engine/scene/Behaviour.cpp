@@ -16,9 +16,9 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), m_enabled(other
 Behaviour::~Behaviour() {
     // The engine unlists and stops a behaviour before it destroys it; this covers deletion
     // without the hooks (a scene torn down as a whole).
-    if (!m_registered && m_routines.empty()) return;
+    if (m_updateIndex < 0 && m_routines.empty()) return;
     if (Engine* engine = Engine::TryCurrent()) {
-        if (m_registered) engine->lifecycle().Forget(*this);
+        if (m_updateIndex >= 0) engine->lifecycle().Forget(*this);
         if (!m_routines.empty()) engine->routines().StopAll(*this);
     }
 }

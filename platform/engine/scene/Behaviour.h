@@ -63,12 +63,12 @@ private:
     bool m_activeAndEnabled = false;
     bool m_started = false;
     bool m_startQueued = false;
-    // Listed by the engine while active and enabled.
-    bool m_registered = false;
     // Cleared when the base hook ran: the behaviour has no work in that pass.
     bool m_hasUpdate = true;
     bool m_hasLateUpdate = true;
-    // Positions in the engine's Update and LateUpdate lists, or -1.
+    // Position in the engine's list of active and enabled behaviours, and in the lists its
+    // Update and LateUpdate passes walk, or -1.
+    long m_updateIndex = -1;
     long m_updateSlot = -1;
     long m_lateUpdateSlot = -1;
     std::vector<detail::RoutineState*> m_routines;

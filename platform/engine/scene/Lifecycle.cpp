@@ -42,10 +42,7 @@ void Lifecycle::ChildrenChanged(GameObject* parent) {
     if (parent != nullptr) ++parent->m_childrenVersion;
 }
 
-Lifecycle::Lifecycle(Engine& engine)
-    : m_engine(engine),
-      m_update(&Behaviour::m_updateSlot),
-      m_lateUpdate(&Behaviour::m_lateUpdateSlot) {}
+Lifecycle::Lifecycle(Engine& engine) : m_engine(engine) {}
 
 Lifecycle::~Lifecycle() = default;
 
@@ -415,23 +412,25 @@ void Lifecycle::RunStartPass() {
 }
 
 void Lifecycle::RunUpdatePass() {
-    ++m_iterating;
-    const std::size_t n = m_update.list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_update.list[i];
-        if (b != nullptr && b->m_started) Guarded("Update", b->m_gameObject, [b] { b->Update(); });
-    }
-    --m_iterating;
-    Compact();
+    RunPass(m_updateList, false);
 }
 
 void Lifecycle::RunLateUpdatePass() {
+    RunPass(m_lateUpdateList, true);
+}
+
+// Behaviours that join during a pass wait for the next one; those that leave are skipped.
+void Lifecycle::RunPass(std::vector<Behaviour*>& list, bool late) {
+    if (m_passListsStale) MakePassLists();
     ++m_iterating;
-    const std::size_t n = m_lateUpdate.list.size();
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_lateUpdate.list[i];
-        if (b != nullptr && b->m_started) {
+        Behaviour* b = list[i];
+        if (b == nullptr || !b->m_started) continue;
+        if (late) {
             Guarded("LateUpdate", b->m_gameObject, [b] { b->LateUpdate(); });
+        } else {
+            Guarded("Update", b->m_gameObject, [b] { b->Update(); });
         }
     }
     --m_iterating;
@@ -453,60 +452,69 @@ void Lifecycle::Forget(Behaviour& b) {
 }
 
 void Lifecycle::LeavePass(Behaviour& b, bool late) {
-    if (late) {
-        b.m_hasLateUpdate = false;
-        Leave(m_lateUpdate, b);
-    } else {
-        b.m_hasUpdate = false;
-        Leave(m_update, b);
-    }
-}
-
-void Lifecycle::Join(Pass& pass, Behaviour& b) {
-    if (b.*pass.slot >= 0) return;
-    b.*pass.slot = static_cast<long>(pass.list.size());
-    pass.list.push_back(&b);
-}
-
-void Lifecycle::Leave(Pass& pass, Behaviour& b) {
-    if (b.*pass.slot < 0) return;
-    pass.list[static_cast<std::size_t>(b.*pass.slot)] = nullptr;
-    b.*pass.slot = -1;
-    ++pass.gaps;
-}
-
-void Lifecycle::Close(Pass& pass) {
-    if (pass.gaps == 0) return;
-    std::size_t w = 0;
-    for (Behaviour* b : pass.list) {
-        if (b == nullptr) continue;
-        b->*pass.slot = static_cast<long>(w);
-        pass.list[w++] = b;
-    }
-    pass.list.resize(w);
-    pass.gaps = 0;
+    bool& has = late ? b.m_hasLateUpdate : b.m_hasUpdate;
+    has = false;
+    if (b.m_updateIndex < 0) return;
+    Entry& e = m_behaviours[static_cast<std::size_t>(b.m_updateIndex)];
+    (late ? e.lateUpdate : e.update) = false;
+    long& slot = late ? b.m_lateUpdateSlot : b.m_updateSlot;
+    if (slot >= 0)
+        (late ? m_lateUpdateList : m_updateList)[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    m_passListsStale = true;
 }
 
 void Lifecycle::Register(Behaviour& b) {
-    if (b.m_registered) return;
-    b.m_registered = true;
-    ++m_registered;
-    if (b.m_hasUpdate) Join(m_update, b);
-    if (b.m_hasLateUpdate) Join(m_lateUpdate, b);
+    if (b.m_updateIndex >= 0) return;
+    b.m_updateIndex = static_cast<long>(m_behaviours.size());
+    m_behaviours.push_back(Entry{&b, b.m_hasUpdate, b.m_hasLateUpdate});
+    m_passListsStale = true;
 }
 
 void Lifecycle::Unregister(Behaviour& b) {
-    if (!b.m_registered) return;
-    b.m_registered = false;
-    --m_registered;
-    Leave(m_update, b);
-    Leave(m_lateUpdate, b);
+    if (b.m_updateIndex < 0) return;
+    m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = Entry{nullptr, false, false};
+    b.m_updateIndex = -1;
+    ++m_gaps;
+    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
+    if (b.m_lateUpdateSlot >= 0) {
+        m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = nullptr;
+    }
+    b.m_updateSlot = b.m_lateUpdateSlot = -1;
+    m_passListsStale = true;
+    // Between passes, a list that is mostly gaps is closed at once, so that behaviours made and
+    // ended between frames do not make it grow.
+    if (m_iterating == 0 && m_gaps * 2 > m_behaviours.size()) CloseGaps();
 }
 
 void Lifecycle::Compact() {
-    if (m_iterating > 0) return;
-    Close(m_update);
-    Close(m_lateUpdate);
+    if (m_iterating == 0) CloseGaps();
+}
+
+void Lifecycle::CloseGaps() {
+    if (m_gaps == 0) return;
+    std::size_t w = 0;
+    for (const Entry& e : m_behaviours) {
+        if (e.behaviour == nullptr) continue;
+        e.behaviour->m_updateIndex = static_cast<long>(w);
+        m_behaviours[w++] = e;
+    }
+    m_behaviours.resize(w);
+    m_gaps = 0;
+}
+
+void Lifecycle::MakePassLists() {
+    m_updateList.clear();
+    m_lateUpdateList.clear();
+    for (const Entry& e : m_behaviours) {
+        if (e.behaviour == nullptr) continue;
+        Behaviour& b = *e.behaviour;
+        b.m_updateSlot = e.update ? static_cast<long>(m_updateList.size()) : -1;
+        if (e.update) m_updateList.push_back(&b);
+        b.m_lateUpdateSlot = e.lateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
+        if (e.lateUpdate) m_lateUpdateList.push_back(&b);
+    }
+    m_passListsStale = false;
 }
 
 }  // namespace delve::engine

@@ -54,7 +54,7 @@ public:
     void ProcessDestroyQueue();
 
     // Behaviours currently active and enabled.
-    [[nodiscard]] std::size_t activeBehaviourCount() const { return m_registered; }
+    [[nodiscard]] std::size_t activeBehaviourCount() const { return m_behaviours.size() - m_gaps; }
     // Called by a Behaviour that is deleted while still listed.
     void Forget(Behaviour& behaviour);
     // Called by the base Update (late: LateUpdate) of a behaviour that does not override it: it
@@ -62,17 +62,17 @@ public:
     void LeavePass(Behaviour& behaviour, bool late);
 
 private:
-    // The behaviours one per-frame pass calls, in the order they were enabled; a leaving one
-    // leaves a gap, closed when no pass is running.
-    struct Pass {
-        explicit Pass(long Behaviour::*s) : slot(s) {}
-        std::vector<Behaviour*> list;
-        std::size_t gaps = 0;
-        long Behaviour::*slot;
+    // A listed behaviour and the per-frame passes that call it. The passes walk lists of their
+    // own, made from these entries when they changed, so that behaviours without work in a pass
+    // are not even looked at. Leaving the list leaves a gap, closed when no pass is running.
+    struct Entry {
+        Behaviour* behaviour;
+        bool update;
+        bool lateUpdate;
     };
-    static void Join(Pass& pass, Behaviour& behaviour);
-    static void Leave(Pass& pass, Behaviour& behaviour);
-    static void Close(Pass& pass);
+    void CloseGaps();
+    void MakePassLists();
+    void RunPass(std::vector<Behaviour*>& list, bool late);
 
     // Version bumps read by caches of hierarchy lookups (see GameObject::structureVersion).
     static void StructureChanged();
@@ -95,9 +95,11 @@ private:
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
     Engine& m_engine;
-    Pass m_update;
-    Pass m_lateUpdate;
-    std::size_t m_registered = 0;
+    std::vector<Entry> m_behaviours;
+    std::size_t m_gaps = 0;
+    std::vector<Behaviour*> m_updateList;
+    std::vector<Behaviour*> m_lateUpdateList;
+    bool m_passListsStale = false;
     int m_iterating = 0;
     std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<Ref<Object>> m_destroyQueue;
