@@ -93,7 +93,7 @@ void AudioPlayerComponent::CreateVoices() {
         voice->sceneObject = &object;
         voice->audioSource = &source;
         voice->audioState = State::Waiting;
-        m_quiet = false;
+        m_resting = false;
         object.SetActive(false);
         ApplySettings(source);
         m_instances.push_back(std::move(voice));
@@ -170,7 +170,7 @@ void AudioPlayerComponent::TrySteal(GameObject* parent) {
 }
 
 void AudioPlayerComponent::Play(GameObject* parent) {
-    m_quiet = false;
+    m_resting = false;
     if (!m_nextAudioObjectToPlay && !m_instances.empty()) TrySteal(parent);
     if (!m_nextAudioObjectToPlay) return;
     AudioObject& voice = *m_nextAudioObjectToPlay;
@@ -215,7 +215,7 @@ void AudioPlayerComponent::Play(GameObject* parent) {
 }
 
 void AudioPlayerComponent::Stop(GameObject* parent) {
-    m_quiet = false;
+    m_resting = false;
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() != parent) continue;
         AudioSource* source = voice->audioSource.Get();
@@ -237,7 +237,7 @@ void AudioPlayerComponent::StopAll() {
 }
 
 void AudioPlayerComponent::Pause(GameObject* parent) {
-    m_quiet = false;
+    m_resting = false;
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() != parent) continue;
         voice->audioState = State::Paused;
@@ -248,7 +248,7 @@ void AudioPlayerComponent::Pause(GameObject* parent) {
 // A resume ends the pause-all: it clears the marks and the flag, so the next call pauses again
 // and a voice marked long ago (since stopped, or taken by a new play) is never started again.
 void AudioPlayerComponent::PauseAll() {
-    m_quiet = false;
+    m_resting = false;
     if (!m_paused) {
         bool any = false;
         for (const auto& voice : m_instances) {
@@ -274,12 +274,14 @@ void AudioPlayerComponent::PauseAll() {
 }
 
 void AudioPlayerComponent::SetVolume(float volume) {
+    m_resting = false;
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() == nullptr) voice->setVolume = volume;
     }
 }
 
 void AudioPlayerComponent::SetPitch(float pitch) {
+    m_resting = false;
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() == nullptr) voice->setPitch = pitch;
     }
@@ -288,8 +290,10 @@ void AudioPlayerComponent::SetPitch(float pitch) {
 // --- frame pass --------------------------------------------------------------------------------
 
 void AudioPlayerComponent::Update() {
-    // A player whose voices have all been taken back has nothing to do until a request comes.
-    if (m_quiet) return;
+    // A player whose voices have all been taken back (or wait for a first play that a looping
+    // sound never had) has nothing to do until a request comes or what it hands its waiting
+    // voices changes.
+    if (m_resting && RestingWith() == m_restingWith) return;
     const float dt = engine::Time::deltaTime();
     // The voices as they are now, by plain pointer into a list kept from frame to frame: a hook
     // that a voice's update sets off (its object turned off) may start a play, which reorders the
@@ -302,8 +306,23 @@ void AudioPlayerComponent::Update() {
     }
     m_inPass = false;
     m_retired.clear();
-    m_quiet = std::all_of(m_instances.begin(), m_instances.end(),
-                          [](const auto& voice) { return voice->audioState == State::Stopped; });
+    m_resting = std::all_of(m_instances.begin(), m_instances.end(),
+                            [this](const auto& voice) { return AtRest(*voice); });
+    m_restingWith = RestingWith();
+}
+
+AudioPlayerComponent::Inputs AudioPlayerComponent::RestingWith() const {
+    return {m_parentPitch, m_positioning->panStereo, m_positioning->randomisePanStereo};
+}
+
+// A voice whose frame pass changes nothing while the player's inputs stay the same: one taken back,
+// or a looping voice of a player that keeps such voices waiting, which only gets its pitch and pan.
+bool AudioPlayerComponent::AtRest(const AudioObject& voice) const {
+    if (voice.audioState == State::Stopped) return true;
+    if (voice.audioState != State::Waiting || voice.parentObject.Get() != nullptr) return false;
+    const AudioSource* source = voice.audioSource.Get();
+    return source == nullptr ||
+           (source->loop() && !source->isPlaying() && !ReclaimsWaitingLoopingVoices());
 }
 
 void AudioPlayerComponent::UpdateVoice(AudioObject& voice, float dt) {

@@ -410,6 +410,28 @@ TEST_F(PlayerTest, ALoopingVoiceThatNeverPlayedKeepsWaiting) {
     EXPECT_EQ(simple.m_instances[1]->audioState, State::Stopped);
 }
 
+// Waiting voices of a looping player follow what the player hands them, also while it rests.
+TEST_F(PlayerTest, WaitingLoopingVoicesFollowPitchAndPanWhileThePlayerRests) {
+    AudioComponent& p =
+        Player(2, STEALINGBEHAVIOUR::JustFail, [](AudioComponent& c) { c.m_settings.loop = true; });
+    Step(5);
+    const audio::AudioSource& waiting = *p.m_instances[1]->audioSource;
+    ASSERT_EQ(p.m_instances[1]->audioState, State::Waiting);
+    EXPECT_EQ(waiting.pitch(), 1.0f);
+    p.m_parentPitch = 0.5f;
+    Step();
+    EXPECT_EQ(waiting.pitch(), 0.5f);
+    p.m_positioning->panStereo = -0.75f;
+    Step();
+    EXPECT_EQ(waiting.panStereo(), -0.75f);
+    p.SetPitch(2.0f);
+    Step();
+    EXPECT_EQ(waiting.pitch(), 1.0f);
+    // The first play starts at the pitch the voice was handed.
+    p.Play(nullptr);
+    EXPECT_EQ(heard().Records(AudioVoiceEvent::Started).at(0).pitch, 1.0f);
+}
+
 TEST_F(PlayerTest, PlayOnInitPlaysOnceWithoutParent) {
     Player(1, STEALINGBEHAVIOUR::JustFail,
            [](AudioComponent& c) { c.m_settings.playOnInit = true; });
