@@ -133,24 +133,28 @@ void AudioSource::Play() {
     }
     if (m_state == AudioSourceState::Playing) m_position = 0.0;
     m_state = AudioSourceState::Playing;
+    if (m_system != nullptr) m_system->StateChanged(*this);
     Report(AudioVoiceEvent::Started);
 }
 
 void AudioSource::Pause() {
     if (m_state != AudioSourceState::Playing) return;
     m_state = AudioSourceState::Paused;
+    if (m_system != nullptr) m_system->StateChanged(*this);
     Report(AudioVoiceEvent::Paused);
 }
 
 void AudioSource::UnPause() {
     if (m_state != AudioSourceState::Paused) return;
     m_state = AudioSourceState::Playing;
+    if (m_system != nullptr) m_system->StateChanged(*this);
     Report(AudioVoiceEvent::Resumed);
 }
 
 void AudioSource::Stop() {
     if (m_state == AudioSourceState::Stopped) return;
     m_state = AudioSourceState::Stopped;
+    if (m_system != nullptr) m_system->StateChanged(*this);
     Report(AudioVoiceEvent::Stopped);
     m_position = 0.0;
 }

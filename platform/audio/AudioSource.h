@@ -165,6 +165,10 @@ private:
     double m_position = 0.0;
 
     AudioSystem* m_system = nullptr;
+    // When it joined its system, which keeps its playing sources in that order.
+    std::uint64_t m_joinOrder = 0;
+    // In its system's list of playing sources.
+    bool m_listed = false;
     // What the output was last told is heard, to report changes once per frame.
     float m_heardGain = -1.0f;
     float m_heardPitch = 0.0f;

@@ -57,7 +57,10 @@ AudioSystem::AudioSystem(Engine& engine, AudioOutput* output)
 }
 
 AudioSystem::~AudioSystem() {
-    for (AudioSource* source : m_sources) source->m_system = nullptr;
+    for (AudioSource* source : m_sources) {
+        source->m_system = nullptr;
+        source->m_listed = false;
+    }
     m_sources.clear();
     if (Engine::TryCurrent() == &m_engine) m_engine.RemoveFrameHook(m_hook);
     g_current = nullptr;
@@ -82,13 +85,29 @@ void AudioSystem::SetListenerVolume(float volume) {
 void AudioSystem::Add(AudioSource& source) {
     if (source.m_system == this) return;
     source.m_system = this;
+    source.m_joinOrder = ++m_joined;
+    source.m_listed = false;
     m_sources.push_back(&source);
+    StateChanged(source);
 }
 
 void AudioSystem::Remove(AudioSource& source) {
     if (source.m_system != this) return;
     source.m_system = nullptr;
     std::erase(m_sources, &source);
+    if (source.m_listed) std::erase(m_playing, &source);
+    source.m_listed = false;
+}
+
+// A source that stops stays listed until the next frame pass, so that stopping and starting again
+// (a voice taken for a new play) costs nothing here.
+void AudioSystem::StateChanged(AudioSource& source) {
+    if (source.m_system != this || source.m_listed || !source.isPlaying()) return;
+    if (!m_playing.empty() && m_playing.back()->m_joinOrder > source.m_joinOrder) {
+        m_playingUnordered = true;
+    }
+    m_playing.push_back(&source);
+    source.m_listed = true;
 }
 
 float AudioSystem::GainOf(const AudioSource& source) const {
@@ -121,8 +140,15 @@ void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspT
 
 void AudioSystem::Advance() {
     const double dt = m_engine.frameTime().unscaledDeltaTime;
-    // The output only listens, so the list does not change while it runs.
-    for (AudioSource* source : m_sources) {
+    if (m_playingUnordered) {
+        std::sort(m_playing.begin(), m_playing.end(),
+                  [](const AudioSource* a, const AudioSource* b) {
+                      return a->m_joinOrder < b->m_joinOrder;
+                  });
+        m_playingUnordered = false;
+    }
+    // The output only listens, so the lists do not change while it runs.
+    for (AudioSource* source : m_playing) {
         double endOffset = 0.0;
         if (source->Advance(dt, endOffset)) {
             source->m_state = AudioSourceState::Stopped;
@@ -130,9 +156,13 @@ void AudioSystem::Advance() {
             source->m_position = 0.0;
         }
     }
+    std::erase_if(m_playing, [](AudioSource* s) {
+        if (s->isPlaying()) return false;
+        s->m_listed = false;
+        return true;
+    });
     m_dspTime += dt;
-    for (AudioSource* source : m_sources) {
-        if (!source->isPlaying()) continue;
+    for (AudioSource* source : m_playing) {
         const float gain = GainOf(*source);
         if (gain != source->m_heardGain || source->pitch() != source->m_heardPitch ||
             source->panStereo() != source->m_heardPan) {

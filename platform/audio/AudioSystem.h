@@ -13,6 +13,7 @@
 //   ... engine.Step(); ...  audio.headless()->Records()
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     friend class AudioSource;
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
+    // Called by a source whose state changed: keeps the list of playing sources.
+    void StateChanged(AudioSource& source);
     void Report(AudioVoiceEvent event, AudioSource& source, double dspTime);
     void Advance();
 
@@ -72,6 +75,12 @@ private:
     double m_dspTime = 0.0;
     float m_listenerVolume = 1.0f;
     std::vector<AudioSource*> m_sources;
+    // The playing sources (and those stopped since the last frame), put in the order they joined
+    // the system before each frame pass: only they advance and are heard, so a frame with every
+    // source silent does nothing for them.
+    std::vector<AudioSource*> m_playing;
+    bool m_playingUnordered = false;
+    std::uint64_t m_joined = 0;
 };
 
 }  // namespace delve::audio

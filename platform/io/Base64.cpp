@@ -58,30 +58,31 @@ std::optional<std::string> DecodeInto(std::string_view text, Bytes& out) {
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    // Sized once, then written in place: four characters for every three bytes or part of them.
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* at = out.data();
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t n =
             (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += kAlphabet[n & 63];
+        at[0] = kAlphabet[(n >> 18) & 63];
+        at[1] = kAlphabet[(n >> 12) & 63];
+        at[2] = kAlphabet[(n >> 6) & 63];
+        at[3] = kAlphabet[n & 63];
+        at += 4;
     }
+    // The padding is already there.
     const std::size_t rest = bytes.size() - i;
     if (rest == 1) {
         const std::uint32_t n = std::uint32_t{bytes[i]} << 16;
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += "==";
+        at[0] = kAlphabet[(n >> 18) & 63];
+        at[1] = kAlphabet[(n >> 12) & 63];
     } else if (rest == 2) {
         const std::uint32_t n =
             (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += '=';
+        at[0] = kAlphabet[(n >> 18) & 63];
+        at[1] = kAlphabet[(n >> 12) & 63];
+        at[2] = kAlphabet[(n >> 6) & 63];
     }
     return out;
 }

@@ -12,11 +12,13 @@ bool Graphic::Raycast(const engine::Vector2& screenPoint) const {
 }
 
 Canvas* Graphic::canvas() const {
+    if (const RectTransform* rt = rectTransform()) return rt->canvas();
     return Canvas::Of(gameObject());
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    if (m_rectTransform.valid()) return m_rectTransform.get();
+    return m_rectTransform.Set(GetComponent<RectTransform>());
 }
 
 }  // namespace delve::ui

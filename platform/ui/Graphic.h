@@ -6,6 +6,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Behaviour.h"
+#include "platform/ui/layout/CachedLookup.h"
 
 namespace delve::ui {
 
@@ -40,6 +41,7 @@ private:
     engine::Color m_color = engine::Color::white();
     engine::Color m_stateTint = engine::Color::white();
     bool m_raycastTarget = true;
+    mutable CachedLookup<RectTransform> m_rectTransform;
 };
 
 }  // namespace delve::ui

@@ -12,6 +12,7 @@ bool AudioNodeComponent::Adopt(engine::GameObject& child, engine::Behaviour& com
     if (m_childComponents.contains(key)) return false;
     m_childComponents.emplace(key, Child{&child, &component, &node, playable});
     m_hashKeys.push_back(key);
+    m_childrenJoined = true;
     if (!node.m_overrideParentOutput) node.m_output = m_output;
     if (!node.m_overrideParentPositioning) node.m_positioning = m_positioning;
     return true;
@@ -30,13 +31,19 @@ engine::Behaviour* AudioNodeComponent::ChildComponent(const engine::GameObject& 
 }
 
 void AudioNodeComponent::Update() {
-    m_realVolume = AudioLevels::Volume(m_volume, m_parentVolume, m_setVolume);
-    m_realPitch = AudioLevels::Pitch(m_pitch, m_parentPitch, m_setPitch);
-    for (const std::int64_t key : m_hashKeys) {
-        auto it = m_childComponents.find(key);
-        if (it == m_childComponents.end() || !it->second.component) continue;
-        it->second.node->m_parentVolume = m_realVolume;
-        it->second.node->m_parentPitch = m_realPitch;
+    const float volume = AudioLevels::Volume(m_volume, m_parentVolume, m_setVolume);
+    const float pitch = AudioLevels::Pitch(m_pitch, m_parentPitch, m_setPitch);
+    const bool changed = volume != m_realVolume || pitch != m_realPitch;
+    m_realVolume = volume;
+    m_realPitch = pitch;
+    // Only nodes write their children's parent values, so unchanged values need no writing.
+    if (!changed && !m_childrenJoined) return;
+    m_childrenJoined = false;
+    // Every child gets the same values, so the table is walked as it lies.
+    for (auto& [key, child] : m_childComponents) {
+        if (!child.component) continue;
+        child.node->m_parentVolume = m_realVolume;
+        child.node->m_parentPitch = m_realPitch;
     }
 }
 

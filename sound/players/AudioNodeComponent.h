@@ -2,8 +2,9 @@
 // An inner node of the sound tree (a group or a random player): it gathers the sound components of
 // its child objects as they register, lends them its mixer output and positioning record unless
 // they override them, and every frame combines its own volume and pitch with its parent's and the
-// user factor and writes the result down to its children (clamped: volume 0..1, pitch -3..3).
-// A change therefore reaches a child n levels down within n frames.
+// user factor and writes the result down to its children (clamped: volume 0..1, pitch -3..3)
+// when it differs from what it wrote last, or children joined since. A change therefore reaches a
+// child n levels down within n frames.
 
 #include <cstdint>
 #include <unordered_map>
@@ -65,6 +66,10 @@ protected:
                IPlayableAudioComponent* playable);
     // The frame pass.
     void Update() override;
+
+private:
+    // Children registered since the last frame pass, which have not been written to yet.
+    bool m_childrenJoined = false;
 };
 
 }  // namespace delve

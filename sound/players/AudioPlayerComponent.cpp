@@ -41,6 +41,10 @@ void AudioPlayerComponent::OnDisable() {
 
 void AudioPlayerComponent::OnDestroy() {
     UnregisterFromParents();
+    // The frame pass walks the voices by plain pointer: they stay alive until it is over.
+    if (m_inPass) {
+        for (auto& voice : m_instances) m_retired.push_back(std::move(voice));
+    }
     m_instances.clear();
     m_nextAudioObjectToPlay.reset();
 }
@@ -89,6 +93,7 @@ void AudioPlayerComponent::CreateVoices() {
         voice->sceneObject = &object;
         voice->audioSource = &source;
         voice->audioState = State::Waiting;
+        m_resting = false;
         object.SetActive(false);
         ApplySettings(source);
         m_instances.push_back(std::move(voice));
@@ -165,6 +170,7 @@ void AudioPlayerComponent::TrySteal(GameObject* parent) {
 }
 
 void AudioPlayerComponent::Play(GameObject* parent) {
+    m_resting = false;
     if (!m_nextAudioObjectToPlay && !m_instances.empty()) TrySteal(parent);
     if (!m_nextAudioObjectToPlay) return;
     AudioObject& voice = *m_nextAudioObjectToPlay;
@@ -209,6 +215,7 @@ void AudioPlayerComponent::Play(GameObject* parent) {
 }
 
 void AudioPlayerComponent::Stop(GameObject* parent) {
+    m_resting = false;
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() != parent) continue;
         AudioSource* source = voice->audioSource.Get();
@@ -230,6 +237,7 @@ void AudioPlayerComponent::StopAll() {
 }
 
 void AudioPlayerComponent::Pause(GameObject* parent) {
+    m_resting = false;
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() != parent) continue;
         voice->audioState = State::Paused;
@@ -240,6 +248,7 @@ void AudioPlayerComponent::Pause(GameObject* parent) {
 // A resume ends the pause-all: it clears the marks and the flag, so the next call pauses again
 // and a voice marked long ago (since stopped, or taken by a new play) is never started again.
 void AudioPlayerComponent::PauseAll() {
+    m_resting = false;
     if (!m_paused) {
         bool any = false;
         for (const auto& voice : m_instances) {
@@ -265,12 +274,14 @@ void AudioPlayerComponent::PauseAll() {
 }
 
 void AudioPlayerComponent::SetVolume(float volume) {
+    m_resting = false;
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() == nullptr) voice->setVolume = volume;
     }
 }
 
 void AudioPlayerComponent::SetPitch(float pitch) {
+    m_resting = false;
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() == nullptr) voice->setPitch = pitch;
     }
@@ -279,17 +290,42 @@ void AudioPlayerComponent::SetPitch(float pitch) {
 // --- frame pass --------------------------------------------------------------------------------
 
 void AudioPlayerComponent::Update() {
+    // A player whose voices have all been taken back (or wait for a first play that a looping
+    // sound never had) has nothing to do until a request comes or what it hands its waiting
+    // voices changes.
+    if (m_resting && RestingWith() == m_restingWith) return;
     const float dt = engine::Time::deltaTime();
-    // A copy: the list is only reordered by plays, but a hook below may start one.
-    const auto voices = m_instances;
-    for (const auto& voice : voices) {
-        if (voice->audioState == State::Stopped) continue;
-        UpdateVoice(voice, dt);
+    // The voices as they are now, by plain pointer into a list kept from frame to frame: a hook
+    // that a voice's update sets off (its object turned off) may start a play, which reorders the
+    // list, or end the player, which retires the voices until the pass is over.
+    m_pass.clear();
+    for (const auto& voice : m_instances) m_pass.push_back(voice.get());
+    m_inPass = true;
+    for (AudioObject* voice : m_pass) {
+        if (voice->audioState != State::Stopped) UpdateVoice(*voice, dt);
     }
+    m_inPass = false;
+    m_retired.clear();
+    m_resting = std::all_of(m_instances.begin(), m_instances.end(),
+                            [this](const auto& voice) { return AtRest(*voice); });
+    m_restingWith = RestingWith();
 }
 
-void AudioPlayerComponent::UpdateVoice(const std::shared_ptr<AudioObject>& held, float dt) {
-    AudioObject& voice = *held;
+AudioPlayerComponent::Inputs AudioPlayerComponent::RestingWith() const {
+    return {m_parentPitch, m_positioning->panStereo, m_positioning->randomisePanStereo};
+}
+
+// A voice whose frame pass changes nothing while the player's inputs stay the same: one taken back,
+// or a looping voice of a player that keeps such voices waiting, which only gets its pitch and pan.
+bool AudioPlayerComponent::AtRest(const AudioObject& voice) const {
+    if (voice.audioState == State::Stopped) return true;
+    if (voice.audioState != State::Waiting || voice.parentObject.Get() != nullptr) return false;
+    const AudioSource* source = voice.audioSource.Get();
+    return source == nullptr ||
+           (source->loop() && !source->isPlaying() && !ReclaimsWaitingLoopingVoices());
+}
+
+void AudioPlayerComponent::UpdateVoice(AudioObject& voice, float dt) {
     AudioSource* source = voice.audioSource.Get();
 
     // 1. Volume by state.
@@ -355,7 +391,11 @@ void AudioPlayerComponent::UpdateVoice(const std::shared_ptr<AudioObject>& held,
         (ReclaimsWaitingLoopingVoices() || !waitingLoop)) {
         voice.audioState = State::Stopped;
         if (object != nullptr) object->SetActive(false);
-        if (!m_nextAudioObjectToPlay) m_nextAudioObjectToPlay = held;
+        if (!m_nextAudioObjectToPlay) {
+            const auto held = std::find_if(m_instances.begin(), m_instances.end(),
+                                           [&](const auto& v) { return v.get() == &voice; });
+            if (held != m_instances.end()) m_nextAudioObjectToPlay = *held;
+        }
     }
 }
 

@@ -106,7 +106,26 @@ private:
     void ApplySettings(audio::AudioSource& source) const;
     void FindListener();
     void TrySteal(engine::GameObject* parent);
-    void UpdateVoice(const std::shared_ptr<AudioObject>& voice, float dt);
+    void UpdateVoice(AudioObject& voice, float dt);
+
+    // What the frame pass hands voices that wait: pitch and pan.
+    struct Inputs {
+        float parentPitch;
+        float pan;
+        bool randomPan;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+    [[nodiscard]] Inputs RestingWith() const;
+    [[nodiscard]] bool AtRest(const AudioObject& voice) const;
+
+    // Every voice was at rest at the end of the last frame pass, with these inputs, and no
+    // request came since.
+    bool m_resting = false;
+    Inputs m_restingWith{};
+    // The frame pass's view of the voices, and voices retired while it runs.
+    std::vector<AudioObject*> m_pass;
+    std::vector<std::shared_ptr<AudioObject>> m_retired;
+    bool m_inPass = false;
 };
 
 }  // namespace delve

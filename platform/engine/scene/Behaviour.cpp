@@ -23,6 +23,14 @@ Behaviour::~Behaviour() {
     }
 }
 
+void Behaviour::Update() {
+    if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().LeavePass(*this, false);
+}
+
+void Behaviour::LateUpdate() {
+    if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().LeavePass(*this, true);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     if (!attached()) {

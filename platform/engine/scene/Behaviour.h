@@ -5,7 +5,9 @@
 // - Start once, before its first Update, in the start pass of the first frame in which it is
 //   active and enabled (behaviours enabled during the Update pass start in the next frame).
 // - Update and LateUpdate every frame while active and enabled, in the order behaviours became
-//   enabled.
+//   enabled. A behaviour that does not override one of them is left out of that pass after the
+//   first call, so that behaviours without per-frame work cost nothing per frame. The base hooks
+//   are private: an override cannot call them.
 // - OnDisable when it is disabled or its object (or a parent) is deactivated or destroyed; its
 //   routines stop then. OnDestroy after OnDisable when it is destroyed.
 // Errors thrown from a hook are logged and the frame goes on.
@@ -47,20 +49,28 @@ protected:
 
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
 
 private:
     friend class Lifecycle;
     friend class RoutineScheduler;
 
+    // The base hooks take the behaviour out of their pass.
+    virtual void Update();
+    virtual void LateUpdate();
+
     bool m_enabled = true;
     bool m_activeAndEnabled = false;
     bool m_started = false;
     bool m_startQueued = false;
-    // Position in the engine's update list, or -1.
+    // Cleared when the base hook ran: the behaviour has no work in that pass.
+    bool m_hasUpdate = true;
+    bool m_hasLateUpdate = true;
+    // Position in the engine's list of active and enabled behaviours, and in the lists its
+    // Update and LateUpdate passes walk, or -1.
     long m_updateIndex = -1;
+    long m_updateSlot = -1;
+    long m_lateUpdateSlot = -1;
     std::vector<detail::RoutineState*> m_routines;
 };
 

@@ -5,6 +5,7 @@
 // Object::Destroy. It belongs to the scene that was active when it was made (a child to its
 // parent's scene).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,14 @@ public:
     // The parameter dictionary of the nearest instantiated root at or above this object.
     [[nodiscard]] const Parameters& GetParameters() const;
 
+    // Rises whenever any object gains or loses a component, moves to another parent or is
+    // destroyed, or a behaviour's own enabled flag changes: caches of lookups up the hierarchy
+    // (a parent's component, the nearest enabled one of a kind) are valid while it stays put.
+    [[nodiscard]] static std::uint64_t structureVersion() { return s_structureVersion; }
+    // Rises whenever this object's children change: one is added, removed or moved in order,
+    // its own active flag changes, or it gains or loses a component.
+    [[nodiscard]] std::uint64_t childrenVersion() const { return m_childrenVersion; }
+
 private:
     friend class Lifecycle;
     friend class Resources;
@@ -120,6 +129,9 @@ private:
     std::shared_ptr<const Parameters> m_parameters;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<GameObject>> m_children;
+    std::uint64_t m_childrenVersion = 0;
+
+    inline static std::uint64_t s_structureVersion = 0;
 };
 
 template <class T, class... Args>

@@ -34,6 +34,14 @@ constexpr int kDestroyRounds = 8;
 
 }  // namespace
 
+void Lifecycle::StructureChanged() {
+    ++GameObject::s_structureVersion;
+}
+
+void Lifecycle::ChildrenChanged(GameObject* parent) {
+    if (parent != nullptr) ++parent->m_childrenVersion;
+}
+
 Lifecycle::Lifecycle(Engine& engine) : m_engine(engine) {}
 
 Lifecycle::~Lifecycle() = default;
@@ -48,6 +56,7 @@ GameObject& Lifecycle::CreateObject(std::string name, GameObject* parent,
         object.m_scene = parent->m_scene;
         object.m_activeInHierarchy = parent->m_activeInHierarchy;
         parent->m_children.push_back(std::move(owned));
+        ChildrenChanged(parent);
     } else {
         Scene& scene = m_engine.Scenes().activeScene();
         object.m_scene = &scene;
@@ -65,6 +74,8 @@ void Lifecycle::AttachComponent(GameObject& object, std::unique_ptr<Component> c
     Component& c = *component;
     c.m_gameObject = &object;
     object.m_components.push_back(std::move(component));
+    StructureChanged();
+    ChildrenChanged(object.m_parent);
     if (object.m_activeInHierarchy) ActivateComponent(c);
 }
 
@@ -105,6 +116,7 @@ void Lifecycle::DisableBehaviour(Behaviour& b) {
 void Lifecycle::SetEnabled(Behaviour& b, bool enabled) {
     if (b.m_enabled == enabled) return;
     b.m_enabled = enabled;
+    StructureChanged();
     if (b.m_gameObject == nullptr) return;
     if (enabled) {
         // A behaviour not yet awoken is enabled by its own activation, which is on its way.
@@ -120,6 +132,7 @@ void Lifecycle::SetEnabled(Behaviour& b, bool enabled) {
 void Lifecycle::SetActive(GameObject& object, bool active) {
     if (object.m_activeSelf == active) return;
     object.m_activeSelf = active;
+    ChildrenChanged(object.m_parent);
     RefreshActivation(object);
 }
 
@@ -209,6 +222,9 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPosi
 
     std::unique_ptr<GameObject> owned = Detach(object);
     if (!owned) return;
+    StructureChanged();
+    ChildrenChanged(object.m_parent);
+    ChildrenChanged(parent);
     if (parent != nullptr) {
         object.m_parent = parent;
         parent->m_children.push_back(std::move(owned));
@@ -240,6 +256,7 @@ void Lifecycle::SetSiblingIndex(GameObject& object, int index) {
     std::unique_ptr<GameObject> owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+    ChildrenChanged(object.m_parent);
 }
 
 void Lifecycle::DontDestroyOnLoad(GameObject& object) {
@@ -291,6 +308,8 @@ void Lifecycle::DestroyComponent(Component& c) {
     if (it == owner.m_components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     owner.m_components.erase(it);
+    StructureChanged();
+    ChildrenChanged(owner.m_parent);
     owned.reset();
 }
 
@@ -332,6 +351,8 @@ void Lifecycle::DestroyObject(GameObject& object) {
         if (!ranHooks) break;
     }
     std::unique_ptr<GameObject> owned = Detach(object);
+    StructureChanged();
+    ChildrenChanged(object.m_parent);
     owned.reset();
 }
 
@@ -391,23 +412,25 @@ void Lifecycle::RunStartPass() {
 }
 
 void Lifecycle::RunUpdatePass() {
-    ++m_iterating;
-    const std::size_t n = m_behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b != nullptr && b->m_started) Guarded("Update", b->m_gameObject, [b] { b->Update(); });
-    }
-    --m_iterating;
-    Compact();
+    RunPass(m_updateList, false);
 }
 
 void Lifecycle::RunLateUpdatePass() {
+    RunPass(m_lateUpdateList, true);
+}
+
+// Behaviours that join during a pass wait for the next one; those that leave are skipped.
+void Lifecycle::RunPass(std::vector<Behaviour*>& list, bool late) {
+    if (m_passListsStale) MakePassLists();
     ++m_iterating;
-    const std::size_t n = m_behaviours.size();
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b != nullptr && b->m_started) {
+        Behaviour* b = list[i];
+        if (b == nullptr || !b->m_started) continue;
+        if (late) {
             Guarded("LateUpdate", b->m_gameObject, [b] { b->LateUpdate(); });
+        } else {
+            Guarded("Update", b->m_gameObject, [b] { b->Update(); });
         }
     }
     --m_iterating;
@@ -424,37 +447,74 @@ void Lifecycle::ProcessDestroyQueue() {
     }
 }
 
-std::size_t Lifecycle::activeBehaviourCount() const {
-    return m_behaviours.size() - m_tombstones;
-}
-
 void Lifecycle::Forget(Behaviour& b) {
     Unregister(b);
+}
+
+void Lifecycle::LeavePass(Behaviour& b, bool late) {
+    bool& has = late ? b.m_hasLateUpdate : b.m_hasUpdate;
+    has = false;
+    if (b.m_updateIndex < 0) return;
+    Entry& e = m_behaviours[static_cast<std::size_t>(b.m_updateIndex)];
+    (late ? e.lateUpdate : e.update) = false;
+    long& slot = late ? b.m_lateUpdateSlot : b.m_updateSlot;
+    if (slot >= 0)
+        (late ? m_lateUpdateList : m_updateList)[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    m_passListsStale = true;
 }
 
 void Lifecycle::Register(Behaviour& b) {
     if (b.m_updateIndex >= 0) return;
     b.m_updateIndex = static_cast<long>(m_behaviours.size());
-    m_behaviours.push_back(&b);
+    m_behaviours.push_back(Entry{&b, b.m_hasUpdate, b.m_hasLateUpdate});
+    m_passListsStale = true;
 }
 
 void Lifecycle::Unregister(Behaviour& b) {
     if (b.m_updateIndex < 0) return;
-    m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = nullptr;
+    m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = Entry{nullptr, false, false};
     b.m_updateIndex = -1;
-    ++m_tombstones;
+    ++m_gaps;
+    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
+    if (b.m_lateUpdateSlot >= 0) {
+        m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = nullptr;
+    }
+    b.m_updateSlot = b.m_lateUpdateSlot = -1;
+    m_passListsStale = true;
+    // Between passes, a list that is mostly gaps is closed at once, so that behaviours made and
+    // ended between frames do not make it grow.
+    if (m_iterating == 0 && m_gaps * 2 > m_behaviours.size()) CloseGaps();
 }
 
 void Lifecycle::Compact() {
-    if (m_iterating > 0 || m_tombstones == 0) return;
+    if (m_iterating == 0) CloseGaps();
+}
+
+void Lifecycle::CloseGaps() {
+    if (m_gaps == 0) return;
     std::size_t w = 0;
-    for (Behaviour* b : m_behaviours) {
-        if (b == nullptr) continue;
-        b->m_updateIndex = static_cast<long>(w);
-        m_behaviours[w++] = b;
+    for (const Entry& e : m_behaviours) {
+        if (e.behaviour == nullptr) continue;
+        e.behaviour->m_updateIndex = static_cast<long>(w);
+        m_behaviours[w++] = e;
     }
     m_behaviours.resize(w);
-    m_tombstones = 0;
+    m_gaps = 0;
+}
+
+void Lifecycle::MakePassLists() {
+    m_updateList.clear();
+    m_lateUpdateList.clear();
+    for (const Entry& e : m_behaviours) {
+        if (e.behaviour == nullptr) continue;
+        Behaviour& b = *e.behaviour;
+        b.m_updateSlot = e.update ? static_cast<long>(m_updateList.size()) : -1;
+        if (e.update) m_updateList.push_back(&b);
+        b.m_lateUpdateSlot = e.lateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
+        if (e.lateUpdate) m_lateUpdateList.push_back(&b);
+    }
+    m_passListsStale = false;
 }
 
 }  // namespace delve::engine

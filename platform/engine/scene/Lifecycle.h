@@ -53,12 +53,30 @@ public:
     void RunLateUpdatePass();
     void ProcessDestroyQueue();
 
-    // Behaviours currently in the update list.
-    [[nodiscard]] std::size_t activeBehaviourCount() const;
+    // Behaviours currently active and enabled.
+    [[nodiscard]] std::size_t activeBehaviourCount() const { return m_behaviours.size() - m_gaps; }
     // Called by a Behaviour that is deleted while still listed.
     void Forget(Behaviour& behaviour);
+    // Called by the base Update (late: LateUpdate) of a behaviour that does not override it: it
+    // leaves that pass for good.
+    void LeavePass(Behaviour& behaviour, bool late);
 
 private:
+    // A listed behaviour and the per-frame passes that call it. The passes walk lists of their
+    // own, made from these entries when they changed, so that behaviours without work in a pass
+    // are not even looked at. Leaving the list leaves a gap, closed when no pass is running.
+    struct Entry {
+        Behaviour* behaviour;
+        bool update;
+        bool lateUpdate;
+    };
+    void CloseGaps();
+    void MakePassLists();
+    void RunPass(std::vector<Behaviour*>& list, bool late);
+
+    // Version bumps read by caches of hierarchy lookups (see GameObject::structureVersion).
+    static void StructureChanged();
+    static void ChildrenChanged(GameObject* parent);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     static void MarkSubtree(GameObject& object, bool active, std::vector<GameObject*>& changed);
     bool MarkActivation(GameObject& object, std::vector<GameObject*>& changed);
@@ -77,8 +95,11 @@ private:
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
     Engine& m_engine;
-    std::vector<Behaviour*> m_behaviours;
-    std::size_t m_tombstones = 0;
+    std::vector<Entry> m_behaviours;
+    std::size_t m_gaps = 0;
+    std::vector<Behaviour*> m_updateList;
+    std::vector<Behaviour*> m_lateUpdateList;
+    bool m_passListsStale = false;
     int m_iterating = 0;
     std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<Ref<Object>> m_destroyQueue;

@@ -30,6 +30,24 @@ public:
 protected:
     void SetLayout(const std::vector<RectTransform*>& children,
                    const engine::Vector2& size) override;
+    [[nodiscard]] bool SettingsChanged() const override { return Settings() != m_laidOutWith; }
+    void KeepSettings() override { m_laidOutWith = Settings(); }
+
+private:
+    struct Kept {
+        engine::Vector2 cellSize;
+        engine::Vector2 spacing;
+        Corner startCorner = Corner::UpperLeft;
+        Axis startAxis = Axis::Horizontal;
+        Constraint constraint = Constraint::Flexible;
+        int constraintCount = 0;
+        friend bool operator==(const Kept&, const Kept&) = default;
+    };
+    [[nodiscard]] Kept Settings() const {
+        return {cellSize, spacing, startCorner, startAxis, constraint, constraintCount};
+    }
+
+    Kept m_laidOutWith;
 };
 
 }  // namespace delve::ui

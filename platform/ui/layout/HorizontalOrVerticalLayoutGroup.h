@@ -21,9 +21,25 @@ protected:
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
     void SetLayout(const std::vector<RectTransform*>& children,
                    const engine::Vector2& size) override;
+    [[nodiscard]] bool SettingsChanged() const override { return Settings() != m_laidOutWith; }
+    void KeepSettings() override { m_laidOutWith = Settings(); }
 
 private:
+    struct Kept {
+        float spacing = 0.0f;
+        bool controlWidth = false;
+        bool controlHeight = false;
+        bool expandWidth = false;
+        bool expandHeight = false;
+        friend bool operator==(const Kept&, const Kept&) = default;
+    };
+    [[nodiscard]] Kept Settings() const {
+        return {spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+                childForceExpandHeight};
+    }
+
     bool m_vertical;
+    Kept m_laidOutWith;
 };
 
 }  // namespace delve::ui

@@ -1,14 +1,21 @@
 #pragma once
 // The base of the layout groups: places the active children of its object (those with a
-// RectTransform) inside its rect less the padding, aligned by childAlignment. A group lays its
-// children out in every LateUpdate and whenever Rebuild is called, so rows added by code are
-// placed in the same frame. Children are anchored at the group's upper-left corner.
+// RectTransform) inside its rect less the padding, aligned by childAlignment. Children are
+// anchored at the group's upper-left corner.
+//
+// A group lays its children out again in LateUpdate only when something it depends on changed
+// since it last did: a child was added, removed, reordered, turned on or off, or changed its
+// anchors, pivot, size or position (each marks the group dirty); the group's own size changed;
+// or one of its settings (padding, alignment, spacing...) was changed. Rebuild lays out at once,
+// so rows added by code can be placed in the same frame.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/layout/CachedLookup.h"
 
 namespace delve::ui {
 
@@ -22,26 +29,50 @@ struct RectOffset {
 
     [[nodiscard]] constexpr int horizontal() const { return left + right; }
     [[nodiscard]] constexpr int vertical() const { return top + bottom; }
+    friend constexpr bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 class LayoutGroup : public engine::Behaviour {
 public:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup&) = default;
+    // A copy lays its own children out in its first frame.
+    LayoutGroup(const LayoutGroup& other);
 
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     // Lays the children out now.
     void Rebuild();
+    // Asks for a layout in the next LateUpdate.
+    void SetDirty() { m_dirty = true; }
+    // Whether the next LateUpdate lays out.
+    [[nodiscard]] bool NeedsLayout() const;
+    // How many times the children were laid out, so tests can tell that unchanged groups stay
+    // put.
+    [[nodiscard]] std::uint64_t layoutCount() const { return m_layouts; }
 
 protected:
     void LateUpdate() override;
     virtual void SetLayout(const std::vector<RectTransform*>& children,
                            const engine::Vector2& size) = 0;
+    // Whether the settings of the derived group differ from those of its last layout, and
+    // keeping them at a layout.
+    [[nodiscard]] virtual bool SettingsChanged() const = 0;
+    virtual void KeepSettings() = 0;
     // Places a child with its upper-left corner at (x, y) measured right and down from the
     // group's upper-left corner, at the given size.
     void PlaceChild(RectTransform& child, float x, float y, const engine::Vector2& size) const;
+
+private:
+    [[nodiscard]] RectTransform* self() const;
+
+    mutable CachedLookup<RectTransform> m_self;
+    bool m_dirty = true;
+    std::uint64_t m_childrenVersion = 0;
+    engine::Vector2 m_size;
+    RectOffset m_padding;
+    TextAnchor m_childAlignment = TextAnchor::UpperLeft;
+    std::uint64_t m_layouts = 0;
 };
 
 }  // namespace delve::ui

@@ -1,10 +1,11 @@
 #include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace delve::ui {
 
@@ -22,17 +23,39 @@ RectTransform& RectTransform::Of(engine::GameObject& object) {
 }
 
 RectTransform* RectTransform::parentRect() const {
+    if (m_parentRect.valid()) return m_parentRect.get();
     engine::GameObject* p = gameObject().parent();
-    return p != nullptr ? p->GetComponent<RectTransform>() : nullptr;
+    return m_parentRect.Set(p != nullptr ? p->GetComponent<RectTransform>() : nullptr);
+}
+
+Canvas* RectTransform::canvas() const {
+    if (m_canvas.valid()) return m_canvas.get();
+    return m_canvas.Set(Canvas::Of(gameObject()));
 }
 
 Rect RectTransform::rect() const {
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (m_kept.rectVersion == s_rectVersion && m_kept.structureVersion == structure) {
+        return m_kept.rect;
+    }
     Vector2 parentSize;
     if (RectTransform* p = parentRect()) parentSize = p->rect().size();
     const Vector2 span{parentSize.x * (m_anchorMax.x - m_anchorMin.x),
                        parentSize.y * (m_anchorMax.y - m_anchorMin.y)};
     const Vector2 size = span + m_sizeDelta;
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    m_kept.rect = {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    m_kept.rectVersion = s_rectVersion;
+    m_kept.structureVersion = structure;
+    return m_kept.rect;
+}
+
+void RectTransform::Changed(bool sizeChanged) const {
+    if (sizeChanged) ++s_rectVersion;
+    if (!m_parentLayout.valid()) {
+        engine::GameObject* p = gameObject().parent();
+        m_parentLayout.Set(p != nullptr ? p->GetComponent<LayoutGroup>() : nullptr);
+    }
+    if (LayoutGroup* group = m_parentLayout.get()) group->SetDirty();
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -64,9 +87,8 @@ void RectTransform::Write() const {
 }
 
 void RectTransform::SyncChain() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r != nullptr; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    if (const RectTransform* p = parentRect()) p->SyncChain();
+    Sync();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -75,61 +97,63 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(const Vector2& v) {
-    Sync();
-    m_anchorMin = v;
-    Write();
+    SetAnchors(v, m_anchorMax);
 }
 
 void RectTransform::SetAnchorMax(const Vector2& v) {
-    Sync();
-    m_anchorMax = v;
-    Write();
+    SetAnchors(m_anchorMin, v);
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     Sync();
+    if (min == m_anchorMin && max == m_anchorMax) return;
     m_anchorMin = min;
     m_anchorMax = max;
+    Changed(true);
     Write();
 }
 
 void RectTransform::SetPivot(const Vector2& v) {
     Sync();
+    if (v == m_pivot) return;
     m_pivot = v;
+    Changed(true);
     Write();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& v) {
     Sync();
+    if (v == m_sizeDelta) return;
     m_sizeDelta = v;
+    Changed(true);
     Write();
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& v) {
     Sync();
+    if (v == m_anchoredPosition) return;
     m_anchoredPosition = v;
+    Changed(false);
     Write();
 }
 
 void RectTransform::StretchToParent() {
-    Sync();
-    m_anchorMin = {0.0f, 0.0f};
-    m_anchorMax = {1.0f, 1.0f};
-    m_sizeDelta = {0.0f, 0.0f};
-    m_anchoredPosition = {0.0f, 0.0f};
-    Write();
+    SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    SetSizeDelta({0.0f, 0.0f});
+    SetAnchoredPosition({0.0f, 0.0f});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Sync();
     Vector2 parentSize;
     if (RectTransform* p = parentRect()) parentSize = p->rect().size();
+    Vector2 delta = m_sizeDelta;
     if (axis == Axis::Horizontal) {
-        m_sizeDelta.x = size - parentSize.x * (m_anchorMax.x - m_anchorMin.x);
+        delta.x = size - parentSize.x * (m_anchorMax.x - m_anchorMin.x);
     } else {
-        m_sizeDelta.y = size - parentSize.y * (m_anchorMax.y - m_anchorMin.y);
+        delta.y = size - parentSize.y * (m_anchorMax.y - m_anchorMin.y);
     }
-    Write();
+    SetSizeDelta(delta);
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

@@ -10,13 +10,20 @@
 // Transform chain (scale and rotation included). Code that moves the Transform directly (a flying
 // particle) is seen at the next query: the anchored position then follows the Transform.
 // Under a screen-space canvas, world units are screen pixels with y up from the lower-left corner.
+//
+// The rect and the lookups of the parent's RectTransform and of the canvas are kept between
+// queries: the rect until some element's anchors, pivot or size change, the lookups until the
+// hierarchy changes (reparenting, components added or removed). A change of any of the element's
+// own settings asks the layout group of its parent, if any, to lay its children out again.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/ui/layout/CachedLookup.h"
 #include "platform/ui/layout/Rect.h"
 
 namespace delve::engine {
@@ -24,6 +31,9 @@ class GameObject;
 }
 
 namespace delve::ui {
+
+class Canvas;
+class LayoutGroup;
 
 class RectTransform : public engine::Component {
 public:
@@ -68,8 +78,27 @@ public:
 
     // The parent's RectTransform, or nullptr.
     [[nodiscard]] RectTransform* parentRect() const;
+    // The nearest enabled canvas at or above the element (nullptr when none).
+    [[nodiscard]] Canvas* canvas() const;
 
 private:
+    // A kept rect, valid while no element's rect settings changed and the hierarchy stayed put.
+    struct KeptRect {
+        KeptRect() = default;
+        KeptRect(const KeptRect&) {}
+        KeptRect& operator=(const KeptRect&) {
+            rectVersion = kNever;
+            return *this;
+        }
+        static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+        Rect rect;
+        std::uint64_t rectVersion = kNever;
+        std::uint64_t structureVersion = kNever;
+    };
+
+    // After a change of the element's own settings: kept rects go stale when sizeChanged, and
+    // the parent's layout group lays out again.
+    void Changed(bool sizeChanged) const;
     // Brings the Transform and the anchored position in line, parents first.
     void SyncChain() const;
     void Sync() const;
@@ -84,6 +113,13 @@ private:
     // The local position last written to the Transform, to notice moves made by others.
     mutable engine::Vector2 m_written;
     mutable bool m_hasWritten = false;
+    mutable KeptRect m_kept;
+    mutable CachedLookup<RectTransform> m_parentRect;
+    mutable CachedLookup<LayoutGroup> m_parentLayout;
+    mutable CachedLookup<Canvas> m_canvas;
+
+    // Rises with every change of any element's anchors, pivot or size.
+    inline static std::uint64_t s_rectVersion = 0;
 };
 
 }  // namespace delve::ui

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
@@ -268,6 +270,46 @@ TEST(AudioSystemTests, SourcesMadeBeforeTheSystemJoinIt) {
             AudioSystem b(engine);
         },
         std::logic_error);
+}
+
+TEST_F(SourceTest, PlayingSourcesAreHeardInTheOrderTheyJoinedWhateverOrderTheyStarted) {
+    AudioSource& a = Source("a", 0.25f);
+    AudioSource& b = Source("b", 0.25f);
+    AudioSource& c = Source("c", 0.25f);
+    auto endedClips = [this] {
+        std::vector<std::string> out;
+        for (const auto& r : audio.recorder().Records(Event::Ended)) out.push_back(r.clip);
+        audio.recorder().Clear();
+        return out;
+    };
+    c.Play();
+    b.Play();
+    a.Play();
+    Step(16);
+    EXPECT_EQ(endedClips(), (std::vector<std::string>{"a", "b", "c"}));
+
+    c.Play();
+    a.Play();
+    Step(4);
+    b.Play();
+    b.Stop();  // stopped and started again within one frame: it keeps its place
+    b.Play();
+    a.Stop();
+    a.Play();  // restarted: from the start of its clip
+    Step(12);
+    EXPECT_EQ(endedClips(), (std::vector<std::string>{"c"}));
+    Step(4);
+    const auto last = audio.recorder().Records(Event::Ended);
+    EXPECT_EQ(endedClips(), (std::vector<std::string>{"a", "b"}));
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[1].dspTime, 36 * kFrame);
+
+    // A source that goes while it plays is no longer advanced.
+    b.Play();
+    Object::DestroyImmediate(b.gameObject());
+    Step(20);
+    EXPECT_EQ(endedClips(), std::vector<std::string>{});
+    EXPECT_EQ(audio.sourceCount(), 2u);
 }
 
 }  // namespace

@@ -170,5 +170,24 @@ TEST_F(GroupTest, ATopGroupRegistersWithItsEditorSetParentGroup) {
     EXPECT_TRUE(detached.m_parentGroupComponent);  // the reference stays
 }
 
+TEST_F(GroupTest, AChildJoiningAGroupWhoseValuesStayPutGetsThemInTheNextFrame) {
+    AudioGroupComponent& group = Group("Group");
+    group.m_volume = 0.5f;
+    group.SetPitch(1.25f);
+    Wake(group.gameObject());
+    Step(5);
+    AudioComponent& late = PlayerUnder(group.gameObject(), "late");
+    Step();
+    EXPECT_EQ(late.m_parentVolume, 0.5f);
+    EXPECT_EQ(late.m_parentPitch, 1.25f);
+    // Away while the group changes, it gets the new values when it comes back.
+    late.gameObject().SetActive(false);
+    group.m_volume = 0.25f;
+    Step();
+    late.gameObject().SetActive(true);
+    Step();
+    EXPECT_EQ(late.m_parentVolume, 0.25f);
+}
+
 }  // namespace
 }  // namespace delve

@@ -410,6 +410,28 @@ TEST_F(PlayerTest, ALoopingVoiceThatNeverPlayedKeepsWaiting) {
     EXPECT_EQ(simple.m_instances[1]->audioState, State::Stopped);
 }
 
+// Waiting voices of a looping player follow what the player hands them, also while it rests.
+TEST_F(PlayerTest, WaitingLoopingVoicesFollowPitchAndPanWhileThePlayerRests) {
+    AudioComponent& p =
+        Player(2, STEALINGBEHAVIOUR::JustFail, [](AudioComponent& c) { c.m_settings.loop = true; });
+    Step(5);
+    const audio::AudioSource& waiting = *p.m_instances[1]->audioSource;
+    ASSERT_EQ(p.m_instances[1]->audioState, State::Waiting);
+    EXPECT_EQ(waiting.pitch(), 1.0f);
+    p.m_parentPitch = 0.5f;
+    Step();
+    EXPECT_EQ(waiting.pitch(), 0.5f);
+    p.m_positioning->panStereo = -0.75f;
+    Step();
+    EXPECT_EQ(waiting.panStereo(), -0.75f);
+    p.SetPitch(2.0f);
+    Step();
+    EXPECT_EQ(waiting.pitch(), 1.0f);
+    // The first play starts at the pitch the voice was handed.
+    p.Play(nullptr);
+    EXPECT_EQ(heard().Records(AudioVoiceEvent::Started).at(0).pitch, 1.0f);
+}
+
 TEST_F(PlayerTest, PlayOnInitPlaysOnceWithoutParent) {
     Player(1, STEALINGBEHAVIOUR::JustFail,
            [](AudioComponent& c) { c.m_settings.playOnInit = true; });
@@ -463,6 +485,76 @@ TEST_F(PlayerTest, ADestroyedVoiceObjectMakesNoSoundAndStaysNext) {
     EXPECT_EQ(Starts("clip"), 0u);
     EXPECT_EQ(p.m_nextAudioObjectToPlay, p.m_instances[0]);
     Step();  // the pass copes with the missing voice
+}
+
+// Once every voice is back the player has nothing to do each frame; each request wakes it.
+TEST_F(PlayerTest, APlayerWhoseVoicesAreAllBackWakesForTheNextRequest) {
+    AudioComponent& p = Player(2, STEALINGBEHAVIOUR::JustFail, [](AudioComponent& c) {
+        c.m_fadeInTime = 0.25f;
+        c.m_fadeInCurve = AudioCurve::Linear(0.0f, 0.0f, 0.25f, 1.0f);
+        c.m_fadeOutTime = 0.25f;
+        c.m_fadeOutCurve = AudioCurve::Linear(0.0f, 1.0f, 0.25f, 0.0f);
+    });
+    for (const auto& v : p.m_instances) ASSERT_EQ(v->audioState, State::Stopped);
+    Step(10);
+
+    // A play fades in frame by frame.
+    p.m_parentPitch = 1.5f;
+    p.Play(nullptr);
+    AudioObject& voice = *p.m_instances[0];
+    Step(9);
+    EXPECT_EQ(voice.audioSource->volume(), 0.5f);
+    EXPECT_EQ(voice.audioSource->pitch(), 1.5f);
+    Step(9);
+    EXPECT_EQ(voice.audioState, State::Playing);
+
+    // A stop fades out and gives the voice back.
+    p.Stop(nullptr);
+    Step(20);
+    EXPECT_EQ(voice.audioState, State::Stopped);
+    EXPECT_FALSE(voice.sceneObject->activeSelf());
+    EXPECT_EQ(p.m_nextAudioObjectToPlay.get(), &voice);
+    EXPECT_EQ(Starts("clip"), 1u);
+
+    // And it plays again.
+    p.Play(nullptr);
+    Step();
+    EXPECT_EQ(Starts("clip"), 2u);
+    EXPECT_EQ(voice.audioState, State::FadeIn);
+}
+
+// Something on a voice's object that plays the player again when the voice is taken back: the
+// play steals (and so reorders the voice list) in the middle of the frame pass.
+class ReplayOnDisable : public engine::Behaviour {
+public:
+    explicit ReplayOnDisable(AudioComponent* player) : m_player(player) {}
+    int replays = 0;
+
+protected:
+    void OnDisable() override {
+        if (replays++ == 0) m_player->Play(nullptr);
+    }
+
+private:
+    AudioComponent* m_player;
+};
+
+TEST_F(PlayerTest, APlayStartedByAVoiceTakenBackDuringThePassIsSafe) {
+    AudioComponent& p = Player(2, STEALINGBEHAVIOUR::StealOldest);
+    p.Play(nullptr);
+    p.Play(nullptr);
+    ASSERT_EQ(Starts("clip"), 2u);
+    GameObject& first = *VoiceOf(p, nullptr).sceneObject;
+    auto& hook = first.AddComponent<ReplayOnDisable>(&p);
+    Step(66);  // both clips end; the first voice taken back plays again at once
+    EXPECT_EQ(hook.replays, 1);
+    EXPECT_EQ(Starts("clip"), 3u);
+    int playing = 0;
+    for (const auto& v : p.m_instances) {
+        playing += v->audioState == State::Playing ? 1 : 0;
+        EXPECT_EQ(v->sceneObject->activeSelf(), v->audioState != State::Stopped);
+    }
+    EXPECT_EQ(playing, 1);
 }
 
 }  // namespace

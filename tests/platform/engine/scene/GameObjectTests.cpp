@@ -1,6 +1,9 @@
 // The hierarchy of game objects and the component queries.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Ref.h"
@@ -185,6 +188,62 @@ TEST_F(GameObjectTest, RefsReadAsGoneOnceTheirObjectIsDestroyed) {
     HoldsADeclaredClass holder;
     holder.later = GameObject::Create("later").AddComponent<DeclaredLater>();
     EXPECT_TRUE(holder.later);
+}
+
+// What moves the versions that caches of hierarchy lookups are checked against.
+TEST_F(GameObjectTest, StructureAndChildrenVersionsRiseWithTheChangesThatMatter) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& parent, GameObject& child, GameObject& other)> make;
+        bool structure;
+        bool children;
+    };
+    const Case cases[] = {
+        {"component added to a child",
+         [](GameObject&, GameObject& c, GameObject&) { c.AddComponent<Marker>(); }, true, true},
+        {"component of a child destroyed",
+         [](GameObject&, GameObject& c, GameObject&) {
+             Object::DestroyImmediate(*c.GetComponent<Probe>());
+         },
+         true, true},
+        {"child made", [](GameObject& p, GameObject&, GameObject&) { p.AddChild("new"); }, false,
+         true},
+        {"child destroyed",
+         [](GameObject&, GameObject& c, GameObject&) { Object::DestroyImmediate(c); }, true, true},
+        {"child moved to another parent",
+         [](GameObject&, GameObject& c, GameObject& o) { c.SetParent(&o); }, true, true},
+        {"child turned off", [](GameObject&, GameObject& c, GameObject&) { c.SetActive(false); },
+         false, true},
+        {"children reordered",
+         [](GameObject&, GameObject& c, GameObject&) { c.SetAsLastSibling(); }, false, true},
+        {"behaviour of a child disabled",
+         [](GameObject&, GameObject& c, GameObject&) {
+             c.GetComponent<Probe>()->SetEnabled(false);
+         },
+         true, false},
+        {"child renamed and moved",
+         [](GameObject&, GameObject& c, GameObject&) {
+             c.SetName("renamed");
+             c.transform().SetLocalPosition({1, 2, 3});
+         },
+         false, false},
+        {"parent turned off", [](GameObject& p, GameObject&, GameObject&) { p.SetActive(false); },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        GameObject& parent = GameObject::Create("parent");
+        GameObject& child = parent.AddChild("child");
+        child.AddComponent<Probe>(&log, "probe");
+        parent.AddChild("sibling");
+        GameObject& other = GameObject::Create("other");
+        const std::uint64_t structure = GameObject::structureVersion();
+        const std::uint64_t children = parent.childrenVersion();
+        c.make(parent, child, other);
+        EXPECT_EQ(GameObject::structureVersion() != structure, c.structure) << c.change;
+        EXPECT_EQ(parent.childrenVersion() != children, c.children) << c.change;
+        Object::DestroyImmediate(parent);
+        Object::DestroyImmediate(other);
+    }
 }
 
 }  // namespace

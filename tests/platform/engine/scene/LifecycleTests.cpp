@@ -1,8 +1,11 @@
 // The order in which the engine calls the hooks of components and behaviours.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Lifecycle.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/io/Log.h"
 #include "tests/platform/engine/Probe.h"
@@ -276,6 +279,93 @@ TEST_F(LifecycleTest, DeactivatingFromOnEnableStopsTheRestOfTheActivation) {
     root.SetActive(true);
     EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable", "a.OnDisable"}));
     EXPECT_FALSE(child.activeInHierarchy());
+}
+
+// Behaviours with only some of the per-frame hooks.
+class UpdateOnly : public Behaviour {
+public:
+    UpdateOnly(Log* log, std::string label) : m_log(log), m_label(std::move(label)) {}
+
+protected:
+    void Update() override { m_log->push_back(m_label + ".Update"); }
+
+private:
+    Log* m_log;
+    std::string m_label;
+};
+
+class LateUpdateOnly : public Behaviour {
+public:
+    LateUpdateOnly(Log* log, std::string label) : m_log(log), m_label(std::move(label)) {}
+
+protected:
+    void LateUpdate() override { m_log->push_back(m_label + ".LateUpdate"); }
+
+private:
+    Log* m_log;
+    std::string m_label;
+};
+
+class NoFrameHooks : public Behaviour {};
+
+TEST_F(LifecycleTest, BehavioursWithoutAFrameHookAreLeftOutOfThatPassAndTheOrderHolds) {
+    GameObject& o = GameObject::Create("o");
+    auto& u1 = o.AddComponent<UpdateOnly>(&log, "u1");
+    o.AddComponent<NoFrameHooks>();
+    o.AddComponent<LateUpdateOnly>(&log, "l1");
+    AddProbe(o, "p");
+    o.AddComponent<UpdateOnly>(&log, "u2");
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"p.Start", "u1.Update", "p.Update", "u2.Update", "l1.LateUpdate",
+                           "p.LateUpdate"}));
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step();
+        EXPECT_EQ(Take(),
+                  (Log{"u1.Update", "p.Update", "u2.Update", "l1.LateUpdate", "p.LateUpdate"}));
+    }
+    EXPECT_EQ(engine.lifecycle().activeBehaviourCount(), 5u);
+
+    // Enabled again, a behaviour comes last, as any newly enabled one.
+    u1.SetEnabled(false);
+    u1.SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"p.Update", "u2.Update", "u1.Update", "l1.LateUpdate", "p.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ABehaviourLeftOutOfAPassKeepsItsOtherHooks) {
+    GameObject& o = GameObject::Create("o");
+    auto& late = o.AddComponent<LateUpdateOnly>(&log, "l");
+    engine.StepFrames(2);
+    Take();
+    o.SetActive(false);
+    o.SetActive(true);
+    engine.Step();
+    EXPECT_EQ(Take(), Log{"l.LateUpdate"});
+    Object::DestroyImmediate(late);
+    engine.Step();
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(engine.lifecycle().activeBehaviourCount(), 0u);
+}
+
+TEST_F(LifecycleTest, BehavioursEndedDuringAPassAreSkippedAndThoseMadeWaitForTheNextFrame) {
+    GameObject& o = GameObject::Create("o");
+    Probe& first = AddProbe(o, "first");
+    Probe& victim = AddProbe(o, "victim");
+    AddProbe(o, "last");
+    engine.Step();
+    Take();
+    first.onUpdate = [&](Probe&) {
+        Object::DestroyImmediate(victim);
+        o.AddComponent<UpdateOnly>(&log, "made");
+        first.onUpdate = nullptr;
+    };
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"first.Update", "victim.OnDisable", "victim.OnDestroy", "last.Update",
+                           "first.LateUpdate", "last.LateUpdate"}));
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"first.Update", "last.Update", "made.Update", "first.LateUpdate",
+                           "last.LateUpdate"}));
 }
 
 }  // namespace
