@@ -16,11 +16,12 @@
 #include "platform/io/Json.h"
 #include "state/enums/BoosterEnum.h"
 #include "state/record/BaseDataConverterImpl.h"
+#include "state/record/PlayerData.h"
+#include "state/record/SaveFieldCatalogue.h"
 
 namespace delve {
 
 class BaseData;
-class PlayerData;
 
 class PlayerDataLoader : public BaseDataConverterImpl {
 public:
@@ -31,6 +32,11 @@ public:
 
     // The one converter.
     static PlayerDataLoader& Instance();
+
+    using Catalogue = SaveFields<PlayerData>::Catalogue;
+
+    // The game's keys in document order, after the BaseData keys; reading and writing walk it.
+    [[nodiscard]] static const Catalogue& Fields();
 
     // For a record that is not a PlayerData only the BaseData keys are read or written.
     void FillBaseData(const io::Json& json, BaseData& data) override;

@@ -7,12 +7,16 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
+#include "state/record/SaveFieldCatalogue.h"
 #include "tests/state/record/PlayerDataTesting.h"
 
 namespace delve {
@@ -181,6 +185,37 @@ TEST(PlayerDataLoaderWrite, KeysComeInTheStoredOrderWithPlayerIdFirst) {
     const std::string text = PlayerDataLoader::Instance().WriteDocument(data);
     EXPECT_EQ(text.rfind("{\"PlayerId\":\"" + *data.PlayerId + "\",", 0), 0u) << text.substr(0, 60);
     EXPECT_EQ(data.PlayerId->size(), 36u);
+}
+
+// A row that names another row's member would save one field twice and the other never.
+template <typename Owner>
+void CollectRows(const typename SaveFields<Owner>::Catalogue& catalogue, PlayerData& data,
+                 std::set<const void*>& members, std::set<std::string>& keys) {
+    for (const auto& field : catalogue) {
+        std::visit(
+            [&](const auto& row) {
+                using Row = std::decay_t<decltype(row)>;
+                if constexpr (Row::kShape == SaveRowShape::PerKind) {
+                    EXPECT_TRUE(keys.insert(std::string(row.prefix)).second) << row.prefix;
+                    EXPECT_TRUE(members.insert(&(data.*row.member)).second) << row.prefix;
+                } else {
+                    EXPECT_TRUE(keys.insert(std::string(row.key)).second) << row.key;
+                    if constexpr (Row::kShape != SaveRowShape::Composite) {
+                        EXPECT_TRUE(members.insert(&(data.*row.member)).second) << row.key;
+                    }
+                }
+            },
+            field);
+    }
+}
+
+TEST(PlayerDataLoaderCatalogue, EveryRowNamesAMemberAndAKeyOfItsOwn) {
+    PlayerData data;
+    std::set<const void*> members;
+    std::set<std::string> keys;
+    CollectRows<BaseData>(BaseDataConverterImpl::Fields(), data, members, keys);
+    CollectRows<PlayerData>(PlayerDataLoader::Fields(), data, members, keys);
+    EXPECT_FALSE(keys.empty());
 }
 
 TEST(PlayerDataLoaderWrite, PinnedFormsOfANewRecord) {
