@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/config/Result.h"
 #include "core/helpers/Texture2D.h"
 
 namespace delve {
@@ -35,9 +36,9 @@ public:
     // Whether a file name is accepted (see above).
     [[nodiscard]] static bool IsSafeFileName(std::string_view fileName);
 
-    // The decoding and encoding alone; nullptr / "" with the reason in `error` on failure.
-    static std::shared_ptr<Texture2D> Decode(std::string_view bytes, std::string& error);
-    static std::string Encode(const Texture2D& texture, std::string& error);
+    // The decoding and encoding alone: the picture or the PNG bytes, else what failed.
+    [[nodiscard]] static Result<std::shared_ptr<Texture2D>> Decode(std::string_view bytes);
+    [[nodiscard]] static Result<std::string> Encode(const Texture2D& texture);
 
 private:
     static std::string PathOf(std::string_view fileName);

@@ -252,15 +252,19 @@ PlayerDataLoader::ReadResult PlayerDataLoader::ReadDocument(std::string_view tex
                                                             PlayerData& data) {
     io::JsonParseResult parsed = io::ParseJson(text);
     if (!parsed.ok) return {false, "the save is not JSON: " + parsed.error};
-    if (!parsed.value.IsObject()) {
-        return {false, "the save is a JSON " + std::string(io::KindName(parsed.value.Kind())) +
-                           ", not an object"};
+    return ReadJson(parsed.value, data);
+}
+
+PlayerDataLoader::ReadResult PlayerDataLoader::ReadJson(const io::Json& json, PlayerData& data) {
+    if (!json.IsObject()) {
+        return {false,
+                "the save is a JSON " + std::string(io::KindName(json.Kind())) + ", not an object"};
     }
-    const io::Json* id = parsed.value.Find("PlayerId");
+    const io::Json* id = json.Find("PlayerId");
     if (id == nullptr || !id->IsString() || id->Text().empty()) {
         return {false, "the save has no \"PlayerId\""};
     }
-    FillBaseData(parsed.value, data);
+    FillBaseData(json, data);
     return {true, std::string()};
 }
 

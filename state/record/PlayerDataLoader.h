@@ -47,6 +47,9 @@ public:
     // Parses a document text and fills the record from it. Refused, with the record untouched:
     // a text that is not JSON, a value that is not an object, or no "PlayerId" text.
     ReadResult ReadDocument(std::string_view text, PlayerData& data);
+    // The same for a parsed document: refused, with the record untouched, when it is not an
+    // object or has no "PlayerId" text. Every reader of a whole save goes through here.
+    ReadResult ReadJson(const io::Json& json, PlayerData& data);
 
     // The effect a booster has before it was ever bought: multipliers start at 1 (the daily
     // double at 2), the hammer duration, which adds, at 0.

@@ -150,12 +150,9 @@ io::Json SaveLoad::LoadToJSON(std::string_view fileName) const {
 }
 
 void SaveLoad::JSONToData(const io::Json& json, PlayerData& data) const {
-    if (!json.IsObject()) throw std::runtime_error("the save is not a JSON object");
-    const io::Json* id = json.Find("PlayerId");
-    if (id == nullptr || !id->IsString() || id->Text().empty()) {
-        throw std::runtime_error(std::string(kNoPlayerIdMessage));
-    }
-    PlayerDataLoader::Instance().FillBaseData(json, data);
+    const auto result = PlayerDataLoader::Instance().ReadJson(json, data);
+    // The load falls back to the backup or a new game on this error (LoadFile catches it).
+    if (!result.ok) throw std::runtime_error(result.error);
 }
 
 void SaveLoad::TrackLoadingError(std::size_t encryptedLength, std::size_t decryptedLength) const {

@@ -72,9 +72,9 @@ TEST_F(PngTextureTest, AMissingFileGivesNothingWithoutALogLine) {
 
 TEST_F(PngTextureTest, AFileThatIsNotAValidPngIsAFailure) {
     const Texture2D picture = Picture(16, 16);
-    std::string error;
-    const std::string good = PngTexture::Encode(picture, error);
-    ASSERT_FALSE(good.empty()) << error;
+    const auto encoded = PngTexture::Encode(picture);
+    ASSERT_TRUE(encoded) << encoded.Error();
+    const std::string& good = encoded.Value();
     const std::vector<std::pair<const char*, std::string>> files = {
         {"text.png", "this is not a picture"},
         {"empty.png", ""},
