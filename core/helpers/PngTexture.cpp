@@ -53,14 +53,14 @@ std::string PngTexture::PathOf(std::string_view fileName) {
     return app::Application::Instance().PersistentDataPath() + "/" + std::string(fileName);
 }
 
-Result<std::shared_ptr<Texture2D>> PngTexture::Decode(std::string_view bytes) {
+Result<std::shared_ptr<ui::Texture2D>> PngTexture::Decode(std::string_view bytes) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
         std::string message = image.message[0] != '\0' ? image.message : "not a PNG image";
         png_image_free(&image);
-        return Result<std::shared_ptr<Texture2D>>::Failure(std::move(message));
+        return Result<std::shared_ptr<ui::Texture2D>>::Failure(std::move(message));
     }
     if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
         image.height > static_cast<png_uint_32>(kMaxSide)) {
@@ -68,7 +68,7 @@ Result<std::shared_ptr<Texture2D>> PngTexture::Decode(std::string_view bytes) {
                               std::to_string(image.height) +
                               " pixels, larger than the largest accepted";
         png_image_free(&image);
-        return Result<std::shared_ptr<Texture2D>>::Failure(std::move(message));
+        return Result<std::shared_ptr<ui::Texture2D>>::Failure(std::move(message));
     }
     image.format = PNG_FORMAT_RGBA;
     const std::size_t width = image.width;
@@ -78,21 +78,15 @@ Result<std::shared_ptr<Texture2D>> PngTexture::Decode(std::string_view bytes) {
         std::string message =
             image.message[0] != '\0' ? image.message : "the picture data is damaged";
         png_image_free(&image);
-        return Result<std::shared_ptr<Texture2D>>::Failure(std::move(message));
+        return Result<std::shared_ptr<ui::Texture2D>>::Failure(std::move(message));
     }
-    auto texture = std::make_shared<Texture2D>();
-    texture->Replace(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
-    return Result<std::shared_ptr<Texture2D>>::Ok(std::move(texture));
+    auto texture =
+        std::make_shared<ui::Texture2D>(static_cast<int>(width), static_cast<int>(height));
+    texture->SetRgba(std::move(pixels));
+    return Result<std::shared_ptr<ui::Texture2D>>::Ok(std::move(texture));
 }
 
-Result<std::string> PngTexture::Encode(const Texture2D& texture) {
-    if (texture.width() <= 0 || texture.height() <= 0) {
-        return Result<std::string>::Failure("the texture is empty");
-    }
-    if (texture.pixels().size() != static_cast<std::size_t>(texture.width()) *
-                                       static_cast<std::size_t>(texture.height()) * 4u) {
-        return Result<std::string>::Failure("the texture's pixels do not match its size");
-    }
+Result<std::string> PngTexture::Encode(const ui::Texture2D& texture) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -100,13 +94,13 @@ Result<std::string> PngTexture::Encode(const Texture2D& texture) {
     image.height = static_cast<png_uint_32>(texture.height());
     image.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, texture.pixels().data(), 0, nullptr) ==
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, texture.rgba().data(), 0, nullptr) ==
         0) {
         return Result<std::string>::Failure(
             image.message[0] != '\0' ? image.message : "the texture cannot be encoded");
     }
     std::string out(size, '\0');
-    if (png_image_write_to_memory(&image, out.data(), &size, 0, texture.pixels().data(), 0,
+    if (png_image_write_to_memory(&image, out.data(), &size, 0, texture.rgba().data(), 0,
                                   nullptr) == 0) {
         return Result<std::string>::Failure(
             image.message[0] != '\0' ? image.message : "the texture cannot be encoded");
@@ -115,8 +109,8 @@ Result<std::string> PngTexture::Encode(const Texture2D& texture) {
     return Result<std::string>::Ok(std::move(out));
 }
 
-std::shared_ptr<Texture2D> PngTexture::LoadPNGAsTexture2D(std::string_view fileName, int width,
-                                                          int height) {
+std::shared_ptr<ui::Texture2D> PngTexture::LoadPNGAsTexture2D(std::string_view fileName, int width,
+                                                              int height) {
     (void)width;
     (void)height;
     if (!IsSafeFileName(fileName)) {
@@ -139,7 +133,7 @@ std::shared_ptr<Texture2D> PngTexture::LoadPNGAsTexture2D(std::string_view fileN
     return std::move(decoded).Value();
 }
 
-bool PngTexture::SaveTexture2DAsPNG(const Texture2D& texture, std::string_view fileName) {
+bool PngTexture::SaveTexture2DAsPNG(const ui::Texture2D& texture, std::string_view fileName) {
     if (!IsSafeFileName(fileName)) {
         WarnWrite("the file name is not made of letters, digits, '_' and '-'");
         return false;

@@ -30,11 +30,6 @@ constexpr const char* kDiskFullBody =
     "up some space; the game keeps trying on every save.";
 constexpr const char* kDiskFullButton = "OK";
 
-std::string TextOr(const char* key, const char* fallback) {
-    std::optional<std::string> text = LocalizationService::Instance().Text(key);
-    return text && !text->empty() ? *text : std::string(fallback);
-}
-
 // "/saveGame.idl" -> "/saveGame.unreadable-<ticks>.idl", with "-2", "-3"... when that is taken.
 std::string AsideName(std::string_view fileName, std::int64_t ticks, int attempt) {
     std::string stem(fileName);
@@ -191,9 +186,10 @@ void SaveLoad::DebugResetData(PlayerData& data) {
 }
 
 void SaveLoad::ShowDiskFullDialog() {
-    sdk::NativeDialogs::Current().ShowMessage(TextOr("DiskFull.Title", kDiskFullTitle),
-                                              TextOr("DiskFull.Body", kDiskFullBody),
-                                              TextOr("DiskFull.Button", kDiskFullButton), {});
+    const LocalizationService& texts = LocalizationService::Instance();
+    sdk::NativeDialogs::Current().ShowMessage(texts.TextOr("DiskFull.Title", kDiskFullTitle),
+                                              texts.TextOr("DiskFull.Body", kDiskFullBody),
+                                              texts.TextOr("DiskFull.Button", kDiskFullButton), {});
 }
 
 }  // namespace delve
