@@ -49,8 +49,8 @@ const BaseDataConverterImpl::Catalogue& BaseDataConverterImpl::Fields() {
         F::Plain<Opt>{"AppVersion", &BaseData::AppVersion, Opt(), true},
         // Read as it stands; written as the format this writer makes.
         F::Composite{"SaveFileVersion",
-                     [](const io::Json& json, BaseData& data) {
-                         data.SaveFileVersion = R::Long(json, "SaveFileVersion", 0);
+                     [](const io::Json& json, std::string_view key, BaseData& data) {
+                         data.SaveFileVersion = R::Long(json, key, 0);
                      },
                      [](const BaseData&) -> std::optional<io::Json> {
                          return io::Json::Integer(kSaveFileVersion);
@@ -58,8 +58,8 @@ const BaseDataConverterImpl::Catalogue& BaseDataConverterImpl::Fields() {
         F::Plain<std::int32_t>{"AcceptedVersion", &BaseData::AcceptedVersion, 0},
         // No key while no language is chosen, an empty choice included.
         F::Composite{"Language",
-                     [](const io::Json& json, BaseData& data) {
-                         data.Language = R::Text(json, "Language", Opt());
+                     [](const io::Json& json, std::string_view key, BaseData& data) {
+                         data.Language = R::Text(json, key, Opt());
                      },
                      [](const BaseData& data) -> std::optional<io::Json> {
                          if (data.Language && !data.Language->empty())
@@ -73,17 +73,18 @@ const BaseDataConverterImpl::Catalogue& BaseDataConverterImpl::Fields() {
         F::Plain<std::int64_t>{"InstallTime", &BaseData::InstallTime, 0, true},
         F::Cell<std::int64_t>{"SumOfPreviousSessionTimes", &BaseData::SumOfPreviousSessionTimes, 0},
         F::Cell<std::int32_t>{"DaysRetained", &BaseData::DaysRetained, -1},
-        F::Composite{
-            "AdsWatched",
-            [](const io::Json& json, BaseData& data) { data.AdsWatched = ReadAdsWatched(json); },
-            [](const BaseData& data) -> std::optional<io::Json> {
-                return DataHelper::AdHistoryToJSON(data);
-            }},
+        F::Composite{"AdsWatched",
+                     [](const io::Json& json, std::string_view, BaseData& data) {
+                         data.AdsWatched = ReadAdsWatched(json);
+                     },
+                     [](const BaseData& data) -> std::optional<io::Json> {
+                         return DataHelper::AdHistoryToJSON(data);
+                     }},
         F::Cell<std::int32_t>{"SessionNumber", &BaseData::SessionNumber, -1},
         F::Plain<std::int32_t>{"AdsInSession", &BaseData::AdsInSession, 0},
         F::Plain<std::int32_t>{"AdsInLifetime", &BaseData::AdsInLifetime, 0},
         F::Composite{"ReviewState",
-                     [](const io::Json& json, BaseData& data) {
+                     [](const io::Json& json, std::string_view, BaseData& data) {
                          data.ReviewState.SetValue(ReadReviewState(json));
                      },
                      [](const BaseData& data) -> std::optional<io::Json> {
@@ -97,9 +98,9 @@ const BaseDataConverterImpl::Catalogue& BaseDataConverterImpl::Fields() {
         F::Cell<std::string>{"PFId", &BaseData::PFId, std::string()},
         F::Plain<std::int64_t>{"StringCacheCrc32", &BaseData::StringCacheCrc32, 0},
         F::Composite{"PurchasedIAPBundleIDs",
-                     [](const io::Json& json, BaseData& data) {
+                     [](const io::Json& json, std::string_view key, BaseData& data) {
                          data.PurchasedIAPBundleIDs = rx::ReactiveCollection<std::string>(
-                             DataHelper::JSONToStringList(R::List(json, "PurchasedIAPBundleIDs")));
+                             DataHelper::JSONToStringList(R::List(json, key)));
                      },
                      [](const BaseData& data) -> std::optional<io::Json> {
                          return DataHelper::CollectionToJSON(data.PurchasedIAPBundleIDs);
@@ -111,15 +112,14 @@ const BaseDataConverterImpl::Catalogue& BaseDataConverterImpl::Fields() {
         F::Plain<Opt>{"AndroidAchievementAskedVersion", &BaseData::AndroidAchievementAskedVersion,
                       Opt("none")},
         F::Composite{"LastSeenGameVersion",
-                     [](const io::Json& json, BaseData& data) {
+                     [](const io::Json& json, std::string_view key, BaseData& data) {
                          // A record that was saved before but never saw a version comes from before
                          // the game kept track; a record never saved is new and has seen the
                          // running version. (Read after "LastSaved".)
                          const std::string seenFallback = data.LastSaved != 0
                                                               ? std::string(kUntrackedSeenVersion)
                                                               : RecordEnvironment::AppVersion();
-                         data.LastSeenGameVersion =
-                             R::Text(json, "LastSeenGameVersion", Opt(seenFallback));
+                         data.LastSeenGameVersion = R::Text(json, key, Opt(seenFallback));
                      },
                      [](const BaseData& data) -> std::optional<io::Json> {
                          return R::OptionalText(data.LastSeenGameVersion);

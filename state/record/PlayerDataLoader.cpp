@@ -45,15 +45,17 @@ std::shared_ptr<GamblingState> ReadGambling(const io::Json& json) {
         [] { return std::make_shared<GamblingState>(); }, io::JsonKind::Object);
 }
 
-template <typename T>
-std::vector<std::shared_ptr<T>> ReadRecords(const io::Json& json, std::string_view key,
-                                            std::shared_ptr<T> (*reader)(const io::Json&)) {
-    return DataHelper::JSONToList<T>(R::List(json, key), reader);
-}
-
-template <typename T>
-io::Json WriteRecords(const std::vector<std::shared_ptr<T>>& list, io::Json (*writer)(const T&)) {
-    return DataHelper::ListToJSON<T>(list, writer);
+// The row of a list of records kept by index (skills, companions, gear, goals).
+template <typename T, std::vector<std::shared_ptr<T>> PlayerData::*Member,
+          std::shared_ptr<T> (*Reader)(const io::Json&), io::Json (*Writer)(const T&)>
+SaveFields<PlayerData>::Composite RecordsRow(std::string_view saveKey) {
+    return {saveKey,
+            [](const io::Json& json, std::string_view key, PlayerData& data) {
+                data.*Member = DataHelper::JSONToList<T>(R::List(json, key), Reader);
+            },
+            [](const PlayerData& data) -> std::optional<io::Json> {
+                return DataHelper::ListToJSON<T>(data.*Member, Writer);
+            }};
 }
 
 }  // namespace
@@ -135,9 +137,9 @@ const PlayerDataLoader::Catalogue& PlayerDataLoader::Fields() {
         F::Cell<int32_t>{"GoldChests", &PlayerData::GoldChests, 0},
         F::Cell<int32_t>{"LifetimeAllOpenedChests", &PlayerData::LifetimeAllOpenedChests, 0},
         F::Composite{"PlayerGoalsSeen",
-                     [](const io::Json& json, PlayerData& data) {
+                     [](const io::Json& json, std::string_view key, PlayerData& data) {
                          data.PlayerGoalsSeen = rx::ReactiveCollection<std::string>(
-                             DataHelper::JSONToStringList(R::List(json, "PlayerGoalsSeen")));
+                             DataHelper::JSONToStringList(R::List(json, key)));
                      },
                      [](const PlayerData& data) -> std::optional<io::Json> {
                          return DataHelper::CollectionToJSON(data.PlayerGoalsSeen);
@@ -152,7 +154,7 @@ const PlayerDataLoader::Catalogue& PlayerDataLoader::Fields() {
                             PlayerData::kGemSkipCount, &F::MemberName<LevelSkipEnum>, zero32},
         F::Cell<int64_t>{"GamblingTimeStamp", &PlayerData::GamblingTimeStamp, 0},
         F::Composite{"Gambling",
-                     [](const io::Json& json, PlayerData& data) {
+                     [](const io::Json& json, std::string_view, PlayerData& data) {
                          data.Gambling.SetValue(ReadGambling(json));
                      },
                      [](const PlayerData& data) -> std::optional<io::Json> {
@@ -160,42 +162,15 @@ const PlayerDataLoader::Catalogue& PlayerDataLoader::Fields() {
                          return gambling ? DataHelper::GamblingStateToJSON(*gambling)
                                          : DataHelper::GamblingStateToJSON(GamblingState());
                      }},
-        F::Composite{"SkillStates",
-                     [](const io::Json& json, PlayerData& data) {
-                         data.SkillStates = ReadRecords<SkillState>(json, "SkillStates",
-                                                                    &DataHelper::JSONToSkillState);
-                     },
-                     [](const PlayerData& data) -> std::optional<io::Json> {
-                         return WriteRecords<SkillState>(data.SkillStates,
-                                                         &DataHelper::SkillStateToJSON);
-                     }},
-        F::Composite{"HeroStates",
-                     [](const io::Json& json, PlayerData& data) {
-                         data.HeroStates = ReadRecords<HeroState>(json, "HeroStates",
-                                                                  &DataHelper::JSONToHeroState);
-                     },
-                     [](const PlayerData& data) -> std::optional<io::Json> {
-                         return WriteRecords<HeroState>(data.HeroStates,
-                                                        &DataHelper::HeroStateToJSON);
-                     }},
-        F::Composite{"GearStates",
-                     [](const io::Json& json, PlayerData& data) {
-                         data.GearStates = ReadRecords<GearState>(json, "GearStates",
-                                                                  &DataHelper::JSONToGearState);
-                     },
-                     [](const PlayerData& data) -> std::optional<io::Json> {
-                         return WriteRecords<GearState>(data.GearStates,
-                                                        &DataHelper::GearStateToJSON);
-                     }},
-        F::Composite{"PlayerGoalStates",
-                     [](const io::Json& json, PlayerData& data) {
-                         data.PlayerGoalStates = ReadRecords<PlayerGoalState>(
-                             json, "PlayerGoalStates", &DataHelper::JSONToPlayerGoalState);
-                     },
-                     [](const PlayerData& data) -> std::optional<io::Json> {
-                         return WriteRecords<PlayerGoalState>(data.PlayerGoalStates,
-                                                              &DataHelper::PlayerGoalStateToJSON);
-                     }},
+        RecordsRow<SkillState, &PlayerData::SkillStates, &DataHelper::JSONToSkillState,
+                   &DataHelper::SkillStateToJSON>("SkillStates"),
+        RecordsRow<HeroState, &PlayerData::HeroStates, &DataHelper::JSONToHeroState,
+                   &DataHelper::HeroStateToJSON>("HeroStates"),
+        RecordsRow<GearState, &PlayerData::GearStates, &DataHelper::JSONToGearState,
+                   &DataHelper::GearStateToJSON>("GearStates"),
+        RecordsRow<PlayerGoalState, &PlayerData::PlayerGoalStates,
+                   &DataHelper::JSONToPlayerGoalState, &DataHelper::PlayerGoalStateToJSON>(
+            "PlayerGoalStates"),
         F::Cell<bool>{"BossFailedLastTime", &PlayerData::BossFailedLastTime, false},
         F::Cell<int64_t>{"WelcomebackTimeStamp", &PlayerData::WelcomebackTimeStamp, 0},
         F::Cell<int64_t>{"DrillTimeStamp", &PlayerData::DrillTimeStamp, 0},
@@ -206,7 +181,7 @@ const PlayerDataLoader::Catalogue& PlayerDataLoader::Fields() {
         F::Cell<int32_t>{"TournamentIdCurrent", &PlayerData::TournamentIdCurrent, -1},
         F::Cell<int64_t>{"TournamentLastPointOnline", &PlayerData::TournamentLastPointOnline, 0},
         F::Composite{"TournamentRun",
-                     [](const io::Json& json, PlayerData& data) {
+                     [](const io::Json& json, std::string_view, PlayerData& data) {
                          data.TournamentRun.SetValue(ReadTournamentRun(json));
                      },
                      [](const PlayerData& data) -> std::optional<io::Json> {

@@ -121,7 +121,7 @@ struct SaveFields {
     struct Composite {
         static constexpr SaveRowShape kShape = SaveRowShape::Composite;
         std::string_view key;
-        void (*read)(const io::Json& json, Owner& data);
+        void (*read)(const io::Json& json, std::string_view key, Owner& data);
         // The key's value, or none to leave the key out of the document.
         std::optional<io::Json> (*write)(const Owner& data);
     };
@@ -218,7 +218,7 @@ private:
         }
     }
     static void ReadRow(const Composite& row, const io::Json& json, Owner& data) {
-        row.read(json, data);
+        row.read(json, row.key, data);
     }
 
     template <typename T>
