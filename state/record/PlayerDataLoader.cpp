@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/config/JSONConverter.h"
-#include "platform/io/CryptoError.h"
 #include "platform/io/Log.h"
 #include "state/record/DataHelper.h"
 #include "state/record/PlayerData.h"
@@ -20,15 +19,14 @@ using R = SaveFieldReaders;
 std::vector<std::int16_t> ReadTournamentRun(const io::Json& json) {
     const std::string text =
         R::Text(json, "TournamentRun", PlayerDataLoader::EmptyTournamentRunText());
-    std::vector<std::int16_t> run;
-    try {
-        run = DataHelper::ConvertStringToInt16Array(text);
-    } catch (const io::CryptoError& e) {
+    auto decoded = DataHelper::ConvertStringToInt16Array(text);
+    if (!decoded) {
         // One damaged key costs that key only, not the whole save.
-        io::Log::Error(std::string("The saved tournament run is not valid Base64 (") + e.what() +
+        io::Log::Error("The saved tournament run is not valid Base64 (" + decoded.Error() +
                        "). Returning default value.");
         return std::vector<std::int16_t>(PlayerData::kTournamentRunLength, 0);
     }
+    std::vector<std::int16_t> run = std::move(decoded).Value();
     if (run.size() != static_cast<std::size_t>(PlayerData::kTournamentRunLength)) {
         io::Log::Error("The saved tournament run has " + std::to_string(run.size()) +
                        " points instead of " + std::to_string(PlayerData::kTournamentRunLength) +
