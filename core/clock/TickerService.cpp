@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/engine/math/Saturating.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "state/time/ServerTimeService.h"
@@ -56,10 +57,7 @@ std::int64_t TickerService::Elapsed(std::int64_t last, std::int64_t now, float l
         largest =
             static_cast<std::int64_t>(whole < kMaxSeconds ? whole : kMaxSeconds) * kTicksPerSecond;
     }
-    std::int64_t elapsed = 0;
-    if (__builtin_sub_overflow(now, last, &elapsed)) {
-        elapsed = now > last ? std::numeric_limits<std::int64_t>::max() : 0;
-    }
+    const std::int64_t elapsed = engine::SaturatingSub(now, last);
     if (elapsed < 0) return 0;
     return elapsed > largest ? largest : elapsed;
 }

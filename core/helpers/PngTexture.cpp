@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Application.h"
@@ -52,46 +53,40 @@ std::string PngTexture::PathOf(std::string_view fileName) {
     return app::Application::Instance().PersistentDataPath() + "/" + std::string(fileName);
 }
 
-std::shared_ptr<Texture2D> PngTexture::Decode(std::string_view bytes, std::string& error) {
+Result<std::shared_ptr<ui::Texture2D>> PngTexture::Decode(std::string_view bytes) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-        error = image.message[0] != '\0' ? image.message : "not a PNG image";
+        std::string message = image.message[0] != '\0' ? image.message : "not a PNG image";
         png_image_free(&image);
-        return nullptr;
+        return Result<std::shared_ptr<ui::Texture2D>>::Failure(std::move(message));
     }
     if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
         image.height > static_cast<png_uint_32>(kMaxSide)) {
-        error = "the picture is " + std::to_string(image.width) + " by " +
-                std::to_string(image.height) + " pixels, larger than the largest accepted";
+        std::string message = "the picture is " + std::to_string(image.width) + " by " +
+                              std::to_string(image.height) +
+                              " pixels, larger than the largest accepted";
         png_image_free(&image);
-        return nullptr;
+        return Result<std::shared_ptr<ui::Texture2D>>::Failure(std::move(message));
     }
     image.format = PNG_FORMAT_RGBA;
     const std::size_t width = image.width;
     const std::size_t height = image.height;
     std::vector<std::uint8_t> pixels(width * height * 4u);
     if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
-        error = image.message[0] != '\0' ? image.message : "the picture data is damaged";
+        std::string message =
+            image.message[0] != '\0' ? image.message : "the picture data is damaged";
         png_image_free(&image);
-        return nullptr;
+        return Result<std::shared_ptr<ui::Texture2D>>::Failure(std::move(message));
     }
-    auto texture = std::make_shared<Texture2D>();
-    texture->Replace(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
-    return texture;
+    auto texture =
+        std::make_shared<ui::Texture2D>(static_cast<int>(width), static_cast<int>(height));
+    texture->SetRgba(std::move(pixels));
+    return Result<std::shared_ptr<ui::Texture2D>>::Ok(std::move(texture));
 }
 
-std::string PngTexture::Encode(const Texture2D& texture, std::string& error) {
-    if (texture.width() <= 0 || texture.height() <= 0) {
-        error = "the texture is empty";
-        return {};
-    }
-    if (texture.pixels().size() != static_cast<std::size_t>(texture.width()) *
-                                       static_cast<std::size_t>(texture.height()) * 4u) {
-        error = "the texture's pixels do not match its size";
-        return {};
-    }
+Result<std::string> PngTexture::Encode(const ui::Texture2D& texture) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -99,23 +94,23 @@ std::string PngTexture::Encode(const Texture2D& texture, std::string& error) {
     image.height = static_cast<png_uint_32>(texture.height());
     image.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, texture.pixels().data(), 0, nullptr) ==
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, texture.rgba().data(), 0, nullptr) ==
         0) {
-        error = image.message[0] != '\0' ? image.message : "the texture cannot be encoded";
-        return {};
+        return Result<std::string>::Failure(
+            image.message[0] != '\0' ? image.message : "the texture cannot be encoded");
     }
     std::string out(size, '\0');
-    if (png_image_write_to_memory(&image, out.data(), &size, 0, texture.pixels().data(), 0,
+    if (png_image_write_to_memory(&image, out.data(), &size, 0, texture.rgba().data(), 0,
                                   nullptr) == 0) {
-        error = image.message[0] != '\0' ? image.message : "the texture cannot be encoded";
-        return {};
+        return Result<std::string>::Failure(
+            image.message[0] != '\0' ? image.message : "the texture cannot be encoded");
     }
     out.resize(size);
-    return out;
+    return Result<std::string>::Ok(std::move(out));
 }
 
-std::shared_ptr<Texture2D> PngTexture::LoadPNGAsTexture2D(std::string_view fileName, int width,
-                                                          int height) {
+std::shared_ptr<ui::Texture2D> PngTexture::LoadPNGAsTexture2D(std::string_view fileName, int width,
+                                                              int height) {
     (void)width;
     (void)height;
     if (!IsSafeFileName(fileName)) {
@@ -130,25 +125,26 @@ std::shared_ptr<Texture2D> PngTexture::LoadPNGAsTexture2D(std::string_view fileN
         return nullptr;
     }
     if (!bytes) return nullptr;
-    std::string error;
-    auto texture = Decode(*bytes, error);
-    if (!texture) WarnRead(error);
-    return texture;
+    auto decoded = Decode(*bytes);
+    if (!decoded) {
+        WarnRead(decoded.Error());
+        return nullptr;
+    }
+    return std::move(decoded).Value();
 }
 
-bool PngTexture::SaveTexture2DAsPNG(const Texture2D& texture, std::string_view fileName) {
+bool PngTexture::SaveTexture2DAsPNG(const ui::Texture2D& texture, std::string_view fileName) {
     if (!IsSafeFileName(fileName)) {
         WarnWrite("the file name is not made of letters, digits, '_' and '-'");
         return false;
     }
-    std::string error;
-    const std::string data = Encode(texture, error);
-    if (data.empty()) {
-        WarnWrite(error);
+    const auto encoded = Encode(texture);
+    if (!encoded) {
+        WarnWrite(encoded.Error());
         return false;
     }
     try {
-        app::Files::WriteAtomic(PathOf(fileName), data);
+        app::Files::WriteAtomic(PathOf(fileName), encoded.Value());
     } catch (const std::exception& e) {
         WarnWrite(e.what());
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures kept as PNG files in the app's persistent data folder (the profile pictures of the
-// social screens). A file is "/" plus its name under the folder. Names are built from outside
-// input (a social id plus ".png"), so a name is accepted only when it is letters, digits, "_" and
+// social screens), read into and written from the interface's pictures. A file is "/" plus its name
+// under the folder. Names are built from outside input (a social id plus ".png"), so a name is
+// accepted only when it is letters, digits, "_" and
 // "-", optionally followed by one extension of letters and digits: nothing can reach outside the
 // folder.
 
@@ -9,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/helpers/Texture2D.h"
+#include "core/config/Result.h"
+#include "platform/ui/Texture2D.h"
 
 namespace delve {
 
@@ -24,20 +26,20 @@ public:
     // expects, 120 by 120 for profile pictures). nullptr without a log line when the file does not
     // exist; nullptr with a warning when it cannot be read or is not a valid PNG, or when the name
     // is refused.
-    static std::shared_ptr<Texture2D> LoadPNGAsTexture2D(std::string_view fileName, int width,
-                                                         int height);
+    static std::shared_ptr<ui::Texture2D> LoadPNGAsTexture2D(std::string_view fileName, int width,
+                                                             int height);
 
     // Encodes the texture as PNG and writes it, replacing any file of that name (atomically: a
     // failed write leaves the old file whole). False with a warning when it cannot be encoded or
     // written, or when the name is refused.
-    static bool SaveTexture2DAsPNG(const Texture2D& texture, std::string_view fileName);
+    static bool SaveTexture2DAsPNG(const ui::Texture2D& texture, std::string_view fileName);
 
     // Whether a file name is accepted (see above).
     [[nodiscard]] static bool IsSafeFileName(std::string_view fileName);
 
-    // The decoding and encoding alone; nullptr / "" with the reason in `error` on failure.
-    static std::shared_ptr<Texture2D> Decode(std::string_view bytes, std::string& error);
-    static std::string Encode(const Texture2D& texture, std::string& error);
+    // The decoding and encoding alone: the picture or the PNG bytes, else what failed.
+    [[nodiscard]] static Result<std::shared_ptr<ui::Texture2D>> Decode(std::string_view bytes);
+    [[nodiscard]] static Result<std::string> Encode(const ui::Texture2D& texture);
 
 private:
     static std::string PathOf(std::string_view fileName);

@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "platform/engine/scene/Resources.h"
+#include "platform/ui/HierarchyPath.h"
 
 namespace delve {
 
 std::string SceneObjectExtensions::GetPath(const engine::GameObject& object) {
-    std::vector<const engine::GameObject*> chain;
-    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) chain.push_back(o);
-    std::string path;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        path += (*it)->name();
-        path += '/';
+    return ui::HierarchyPath(object);
+}
+
+void SceneObjectExtensions::SetActiveAll(
+    const std::vector<engine::Ref<engine::GameObject>>& targets, bool active) {
+    for (const auto& target : targets) {
+        if (engine::GameObject* o = target.Get()) o->SetActive(active);
     }
-    return path;
 }
 
 void SceneObjectExtensions::DestroyChildrenImmediate(engine::Transform& transform) {

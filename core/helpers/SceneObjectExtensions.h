@@ -74,6 +74,10 @@ public:
     // The names from the top of the hierarchy down to the object, each followed by "/".
     [[nodiscard]] static std::string GetPath(const engine::GameObject& object);
 
+    // Activates or deactivates every target still alive.
+    static void SetActiveAll(const std::vector<engine::Ref<engine::GameObject>>& targets,
+                             bool active);
+
     // Destroys every child at once, from the last child to the first.
     static void DestroyChildrenImmediate(engine::Transform& transform);
     static void DestroyChildrenImmediate(engine::GameObject& object) {

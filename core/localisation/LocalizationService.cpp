@@ -182,6 +182,11 @@ std::optional<std::string> LocalizationService::Text(
     return Text(key, std::span<const std::string>(args.begin(), args.size()));
 }
 
+std::string LocalizationService::TextOr(std::string_view key, std::string_view fallback) const {
+    std::optional<std::string> text = Text(key);
+    return text && !text->empty() ? std::move(*text) : std::string(fallback);
+}
+
 std::optional<std::string> LocalizationService::Format(std::string_view format,
                                                        std::span<const std::string> args) {
     std::string out;

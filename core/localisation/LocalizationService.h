@@ -49,6 +49,10 @@ public:
     [[nodiscard]] std::optional<std::string> Text(std::string_view key,
                                                   std::initializer_list<std::string> args) const;
 
+    // The key's text, or `fallback` when the table has none or an empty one: for texts that must
+    // never show empty (system dialogs, which may open before the texts are parsed).
+    [[nodiscard]] std::string TextOr(std::string_view key, std::string_view fallback) const;
+
     // The language titles of the texts table, in order.
     [[nodiscard]] const std::vector<std::string>& SupportedLanguages() const {
         return m_supportedLanguages;

@@ -7,15 +7,14 @@
 #include <stdexcept>
 
 #include "core/numbers/NumberFormat.h"
+#include "platform/engine/math/Saturating.h"
 
 namespace delve {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// 2^63 and 2^31: the first magnitudes the 64-bit and 32-bit integers cannot hold.
+// 2^63: the first magnitude the 64-bit integers cannot hold.
 constexpr double kTwoPow63 = 9223372036854775808.0;
-constexpr float kTwoPow63F = 9223372036854775808.0f;
-constexpr float kTwoPow31F = 2147483648.0f;
 // Halfway between the largest float and 2^128: from here on single precision overflows.
 constexpr double kFloatOverflow = 0x1.ffffffp+127;
 // The separator of the orderable text, U+018E in UTF-8.
@@ -238,19 +237,11 @@ float BigDouble::ToFloat() const noexcept {
 }
 
 std::int32_t BigDouble::ToInt() const noexcept {
-    const float f = ToFloat();
-    if (std::isnan(f)) return 0;
-    if (f >= kTwoPow31F) return std::numeric_limits<std::int32_t>::max();
-    if (f < -kTwoPow31F) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(std::nearbyint(f));  // ties to even
+    return engine::RoundSaturated<std::int32_t>(ToFloat());  // ties to even
 }
 
 std::int64_t BigDouble::ToLong() const noexcept {
-    const float f = ToFloat();
-    if (std::isnan(f)) return 0;
-    if (f >= kTwoPow63F) return std::numeric_limits<std::int64_t>::max();
-    if (f < -kTwoPow63F) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(std::nearbyint(f));
+    return engine::RoundSaturated<std::int64_t>(ToFloat());
 }
 
 std::string BigDouble::ToString(int startingExponent) const {

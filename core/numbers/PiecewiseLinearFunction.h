@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/math/Saturating.h"
+
 namespace delve {
 
 // An amount type with a single-precision image: ToFloat() for the big-number type, a cast for a
@@ -30,22 +32,6 @@ concept PiecewiseKey = HasSingleImage<K> && requires(K a, K b) {
     { a / b } -> std::convertible_to<K>;
     { K(2.0) * a } -> std::convertible_to<K>;
 };
-
-// A float converted to a whole number toward zero, saturated at the ends of the int range; NaN
-// gives 0.
-inline std::int64_t TruncateSaturated(float value) {
-    if (std::isnan(value)) return 0;
-    constexpr float kLimit = 9.2233720368547758e18f;  // 2^63
-    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(value);
-}
-
-inline int SaturateToInt(std::int64_t value) {
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
 
 // A table of (amount, whole number) points filled once in increasing key order. Between two points
 // the result rises in whole steps toward the upper value; beyond the last key it stays the last
@@ -88,7 +74,8 @@ public:
         const auto rise =
             static_cast<float>(static_cast<std::int64_t>(upper->value) - lower->value);
         const float scaled = t * rise;
-        return SaturateToInt(TruncateSaturated(scaled) + lower->value);
+        return engine::SaturatingCast<int>(
+            engine::SaturatingAdd(engine::TruncateSaturated<std::int64_t>(scaled), lower->value));
     }
 
     // Insertion order is the order of evaluation.

@@ -12,8 +12,7 @@ namespace {
 
 // The key itself stands in for a text the table lacks, so the dialog never shows empty.
 std::string Localised(std::string_view key) {
-    if (auto text = LocalizationService::Instance().Text(key)) return *text;
-    return std::string(key);
+    return LocalizationService::Instance().TextOr(key, key);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "core/config/EnumNames.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/numbers/Saturating.h"
 #include "core/settings/GameSettings.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
+#include "platform/engine/math/Saturating.h"
 #include "platform/io/Log.h"
 #include "state/enums/IAPType.h"
 #include "state/enums/SkillsEnum.h"
@@ -59,7 +59,7 @@ int Divisor(int value, const char* what) {
 }
 
 int Clamp(std::int64_t value) {
-    return saturating::Narrow<int>(value);
+    return engine::SaturatingCast<int>(value);
 }
 
 BigDouble Big(double value) {
@@ -540,20 +540,20 @@ int EconomyHelpers::GetBlockToGems(int type, const BigDouble& amount) const {
         throw std::out_of_range("No gem rate for block type " + std::to_string(type));
     }
     const float gems = std::ceil(rates[static_cast<std::size_t>(type)] * amount.ToFloat());
-    return SaturateToInt(TruncateSaturated(gems));
+    return engine::TruncateSaturated<int>(gems);
 }
 
 int EconomyHelpers::GetCraftingGemCost(const CraftingRequirement& have,
                                        const CraftingRequirement& req) const {
     constexpr int r = CraftingRequirement::kRelics;
     const std::int64_t missingRelics =
-        std::max<std::int64_t>(0, saturating::Sub(req.Resources[r], have.Resources[r]));
+        std::max<std::int64_t>(0, engine::SaturatingSub(req.Resources[r], have.Resources[r]));
     std::int64_t gems = MissingRelicsToGems().Evaluate(Big(static_cast<double>(missingRelics)));
     for (int i = 0; i < r; ++i) {
         const std::int64_t missing =
-            std::max<std::int64_t>(0, saturating::Sub(req.Resources[i], have.Resources[i]));
-        gems = saturating::Add<std::int64_t>(gems,
-                                             GetBlockToGems(i, Big(static_cast<double>(missing))));
+            std::max<std::int64_t>(0, engine::SaturatingSub(req.Resources[i], have.Resources[i]));
+        gems = engine::SaturatingAdd<std::int64_t>(
+            gems, GetBlockToGems(i, Big(static_cast<double>(missing))));
     }
     return Clamp(gems);
 }
@@ -590,7 +590,7 @@ std::int64_t EconomyHelpers::GetRelicCost(int id, int level) const {
     const double c = row.UpgradeCostC;
     // Nearest integer, ties to even (the default rounding mode).
     const double value = std::nearbyint(a * std::pow(b, static_cast<double>(level)) + c);
-    return saturating::TruncateToInt64(value);
+    return engine::TruncateSaturated<std::int64_t>(value);
 }
 
 const PiecewiseLinearFunction<BigDouble>& EconomyHelpers::MissingRelicsToGems() {

@@ -5,11 +5,11 @@
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
 #include "core/localisation/LocalizationService.h"
-#include "core/numbers/Saturating.h"
 #include "core/registries/BindingManager.h"
 #include "core/registries/UIPopupManager.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "core/settings/GameSettings.h"
+#include "platform/engine/math/Saturating.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/GameObject.h"
@@ -103,7 +103,7 @@ void PrestigeRunner::Reset() {
     PrestigeTriggered.OnNext(PrestigeOrder::PrestigeInit);
     PrestigeTriggered.OnNext(PrestigeOrder::PrestigePost);
     PlayerData& data = PlayerData::Instance();
-    data.LifetimePrestiges.Value(saturating::Add(data.LifetimePrestiges.Value(), 1));
+    data.LifetimePrestiges.Value(engine::SaturatingAdd(data.LifetimePrestiges.Value(), 1));
     if (m_save) m_save("prestige_" + std::to_string(data.LifetimePrestiges.Value()));
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
-#include "core/numbers/Saturating.h"
 #include "economy/heroes/HeroCostRunner.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "economy/wallet/FundRunner.h"
+#include "platform/engine/math/Saturating.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {
@@ -30,7 +30,7 @@ void UpgradeRunner::UpgradeHero(int hero) {
     const BigDouble cost = costs->Cost.Value();
     const int levels = costs->LevelsToUpgrade.Value();
     wallet->RemoveCoins(cost);
-    runner->Level.Value(saturating::Add(runner->Level.Value(), levels));
+    runner->Level.Value(engine::SaturatingAdd(runner->Level.Value(), levels));
 }
 
 void UpgradeRunner::ResetUpgrades() {

@@ -2,7 +2,7 @@
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
-#include "core/numbers/Saturating.h"
+#include "platform/engine/math/Saturating.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {
@@ -27,11 +27,11 @@ void FakeFundRunner::AddCoins(const BigDouble& amount) {
 }
 
 void FakeFundRunner::AddGems(std::int32_t amount) {
-    Gems.Value(saturating::Add(Gems.Value(), amount));
+    Gems.Value(engine::SaturatingAdd(Gems.Value(), amount));
 }
 
 void FakeFundRunner::AddKeys(std::int32_t amount) {
-    Keys.Value(saturating::Add(Keys.Value(), amount));
+    Keys.Value(engine::SaturatingAdd(Keys.Value(), amount));
 }
 
 }  // namespace delve

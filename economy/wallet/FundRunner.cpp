@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/numbers/Saturating.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "core/settings/GameSettings.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
+#include "platform/engine/math/Saturating.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Behaviour.h"
@@ -27,12 +27,12 @@ constexpr int kLastMaterial = kRelics;
 
 template <class T>
 void Raise(rx::ReactiveProperty<T>& cell, T amount) {
-    cell.Value(saturating::Add(cell.Value(), amount));
+    cell.Value(engine::SaturatingAdd(cell.Value(), amount));
 }
 
 template <class T>
 void Lower(rx::ReactiveProperty<T>& cell, T amount) {
-    cell.Value(saturating::Sub(cell.Value(), amount));
+    cell.Value(engine::SaturatingSub(cell.Value(), amount));
 }
 
 // The cell of a material in a per-material list; nullptr (logged) when the type is no material
@@ -74,7 +74,7 @@ void FundRunner::RemoveCoins(const BigDouble& amount) {
 }
 
 void FundRunner::CountBlockTap() {
-    m_addTap = saturating::Add<std::int64_t>(m_addTap, 1);
+    m_addTap = engine::SaturatingAdd<std::int64_t>(m_addTap, 1);
 }
 
 void FundRunner::CountBlockDestroy(int blockType) {
@@ -107,7 +107,7 @@ void FundRunner::RemoveGems(std::int32_t amount, const std::string& reason,
     PlayerData& data = PlayerData::Instance();
     const std::int32_t balance = data.Gems.Value();
     if (amount > balance) {
-        const std::int32_t missing = saturating::Sub(amount, balance);
+        const std::int32_t missing = engine::SaturatingSub(amount, balance);
         io::Log::Warning("A payment of " + std::to_string(amount) + " gems (" + reason +
                          ") is refused: " + std::to_string(missing) + " gems short");
         NotEnoughGems.OnNext(missing);
@@ -176,7 +176,7 @@ void FundRunner::RemoveFromFundsOrZero(const CraftingRequirement& requirement) {
     for (int type = 0; type < CraftingRequirement::kCount; ++type) {
         if (auto* cell = MaterialCell(banked, type, "banked materials")) {
             cell->Value(std::max<std::int64_t>(
-                0, saturating::Sub(cell->Value(), requirement.Resources[type])));
+                0, engine::SaturatingSub(cell->Value(), requirement.Resources[type])));
         }
     }
 }
@@ -252,7 +252,7 @@ void FundRunner::PrestigeFunds() {
             static_cast<BonusTypeEnum>(static_cast<int>(BonusTypeEnum::ConvertGrass) + type);
         const double m = CumulativeBonusRunner::Current(kind).ToDouble();
         const double units = m * static_cast<double>(carried->Value());
-        Raise(*banked, saturating::TruncateToInt64(units));
+        Raise(*banked, engine::TruncateSaturated<std::int64_t>(units));
         carried->Value(0);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numbers/NumberFormat.h"
+#include "platform/engine/math/Saturating.h"
 #include "state/record/RecordEnvironment.h"
 
 namespace delve {
@@ -56,11 +57,8 @@ io::Json AdHistory::ToJSON() const {
 
 std::int64_t AdHistory::OldestThatCounts() {
     const std::int64_t now = RecordEnvironment::NowTicks();
-    // Saturate so that a clock near the start of time cannot wrap.
-    if (now < std::numeric_limits<std::int64_t>::min() + kWindowTicks) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return now - kWindowTicks;
+    // Saturated so that a clock near the start of time cannot wrap.
+    return engine::SaturatingSub(now, kWindowTicks);
 }
 
 }  // namespace delve

@@ -41,83 +41,99 @@ rx::ReactiveCollection<AdHistory> ReadAdsWatched(const io::Json& json) {
 
 }  // namespace
 
+const BaseDataConverterImpl::Catalogue& BaseDataConverterImpl::Fields() {
+    using F = SaveFields<BaseData>;
+    using Opt = std::optional<std::string>;
+    static const Catalogue fields = {
+        F::Plain<Opt>{"PlayerId", &BaseData::PlayerId, Opt(), true},
+        F::Plain<Opt>{"AppVersion", &BaseData::AppVersion, Opt(), true},
+        // Read as it stands; written as the format this writer makes.
+        F::Composite{"SaveFileVersion",
+                     [](const io::Json& json, std::string_view key, BaseData& data) {
+                         data.SaveFileVersion = R::Long(json, key, 0);
+                     },
+                     [](const BaseData&) -> std::optional<io::Json> {
+                         return io::Json::Integer(kSaveFileVersion);
+                     }},
+        F::Plain<std::int32_t>{"AcceptedVersion", &BaseData::AcceptedVersion, 0},
+        // No key while no language is chosen, an empty choice included.
+        F::Composite{"Language",
+                     [](const io::Json& json, std::string_view key, BaseData& data) {
+                         data.Language = R::Text(json, key, Opt());
+                     },
+                     [](const BaseData& data) -> std::optional<io::Json> {
+                         if (data.Language && !data.Language->empty())
+                             return io::Json::String(*data.Language);
+                         return std::nullopt;
+                     }},
+        F::Plain<std::int64_t>{"LastSaved", &BaseData::LastSaved, 0},
+        F::Cell<std::int64_t>{"LastSavedToCloud", &BaseData::LastSavedToCloud, 0, true},
+        F::Plain<Opt>{"LastSavedBy", &BaseData::LastSavedBy, Opt("")},
+        F::Cell<std::int64_t>{"LastSessionStart", &BaseData::LastSessionStart, 0, true},
+        F::Plain<std::int64_t>{"InstallTime", &BaseData::InstallTime, 0, true},
+        F::Cell<std::int64_t>{"SumOfPreviousSessionTimes", &BaseData::SumOfPreviousSessionTimes, 0},
+        F::Cell<std::int32_t>{"DaysRetained", &BaseData::DaysRetained, -1},
+        F::Composite{"AdsWatched",
+                     [](const io::Json& json, std::string_view, BaseData& data) {
+                         data.AdsWatched = ReadAdsWatched(json);
+                     },
+                     [](const BaseData& data) -> std::optional<io::Json> {
+                         return DataHelper::AdHistoryToJSON(data);
+                     }},
+        F::Cell<std::int32_t>{"SessionNumber", &BaseData::SessionNumber, -1},
+        F::Plain<std::int32_t>{"AdsInSession", &BaseData::AdsInSession, 0},
+        F::Plain<std::int32_t>{"AdsInLifetime", &BaseData::AdsInLifetime, 0},
+        F::Composite{"ReviewState",
+                     [](const io::Json& json, std::string_view, BaseData& data) {
+                         data.ReviewState.SetValue(ReadReviewState(json));
+                     },
+                     [](const BaseData& data) -> std::optional<io::Json> {
+                         return io::Json::String(ToString(data.ReviewState.Value()));
+                     }},
+        F::Plain<Opt>{"LastVersionReviewed", &BaseData::LastVersionReviewed, Opt("0")},
+        F::Cell<bool>{"HasReviewed", &BaseData::HasReviewed, false},
+        F::Plain<std::int64_t>{"MinutesInGame", &BaseData::MinutesInGame, 0},
+        F::Cell<bool>{"NotificationDecision", &BaseData::NotificationDecision, false},
+        F::Cell<std::string>{"FBId", &BaseData::FBId, std::string()},
+        F::Cell<std::string>{"PFId", &BaseData::PFId, std::string()},
+        F::Plain<std::int64_t>{"StringCacheCrc32", &BaseData::StringCacheCrc32, 0},
+        F::Composite{"PurchasedIAPBundleIDs",
+                     [](const io::Json& json, std::string_view key, BaseData& data) {
+                         data.PurchasedIAPBundleIDs = rx::ReactiveCollection<std::string>(
+                             DataHelper::JSONToStringList(R::List(json, key)));
+                     },
+                     [](const BaseData& data) -> std::optional<io::Json> {
+                         return DataHelper::CollectionToJSON(data.PurchasedIAPBundleIDs);
+                     }},
+        F::Plain<bool>{"GPGSPermission", &BaseData::GPGSPermission, true},
+        F::Plain<bool>{"GPGSPermissionAsked", &BaseData::GPGSPermissionAsked, false},
+        F::Plain<bool>{"AndroidAchievementPermission", &BaseData::AndroidAchievementPermission,
+                       false},
+        F::Plain<Opt>{"AndroidAchievementAskedVersion", &BaseData::AndroidAchievementAskedVersion,
+                      Opt("none")},
+        F::Composite{"LastSeenGameVersion",
+                     [](const io::Json& json, std::string_view key, BaseData& data) {
+                         // A record that was saved before but never saw a version comes from before
+                         // the game kept track; a record never saved is new and has seen the
+                         // running version. (Read after "LastSaved".)
+                         const std::string seenFallback = data.LastSaved != 0
+                                                              ? std::string(kUntrackedSeenVersion)
+                                                              : RecordEnvironment::AppVersion();
+                         data.LastSeenGameVersion = R::Text(json, key, Opt(seenFallback));
+                     },
+                     [](const BaseData& data) -> std::optional<io::Json> {
+                         return R::OptionalText(data.LastSeenGameVersion);
+                     }},
+    };
+    return fields;
+}
+
 void BaseDataConverterImpl::FillBaseData(const io::Json& json, BaseData& data) {
-    data.PlayerId = R::Text(json, "PlayerId", data.PlayerId);
-    data.AppVersion = R::Text(json, "AppVersion", data.AppVersion);
-    data.SaveFileVersion = R::Long(json, "SaveFileVersion", 0);
-    data.AcceptedVersion = R::Int(json, "AcceptedVersion", 0);
-    data.Language = R::Text(json, "Language", std::optional<std::string>());
-    data.LastSaved = R::Long(json, "LastSaved", 0);
-    data.LastSavedToCloud.SetValue(
-        R::Long(json, "LastSavedToCloud", data.LastSavedToCloud.Value()));
-    data.LastSavedBy = R::Text(json, "LastSavedBy", std::optional<std::string>(""));
-    data.LastSessionStart.SetValue(
-        R::Long(json, "LastSessionStart", data.LastSessionStart.Value()));
-    data.InstallTime = R::Long(json, "InstallTime", data.InstallTime);
-    data.SumOfPreviousSessionTimes.SetValue(R::Long(json, "SumOfPreviousSessionTimes", 0));
-    data.DaysRetained.SetValue(R::Int(json, "DaysRetained", -1));
-    data.AdsWatched = ReadAdsWatched(json);
-    data.SessionNumber.SetValue(R::Int(json, "SessionNumber", -1));
-    data.AdsInSession = R::Int(json, "AdsInSession", 0);
-    data.AdsInLifetime = R::Int(json, "AdsInLifetime", 0);
-    data.ReviewState.SetValue(ReadReviewState(json));
-    data.LastVersionReviewed =
-        R::Text(json, "LastVersionReviewed", std::optional<std::string>("0"));
-    data.HasReviewed.SetValue(R::Flag(json, "HasReviewed", false));
-    data.MinutesInGame = R::Long(json, "MinutesInGame", 0);
-    data.NotificationDecision.SetValue(R::Flag(json, "NotificationDecision", false));
-    data.FBId.SetValue(R::Text(json, "FBId", std::string()));
-    data.PFId.SetValue(R::Text(json, "PFId", std::string()));
-    data.StringCacheCrc32 = R::Long(json, "StringCacheCrc32", 0);
-    data.PurchasedIAPBundleIDs = rx::ReactiveCollection<std::string>(
-        DataHelper::JSONToStringList(R::List(json, "PurchasedIAPBundleIDs")));
-    data.GPGSPermission = R::Flag(json, "GPGSPermission", true);
-    data.GPGSPermissionAsked = R::Flag(json, "GPGSPermissionAsked", false);
-    data.AndroidAchievementPermission = R::Flag(json, "AndroidAchievementPermission", false);
-    data.AndroidAchievementAskedVersion =
-        R::Text(json, "AndroidAchievementAskedVersion", std::optional<std::string>("none"));
-    // A record that was saved before but never saw a version comes from before the game kept
-    // track; a record never saved is new and has seen the running version.
-    const std::string seenFallback =
-        data.LastSaved != 0 ? std::string(kUntrackedSeenVersion) : RecordEnvironment::AppVersion();
-    data.LastSeenGameVersion =
-        R::Text(json, "LastSeenGameVersion", std::optional<std::string>(seenFallback));
+    SaveFields<BaseData>::Read(Fields(), json, data);
 }
 
 void BaseDataConverterImpl::FillJson(io::Json& json, const BaseData& data) {
-    json.Add("PlayerId", R::OptionalText(data.PlayerId));
-    json.Add("AppVersion", R::OptionalText(data.AppVersion));
-    json.Add("SaveFileVersion", io::Json::Integer(kSaveFileVersion));
-    json.Add("AcceptedVersion", io::Json::Integer(data.AcceptedVersion));
-    if (data.Language && !data.Language->empty())
-        json.Add("Language", io::Json::String(*data.Language));
-    json.Add("LastSaved", io::Json::Integer(data.LastSaved));
-    json.Add("LastSavedToCloud", io::Json::Integer(data.LastSavedToCloud.Value()));
-    json.Add("LastSavedBy", R::OptionalText(data.LastSavedBy));
-    json.Add("LastSessionStart", io::Json::Integer(data.LastSessionStart.Value()));
-    json.Add("InstallTime", io::Json::Integer(data.InstallTime));
-    json.Add("SumOfPreviousSessionTimes",
-             io::Json::Integer(data.SumOfPreviousSessionTimes.Value()));
-    json.Add("DaysRetained", io::Json::Integer(data.DaysRetained.Value()));
-    json.Add("AdsWatched", DataHelper::AdHistoryToJSON(data));
-    json.Add("SessionNumber", io::Json::Integer(data.SessionNumber.Value()));
-    json.Add("AdsInSession", io::Json::Integer(data.AdsInSession));
-    json.Add("AdsInLifetime", io::Json::Integer(data.AdsInLifetime));
-    json.Add("ReviewState", io::Json::String(ToString(data.ReviewState.Value())));
-    json.Add("LastVersionReviewed", R::OptionalText(data.LastVersionReviewed));
-    json.Add("HasReviewed", io::Json::Bool(data.HasReviewed.Value()));
-    json.Add("MinutesInGame", io::Json::Integer(data.MinutesInGame));
-    json.Add("NotificationDecision", io::Json::Bool(data.NotificationDecision.Value()));
-    json.Add("FBId", io::Json::String(data.FBId.Value()));
-    json.Add("PFId", io::Json::String(data.PFId.Value()));
-    json.Add("StringCacheCrc32", io::Json::Integer(data.StringCacheCrc32));
-    json.Add("PurchasedIAPBundleIDs", DataHelper::CollectionToJSON(data.PurchasedIAPBundleIDs));
-    json.Add("GPGSPermission", io::Json::Bool(data.GPGSPermission));
-    json.Add("GPGSPermissionAsked", io::Json::Bool(data.GPGSPermissionAsked));
-    json.Add("AndroidAchievementPermission", io::Json::Bool(data.AndroidAchievementPermission));
-    json.Add("AndroidAchievementAskedVersion",
-             R::OptionalText(data.AndroidAchievementAskedVersion));
-    json.Add("LastSeenGameVersion", R::OptionalText(data.LastSeenGameVersion));
+    SaveFields<BaseData>::Write(Fields(), json, data);
 }
 
 }  // namespace delve

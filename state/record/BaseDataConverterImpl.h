@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+#include "state/record/BaseData.h"
 #include "state/record/IBaseDataConverter.h"
+#include "state/record/SaveFieldCatalogue.h"
 
 namespace delve {
 
@@ -13,6 +15,11 @@ public:
     static constexpr std::int64_t kSaveFileVersion = 4;
     // The version assumed seen by a record saved before the game kept track of it.
     static constexpr const char* kUntrackedSeenVersion = "1.1.10";
+
+    using Catalogue = SaveFields<BaseData>::Catalogue;
+
+    // The BaseData keys in document order; reading and writing walk it.
+    [[nodiscard]] static const Catalogue& Fields();
 
     void FillBaseData(const io::Json& json, BaseData& data) override;
     void FillJson(io::Json& json, const BaseData& data) override;

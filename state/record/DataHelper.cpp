@@ -7,6 +7,7 @@
 #include "core/config/JSONConverter.h"
 #include "core/config/JSONExtracting.h"
 #include "platform/io/Base64.h"
+#include "platform/io/CryptoError.h"
 #include "state/record/BaseData.h"
 
 namespace delve {
@@ -252,14 +253,19 @@ std::string DataHelper::ConvertInt16ArrayToString(std::span<const std::int16_t> 
     return io::Base64::Encode(bytes);
 }
 
-std::vector<std::int16_t> DataHelper::ConvertStringToInt16Array(std::string_view text) {
-    const io::Bytes bytes = io::Base64::Decode(text);
+Result<std::vector<std::int16_t>> DataHelper::ConvertStringToInt16Array(std::string_view text) {
+    io::Bytes bytes;
+    try {
+        bytes = io::Base64::Decode(text);
+    } catch (const io::CryptoError& e) {
+        return Result<std::vector<std::int16_t>>::Failure(e.what());
+    }
     std::vector<std::int16_t> values;
     values.reserve(bytes.size() / 2);
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         values.push_back(ByteArrayToInt16(bytes[i], bytes[i + 1]));
     }
-    return values;
+    return Result<std::vector<std::int16_t>>::Ok(std::move(values));
 }
 
 std::int16_t DataHelper::ByteArrayToInt16(std::uint8_t low, std::uint8_t high) {

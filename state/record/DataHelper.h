@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/config/Result.h"
 #include "platform/io/Json.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "state/record/FBPlayer.h"
@@ -80,10 +81,11 @@ public:
     [[nodiscard]] static FBPlayer JSONToFBPlayer(const io::Json& json);
 
     // 16-bit integers as little-endian byte pairs in standard Base64 (with padding). Reading
-    // ignores an odd last byte and throws io::CryptoError for a text that is not strict Base64.
+    // ignores an odd last byte and fails for a text that is not strict Base64.
     [[nodiscard]] static std::string ConvertInt16ArrayToString(
         std::span<const std::int16_t> values);
-    [[nodiscard]] static std::vector<std::int16_t> ConvertStringToInt16Array(std::string_view text);
+    [[nodiscard]] static Result<std::vector<std::int16_t>> ConvertStringToInt16Array(
+        std::string_view text);
     [[nodiscard]] static std::int16_t ByteArrayToInt16(std::uint8_t low, std::uint8_t high);
 };
 

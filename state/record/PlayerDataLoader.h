@@ -16,11 +16,12 @@
 #include "platform/io/Json.h"
 #include "state/enums/BoosterEnum.h"
 #include "state/record/BaseDataConverterImpl.h"
+#include "state/record/PlayerData.h"
+#include "state/record/SaveFieldCatalogue.h"
 
 namespace delve {
 
 class BaseData;
-class PlayerData;
 
 class PlayerDataLoader : public BaseDataConverterImpl {
 public:
@@ -32,6 +33,11 @@ public:
     // The one converter.
     static PlayerDataLoader& Instance();
 
+    using Catalogue = SaveFields<PlayerData>::Catalogue;
+
+    // The game's keys in document order, after the BaseData keys; reading and writing walk it.
+    [[nodiscard]] static const Catalogue& Fields();
+
     // For a record that is not a PlayerData only the BaseData keys are read or written.
     void FillBaseData(const io::Json& json, BaseData& data) override;
     void FillJson(io::Json& json, const BaseData& data) override;
@@ -41,6 +47,9 @@ public:
     // Parses a document text and fills the record from it. Refused, with the record untouched:
     // a text that is not JSON, a value that is not an object, or no "PlayerId" text.
     ReadResult ReadDocument(std::string_view text, PlayerData& data);
+    // The same for a parsed document: refused, with the record untouched, when it is not an
+    // object or has no "PlayerId" text. Every reader of a whole save goes through here.
+    ReadResult ReadJson(const io::Json& json, PlayerData& data);
 
     // The effect a booster has before it was ever bought: multipliers start at 1 (the daily
     // double at 2), the hammer duration, which adds, at 0.

@@ -181,32 +181,37 @@ engine::Routine ConfigLoader::FetchRemoteConfigs() {
     }
 
     if (task.IsCompleted() && service.LastFetchStatus() == sdk::FetchStatus::Success) {
-        try {
-            std::uint32_t crc32 = 0;
-            std::vector<ConfigPair> configs = ParseRemoteConfigs(crc32);
-            s_configs = std::move(configs);
-            s_crc32 = crc32;
-        } catch (const std::exception& e) {
+        Result<RemoteValues> values = ParseRemoteConfigs();
+        if (values) {
+            s_configs = std::move(values.Value().pairs);
+            s_crc32 = values.Value().crc32;
+        } else {
             // Values that cannot be read count as a failed fetch: the cache stays as it is.
-            io::Log::Warning(std::string("ConfigLoader.FetchRemoteConfigs values unreadable: ") +
-                             e.what());
+            io::Log::Warning("ConfigLoader.FetchRemoteConfigs values unreadable: " +
+                             values.Error());
         }
     }
     s_fetched = true;
 }
 
-std::vector<ConfigLoader::ConfigPair> ConfigLoader::ParseRemoteConfigs(std::uint32_t& crc32) {
-    sdk::RemoteConfig& service = sdk::RemoteConfig::Current();
-    service.ActivateFetched();
+Result<ConfigLoader::RemoteValues> ConfigLoader::ParseRemoteConfigs() {
     std::vector<std::string> keys;
     std::vector<std::string> values;
-    for (const std::string& key : service.Keys()) {
-        std::string value = service.GetValue(key);
-        if (value.empty()) continue;
-        keys.push_back(key);
-        values.push_back(std::move(value));
+    try {
+        sdk::RemoteConfig& service = sdk::RemoteConfig::Current();
+        service.ActivateFetched();
+        for (const std::string& key : service.Keys()) {
+            std::string value = service.GetValue(key);
+            if (value.empty()) continue;
+            keys.push_back(key);
+            values.push_back(std::move(value));
+        }
+    } catch (const std::exception& e) {
+        // The service stands outside the game: what it raises is a value that cannot be read.
+        return Result<RemoteValues>::Failure(e.what());
     }
-    crc32 = GetCRC(keys, values);
+    RemoteValues result;
+    result.crc32 = GetCRC(keys, values);
 
     std::vector<Message> messages;
     io::JsonParseOptions options;
@@ -224,9 +229,9 @@ std::vector<ConfigLoader::ConfigPair> ConfigLoader::ParseRemoteConfigs(std::uint
         messages.push_back(Message{std::move(parsed.value), std::move(values[i])});
     }
 
-    std::vector<ConfigPair> pairs = GetConfigs(messages);
-    for (ConfigPair& pair : GetGameSettings(messages)) pairs.push_back(std::move(pair));
-    return pairs;
+    result.pairs = GetConfigs(messages);
+    for (ConfigPair& pair : GetGameSettings(messages)) result.pairs.push_back(std::move(pair));
+    return Result<RemoteValues>::Ok(std::move(result));
 }
 
 std::uint32_t ConfigLoader::GetCRC(const std::vector<std::string>& keys) {

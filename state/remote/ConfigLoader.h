@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/Result.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/io/Json.h"
 
@@ -61,9 +62,14 @@ public:
     static bool OverrideCacheWithRemoteConfigs();
 
     // --- the steps ------------------------------------------------------------------------
-    // Activates the fetched values; the pairs of the non-empty values, and their checksum in
-    // `crc32`.
-    static std::vector<ConfigPair> ParseRemoteConfigs(std::uint32_t& crc32);
+    // The pairs of the fetched values and the checksum of the values they came from.
+    struct RemoteValues {
+        std::vector<ConfigPair> pairs;
+        std::uint32_t crc32 = 0;
+    };
+    // Activates the fetched values; the pairs of the non-empty values and their checksum, or why
+    // the service's values could not be read. Never throws.
+    [[nodiscard]] static Result<RemoteValues> ParseRemoteConfigs();
     // The CRC-32 of the values of `keys`, concatenated in order, as UTF-8 bytes.
     static std::uint32_t GetCRC(const std::vector<std::string>& keys);
     static std::uint32_t GetCRC(const std::vector<std::string>& keys,

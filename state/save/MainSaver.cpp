@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/engine/math/Saturating.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
 #include "state/save/SaveLoad.h"
@@ -33,11 +34,7 @@ void MainSaver::PleaseSave(std::string_view reason, bool /*cloud*/) {
     SaveLoad::Instance().Save(PlayerData::Instance(), reason);
     // Signed: a server time that went backwards also waits.
     const std::int64_t now = ServerTimeService::NowTicks();
-    std::int64_t since = 0;
-    const bool waited = __builtin_sub_overflow(now, m_lastCallTime, &since)
-                            ? now > m_lastCallTime
-                            : since >= kCloudWindowTicks;
-    if (!waited) return;
+    if (engine::SaturatingSub(now, m_lastCallTime) < kCloudWindowTicks) return;
     m_lastCallTime = ServerTimeService::NowTicks();
     if (m_cloudSync) m_cloudSync(std::string(reason));
 }

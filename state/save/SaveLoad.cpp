@@ -32,11 +32,6 @@ constexpr const char* kDiskFullBody =
     "up some space; the game keeps trying on every save.";
 constexpr const char* kDiskFullButton = "OK";
 
-std::string TextOr(const char* key, const char* fallback) {
-    std::optional<std::string> text = LocalizationService::Instance().Text(key);
-    return text && !text->empty() ? *text : std::string(fallback);
-}
-
 // "/saveGame.idl" -> "/saveGame.unreadable-<ticks>.idl", with "-2", "-3"... when that is taken.
 std::string AsideName(std::string_view fileName, std::int64_t ticks, int attempt) {
     std::string stem(fileName);
@@ -177,12 +172,9 @@ io::Json SaveLoad::LoadToJSON(std::string_view fileName) const {
 }
 
 void SaveLoad::JSONToData(const io::Json& json, PlayerData& data) const {
-    if (!json.IsObject()) throw std::runtime_error("the save is not a JSON object");
-    const io::Json* id = json.Find("PlayerId");
-    if (id == nullptr || !id->IsString() || id->Text().empty()) {
-        throw std::runtime_error(std::string(kNoPlayerIdMessage));
-    }
-    PlayerDataLoader::Instance().FillBaseData(json, data);
+    const auto result = PlayerDataLoader::Instance().ReadJson(json, data);
+    // The load falls back to the backup or a new game on this error (LoadFile catches it).
+    if (!result.ok) throw std::runtime_error(result.error);
 }
 
 void SaveLoad::NoteWriteFailure(const std::string& reason) {
@@ -225,9 +217,10 @@ void SaveLoad::DebugResetData(PlayerData& data) {
 }
 
 void SaveLoad::ShowDiskFullDialog() {
-    sdk::NativeDialogs::Current().ShowMessage(TextOr("DiskFull.Title", kDiskFullTitle),
-                                              TextOr("DiskFull.Body", kDiskFullBody),
-                                              TextOr("DiskFull.Button", kDiskFullButton), {});
+    const LocalizationService& texts = LocalizationService::Instance();
+    sdk::NativeDialogs::Current().ShowMessage(texts.TextOr("DiskFull.Title", kDiskFullTitle),
+                                              texts.TextOr("DiskFull.Body", kDiskFullBody),
+                                              texts.TextOr("DiskFull.Button", kDiskFullButton), {});
 }
 
 }  // namespace delve

@@ -49,44 +49,6 @@ Economies::List<T> Share(std::vector<T> list) {
     return std::make_shared<std::vector<T>>(std::move(list));
 }
 
-// The single-text tables of the load order, in that order ("perk_milestones" and "chests" are
-// read once and parsed more than once).
-const std::vector<std::string>& LoadOrderBeforeMaps() {
-    static const std::vector<std::string> keys = {"biomes", "boss_chunk_generating"};
-    return keys;
-}
-
-const std::vector<std::string>& LoadOrderAfterMaps() {
-    static const std::vector<std::string> keys = {"chunk_generating",
-                                                  "skills",
-                                                  "heros",
-                                                  "boosters",
-                                                  "perk_milestones",
-                                                  "companion_mini_milestones",
-                                                  "hero_mini_milestones",
-                                                  "tiers",
-                                                  "ranks",
-                                                  "gears",
-                                                  "tutorial_goals",
-                                                  "player_goals",
-                                                  "goal_rewards",
-                                                  "gear_set",
-                                                  "chests",
-                                                  "crafting",
-                                                  "crafting_materials",
-                                                  "iaps",
-                                                  "bundle_tiers",
-                                                  "Ads/frequencies",
-                                                  "drills",
-                                                  "gifts",
-                                                  "gpuperf",
-                                                  "xpromo",
-                                                  "gambling",
-                                                  "tournaments",
-                                                  "tournamentTiers"};
-    return keys;
-}
-
 std::string ChunkMapKey(int index) {
     return std::string(Economies::kChunkMapKeyPrefix) + std::to_string(index);
 }
@@ -113,10 +75,133 @@ void Economies::LoadConfigs() {
     LoadConfigs(DefaultSource());
 }
 
+const std::vector<Economies::TableLoader>& Economies::Loaders() {
+    // The single-text tables in load order, the five chunk maps in their place ("perk_milestones"
+    // and "chests" are read once and parsed more than once).
+    static const std::vector<TableLoader> loaders = {
+        {"biomes",
+         [](Economies& e, std::string_view text) {
+             e.m_biomes = Share(BiomeParser::ParseBiomes(text));
+         }},
+        {"boss_chunk_generating",
+         [](Economies& e, std::string_view text) {
+             e.m_bossChunkGeneratings = Share(ChunkGeneratingParser::ParseChunkGeneratings(text));
+         }},
+        {kChunkMapKeyPrefix, nullptr},
+        {"chunk_generating",
+         [](Economies& e, std::string_view text) {
+             e.m_chunkGeneratings = Share(ChunkGeneratingParser::ParseChunkGeneratings(text));
+         }},
+        {"skills",
+         [](Economies& e, std::string_view text) {
+             e.m_skills = Share(SkillParser::ParseSkills(text));
+         }},
+        {"heros", [](Economies& e,
+                     std::string_view text) { e.m_heroes = Share(HeroParser::ParseHeros(text)); }},
+        {"boosters",
+         [](Economies& e, std::string_view text) {
+             e.m_boosters = Share(BoosterParser::ParseBoosters(text));
+         }},
+        {"perk_milestones",
+         [](Economies& e, std::string_view text) {
+             e.m_perkMilestones = Share(PerkMilestoneParser::ParsePerkMilestonesLevels(text));
+             e.m_perkMilestoneConfigs = Share(PerkMilestoneParser::ParsePerkMilestones(text));
+         }},
+        {"companion_mini_milestones",
+         [](Economies& e, std::string_view text) {
+             e.m_companionMiniMilestones = Share(PerkMilestoneParser::ParseMiniMilestones(text));
+         }},
+        {"hero_mini_milestones",
+         [](Economies& e, std::string_view text) {
+             e.m_heroMiniMilestones = Share(PerkMilestoneParser::ParseMiniMilestones(text));
+         }},
+        {"tiers", [](Economies& e,
+                     std::string_view text) { e.m_tiers = Share(TierParser::ParseTiers(text)); }},
+        {"ranks", [](Economies& e,
+                     std::string_view text) { e.m_ranks = Share(TierParser::ParseRanks(text)); }},
+        {"gears", [](Economies& e,
+                     std::string_view text) { e.m_gears = Share(GearParser::ParseGears(text)); }},
+        {"tutorial_goals",
+         [](Economies& e, std::string_view text) {
+             e.m_tutorialGoals = Share(PlayerGoalParser::ParsePlayerGoals(text, true));
+         }},
+        {"player_goals",
+         [](Economies& e, std::string_view text) {
+             e.m_playerGoals = Share(PlayerGoalParser::ParsePlayerGoals(text, false));
+         }},
+        {"goal_rewards",
+         [](Economies& e, std::string_view text) {
+             e.m_playerGoalRewards = Share(PlayerGoalParser::ParseRewards(text));
+         }},
+        {"gear_set",
+         [](Economies& e, std::string_view text) {
+             e.m_gearSets = Share(GearParser::ParseGearSets(text));
+         }},
+        {"chests",
+         [](Economies& e, std::string_view text) {
+             e.m_keyChest = Share(ChestParser::ParseChests(text, ChestEnum::KeyChest));
+             e.m_bronzeChest = Share(ChestParser::ParseChests(text, ChestEnum::BronzeChest));
+             e.m_silverChest = Share(ChestParser::ParseChests(text, ChestEnum::SilverChest));
+             e.m_goldChest = Share(ChestParser::ParseChests(text, ChestEnum::GoldChest));
+         }},
+        {"crafting",
+         [](Economies& e, std::string_view text) {
+             e.m_crafting = Share(CraftingParser::ParseCrafting(text));
+         }},
+        {"crafting_materials",
+         [](Economies& e, std::string_view text) {
+             e.m_craftingMaterial = Share(CraftingMaterialParser::ParseCraftingMaterial(text));
+         }},
+        {"iaps",
+         [](Economies& e, std::string_view text) { e.m_iAPs = Share(IAPParser::ParseIAPs(text)); }},
+        {"bundle_tiers",
+         [](Economies& e, std::string_view text) {
+             e.m_bundleTiers = Share(BundleTierParser::ParseBundleTiers(text));
+         }},
+        {"Ads/frequencies",
+         [](Economies& e, std::string_view text) {
+             e.m_adFrequencies = Share(AdFrequencyParser::ParseAdFrequencies(text));
+         }},
+        {"drills",
+         [](Economies& e, std::string_view text) {
+             e.m_drills = Share(DrillParser::ParseDrills(text));
+         }},
+        {"gifts",
+         [](Economies& e, std::string_view text) {
+             e.m_gifts = Share(GiftParser::ParseGiftRewards(text));
+         }},
+        {"gpuperf",
+         [](Economies& e, std::string_view text) {
+             e.m_gpuPerf = Share(GpuPerfParser::ParseGpuPerf(text));
+         }},
+        {"xpromo",
+         [](Economies& e, std::string_view text) {
+             e.m_xPromo = Share(XPromoParser::ParseXpromo(text));
+         }},
+        {"gambling",
+         [](Economies& e, std::string_view text) {
+             e.m_gamblings = Share(GamblingParser::ParseGamblings(text));
+         }},
+        {"tournaments",
+         [](Economies& e, std::string_view text) {
+             e.m_tournaments = Share(TournamentParser::ParseTournaments(text));
+         }},
+        {"tournamentTiers",
+         [](Economies& e, std::string_view text) {
+             e.m_tournamentTiers = Share(TournamentParser::ParseTournamentTiers(text));
+         }},
+    };
+    return loaders;
+}
+
 void Economies::LoadConfigs(const ConfigTextSource& source) {
-    for (const std::string& key : LoadOrderBeforeMaps()) Load(source, key);
-    LoadChunkMaps(source);
-    for (const std::string& key : LoadOrderAfterMaps()) Load(source, key);
+    for (const TableLoader& table : Loaders()) {
+        if (table.load == nullptr) {
+            LoadChunkMaps(source);
+        } else {
+            Load(source, std::string(table.key));
+        }
+    }
     LoadAdTables(source);
     std::vector<ConfigIssue> issues = Validate();
     if (!issues.empty()) throw ConfigValidationError(std::move(issues));
@@ -143,11 +228,7 @@ void Economies::LoadChunkMaps(const ConfigTextSource& source) {
 
 void Economies::LoadTable(const std::string& key, std::string_view text) {
     try {
-        if (key == "biomes") {
-            m_biomes = Share(BiomeParser::ParseBiomes(text));
-        } else if (key == "boss_chunk_generating") {
-            m_bossChunkGeneratings = Share(ChunkGeneratingParser::ParseChunkGeneratings(text));
-        } else if (key.starts_with(kChunkMapKeyPrefix)) {
+        if (key.starts_with(kChunkMapKeyPrefix)) {
             const auto index =
                 NumberFormat::ParseInt(key.substr(std::string(kChunkMapKeyPrefix).size()));
             if (!index || *index < 0 || *index >= kChunkMaps || ChunkMapKey(*index) != key) {
@@ -158,67 +239,15 @@ void Economies::LoadTable(const std::string& key, std::string_view text) {
             maps.resize(kChunkMaps);
             maps[static_cast<std::size_t>(*index)] = std::move(map);
             m_chunkMaps = Share(std::move(maps));
-        } else if (key == "chunk_generating") {
-            m_chunkGeneratings = Share(ChunkGeneratingParser::ParseChunkGeneratings(text));
-        } else if (key == "skills") {
-            m_skills = Share(SkillParser::ParseSkills(text));
-        } else if (key == "heros") {
-            m_heroes = Share(HeroParser::ParseHeros(text));
-        } else if (key == "boosters") {
-            m_boosters = Share(BoosterParser::ParseBoosters(text));
-        } else if (key == "perk_milestones") {
-            m_perkMilestones = Share(PerkMilestoneParser::ParsePerkMilestonesLevels(text));
-            m_perkMilestoneConfigs = Share(PerkMilestoneParser::ParsePerkMilestones(text));
-        } else if (key == "companion_mini_milestones") {
-            m_companionMiniMilestones = Share(PerkMilestoneParser::ParseMiniMilestones(text));
-        } else if (key == "hero_mini_milestones") {
-            m_heroMiniMilestones = Share(PerkMilestoneParser::ParseMiniMilestones(text));
-        } else if (key == "tiers") {
-            m_tiers = Share(TierParser::ParseTiers(text));
-        } else if (key == "ranks") {
-            m_ranks = Share(TierParser::ParseRanks(text));
-        } else if (key == "gears") {
-            m_gears = Share(GearParser::ParseGears(text));
-        } else if (key == "tutorial_goals") {
-            m_tutorialGoals = Share(PlayerGoalParser::ParsePlayerGoals(text, true));
-        } else if (key == "player_goals") {
-            m_playerGoals = Share(PlayerGoalParser::ParsePlayerGoals(text, false));
-        } else if (key == "goal_rewards") {
-            m_playerGoalRewards = Share(PlayerGoalParser::ParseRewards(text));
-        } else if (key == "gear_set") {
-            m_gearSets = Share(GearParser::ParseGearSets(text));
-        } else if (key == "chests") {
-            m_keyChest = Share(ChestParser::ParseChests(text, ChestEnum::KeyChest));
-            m_bronzeChest = Share(ChestParser::ParseChests(text, ChestEnum::BronzeChest));
-            m_silverChest = Share(ChestParser::ParseChests(text, ChestEnum::SilverChest));
-            m_goldChest = Share(ChestParser::ParseChests(text, ChestEnum::GoldChest));
-        } else if (key == "crafting") {
-            m_crafting = Share(CraftingParser::ParseCrafting(text));
-        } else if (key == "crafting_materials") {
-            m_craftingMaterial = Share(CraftingMaterialParser::ParseCraftingMaterial(text));
-        } else if (key == "iaps") {
-            m_iAPs = Share(IAPParser::ParseIAPs(text));
-        } else if (key == "bundle_tiers") {
-            m_bundleTiers = Share(BundleTierParser::ParseBundleTiers(text));
-        } else if (key == "Ads/frequencies") {
-            m_adFrequencies = Share(AdFrequencyParser::ParseAdFrequencies(text));
-        } else if (key == "drills") {
-            m_drills = Share(DrillParser::ParseDrills(text));
-        } else if (key == "gifts") {
-            m_gifts = Share(GiftParser::ParseGiftRewards(text));
-        } else if (key == "gpuperf") {
-            m_gpuPerf = Share(GpuPerfParser::ParseGpuPerf(text));
-        } else if (key == "xpromo") {
-            m_xPromo = Share(XPromoParser::ParseXpromo(text));
-        } else if (key == "gambling") {
-            m_gamblings = Share(GamblingParser::ParseGamblings(text));
-        } else if (key == "tournaments") {
-            m_tournaments = Share(TournamentParser::ParseTournaments(text));
-        } else if (key == "tournamentTiers") {
-            m_tournamentTiers = Share(TournamentParser::ParseTournamentTiers(text));
-        } else {
-            throw std::invalid_argument("Economies: no table has the key \"" + key + "\"");
+            return;
         }
+        for (const TableLoader& table : Loaders()) {
+            if (table.load != nullptr && table.key == key) {
+                table.load(*this, text);
+                return;
+            }
+        }
+        throw std::invalid_argument("Economies: no table has the key \"" + key + "\"");
     } catch (const ConfigLoadError& error) {
         if (!error.Table().empty()) throw;
         throw error.WithTable(key);
@@ -240,9 +269,14 @@ std::vector<ConfigIssue> Economies::Validate() const {
 }
 
 std::vector<std::string> Economies::TableKeys() {
-    std::vector<std::string> keys = LoadOrderBeforeMaps();
-    for (int i = 0; i < kChunkMaps; ++i) keys.push_back(ChunkMapKey(i));
-    keys.insert(keys.end(), LoadOrderAfterMaps().begin(), LoadOrderAfterMaps().end());
+    std::vector<std::string> keys;
+    for (const TableLoader& table : Loaders()) {
+        if (table.load == nullptr) {
+            for (int i = 0; i < kChunkMaps; ++i) keys.push_back(ChunkMapKey(i));
+        } else {
+            keys.emplace_back(table.key);
+        }
+    }
     keys.push_back(NetworkConfigParser::kFloorsKey);
     keys.push_back(NetworkConfigParser::kAdMobZonesKey);
     keys.push_back(NetworkConfigParser::kFacebookZonesKey);

@@ -165,6 +165,14 @@ public:
     }
 
 private:
+    // One table of the load order: its key and what parsing its text fills. The chunk maps stand
+    // in the order as one entry with no loader (their five keys are read together).
+    struct TableLoader {
+        std::string_view key;
+        void (*load)(Economies& economies, std::string_view text);
+    };
+    static const std::vector<TableLoader>& Loaders();
+
     void Load(const ConfigTextSource& source, const std::string& key);
     void LoadChunkMaps(const ConfigTextSource& source);
 

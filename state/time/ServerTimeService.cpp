@@ -7,6 +7,7 @@
 
 #include "core/config/ProductSettings.h"
 #include "platform/app/Application.h"
+#include "platform/engine/math/Saturating.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/io/Http.h"
 #include "platform/io/HttpPacer.h"
@@ -54,10 +55,10 @@ bool IsWhiteSpace(char c) {
 // Takes a server time: refused when it is no valid date or its offset does not fit.
 void Take(std::int64_t serverTicks) {
     if (serverTicks < 0 || serverTicks > ServerTimeService::kMaxValidTicks) return;
-    std::int64_t offset = 0;
-    if (__builtin_sub_overflow(serverTicks, DeviceTicks(), &offset)) return;
+    const std::optional<std::int64_t> offset = engine::CheckedSub(serverTicks, DeviceTicks());
+    if (!offset) return;
     ServerTimeState& state = State();
-    state.serverTimes.Value(ServerTimeService::ServerTime{serverTicks, offset});
+    state.serverTimes.Value(ServerTimeService::ServerTime{serverTicks, *offset});
     state.status.Value(TimeSyncStatus::Synced);
 }
 
@@ -134,8 +135,7 @@ void ServerTimeService::StartUp() {
     state.pacer = io::HttpPacer(std::chrono::seconds(SyncCycleSeconds), state.pacerClock);
     if (!state.simulated) state.http = std::make_unique<io::Http>();
     const std::int64_t seed = DeviceTicks();
-    std::int64_t seedOffset = 0;
-    if (__builtin_sub_overflow(seed, DeviceTicks(), &seedOffset)) seedOffset = 0;
+    const std::int64_t seedOffset = engine::CheckedSub(seed, DeviceTicks()).value_or(0);
     state.serverTimes.Value(ServerTime{seed, seedOffset});
     state.statusWatch = state.status.Subscribe([](TimeSyncStatus status) {
         if (status == TimeSyncStatus::NotSynced) {
@@ -188,13 +188,7 @@ std::string ServerTimeService::BaseUrl() {
 }
 
 std::int64_t ServerTimeService::NowTicks() {
-    std::int64_t now = 0;
-    const std::int64_t offset = State().serverTimes.Value().localOffset;
-    if (__builtin_add_overflow(DeviceTicks(), offset, &now)) {
-        return offset > 0 ? std::numeric_limits<std::int64_t>::max()
-                          : std::numeric_limits<std::int64_t>::min();
-    }
-    return now;
+    return engine::SaturatingAdd(DeviceTicks(), State().serverTimes.Value().localOffset);
 }
 
 std::int64_t ServerTimeService::UtcNow() {

@@ -3,29 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/math/Saturating.h"
 #include "state/record/PlayerData.h"
 #include "state/time/ServerTimeService.h"
 
 namespace delve {
 namespace {
 
-std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
-    std::int64_t out = 0;
-    if (__builtin_sub_overflow(a, b, &out)) {
-        return a > b ? std::numeric_limits<std::int64_t>::max()
-                     : std::numeric_limits<std::int64_t>::min();
-    }
-    return out;
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t out = 0;
-    if (__builtin_add_overflow(a, b, &out)) {
-        return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                     : std::numeric_limits<std::int64_t>::min();
-    }
-    return out;
-}
+using engine::SaturatingAdd;
+using engine::SaturatingSub;
 
 }  // namespace
 
@@ -75,9 +61,7 @@ void SessionService::BeginSession() {
     data.SumOfPreviousSessionTimes.Value(
         SaturatingAdd(data.SumOfPreviousSessionTimes.Value(), counted));
     data.LastSessionStart.Value(now);
-    const auto days = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(daysSinceInstall, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    const auto days = engine::SaturatingCast<std::int32_t>(daysSinceInstall);
     if (data.DaysRetained.Value() < days) data.DaysRetained.Value(days);
     const std::int32_t number = data.SessionNumber.Value();
     if (number < std::numeric_limits<std::int32_t>::max()) data.SessionNumber.Value(number + 1);

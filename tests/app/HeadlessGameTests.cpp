@@ -3,10 +3,12 @@
 // and an install whose tables do not load.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/app/Files.h"
@@ -91,7 +93,11 @@ TEST_F(HeadlessGameTests, TenMinutesAskTheTimeServerOnceOrTwiceAndASeededRunNeve
     const DelveRun unseeded = RunDelve(
         {{"--headless", "--minutes", "10", "--data", NewData(), "--resources", resources}});
     ASSERT_EQ(unseeded.status, 0) << unseeded.err;
-    // Twenty retries of game time; a fraction of a real second, so one or two requests.
+    // Twenty retries of game time; a fraction of a real second, so one or two requests. A request
+    // sent just before the exit may be read by the server only after it.
+    for (int i = 0; i < 300 && server.Requests().empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const std::size_t asked = server.Requests().size();
     EXPECT_GE(asked, 1u) << "the run asked nothing: the test cannot see requests";
     EXPECT_LE(asked, 2u);
@@ -106,9 +112,11 @@ TEST_F(HeadlessGameTests, ExitDoesNotWaitForARequestTheServerNeverAnswers) {
     testing::SilentServer server;
     const std::string resources = ResourcesWithTimeServer(server.BaseUrl());
     const DelveRun run =
-        RunDelve({{"--headless", "--minutes", "1", "--data", NewData(), "--resources", resources}});
+        RunDelve({{"--headless", "--minutes", "5", "--data", NewData(), "--resources", resources}});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_GE(server.Connections(), 1) << "no request was on its way";
+    // A connection made just before the exit may be accepted by the server only after it.
+    EXPECT_TRUE(server.WaitForConnections(1, std::chrono::seconds(3)))
+        << "no request was on its way";
     ASSERT_TRUE(run.afterLastFrame.has_value()) << run.out;
     // The request's time-out is 5 s; the exit takes milliseconds (the benchmark measures it).
     EXPECT_LT(run.afterLastFrame->count(), 1.0);

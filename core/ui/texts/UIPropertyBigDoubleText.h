@@ -2,23 +2,20 @@
 // Shows a bound big number as its short text with m_precision.
 
 #include <string>
-#include <utility>
 
-#include "core/binding/UIPropertyBase.h"
 #include "core/numbers/BigDouble.h"
+#include "core/ui/texts/UIPropertyFormattedText.h"
 
 namespace delve {
 
-class UIPropertyBigDoubleText : public UIPropertyBase {
+class UIPropertyBigDoubleText : public UIPropertyFormattedText<BigDouble> {
 public:
-    UIPropertyBigDoubleText() = default;
-    UIPropertyBigDoubleText(std::string cls, std::string field)
-        : UIPropertyBase(std::move(cls), std::move(field)) {}
-    UIPropertyBigDoubleText(const UIPropertyBigDoubleText&) = default;
+    using UIPropertyFormattedText::UIPropertyFormattedText;
+
     int m_precision = 2;
 
 protected:
-    void Start() override;
+    [[nodiscard]] Formatter MakeFormatter() const override;
 };
 
 }  // namespace delve

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/math/Saturating.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Text.h"
 
@@ -10,10 +11,7 @@ namespace delve {
 namespace {
 // The counter as the whole number shown, halves to even.
 std::string Rounded(float value) {
-    const double r = std::nearbyint(static_cast<double>(value));
-    if (!(r > -9.2e18 && r < 9.2e18))
-        return std::to_string(std::signbit(r) ? INT64_MIN : INT64_MAX);
-    return std::to_string(static_cast<std::int64_t>(r));
+    return std::to_string(engine::RoundSaturated<std::int64_t>(static_cast<double>(value)));
 }
 }  // namespace
 

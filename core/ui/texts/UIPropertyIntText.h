@@ -1,23 +1,19 @@
 #pragma once
 // Shows a bound int in decimal digits (a leading minus for negatives, no grouping).
 
-#include <string>
-#include <utility>
-
 #include <cstdint>
-#include "core/binding/UIPropertyBase.h"
+#include <string>
+
+#include "core/ui/texts/UIPropertyFormattedText.h"
 
 namespace delve {
 
-class UIPropertyIntText : public UIPropertyBase {
+class UIPropertyIntText : public UIPropertyFormattedText<std::int32_t> {
 public:
-    UIPropertyIntText() = default;
-    UIPropertyIntText(std::string cls, std::string field)
-        : UIPropertyBase(std::move(cls), std::move(field)) {}
-    UIPropertyIntText(const UIPropertyIntText&) = default;
+    using UIPropertyFormattedText::UIPropertyFormattedText;
 
 protected:
-    void Start() override;
+    [[nodiscard]] Formatter MakeFormatter() const override;
 };
 
 }  // namespace delve

@@ -3,24 +3,20 @@
 // 2), as its one argument; nothing when the key is missing or its text does not fit the argument.
 
 #include <string>
-#include <utility>
-#include "core/numbers/BigDouble.h"
 
-#include "core/binding/UIPropertyBase.h"
+#include "core/numbers/BigDouble.h"
+#include "core/ui/texts/UIPropertyFormattedText.h"
 
 namespace delve {
 
-class UIPropertyLocalizedBigDoubleText : public UIPropertyBase {
+class UIPropertyLocalizedBigDoubleText : public UIPropertyFormattedText<BigDouble> {
 public:
-    UIPropertyLocalizedBigDoubleText() = default;
-    UIPropertyLocalizedBigDoubleText(std::string cls, std::string field)
-        : UIPropertyBase(std::move(cls), std::move(field)) {}
-    UIPropertyLocalizedBigDoubleText(const UIPropertyLocalizedBigDoubleText&) = default;
+    using UIPropertyFormattedText::UIPropertyFormattedText;
 
     std::string m_key;
 
 protected:
-    void Start() override;
+    [[nodiscard]] Formatter MakeFormatter() const override;
 };
 
 }  // namespace delve

@@ -3,23 +3,19 @@
 // its one argument; nothing when the key is missing or its text does not fit the argument.
 
 #include <string>
-#include <utility>
 
-#include "core/binding/UIPropertyBase.h"
+#include "core/ui/texts/UIPropertyFormattedText.h"
 
 namespace delve {
 
-class UIPropertyLocalizedFloatText : public UIPropertyBase {
+class UIPropertyLocalizedFloatText : public UIPropertyFormattedText<float> {
 public:
-    UIPropertyLocalizedFloatText() = default;
-    UIPropertyLocalizedFloatText(std::string cls, std::string field)
-        : UIPropertyBase(std::move(cls), std::move(field)) {}
-    UIPropertyLocalizedFloatText(const UIPropertyLocalizedFloatText&) = default;
+    using UIPropertyFormattedText::UIPropertyFormattedText;
 
     std::string m_key;
 
 protected:
-    void Start() override;
+    [[nodiscard]] Formatter MakeFormatter() const override;
 };
 
 }  // namespace delve

@@ -4,23 +4,19 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
-#include "core/binding/UIPropertyBase.h"
+#include "core/ui/texts/UIPropertyFormattedText.h"
 
 namespace delve {
 
-class UIPropertyLocalizedIntText : public UIPropertyBase {
+class UIPropertyLocalizedIntText : public UIPropertyFormattedText<std::int32_t> {
 public:
-    UIPropertyLocalizedIntText() = default;
-    UIPropertyLocalizedIntText(std::string cls, std::string field)
-        : UIPropertyBase(std::move(cls), std::move(field)) {}
-    UIPropertyLocalizedIntText(const UIPropertyLocalizedIntText&) = default;
+    using UIPropertyFormattedText::UIPropertyFormattedText;
 
     std::string m_key;
 
 protected:
-    void Start() override;
+    [[nodiscard]] Formatter MakeFormatter() const override;
 };
 
 }  // namespace delve

@@ -1,18 +1,9 @@
 #include "core/ui/texts/UIPropertyLongText.h"
 
-#include "platform/engine/scene/GameObject.h"
-#include "platform/engine/scene/Ref.h"
-#include "platform/ui/Text.h"
-
 namespace delve {
 
-void UIPropertyLongText::Start() {
-    BindGuarded([&] {
-        const engine::Ref<ui::Text> text(RequireWidget<ui::Text>());
-        RequireProperty<std::int64_t>()
-            .Subscribe([text](const std::int64_t& value) { text->SetText(std::to_string(value)); })
-            .AddTo(Disposables());
-    });
+UIPropertyLongText::Formatter UIPropertyLongText::MakeFormatter() const {
+    return [](const std::int64_t& value) { return std::to_string(value); };
 }
 
 }  // namespace delve

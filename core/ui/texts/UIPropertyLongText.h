@@ -1,23 +1,19 @@
 #pragma once
 // Shows a bound long in decimal digits (a leading minus for negatives, no grouping).
 
-#include <string>
-#include <utility>
-
 #include <cstdint>
-#include "core/binding/UIPropertyBase.h"
+#include <string>
+
+#include "core/ui/texts/UIPropertyFormattedText.h"
 
 namespace delve {
 
-class UIPropertyLongText : public UIPropertyBase {
+class UIPropertyLongText : public UIPropertyFormattedText<std::int64_t> {
 public:
-    UIPropertyLongText() = default;
-    UIPropertyLongText(std::string cls, std::string field)
-        : UIPropertyBase(std::move(cls), std::move(field)) {}
-    UIPropertyLongText(const UIPropertyLongText&) = default;
+    using UIPropertyFormattedText::UIPropertyFormattedText;
 
 protected:
-    void Start() override;
+    [[nodiscard]] Formatter MakeFormatter() const override;
 };
 
 }  // namespace delve

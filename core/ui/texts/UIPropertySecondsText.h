@@ -2,24 +2,21 @@
 // Shows a bound number of seconds as a duration text: the short form with m_short, else the
 // long one.
 
-#include <string>
-#include <utility>
-
 #include <cstdint>
-#include "core/binding/UIPropertyBase.h"
+#include <string>
+
+#include "core/ui/texts/UIPropertyFormattedText.h"
 
 namespace delve {
 
-class UIPropertySecondsText : public UIPropertyBase {
+class UIPropertySecondsText : public UIPropertyFormattedText<std::int32_t> {
 public:
-    UIPropertySecondsText() = default;
-    UIPropertySecondsText(std::string cls, std::string field)
-        : UIPropertyBase(std::move(cls), std::move(field)) {}
-    UIPropertySecondsText(const UIPropertySecondsText&) = default;
+    using UIPropertyFormattedText::UIPropertyFormattedText;
+
     bool m_short = false;
 
 protected:
-    void Start() override;
+    [[nodiscard]] Formatter MakeFormatter() const override;
 };
 
 }  // namespace delve

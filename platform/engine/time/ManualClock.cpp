@@ -1,4 +1,5 @@
 #include "platform/engine/time/ManualClock.h"
+#include "platform/engine/math/Saturating.h"
 
 #include <cmath>
 #include <limits>
@@ -6,21 +7,12 @@
 namespace delve::engine {
 namespace {
 
-// Seconds as whole ticks, saturated to the 64-bit range.
+// Seconds as whole ticks (halves away from zero), saturated to the 64-bit range; NaN seconds
+// count as the end of time.
 std::int64_t ToTicks(double seconds) {
     const double ticks = std::round(seconds * static_cast<double>(Clock::kTicksPerSecond));
-    if (!(ticks < 9.2e18)) return std::numeric_limits<std::int64_t>::max();
-    if (!(ticks > -9.2e18)) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(ticks);
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t out = 0;
-    if (__builtin_add_overflow(a, b, &out)) {
-        return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                     : std::numeric_limits<std::int64_t>::min();
-    }
-    return out;
+    if (std::isnan(ticks)) return std::numeric_limits<std::int64_t>::max();
+    return TruncateSaturated<std::int64_t>(ticks);
 }
 
 }  // namespace

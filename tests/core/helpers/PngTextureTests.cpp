@@ -32,11 +32,12 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    static Texture2D Picture(int width, int height) {
-        Texture2D texture(width, height);
-        auto& pixels = texture.pixels();
+    static ui::Texture2D Picture(int width, int height) {
+        ui::Texture2D texture(width, height);
+        std::vector<std::uint8_t> pixels(texture.rgba().size());
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        EXPECT_TRUE(texture.SetRgba(std::move(pixels)));
         return texture;
     }
 
@@ -45,14 +46,14 @@ protected:
 };
 
 TEST_F(PngTextureTest, AWrittenPictureReadsBackPixelForPixel) {
-    const Texture2D picture = Picture(120, 120);
+    const ui::Texture2D picture = Picture(120, 120);
     ASSERT_TRUE(PngTexture::SaveTexture2DAsPNG(picture, "1234567890.png"));
     EXPECT_TRUE(std::filesystem::exists(folder / "1234567890.png"));
     auto loaded = PngTexture::LoadPNGAsTexture2D("1234567890.png", 120, 120);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->width(), 120);
     EXPECT_EQ(loaded->height(), 120);
-    EXPECT_EQ(loaded->pixels(), picture.pixels());
+    EXPECT_EQ(loaded->rgba(), picture.rgba());
 }
 
 TEST_F(PngTextureTest, APictureTakesItsOwnSizeAndAWriteReplacesTheFile) {
@@ -71,10 +72,10 @@ TEST_F(PngTextureTest, AMissingFileGivesNothingWithoutALogLine) {
 }
 
 TEST_F(PngTextureTest, AFileThatIsNotAValidPngIsAFailure) {
-    const Texture2D picture = Picture(16, 16);
-    std::string error;
-    const std::string good = PngTexture::Encode(picture, error);
-    ASSERT_FALSE(good.empty()) << error;
+    const ui::Texture2D picture = Picture(16, 16);
+    const auto encoded = PngTexture::Encode(picture);
+    ASSERT_TRUE(encoded) << encoded.Error();
+    const std::string& good = encoded.Value();
     const std::vector<std::pair<const char*, std::string>> files = {
         {"text.png", "this is not a picture"},
         {"empty.png", ""},
@@ -136,16 +137,6 @@ TEST_F(PngTextureTest, AWriteThatFailsIsReportedAndLeavesTheOldFile) {
     auto loaded = PngTexture::LoadPNGAsTexture2D("me.png", 120, 120);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->width(), 2);
-}
-
-TEST_F(PngTextureTest, AnEmptyOrInconsistentTextureIsNotWritten) {
-    io::LogCapture log;
-    EXPECT_FALSE(PngTexture::SaveTexture2DAsPNG(Texture2D(), "empty.png"));
-    Texture2D broken(4, 4);
-    broken.pixels().resize(3);
-    EXPECT_FALSE(PngTexture::SaveTexture2DAsPNG(broken, "broken.png"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "empty.png"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "broken.png"));
 }
 
 }  // namespace

@@ -171,6 +171,21 @@ TEST_F(LocalizationServiceTest, WithoutATableEveryTextIsMissingButTheEmptyKey) {
     EXPECT_EQ(unparsed.Text(""), std::nullopt);
 }
 
+TEST_F(LocalizationServiceTest, TextOrFallsBackForAMissingOrEmptyText) {
+    Texts("Key\tEnglish\nHello\tHello\nBlank\t\nChunk\tChunk {0}\n");
+    service.ParseLocalization();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Hello", "Hello"},
+        {"Blank", "fallback"},
+        {"Missing", "fallback"},
+        {"Chunk", "fallback"},  // a format without its argument has no text
+    };
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(service.TextOr(key, "fallback"), expected) << key;
+    }
+    EXPECT_EQ(LocalizationService().TextOr("Hello", "before parsing"), "before parsing");
+}
+
 TEST_F(LocalizationServiceTest, TextFormatsPositionalArguments) {
     Texts(
         "Key\tEnglish\n"

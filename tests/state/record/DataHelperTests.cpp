@@ -203,16 +203,26 @@ TEST(DataHelperFriends, FriendCacheRoundTripsAndRefusesRepeatedIds) {
 TEST(DataHelperRuns, SixteenBitValuesAreLittleEndianPairsInStandardBase64) {
     const std::vector<std::int16_t> values{1, -1};
     EXPECT_EQ(DataHelper::ConvertInt16ArrayToString(values), "AQD//w==");
-    EXPECT_EQ(DataHelper::ConvertStringToInt16Array("AQD//w=="), values);
 
     const std::vector<std::int16_t> zeros(90, 0);
     EXPECT_EQ(DataHelper::ConvertInt16ArrayToString(zeros), std::string(240, 'A'));
 
     // Three bytes: the odd last byte is ignored.
-    EXPECT_EQ(DataHelper::ConvertStringToInt16Array("AQD/"), (std::vector<std::int16_t>{1}));
-    EXPECT_TRUE(DataHelper::ConvertStringToInt16Array("").empty());
-    EXPECT_THROW((void)DataHelper::ConvertStringToInt16Array("AQD//w="), io::CryptoError);
-    EXPECT_THROW((void)DataHelper::ConvertStringToInt16Array("not base64!"), io::CryptoError);
+    const std::vector<std::pair<std::string, std::vector<std::int16_t>>> readable = {
+        {"AQD//w==", values},
+        {"AQD/", {1}},
+        {"", {}},
+    };
+    for (const auto& [text, expected] : readable) {
+        const auto read = DataHelper::ConvertStringToInt16Array(text);
+        ASSERT_TRUE(read) << text << ": " << read.Error();
+        EXPECT_EQ(read.Value(), expected) << text;
+    }
+    for (const char* text : {"AQD//w=", "not base64!"}) {
+        const auto read = DataHelper::ConvertStringToInt16Array(text);
+        EXPECT_FALSE(read) << text;
+        EXPECT_FALSE(read.Error().empty()) << text;
+    }
     EXPECT_EQ(DataHelper::ByteArrayToInt16(0x34, 0x92), static_cast<std::int16_t>(0x9234));
 }
 

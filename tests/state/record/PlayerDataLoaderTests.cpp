@@ -7,13 +7,17 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
 #include "tests/core/config/FloatEdges.h"
+#include "state/record/SaveFieldCatalogue.h"
 #include "tests/state/record/PlayerDataTesting.h"
 
 namespace delve {
@@ -184,6 +188,37 @@ TEST(PlayerDataLoaderWrite, KeysComeInTheStoredOrderWithPlayerIdFirst) {
     EXPECT_EQ(data.PlayerId->size(), 36u);
 }
 
+// A row that names another row's member would save one field twice and the other never.
+template <typename Owner>
+void CollectRows(const typename SaveFields<Owner>::Catalogue& catalogue, PlayerData& data,
+                 std::set<const void*>& members, std::set<std::string>& keys) {
+    for (const auto& field : catalogue) {
+        std::visit(
+            [&](const auto& row) {
+                using Row = std::decay_t<decltype(row)>;
+                if constexpr (Row::kShape == SaveRowShape::PerKind) {
+                    EXPECT_TRUE(keys.insert(std::string(row.prefix)).second) << row.prefix;
+                    EXPECT_TRUE(members.insert(&(data.*row.member)).second) << row.prefix;
+                } else {
+                    EXPECT_TRUE(keys.insert(std::string(row.key)).second) << row.key;
+                    if constexpr (Row::kShape != SaveRowShape::Composite) {
+                        EXPECT_TRUE(members.insert(&(data.*row.member)).second) << row.key;
+                    }
+                }
+            },
+            field);
+    }
+}
+
+TEST(PlayerDataLoaderCatalogue, EveryRowNamesAMemberAndAKeyOfItsOwn) {
+    PlayerData data;
+    std::set<const void*> members;
+    std::set<std::string> keys;
+    CollectRows<BaseData>(BaseDataConverterImpl::Fields(), data, members, keys);
+    CollectRows<PlayerData>(PlayerDataLoader::Fields(), data, members, keys);
+    EXPECT_FALSE(keys.empty());
+}
+
 TEST(PlayerDataLoaderWrite, PinnedFormsOfANewRecord) {
     FixedEnvironment environment;
     PlayerData data;
@@ -298,6 +333,197 @@ TEST(PlayerDataLoaderRoundTrip, TextsThatNeedEscapingSurviveTheDocument) {
     EXPECT_EQ(read.Language, std::optional<std::string>(hostile));
     EXPECT_EQ(read.PurchasedIAPBundleIDs.Items(), std::vector<std::string>{hostile});
     EXPECT_EQ(read.Gems.Value(), 100);
+}
+
+// A record with a value of every kind away from its default, fixed by hand (not by the random
+// filler) so that the text it saves to can be pinned whatever the test helpers become.
+void FillFixedRecord(PlayerData& data, std::int64_t now) {
+    data.PlayerId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    data.AppVersion = "2.3.4";
+    data.AcceptedVersion = 3;
+    data.Language = "German";
+    data.LastSaved = now - 600'000'000;
+    data.LastSavedToCloud.SetValue(now - 36'000'000'000);
+    data.LastSavedBy = "Pause";
+    data.LastSessionStart.SetValue(now - 1'200'000'000);
+    data.InstallTime = 637'000'000'000'000'000;
+    data.SumOfPreviousSessionTimes.SetValue(98'765'432'100);
+    data.DaysRetained.SetValue(12);
+    data.AdsWatched.Add(AdHistory(now - 10'000'000, static_cast<AdPlacement>(2)));
+    data.AdsWatched.Add(AdHistory(now - 5'000'000, static_cast<AdPlacement>(7)));
+    data.SessionNumber.SetValue(41);
+    data.AdsInSession = 2;
+    data.AdsInLifetime = 77;
+    data.ReviewState.SetValue(BaseData::ReviewStates::NeedsImprovement);
+    data.LastVersionReviewed = "2.2.0";
+    data.HasReviewed.SetValue(true);
+    data.MinutesInGame = 4321;
+    data.NotificationDecision.SetValue(true);
+    data.FBId.SetValue("fb-1");
+    data.PFId.SetValue("PF9A");
+    data.StringCacheCrc32 = 3'735'928'559;
+    data.PurchasedIAPBundleIDs.Add("bundle.small");
+    data.PurchasedIAPBundleIDs.Add("bundle.large");
+    data.GPGSPermission = false;
+    data.GPGSPermissionAsked = true;
+    data.AndroidAchievementPermission = true;
+    data.AndroidAchievementAskedVersion = "2.0.0";
+    data.LastSeenGameVersion = "2.3.0";
+
+    data.Coins.SetValue(BigDouble::create(1.25, 42));
+    data.WelcomebackCoins.SetValue(BigDouble(987654.5));
+    data.LifetimeCoins.SetValue(BigDouble::create(-3.5, -7));
+    data.LifetimePrestiges.SetValue(3);
+    data.Gems.SetValue(2'147'483'647);
+    data.Keys.SetValue(-5);
+    data.Trophies.SetValue(19);
+    data.BoostersBought[1].SetValue(4);
+    data.BoostersEffect[2].SetValue(1.75f);
+    data.BoostersEffect[5].SetValue(0.1f);
+    data.HammerTimeElapsedTime.SetValue(123);
+    data.CurrentBundleEnum.SetValue(2);
+    data.BundleTimeStamp.SetValue(now - 1);
+    data.LifetimeBlocksTaps.SetValue(9'007'199'254'740'993);
+    data.LifetimeBlocksDestroyed[0].SetValue(-9'223'372'036'854'775'807 - 1);
+    data.BlocksInBackpack[6].SetValue(8);
+    data.BlocksCollected[3].SetValue(12'345'678'901);
+    data.LifetimeRelics.SetValue(6);
+    data.GearChestsToCollect[2].SetValue(3);
+    data.GoldChests.SetValue(1);
+    data.PlayerGoalsSeen.Add("goal_7");
+    data.PlayerGoalsSeen.Add("tutorial_1");
+    data.TutorialStep.SetValue(9);
+    data.MainChunk.SetValue(314);
+    data.BonusChunk.SetValue(2);
+    data.BiomeStarted.SetValue(false);
+    data.LevelSkipsBought[1].SetValue(5);
+    data.GamblingTimeStamp.SetValue(now - 2);
+    auto gambling = std::make_shared<GamblingState>(50);
+    gambling->FailPaid.SetValue(false);
+    gambling->FailAmount.SetValue(2);
+    gambling->ButtonTwoState.SetValue(1);
+    gambling->CurrentGamblingLevel.SetValue(3);
+    data.Gambling.SetValue(gambling);
+    auto skill = std::make_shared<SkillState>();
+    skill->Amount.SetValue(1);
+    skill->CooldownTimeStamp.SetValue(now - 3);
+    data.SkillStates = {skill, std::make_shared<SkillState>()};
+    auto hero = std::make_shared<HeroState>();
+    hero->Level.SetValue(12);
+    hero->LifetimeLevel.SetValue(40);
+    hero->Tier.SetValue(2);
+    hero->Berries.SetValue(7);
+    data.HeroStates = {hero};
+    auto gear = std::make_shared<GearState>();
+    gear->Level.SetValue(4);
+    data.GearStates = {std::make_shared<GearState>(), gear};
+    auto goal = std::make_shared<PlayerGoalState>("goal_7");
+    goal->CompletedStars.SetValue(2);
+    goal->ClaimedStars.SetValue(1);
+    data.PlayerGoalStates = {goal};
+    data.BossFailedLastTime.SetValue(true);
+    data.DrillLevel.SetValue(4);
+    data.ZeVerezLevel.SetValue(30);
+    data.TournamentIdCurrent.SetValue(17);
+    data.TournamentLastPointOnline.SetValue(now - 4);
+    std::vector<std::int16_t> run(PlayerData::kTournamentRunLength, 0);
+    run[0] = 1;
+    run[1] = -2;
+    run[89] = 32767;
+    data.TournamentRun.SetValue(run);
+    data.TournamentEnteringDevice.SetValue("device-A");
+    data.DisplayName.SetValue("Jo \"Dig\" \\ \xc3\xa9");
+    data.AREditorChosen.SetValue(true);
+}
+
+TEST(PlayerDataLoaderWrite, AFixedRecordSavesToItsPinnedText) {
+    FixedEnvironment environment;
+    PlayerData data;
+    Read(io::Json::Object(), data);
+    FillFixedRecord(data, environment.Now());
+    // Saves on players' devices have this text: a change to it is a change of the save format.
+    const std::string golden =
+        R"({"PlayerId":"0f8fad5b-d9cb-469f-a165-70867728950e","AppVersion":"2.3.4",)"
+        R"("SaveFileVersion":4,"AcceptedVersion":3,"Language":"German",)"
+        R"("LastSaved":637999999400000000,"LastSavedToCloud":637999964000000000,)"
+        R"("LastSavedBy":"Pause","LastSessionStart":637999998800000000,)"
+        R"("InstallTime":637000000000000000,"SumOfPreviousSessionTimes":98765432100,)"
+        R"("DaysRetained":12,"AdsWatched":[{"Time":"637999999990000000",)"
+        R"("Placement":"HammerTime"},{"Time":"637999999995000000","Placement":"TeamBoost"}],)"
+        R"("SessionNumber":41,"AdsInSession":2,"AdsInLifetime":77,)"
+        R"("ReviewState":"NeedsImprovement","LastVersionReviewed":"2.2.0","HasReviewed":true,)"
+        R"("MinutesInGame":4321,"NotificationDecision":true,"FBId":"fb-1","PFId":"PF9A",)"
+        R"("StringCacheCrc32":3735928559,"PurchasedIAPBundleIDs":["bundle.small",)"
+        R"("bundle.large"],"GPGSPermission":false,"GPGSPermissionAsked":true,)"
+        R"("AndroidAchievementPermission":true,"AndroidAchievementAskedVersion":"2.0.0",)"
+        R"("LastSeenGameVersion":"2.3.0","Coins":"1.25E+42","WelcomebackCoins":"987654.5",)"
+        R"("LifetimeCoins":"-3.5E-07","LifetimeRelics":6,"LifetimeBerries":0,)"
+        R"("LifetimePrestiges":3,"RetryLevelNumber":0,"Gems":2147483647,"LifetimeGems":100,)"
+        R"("Keys":-5,"LifetimeKeys":0,"Medals":0,"LifetimeMedals":0,"Trophies":19,)"
+        R"("LifetimeGamblings":0,"BoostersBought_DamageMultiplier":0,)"
+        R"("BoostersEffect_DamageMultiplier":1,"BoostersBought_GoldMultiplier":4,)"
+        R"("BoostersEffect_GoldMultiplier":1,"BoostersBought_ShardMultiplier":0,)"
+        R"("BoostersEffect_ShardMultiplier":1.75,"BoostersBought_DailyDoubleBoost":0,)"
+        R"("BoostersEffect_DailyDoubleBoost":2,"BoostersBought_KeyDropChance":0,)"
+        R"("BoostersEffect_KeyDropChance":1,"BoostersBought_HammerDuration":0,)"
+        R"("BoostersEffect_HammerDuration":0.1,"BoostersBought_BerryDropChance":0,)"
+        R"("BoostersEffect_BerryDropChance":1,"HammerTimeElapsedTime":123,)"
+        R"("HammerTimeBonusDuration":0,"CurrentBundleEnum":2,"CurrentBundleGearIndex":0,)"
+        R"("BundleTimeStamp":637999999999999999,"LifetimeBundles":0,)"
+        R"("LifetimeBlocksTaps":9007199254740993,"LifetimeCreatures":0,"LifetimeGears":0,)"
+        R"("LifetimeGearLevels":0,"LifetimeBlocksDestroyed_Grass":-9223372036854775808,)"
+        R"("BlocksInBackpack_Grass":0,"BlocksCollected_Grass":0,)"
+        R"("LifetimeBlocksDestroyed_Dirt":0,"BlocksInBackpack_Dirt":0,"BlocksCollected_Dirt":0,)"
+        R"("LifetimeBlocksDestroyed_Wood":0,"BlocksInBackpack_Wood":0,"BlocksCollected_Wood":0,)"
+        R"("LifetimeBlocksDestroyed_Stone":0,"BlocksInBackpack_Stone":0,)"
+        R"("BlocksCollected_Stone":12345678901,"LifetimeBlocksDestroyed_Metal":0,)"
+        R"("BlocksInBackpack_Metal":0,"BlocksCollected_Metal":0,)"
+        R"("LifetimeBlocksDestroyed_Gold":0,"BlocksInBackpack_Gold":0,"BlocksCollected_Gold":0,)"
+        R"("LifetimeBlocksDestroyed_Relics":0,"BlocksInBackpack_Relics":8,)"
+        R"("BlocksCollected_Relics":0,"GearChestsToCollect_KeyChest":0,)"
+        R"("GearChestsToCollect_BronzeChest":0,"GearChestsToCollect_SilverChest":3,)"
+        R"("GearChestsToCollect_GoldChest":0,"NormalChests":0,"SilverChests":0,"GoldChests":1,)"
+        R"("LifetimeAllOpenedChests":0,"PlayerGoalsSeen":["goal_7","tutorial_1"],)"
+        R"("TutorialStep":9,"ARTutorialStep":0,"MainChunk":314,"BonusChunk":2,)"
+        R"("LifetimeChunk":0,"BiomeStarted":false,"LevelSkipsBought_Small":0,)"
+        R"("LevelSkipsBought_Medium":5,"LevelSkipsBought_Large":0,)"
+        R"("GamblingTimeStamp":637999999999999998,"Gambling":{"Rewards_Invalid":"0",)"
+        R"("Rewards_Bottle":"0","Rewards_AddToSkillAutoMine":"0",)"
+        R"("Rewards_AddToSkillGoldfinger":"0","Rewards_AddToSkillTapBoost":"0",)"
+        R"("Rewards_AddToSkillTeamBoost":"0","Rewards_AddToSkillTNT":"0",)"
+        R"("Rewards_AddToRelics":"0","Rewards_AddToCoins":"0","Rewards_AddToCoinsSmall":"0",)"
+        R"("Rewards_AddToCoinsMedium":"0","Rewards_AddToCoinsLarge":"0",)"
+        R"("Rewards_MultiplyCoins":"0","Rewards_AddToGems":"0","Rewards_AddToKeys":"0",)"
+        R"("Rewards_AddChestBronze":"0","Rewards_AddChestSilver":"0",)"
+        R"("Rewards_AddChestGold":"0","Rewards_AddBoosterDamageMultiplier":"0",)"
+        R"("Rewards_AddBoosterGoldMultiplier":"0","Rewards_AddBoosterShardMultiplier":"0",)"
+        R"("Rewards_AddBoosterDailyDoubleBoost":"0","Rewards_AddBoosterKeyDropChance":"0",)"
+        R"("Rewards_AddBoosterHammerDuration":"0","Rewards_AddBoosterBerryDropChance":"0",)"
+        R"("Rewards_AddToSkillRandomUnlocked":"0","Rewards_AddToGearLevel":"0",)"
+        R"("Rewards_AddToResources":"0","Rewards_AddToBerries":"0",)"
+        R"("Rewards_AddToSpecificBerries":"0","Rewards_AddToMedals":"0","FailCost":50,)"
+        R"("FailPaid":false,"FailAmount":2,"ButtonOneState":0,"ButtonTwoState":1,)"
+        R"("ButtonThreeState":0,"ButtonFourState":0,"CurrentGamblingLevel":3,)"
+        R"("RewardCardType_0":0,"RewardCardAmount_0":"0","RewardCardType_1":0,)"
+        R"("RewardCardAmount_1":"0","RewardCardType_2":0,"RewardCardAmount_2":"0",)"
+        R"("RewardCardType_3":0,"RewardCardAmount_3":"0"},"SkillStates":[{"Amount":1,)"
+        R"("CooldownTimeStamp":637999999999999997,"ElapsedTime":85536000000000,)"
+        R"("LifetimeUsed":0},{"Amount":3,"CooldownTimeStamp":0,"ElapsedTime":85536000000000,)"
+        R"("LifetimeUsed":0}],"HeroStates":[{"Level":12,"LifetimeLevel":40,"Tier":2,)"
+        R"("Berries":7,"UnusedBerries":0}],"GearStates":[{"Level":0},{"Level":4}],)"
+        R"("PlayerGoalStates":[{"ID":"goal_7","CompletedStars":2,"ClaimedStars":1}],)"
+        R"("BossFailedLastTime":true,"WelcomebackTimeStamp":0,"DrillTimeStamp":0,)"
+        R"("DrillLevel":4,"ZeVerezLevel":30,"ZeVerezSpawningLevel":-1,"TournamentTimeStamp":0,)"
+        R"("TournamentIdCurrent":17,"TournamentLastPointOnline":637999999999999996,)"
+        R"("TournamentRun":"AQD+/wAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAP9/",)"
+        R"("TournamentEnteringDevice":"device-A","DisplayName":"Jo \"Dig\" \\ é",)"
+        R"("AREditorChosen":true,"AndroidEarlyAccess":false})";
+    EXPECT_EQ(PlayerDataLoader::Instance().WriteDocument(data), golden);
+
+    // And the text reads back to a record that saves to it again.
+    PlayerData read;
+    ASSERT_TRUE(PlayerDataLoader::Instance().ReadDocument(golden, read).ok);
+    EXPECT_EQ(PlayerDataLoader::Instance().WriteDocument(read), golden);
 }
 
 // One row per key: a value the key cannot use, and what the field must hold after reading it.

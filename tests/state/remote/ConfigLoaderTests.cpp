@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,31 @@ TEST_F(ConfigLoaderTests, AFailedFetchKeepsThePairsOfTheLastSuccessfulOne) {
     Fetch({{"k", R"({"Config":{"gears":"changed"}})"}});
     EXPECT_EQ(Configs(), (Pairs{{"gears", "g"}}));
     EXPECT_EQ(ConfigLoader::Crc32(), crc);
+}
+
+// A service whose values cannot be read: the reader reports it and does not throw.
+class UnreadableService : public sdk::RemoteConfig {
+public:
+    void SetDeveloperMode(bool) override {}
+    sdk::FetchTask FetchAsync(std::chrono::seconds) override { return {}; }
+    [[nodiscard]] sdk::FetchStatus LastFetchStatus() const override {
+        return sdk::FetchStatus::Success;
+    }
+    bool ActivateFetched() override { return true; }
+    [[nodiscard]] std::vector<std::string> Keys() const override { return {"k"}; }
+    [[nodiscard]] std::string GetValue(const std::string&) const override {
+        throw std::runtime_error("the value store is locked");
+    }
+};
+
+TEST_F(ConfigLoaderTests, ValuesTheServiceCannotGiveAreAFailedReadNotAnError) {
+    UnreadableService service;
+    sdk::RemoteConfig* const previous = sdk::RemoteConfig::SetCurrent(&service);
+    auto values = Result<ConfigLoader::RemoteValues>::Failure("not read");
+    EXPECT_NO_THROW(values = ConfigLoader::ParseRemoteConfigs());
+    sdk::RemoteConfig::SetCurrent(previous);
+    ASSERT_FALSE(values);
+    EXPECT_EQ(values.Error(), "the value store is locked");
 }
 
 TEST_F(ConfigLoaderTests, AFetchThatCannotStartEndsAtOnceWithAWarning) {

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/config/ProductSettings.h"
 #include "core/config/StringCache.h"
@@ -208,6 +212,115 @@ TEST_F(EconomiesLoadOrder, ABadCellNamesTheTableRowColumnAndCell) {
                   std::string::npos)
             << message;
         EXPECT_NE(message.find("Exception during converting col 4"), std::string::npos) << message;
+    }
+}
+
+// One cell of a shipped table made unreadable, and where the load must say it is.
+struct BadCell {
+    std::string table;
+    int row;
+    int column;
+    std::optional<std::string> cell;  // none: the row ends before the column
+};
+
+void PrintTo(const BadCell& bad, std::ostream* out) {
+    *out << bad.table << " row " << bad.row << " column " << bad.column;
+}
+
+// The shipped text of the table with the one cell replaced (or its row cut short).
+std::string WithBadCell(const BadCell& bad) {
+    std::vector<std::string> lines;
+    std::istringstream in(ShippedText(bad.table));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_LT(bad.row, static_cast<int>(lines.size()));
+    std::string& line = lines[static_cast<std::size_t>(bad.row)];
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos;
+         tab = line.find('\t', start)) {
+        cells.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    cells.push_back(line.substr(start));
+    EXPECT_LT(bad.column, static_cast<int>(cells.size()));
+    if (bad.cell) {
+        cells[static_cast<std::size_t>(bad.column)] = *bad.cell;
+    } else {
+        cells.resize(static_cast<std::size_t>(bad.column));
+    }
+    line.clear();
+    for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : "\t") + cells[i];
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    return text;
+}
+
+class EconomiesBadCell : public ::testing::TestWithParam<BadCell> {};
+
+TEST_P(EconomiesBadCell, ABadCellStopsTheLoadAndNamesItsTableRowAndColumn) {
+    const BadCell& bad = GetParam();
+    const std::string text = WithBadCell(bad);
+    Economies economies;
+    try {
+        economies.LoadTable(bad.table, text);
+        FAIL() << "the table loaded";
+    } catch (const ConfigLoadError& error) {
+        EXPECT_EQ(error.Table(), bad.table);
+        EXPECT_EQ(error.Row(), bad.row);
+        EXPECT_EQ(error.Column(), bad.column);
+        EXPECT_EQ(error.Cell(), bad.cell.value_or("")) << error.what();
+    }
+}
+
+std::vector<BadCell> BadCells() {
+    return {
+        {"biomes", 1, 2, "x"},
+        {"boss_chunk_generating", 1, 1, "x"},
+        {"ChunkMaps/chunk_map_0", 2, 3, "x"},
+        {"chunk_generating", 2, 6, "x"},
+        {"skills", 1, 1, "x"},
+        {"heros", 1, 4, "fast"},
+        {"boosters", 1, 1, "x"},
+        {"perk_milestones", 0, 2, "x"},
+        {"perk_milestones", 1, 1, "NoSuchBonusX2"},
+        {"companion_mini_milestones", 1, 0, "NoSuchBonusX1.5"},
+        {"hero_mini_milestones", 1, 0, "TapDamageXmany"},
+        {"tiers", 1, 1, "x"},
+        {"ranks", 1, 0, "x"},
+        {"gears", 1, 4, "x"},
+        {"tutorial_goals", 1, 5, "x"},
+        {"player_goals", 1, 5, "x"},
+        {"goal_rewards", 1, 1, "x"},
+        {"gear_set", 1, 1, "x"},
+        {"chests", 1, 2, "x"},
+        {"crafting", 1, 1, "x"},
+        {"crafting_materials", 1, 1, "x"},
+        {"iaps", 1, 4, "NoSuchRewardX1"},
+        {"bundle_tiers", 1, 1, "x"},
+        {"Ads/frequencies", 1, 1, "x"},
+        {"drills", 1, 0, "x"},
+        {"gifts", 1, 1, "x"},
+        {"gpuperf", 1, 1, "Blazing"},
+        {"xpromo", 1, 6, std::nullopt},
+        {"gambling", 1, 1, "x"},
+        {"tournaments", 1, 0, "x"},
+        {"tournamentTiers", 1, 2, "x"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, EconomiesBadCell, ::testing::ValuesIn(BadCells()));
+
+// Every table that LoadTable reads has a case above; the five chunk maps share one parser, and
+// the ad network tables are read by their own loader (NetworkConfigParser).
+TEST(EconomiesBadCellCases, CoverEveryTableOfTheLoadOrder) {
+    std::set<std::string> covered;
+    for (const BadCell& bad : BadCells()) covered.insert(bad.table);
+    for (const std::string& key : Economies::TableKeys()) {
+        if (key.starts_with(Economies::kChunkMapKeyPrefix) ||
+            (key.starts_with("Ads/") && key != "Ads/frequencies")) {
+            continue;
+        }
+        EXPECT_EQ(covered.count(key), 1u) << key;
     }
 }
 

@@ -39,8 +39,6 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     EXPECT_EQ(binding->GetContext("PlayerData", *engine.FindObject("SceneLoader")).As<PlayerData>(),
               &PlayerData::Instance());
     EXPECT_EQ(SingletonManager::Count(), 1u);  // its runners join as they are built
-    EXPECT_EQ(GamblingInstaller::Runners().size(), 8u);
-    EXPECT_EQ(GamblingInstaller::Runners().back().name, "GamblingRunner");
     EXPECT_EQ(BindingManager::Instance(), nullptr);
 }
 

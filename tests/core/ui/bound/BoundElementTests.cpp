@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/helpers/PngTexture.h"
-#include "core/helpers/Texture2D.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "core/ui/bound/RollingBigDouble.h"
 #include "core/ui/bound/RollingFloat.h"
@@ -364,8 +363,8 @@ TEST_F(BoundElementTest, TextureLoadsAPictureFromTheDataFolderIntoANewMaterial) 
     const testing::TempFolder folder;
     const std::string previous = app::Application::Instance().PersistentDataPath();
     app::Application::Instance().SetPersistentDataPath(folder.Path().string());
-    Texture2D picture(2, 2);
-    picture.pixels()[0] = 200;
+    ui::Texture2D picture(2, 2);
+    picture.SetPixel(0, 0, engine::Color(200 / 255.0f, 0, 0, 1));
     ASSERT_TRUE(PngTexture::SaveTexture2DAsPNG(picture, "friend.png"));
 
     shop.Title.Value("missing.png");
@@ -377,6 +376,7 @@ TEST_F(BoundElementTest, TextureLoadsAPictureFromTheDataFolderIntoANewMaterial) 
     shop.Title.Value("friend.png");
     ASSERT_NE(image.mainTexture(), nullptr);
     EXPECT_EQ(image.mainTexture()->rgba()[0], 200);
+    EXPECT_EQ(image.mainTexture()->name(), "friend.png");
     EXPECT_NE(image.material(), ui::Image::DefaultMaterial());
     EXPECT_EQ(ui::Image::DefaultMaterial()->mainTexture(), nullptr);
 
