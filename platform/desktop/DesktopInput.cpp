@@ -38,6 +38,8 @@ void DesktopInput::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_quit = true;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_window.Resized();
+            if (m_pause && event.window.event == SDL_WINDOWEVENT_MINIMIZED) m_pause(true);
+            if (m_pause && event.window.event == SDL_WINDOWEVENT_RESTORED) m_pause(false);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !m_held) {

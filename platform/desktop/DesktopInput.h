@@ -3,7 +3,8 @@
 // touches would be: the left button presses, moves and releases the pointer of the current event
 // system (a click on a widget is a press and a release over it), the wheel scrolls, typed text
 // goes to the focused input field (Backspace and Return edit it), and Escape is the phone's back
-// key. Pointer changes are also told to a listener, which feeds the engine's touch input. A resize
+// key. Minimising the window sends the app to the background, restoring it brings it back.
+// Pointer changes are also told to a listener, which feeds the engine's touch input. A resize
 // re-lays the interface; closing the window asks to quit.
 
 #include <functional>
@@ -35,12 +36,17 @@ public:
     [[nodiscard]] const engine::Vector2& pointer() const { return m_pointer; }
 
     void SetPointerListener(PointerListener listener) { m_listener = std::move(listener); }
+    // Hears the window minimised (true: the app goes to the background) and restored (false).
+    void SetPauseListener(std::function<void(bool paused)> listener) {
+        m_pause = std::move(listener);
+    }
 
 private:
     void Pointer(PointerPhase phase, const engine::Vector2& at);
 
     DesktopWindow& m_window;
     PointerListener m_listener;
+    std::function<void(bool)> m_pause;
     engine::Vector2 m_pointer;
     bool m_held = false;
     bool m_quit = false;

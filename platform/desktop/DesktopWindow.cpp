@@ -19,8 +19,31 @@ Uint8 Channel(float v) {
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
                                                    std::string& error) {
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        // Only the window systems that are there are tried (probing for a missing one prints
+        // noise of its own); without any, SDL draws off screen.
+        const bool x11 = SDL_getenv("DISPLAY") != nullptr;
+        const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        if (!x11 && !wayland) {
+            if (options.requireDisplay) {
+                error = "no display to open a window on (set DISPLAY, or run under xvfb-run)";
+                return nullptr;
+            }
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        } else if (!wayland) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        }
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (options.requireDisplay && (name == "offscreen" || name == "dummy") &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display to open a window on (set DISPLAY, or run under xvfb-run)";
         return nullptr;
     }
     std::unique_ptr<DesktopWindow> w(new DesktopWindow());

@@ -27,6 +27,10 @@ struct WindowOptions {
     bool hidden = false;
     // Draw with SDL's software renderer even when a faster one exists (tests, benchmarks).
     bool software = false;
+    // Refuse SDL's stand-in video drivers ("offscreen", "dummy"), which SDL falls back to without
+    // a display, unless SDL_VIDEODRIVER asks for one: a window nobody can see is no window to
+    // play in. Screenshot runs and tests draw fine without a display.
+    bool requireDisplay = true;
     // The size the interface is laid out for; 0 by 0: the window's own size.
     int logicalWidth = 0;
     int logicalHeight = 0;

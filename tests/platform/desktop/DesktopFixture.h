@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine drawn into a real desktop window of 400 x 300 pixels (hidden, software
 // renderer), with an event system and a root canvas at scale 1, so interface positions are
-// window pixels counted from the lower-left corner. Skips when no display can be opened.
+// window pixels counted from the lower-left corner. Without a display SDL draws the same pixels
+// off screen; the tests skip only when SDL has no video at all.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ protected:
         options.window.height = kHeight;
         options.window.hidden = true;
         options.window.software = true;
+        options.window.requireDisplay = false;
         options.audio = false;
         options.background = engine::Color::black();
         std::string error;

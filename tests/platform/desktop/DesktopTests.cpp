@@ -34,6 +34,7 @@ TEST_F(DesktopTest, AMissingFontIsAClearErrorNotACrash) {
     DesktopOptions options;
     options.window.hidden = true;
     options.window.software = true;
+    options.window.requireDisplay = false;
     options.audio = false;
     options.fontPath = "/nonexistent/font.ttf";
     std::string error;
@@ -51,6 +52,7 @@ TEST_F(DesktopTest, ALogicalResolutionIsWhatTheGameSeesWhateverTheWindowSize) {
     options.background = engine::Color::black();
     options.window.hidden = true;
     options.window.software = true;
+    options.window.requireDisplay = false;
     options.audio = false;
     std::string error;
     desktop = Desktop::Open(options, error);
