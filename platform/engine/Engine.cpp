@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/Drivers.h"
 #include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/engine/scene/Lifecycle.h"
 #include "platform/engine/scene/Resources.h"
@@ -42,6 +43,7 @@ Engine::Engine(Clock* clock)
     m_routines = std::make_unique<RoutineScheduler>(*this);
     m_scenes = std::make_unique<SceneManager>(*this);
     m_resources = std::make_unique<engine::Resources>(*this);
+    detail::StartDrivers(*this);
 }
 
 // Every object gets its OnDisable and OnDestroy; the parts go while this engine is still the
@@ -54,6 +56,7 @@ Engine::~Engine() {
     m_scenes.reset();
     m_routines.reset();
     m_lifecycle.reset();
+    detail::StopDrivers();
     Clock::SetCurrent(m_previousClock);
     g_current = nullptr;
 }

@@ -1,0 +1,156 @@
+#include "platform/engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/GameObject.h"
+
+namespace delve::engine {
+namespace {
+
+Vector3 Abs(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+float Axis(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+
+}  // namespace
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody>(true);
+}
+
+int Collider::layer() const {
+    return gameObject().layer();
+}
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(*this);
+}
+
+bool Collider::OverlapsSphere(const Vector3& c, float radius) const {
+    if (!(radius >= 0.0f)) return false;
+    return (ClosestPoint(c) - c).sqrMagnitude() <= radius * radius;
+}
+
+BoxCollider::WorldBox BoxCollider::worldBox() const {
+    const Transform& t = transform();
+    return {t.TransformPoint(center), t.rotation(),
+            Vector3::Scale(Abs(size), Abs(t.lossyScale())) * 0.5f};
+}
+
+Bounds BoxCollider::bounds() const {
+    const WorldBox box = worldBox();
+    // The world extent of a turned box: the absolute axes weighted by the half sizes.
+    const Vector3 ax = Abs(box.rotation * Vector3::right()) * box.half.x;
+    const Vector3 ay = Abs(box.rotation * Vector3::up()) * box.half.y;
+    const Vector3 az = Abs(box.rotation * Vector3::forward()) * box.half.z;
+    Bounds b;
+    b.center = box.center;
+    b.extents = ax + ay + az;
+    return b;
+}
+
+Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
+    const WorldBox box = worldBox();
+    const Vector3 local = Quaternion::Inverse(box.rotation) * (point - box.center);
+    const Vector3 clamped{std::clamp(local.x, -box.half.x, box.half.x),
+                          std::clamp(local.y, -box.half.y, box.half.y),
+                          std::clamp(local.z, -box.half.z, box.half.z)};
+    if (clamped == local) return point;
+    return box.center + box.rotation * clamped;
+}
+
+bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    if (ray.direction == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
+    const WorldBox box = worldBox();
+    const Quaternion inv = Quaternion::Inverse(box.rotation);
+    const Vector3 o = inv * (ray.origin - box.center);
+    const Vector3 d = inv * ray.direction;
+    float tMin = -INFINITY;
+    float tMax = INFINITY;
+    int axisIn = -1;
+    bool inside = true;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float oa = Axis(o, axis);
+        const float da = Axis(d, axis);
+        const float h = Axis(box.half, axis);
+        if (oa < -h || oa > h) inside = false;
+        if (da == 0.0f) {
+            if (oa < -h || oa > h) return false;
+            continue;
+        }
+        float t1 = (-h - oa) / da;
+        float t2 = (h - oa) / da;
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tMin) {
+            tMin = t1;
+            axisIn = axis;
+        }
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return false;
+    }
+    if (inside || axisIn < 0 || tMin < 0.0f || tMin > maxDistance) return false;
+    Vector3 n;
+    const float sign = Axis(d, axisIn) > 0.0f ? -1.0f : 1.0f;
+    (axisIn == 0 ? n.x : (axisIn == 1 ? n.y : n.z)) = sign;
+    hit.distance = tMin;
+    hit.point = ray.GetPoint(tMin);
+    hit.normal = box.rotation * n;
+    hit.collider = const_cast<BoxCollider*>(this);
+    hit.rigidbody = attachedRigidbody();
+    return true;
+}
+
+Vector3 SphereCollider::worldCenter() const {
+    return transform().TransformPoint(center);
+}
+
+float SphereCollider::worldRadius() const {
+    const Vector3 s = Abs(transform().lossyScale());
+    return std::fabs(radius) * std::max({s.x, s.y, s.z});
+}
+
+Bounds SphereCollider::bounds() const {
+    const float r = worldRadius();
+    return Bounds(worldCenter(), Vector3{r, r, r} * 2.0f);
+}
+
+Vector3 SphereCollider::ClosestPoint(const Vector3& point) const {
+    const Vector3 c = worldCenter();
+    const float r = worldRadius();
+    const Vector3 d = point - c;
+    if (d.sqrMagnitude() <= r * r) return point;
+    return c + d.normalized() * r;
+}
+
+bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    if (ray.direction == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
+    const Vector3 c = worldCenter();
+    const float r = worldRadius();
+    const Vector3 oc = ray.origin - c;
+    const float c2 = oc.sqrMagnitude() - r * r;
+    if (c2 <= 0.0f) return false;  // starts inside
+    const float b = Vector3::Dot(oc, ray.direction);
+    if (b > 0.0f) return false;  // points away
+    const float disc = b * b - c2;
+    if (disc < 0.0f) return false;
+    const float t = -b - std::sqrt(disc);
+    if (t < 0.0f || t > maxDistance) return false;
+    hit.distance = t;
+    hit.point = ray.GetPoint(t);
+    hit.normal = (hit.point - c).normalized();
+    hit.collider = const_cast<SphereCollider*>(this);
+    hit.rigidbody = attachedRigidbody();
+    return true;
+}
+
+}  // namespace delve::engine

@@ -1,0 +1,87 @@
+#pragma once
+// A collision volume on a GameObject, placed by its object's transform (it follows the object
+// as it moves). Box and sphere volumes exist. Enabled colliders on active objects take part in
+// ray casts, overlap queries, trigger volumes and the settling of rigid bodies; their layer is
+// their object's. A trigger collider reports what enters and leaves it (TriggerListener) and
+// holds up no rigid body. A collider belongs to the nearest Rigidbody on its object or above it.
+//
+// A ray that starts inside a volume does not hit that volume.
+
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Ray.h"
+#include "platform/engine/physics/RaycastHit.h"
+#include "platform/engine/scene/Behaviour.h"
+
+namespace delve::engine {
+
+class Rigidbody;
+
+class Collider : public Behaviour {
+public:
+    bool isTrigger = false;
+
+    // The rigid body on this object or the nearest one above it, or nullptr.
+    [[nodiscard]] Rigidbody* attachedRigidbody() const;
+    // The world box around the volume.
+    [[nodiscard]] virtual Bounds bounds() const = 0;
+    // The point of the volume nearest to point (point itself when inside).
+    [[nodiscard]] virtual Vector3 ClosestPoint(const Vector3& point) const = 0;
+    // The first point of the volume along the ray within maxDistance; false when there is none.
+    virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+    // Whether the volume and the sphere share a point (touching counts).
+    [[nodiscard]] bool OverlapsSphere(const Vector3& center, float radius) const;
+
+    [[nodiscard]] int layer() const;
+
+protected:
+    Collider() = default;
+    Collider(const Collider& other) = default;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class BoxCollider : public Collider {
+public:
+    BoxCollider() = default;
+    explicit BoxCollider(const Vector3& size_, const Vector3& center_ = Vector3::zero())
+        : center(center_), size(size_) {}
+    BoxCollider(const BoxCollider& other) = default;
+
+    // In the object's local space.
+    Vector3 center;
+    Vector3 size = Vector3::one();
+
+    [[nodiscard]] Bounds bounds() const override;
+    [[nodiscard]] Vector3 ClosestPoint(const Vector3& point) const override;
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+
+    // The box in world space: its centre, rotation and half edge lengths.
+    struct WorldBox {
+        Vector3 center;
+        Quaternion rotation;
+        Vector3 half;
+    };
+    [[nodiscard]] WorldBox worldBox() const;
+};
+
+class SphereCollider : public Collider {
+public:
+    SphereCollider() = default;
+    explicit SphereCollider(float radius_, const Vector3& center_ = Vector3::zero())
+        : center(center_), radius(radius_) {}
+    SphereCollider(const SphereCollider& other) = default;
+
+    Vector3 center;
+    // Scaled by the largest of the object's world scale factors.
+    float radius = 0.5f;
+
+    [[nodiscard]] Bounds bounds() const override;
+    [[nodiscard]] Vector3 ClosestPoint(const Vector3& point) const override;
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+
+    [[nodiscard]] Vector3 worldCenter() const;
+    [[nodiscard]] float worldRadius() const;
+};
+
+}  // namespace delve::engine

@@ -1,0 +1,250 @@
+// Ray casts, sphere overlaps and layer masks against box and sphere colliders.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/scene/GameObject.h"
+
+namespace delve::engine {
+namespace {
+
+constexpr int kBlocks = 8;
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    PhysicsTest() { LayerMask::Define(kBlocks, "Blocks"); }
+    ~PhysicsTest() override { LayerMask::ClearDefinitions(); }
+
+    BoxCollider& Box(const char* name, const Vector3& at, const Vector3& size = Vector3::one(),
+                     int layer = 0) {
+        GameObject& o = GameObject::Create(name);
+        o.SetLayer(layer);
+        o.transform().SetPosition(at);
+        return o.AddComponent<BoxCollider>(size);
+    }
+    SphereCollider& Ball(const char* name, const Vector3& at, float radius) {
+        GameObject& o = GameObject::Create(name);
+        o.transform().SetPosition(at);
+        return o.AddComponent<SphereCollider>(radius);
+    }
+    static std::string NameOf(const RaycastHit& hit) {
+        return hit.collider ? hit.collider->gameObject().name() : "";
+    }
+
+    Engine engine;
+};
+
+TEST_F(PhysicsTest, ARayHitsTheNearestColliderItMayLookAt) {
+    Box("near", {0, 0, 5});
+    Box("far", {0, 0, 10}, {8, 4, 1}, kBlocks);
+    Ball("ball", {3, 0, 8}, 1.0f).isTrigger = true;
+    Box("turned", {-3, 0, 8}).transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    const int blocks = LayerMask::GetMask({"Blocks"});
+    struct Case {
+        const char* what;
+        Ray ray;
+        float maxDistance;
+        int mask;
+        TriggerQuery triggers;
+        const char* hit;  // "" for none
+        Vector3 point;
+        Vector3 normal;
+    };
+    const float s2 = 0.70710677f;
+    const Case cases[] = {
+        {"straight on",
+         Ray({0, 0, 0}, {0, 0, 1}),
+         Physics::kInfinity,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "near",
+         {0, 0, 4.5f},
+         {0, 0, -1}},
+        {"the mask skips the first",
+         Ray({0, 0, 0}, {0, 0, 1}),
+         Physics::kInfinity,
+         blocks,
+         TriggerQuery::Collide,
+         "far",
+         {0, 0, 9.5f},
+         {0, 0, -1}},
+        {"too short",
+         Ray({0, 0, 0}, {0, 0, 1}),
+         4.4f,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "",
+         {},
+         {}},
+        {"just long enough",
+         Ray({0, 0, 0}, {0, 0, 1}),
+         4.5f,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "near",
+         {0, 0, 4.5f},
+         {0, 0, -1}},
+        {"from above",
+         Ray({0, 20, 5}, {0, -1, 0}),
+         Physics::kInfinity,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "near",
+         {0, 0.5f, 5},
+         {0, 1, 0}},
+        {"a trigger sphere",
+         Ray({3, 0, 0}, {0, 0, 1}),
+         Physics::kInfinity,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "ball",
+         {3, 0, 7},
+         {0, 0, -1}},
+        {"triggers ignored",
+         Ray({3, 0, 0}, {0, 0, 1}),
+         Physics::kInfinity,
+         LayerMask::kAllLayers,
+         TriggerQuery::Ignore,
+         "far",
+         {3, 0, 9.5f},
+         {0, 0, -1}},
+        {"a turned box's corner face",
+         Ray({-3.2f, 0, 0}, {0, 0, 1}),
+         Physics::kInfinity,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "turned",
+         {-3.2f, 0, 8.2f - s2},
+         {-s2, 0, -s2}},
+        {"starting inside passes out",
+         Ray({0, 0, 5}, {0, 0, 1}),
+         Physics::kInfinity,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "far",
+         {0, 0, 9.5f},
+         {0, 0, -1}},
+        {"pointing away",
+         Ray({0, 0, 0}, {0, 0, -1}),
+         Physics::kInfinity,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "",
+         {},
+         {}},
+        {"no direction",
+         Ray({0, 0, 0}, {0, 0, 0}),
+         Physics::kInfinity,
+         LayerMask::kAllLayers,
+         TriggerQuery::Collide,
+         "",
+         {},
+         {}},
+        {"no layer",
+         Ray({0, 0, 0}, {0, 0, 1}),
+         Physics::kInfinity,
+         0,
+         TriggerQuery::Collide,
+         "",
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaycastHit hit;
+        const bool any = Physics::Raycast(c.ray, hit, c.maxDistance, c.mask, c.triggers);
+        EXPECT_EQ(any, *c.hit != '\0');
+        EXPECT_EQ(Physics::Raycast(c.ray, c.maxDistance, c.mask, c.triggers), any);
+        if (!any) continue;
+        EXPECT_EQ(NameOf(hit), c.hit);
+        EXPECT_TRUE(Vector3::ApproximatelyEqual(hit.point, c.point, 1e-4f));
+        EXPECT_TRUE(Vector3::ApproximatelyEqual(hit.normal, c.normal, 1e-4f));
+        EXPECT_NEAR(hit.distance, Vector3::Distance(c.ray.origin, c.point), 1e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, CollidersFollowTheirObjectsAndLeaveWhenDisabled) {
+    GameObject& parent = GameObject::Create("container");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
+    GameObject& child = parent.AddChild("block");
+    child.transform().SetLocalPosition({0, 0, 5});  // world (10, 0, 10), 2 units wide
+    BoxCollider& box = child.AddComponent<BoxCollider>();
+    const Ray ray({10, 0, 0}, {0, 0, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_FLOAT_EQ(hit.point.z, 9.0f);
+    parent.transform().SetPosition({10, 0, 2});  // moved this frame: the next query sees it
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_FLOAT_EQ(hit.point.z, 11.0f);
+    box.SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(ray));
+    box.SetEnabled(true);
+    parent.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(ray));
+    parent.SetActive(true);
+    EXPECT_TRUE(Physics::Raycast(ray));
+    Object::DestroyImmediate(child);
+    EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+TEST_F(PhysicsTest, RaycastAllListsEveryColliderOnTheWayNearestFirst) {
+    Box("c", {0, 0, 9});
+    Box("a", {0, 0, 3});
+    Ball("b", {0, 0, 6}, 0.5f);
+    Box("off", {5, 0, 6});
+    std::vector<std::string> names;
+    for (const RaycastHit& h : Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 9.0f)) {
+        names.push_back(NameOf(h));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(PhysicsTest, ASphereOverlapFillsTheCallersBufferInColliderOrder) {
+    Box("right", {1, 0, 0}, Vector3::one(), kBlocks);     // face at x 0.5
+    Box("left", {-1.4f, 0, 0}, Vector3::one(), kBlocks);  // face at x -0.9: touches radius 0.9
+    Ball("up", {0, 2, 0}, 1.2f);                          // 0.8 away from the centre
+    Box("far", {0, 0, 3}, Vector3::one(), kBlocks);
+    Box("corner", {1.5f, 1.5f, 0});  // nearest corner at (1, 1): 1.41 away
+    std::array<Collider*, 8> buffer{};
+    const auto names = [&](int n) {
+        std::vector<std::string> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(buffer[static_cast<std::size_t>(i)]->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 0.9f, buffer)),
+              (std::vector<std::string>{"right", "left", "up"}));
+    EXPECT_EQ(
+        names(Physics::OverlapSphere({0, 0, 0}, 0.9f, buffer, LayerMask::GetMask({"Blocks"}))),
+        (std::vector<std::string>{"right", "left"}));
+    // A short buffer takes the first ones only.
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.9f, std::span<Collider*>(buffer.data(), 1)), 1);
+    EXPECT_EQ(buffer[0]->gameObject().name(), "right");
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.5f).size(), 4u);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 3}, 0.1f));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 3}, 0.1f, LayerMask::MaskOf(0)));
+    EXPECT_FALSE(Physics::CheckSphere({0, -5, 0}, 1.0f));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, -1.0f));  // a negative radius holds nothing
+}
+
+TEST_F(PhysicsTest, LayersAreNamedOnceEach) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Blocks"), kBlocks);
+    EXPECT_TRUE(LayerMask::Define(9, "Swipeable"));
+    EXPECT_TRUE(LayerMask::Define(9, "Swipeable"));
+    EXPECT_FALSE(LayerMask::Define(10, "Blocks"));  // taken by another layer
+    EXPECT_FALSE(LayerMask::Define(0, "Ground"));
+    EXPECT_FALSE(LayerMask::Define(32, "Outside"));
+    EXPECT_FALSE(LayerMask::Define(11, ""));
+    EXPECT_EQ(LayerMask::GetMask({"Blocks", "Swipeable", "Nothing"}), (1 << 8) | (1 << 9));
+    EXPECT_EQ(LayerMask::LayerToName(9), "Swipeable");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_TRUE(LayerMask::Contains(LayerMask::kAllLayers, 31));
+    EXPECT_EQ(LayerMask::NameToLayer("Unknown"), -1);
+}
+
+}  // namespace
+}  // namespace delve::engine
