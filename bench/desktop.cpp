@@ -1,6 +1,7 @@
 // One frame of the desktop window drawn with SDL's software renderer at 1280 x 720: a screen of
 // panels, buttons, a scroll list and counters whose texts change every frame, as the heads-up
-// display's do. Runs off screen when there is no display.
+// display's do; and a corridor of blocks seen through a perspective camera, ten by sixteen
+// columns three blocks high. Runs off screen when there is no display.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,7 +10,14 @@
 
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/rendering/Material.h"
+#include "platform/engine/rendering/Mesh.h"
+#include "platform/engine/rendering/MeshFilter.h"
+#include "platform/engine/rendering/MeshRenderer.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -97,5 +105,52 @@ void BM_DesktopInterfaceFrame(benchmark::State& state) {
     state.counters["graphics"] = static_cast<double>(desk->interfacePainter().drawnCount());
 }
 BENCHMARK(BM_DesktopInterfaceFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DesktopWorldFrame(benchmark::State& state) {
+    engine::Engine engine;
+    desktop::DesktopOptions options;
+    options.window.hidden = true;
+    options.window.software = true;
+    options.window.requireDisplay = false;
+    options.audio = false;
+    std::string error;
+    auto desk = desktop::Desktop::Open(options, error);
+    if (!desk) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.SetTag(engine::Camera::kMainCameraTag);
+    eye.transform().SetPosition({4.5f, 9.0f, -9.0f});
+    eye.transform().SetRotation(engine::Quaternion::Euler(40.0f, 0.0f, 0.0f));
+    eye.AddComponent<engine::Camera>();
+    const auto cube = engine::Mesh::CreateBox({0.95f, 0.95f, 0.95f});
+    const engine::Color palette[] = {
+        {0.4f, 0.7f, 0.3f}, {0.5f, 0.35f, 0.2f}, {0.55f, 0.55f, 0.6f}, {0.9f, 0.75f, 0.2f}};
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const auto& c : palette)
+        materials.push_back(std::make_shared<engine::Material>("Block", c));
+    int n = 0;
+    for (int x = 0; x < 10; ++x) {
+        for (int z = 0; z < 16; ++z) {
+            for (int y = 0; y < 3; ++y, ++n) {
+                engine::GameObject& block = engine::GameObject::Create("Block");
+                block.transform().SetPosition(
+                    {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+                block.AddComponent<engine::MeshFilter>(cube);
+                block.AddComponent<engine::MeshRenderer>(
+                    materials[static_cast<std::size_t>(n) % 4]);
+            }
+        }
+    }
+    engine.Step();
+    for (auto _ : state) {
+        desk->Draw();
+        desk->Present();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["triangles"] = static_cast<double>(desk->worldPainter().trianglesDrawn());
+}
+BENCHMARK(BM_DesktopWorldFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

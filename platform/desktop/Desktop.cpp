@@ -1,5 +1,7 @@
 #include "platform/desktop/Desktop.h"
 
+#include "platform/engine/camera/Camera.h"
+
 namespace delve::desktop {
 
 std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::string& error) {
@@ -11,22 +13,31 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     if (!d->m_texts) return nullptr;
     d->m_interface = std::make_unique<InterfacePainter>(*d->m_window, *d->m_texts);
     d->m_interface->SetSpriteFolder(options.spriteFolder);
+    d->m_world = std::make_unique<WorldPainter>(*d->m_window);
     d->m_input = std::make_unique<DesktopInput>(*d->m_window);
+    DesktopWindow* window = d->m_window.get();
+    engine::Camera::SetScreenSizeSource([window] {
+        return engine::PixelSize{window->width(), window->height()};
+    });
     if (options.audio) d->m_audio = std::make_unique<SdlAudioOutput>();
     return d;
 }
 
 Desktop::~Desktop() {
+    if (m_window) engine::Camera::SetScreenSizeSource({});
     // The sound stops first; the pictures go before their renderer.
     m_audio.reset();
     m_input.reset();
     m_interface.reset();
+    m_world.reset();
     m_texts.reset();
     m_window.reset();
 }
 
 void Desktop::Draw() {
-    m_window->Clear(m_options.background);
+    const engine::Camera* camera = engine::Camera::main();
+    m_window->Clear(camera != nullptr ? camera->backgroundColor : m_options.background);
+    m_world->Draw();
     m_interface->Draw();
     m_interface->EndFrame();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop backend in one piece: the window, its input, the drawing of the loaded scenes and
-// the sound out. The executable makes one at start when it runs in a window; the game cannot tell
-// it from the headless platform, as only drawing, input and audio output differ.
+// the sound out. While it is open the cameras take their screen size from the window. The
+// executable makes one at start when it runs in a window; the game cannot tell it from the headless
+// platform, as only drawing, input and audio output differ.
 //
 //   std::string error;
 //   auto desktop = desktop::Desktop::Open(options, error);   // nullptr: say `error`, exit
@@ -18,6 +19,7 @@
 #include "platform/desktop/InterfacePainter.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/TextCache.h"
+#include "platform/desktop/WorldPainter.h"
 
 namespace delve::desktop {
 
@@ -42,11 +44,13 @@ public:
     [[nodiscard]] DesktopWindow& window() { return *m_window; }
     [[nodiscard]] DesktopInput& input() { return *m_input; }
     [[nodiscard]] InterfacePainter& interfacePainter() { return *m_interface; }
+    [[nodiscard]] WorldPainter& worldPainter() { return *m_world; }
     [[nodiscard]] TextCache& texts() { return *m_texts; }
     // The sound output, or nullptr when audio was not asked for.
     [[nodiscard]] SdlAudioOutput* audio() { return m_audio.get(); }
 
-    // Draws the loaded scenes as they stand (the world, then the interface) without showing it.
+    // Draws the loaded scenes as they stand without showing it: cleared to the main camera's
+    // background (the options' without one), the world, then the interface.
     void Draw();
     // Shows what Draw drew.
     void Present();
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<DesktopWindow> m_window;
     std::unique_ptr<TextCache> m_texts;
     std::unique_ptr<InterfacePainter> m_interface;
+    std::unique_ptr<WorldPainter> m_world;
     std::unique_ptr<DesktopInput> m_input;
     std::unique_ptr<SdlAudioOutput> m_audio;
 };

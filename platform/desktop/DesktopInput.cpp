@@ -3,9 +3,63 @@
 #include <SDL.h>
 
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/KeyCode.h"
 #include "platform/ui/events/EventSystem.h"
 
 namespace delve::desktop {
+
+namespace {
+
+using engine::KeyCode;
+
+// The engine's key for an SDL key, or None.
+KeyCode KeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    }
+    switch (key) {
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        default:
+            return KeyCode::None;
+    }
+}
+
+}  // namespace
 
 void DesktopInput::Poll() {
     SDL_Event event;
@@ -26,6 +80,20 @@ void DesktopInput::Pointer(PointerPhase phase, const engine::Vector2& at) {
                 events->PointerUp(at);
                 break;
         }
+    }
+    // The world hears the left button as the first finger: held, it is a hold; moved while held,
+    // a swipe. The pointer follows the mouse all the time.
+    engine::Input::MouseMove(at);
+    switch (phase) {
+        case PointerPhase::Down:
+            engine::Input::TouchDown(kFinger, at);
+            break;
+        case PointerPhase::Move:
+            if (m_held) engine::Input::TouchMove(kFinger, at);
+            break;
+        case PointerPhase::Up:
+            engine::Input::TouchUp(kFinger, at);
+            break;
     }
     if (m_listener) m_listener(phase, at);
 }
@@ -71,6 +139,11 @@ void DesktopInput::Handle(const SDL_Event& event) {
                 events->TypeText(event.text.text);
             break;
         case SDL_KEYDOWN:
+            if (!event.key.repeat) {
+                if (const KeyCode k = KeyOf(event.key.keysym.sym); k != KeyCode::None) {
+                    engine::Input::KeyDown(k);
+                }
+            }
             if (ui::EventSystem* events = ui::EventSystem::current()) {
                 if (event.key.keysym.sym == SDLK_BACKSPACE) events->Backspace();
                 if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
@@ -79,6 +152,9 @@ void DesktopInput::Handle(const SDL_Event& event) {
             }
             break;
         case SDL_KEYUP:
+            if (const KeyCode k = KeyOf(event.key.keysym.sym); k != KeyCode::None) {
+                engine::Input::KeyUp(k);
+            }
             if (event.key.keysym.sym == SDLK_ESCAPE) {
                 if (ui::EventSystem* events = ui::EventSystem::current()) events->ReleaseBackKey();
             }

@@ -5,7 +5,8 @@
 // goes to the focused input field (Backspace and Return edit it), and Escape is the phone's back
 // key. Minimising the window sends the app to the background, restoring it brings it back.
 // Pointer changes are also told to a listener, which feeds the engine's touch input. A resize
-// re-lays the interface; closing the window asks to quit.
+// re-lays the interface; closing the window asks to quit. The engine's input hears the same: the
+// left button as finger 0 (and pointer button 0), the mouse as the pointer, the keys it knows.
 
 #include <functional>
 
@@ -22,6 +23,9 @@ public:
     enum class PointerPhase { Down, Move, Up };
     // The pointer in the interface's screen space (y up), and whether the left button is held.
     using PointerListener = std::function<void(PointerPhase phase, const engine::Vector2& at)>;
+
+    // The finger the mouse's left button is.
+    static constexpr int kFinger = 0;
 
     explicit DesktopInput(DesktopWindow& window) : m_window(window) {}
 

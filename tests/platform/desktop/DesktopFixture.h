@@ -30,10 +30,11 @@ protected:
     static constexpr int kHeight = 300;
 
     void SetUp() override {
+        // Held for the whole test, so the window opens on this same connection.
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             GTEST_SKIP() << "no display: " << SDL_GetError();
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_video = true;
         DesktopOptions options;
         options.window.width = kWidth;
         options.window.height = kHeight;
@@ -51,6 +52,7 @@ protected:
     }
     void TearDown() override {
         desktop.reset();
+        if (m_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         ui::Screen::SetSize(ui::Screen::kDefaultWidth, ui::Screen::kDefaultHeight);
     }
 
@@ -85,6 +87,9 @@ protected:
     ui::EventSystem* events = nullptr;
     engine::GameObject* canvasObject = nullptr;
     ui::Canvas* canvas = nullptr;
+
+private:
+    bool m_video = false;
 };
 
 }  // namespace delve::desktop::testing

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/engine/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -108,6 +109,35 @@ TEST_F(DesktopInputTest, ThePointerListenerHearsTheMouseInScreenSpace) {
     EXPECT_FALSE(desktop->input().buttonHeld());
 }
 
+TEST_F(DesktopInputTest, TheLeftButtonIsTheFirstFingerOfTheWorldHeldAndDragged) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    desktop->input().Poll();
+    engine.Step();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(engine::Input::GetTouch(0).position, (engine::Vector2{100, kHeight - 100.0f}));
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    engine.Step();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Stationary) << "a hold";
+    Mouse(SDL_MOUSEMOTION, 160, 100);
+    desktop->input().Poll();
+    engine.Step();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved) << "a swipe";
+    EXPECT_EQ(engine::Input::GetTouch(0).deltaPosition, (engine::Vector2{60, 0}));
+    Mouse(SDL_MOUSEBUTTONUP, 160, 100);
+    Mouse(SDL_MOUSEMOTION, 300, 50);  // moving with the button up moves no finger
+    desktop->input().Poll();
+    engine.Step();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(engine::Input::GetTouch(0).position, (engine::Vector2{160, kHeight - 100.0f}));
+    EXPECT_EQ(engine::Input::mousePosition(), (engine::Vector2{300, kHeight - 50.0f}));
+    engine.Step();
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
 TEST_F(DesktopInputTest, EscapeIsTheBackKeyAndClosingTheWindowAsksToQuit) {
     Key(SDL_KEYDOWN, SDLK_ESCAPE);
     desktop->input().Poll();
@@ -117,6 +147,7 @@ TEST_F(DesktopInputTest, EscapeIsTheBackKeyAndClosingTheWindowAsksToQuit) {
     desktop->input().Poll();
     engine.Step();  // a release between frames belongs to the next one
     EXPECT_TRUE(events->BackKeyReleasedThisFrame());
+    EXPECT_TRUE(engine::Input::GetKeyUp(engine::KeyCode::Escape));
     EXPECT_FALSE(desktop->input().quitRequested());
 
     SDL_Event close{};
