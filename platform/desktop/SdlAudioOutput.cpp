@@ -2,11 +2,45 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/io/Log.h"
 
 namespace delve::desktop {
 
+namespace {
+
+// Whether the machine has anything to play sound on: a sound server of the session or a sound
+// card's playback device. Without one SDL's probing only fills the terminal with the sound
+// libraries' own complaints.
+bool SoundDeviceLikely() {
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr) return true;
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec)) {
+            return true;
+        }
+    }
+    if (std::getenv("PULSE_SERVER") != nullptr) return true;
+    for (auto it = std::filesystem::directory_iterator("/dev/snd", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("pcm", 0) == 0 && name.back() == 'p') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 SdlAudioOutput::SdlAudioOutput() {
+    if (!SoundDeviceLikely()) {
+        io::Log::Warning("No audio device; the game plays silently");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         io::Log::Warning(std::string("No audio device; the game plays silently (") +
                          SDL_GetError() + ")");

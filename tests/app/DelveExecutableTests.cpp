@@ -200,6 +200,22 @@ TEST_F(DelveExecutableTests, AnAppOlderThanTheConfigurationsMinimumStopsWithAnEr
 namespace delve {
 namespace {
 
+// A player closes the window (the window system's quit, as a terminal's SIGTERM is to SDL): the
+// game saves as it does going to the background, and ends well.
+TEST_F(DelveExecutableTests, ClosingTheWindowSavesAndQuits) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display for the window";
+    const fs::path marker = m_scratch.Path() / "closing";
+    const std::string script = "delve=\"$0\"; \"$delve\" --data " + Data() +
+                               " & p=$!; sleep 3; touch " + Quote(marker.string()) +
+                               "; kill -TERM $p; wait $p";
+    const Outcome run = Delve("", "sh -c " + Quote(script));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Quit in scene Main"), std::string::npos) << run.out << run.err;
+    const fs::path save = m_data.Path() / "saveGame.idl";
+    ASSERT_TRUE(fs::exists(save));
+    EXPECT_GE(fs::last_write_time(save), fs::last_write_time(marker)) << "saved on closing";
+}
+
 // The heads-up display of "Main" as the window backend draws it at two common sizes: the
 // counter bar across the top, the coin counter's digits right of its icon, nothing else yet.
 TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherSize) {

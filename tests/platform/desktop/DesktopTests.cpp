@@ -29,6 +29,30 @@ TEST_F(DesktopTest, ANewDesktopSizesTheScreenAndItsScreenshotIsTheFrame) {
     EXPECT_EQ(shot->Pixel(300, 10), testing::kBackground);
 }
 
+TEST_F(DesktopTest, AResizedWindowLaysTheInterfaceOutAgain) {
+    ui::RectTransform& bar = ui::RectTransform::Create("Bar", canvasObject);
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetSizeDelta({0, 20});
+    bar.gameObject().AddComponent<ui::Image>().SetColor(engine::Color::red());
+    SDL_SetWindowSize(desktop->window().window(), 600, 200);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 600;
+    resized.window.data2 = 200;
+    resized.window.windowID = SDL_GetWindowID(desktop->window().window());
+    ASSERT_EQ(SDL_PushEvent(&resized), 1);
+    desktop->input().Poll();
+    EXPECT_EQ(ui::Screen::width(), 600);
+    EXPECT_EQ(ui::Screen::height(), 200);
+    const RgbaPicture p = Frame();
+    ASSERT_EQ(p.width, 600);
+    ASSERT_EQ(p.height, 200);
+    EXPECT_EQ(p.Pixel(590, 5), 0xFF0000FFu) << "the bar spans the new width along the top";
+    EXPECT_EQ(p.Pixel(590, 30), testing::kBackground);
+}
+
 TEST_F(DesktopTest, AMissingFontIsAClearErrorNotACrash) {
     desktop.reset();
     DesktopOptions options;
