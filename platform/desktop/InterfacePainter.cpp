@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PngFile.h"
 #include "platform/desktop/TextCache.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Graphic.h"
@@ -101,9 +103,10 @@ void InterfacePainter::Draw() {
     if (engine == nullptr) return;
     int depth = 0;
     for (engine::GameObject* root : engine->LoadedRoots()) {
-        Walk(*root, false, 0, std::nullopt, depth);
+        Walk(*root, false, false, 0, std::nullopt, depth);
     }
     std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+        if (a.world != b.world) return a.world;
         if (a.order != b.order) return a.order < b.order;
         return a.depth < b.depth;
     });
@@ -120,25 +123,56 @@ void InterfacePainter::Draw() {
     SDL_RenderSetClipRect(r, nullptr);
 }
 
-std::optional<SDL_Rect> InterfacePainter::ScreenRect(const engine::GameObject& object) const {
-    const auto* rt = object.GetComponent<ui::RectTransform>();
-    if (rt == nullptr) return std::nullopt;
-    const ui::Rect w = rt->WorldRect();
-    const Vector2 topLeft = m_window.FromScreen({w.xMin(), w.yMax()});
-    return SDL_Rect{static_cast<int>(std::floor(topLeft.x)),
-                    static_cast<int>(std::floor(topLeft.y)), static_cast<int>(std::ceil(w.width)),
-                    static_cast<int>(std::ceil(w.height))};
+bool InterfacePainter::ToWindow(const Vector3& point, bool world, SDL_FPoint& out) const {
+    Vector2 screen{point.x, point.y};
+    if (world) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (camera == nullptr) return false;
+        const Vector3 s = camera->WorldToScreenPoint(point);
+        if (!(s.z > 0.0f) || !std::isfinite(s.x) || !std::isfinite(s.y)) return false;
+        screen = {s.x, s.y};
+    }
+    const Vector2 w = m_window.FromScreen(screen);
+    out = {w.x, w.y};
+    return true;
 }
 
-void InterfacePainter::Walk(engine::GameObject& object, bool inCanvas, int order,
+std::optional<SDL_Rect> InterfacePainter::ScreenRect(const engine::GameObject& object,
+                                                     bool world) const {
+    const auto* rt = object.GetComponent<ui::RectTransform>();
+    if (rt == nullptr) return std::nullopt;
+    const auto corners = rt->WorldCorners();
+    float x0 = std::numeric_limits<float>::max();
+    float y0 = x0;
+    float x1 = -x0;
+    float y1 = -x0;
+    for (const Vector3& c : corners) {
+        SDL_FPoint p;
+        if (!ToWindow(c, world, p)) return std::nullopt;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    // Far outside any window: not drawn (and no overflow in the conversion).
+    constexpr float kLimit = 1.0e6f;
+    if (x0 < -kLimit || y0 < -kLimit || x1 > kLimit || y1 > kLimit) return std::nullopt;
+    const int left = static_cast<int>(std::floor(x0));
+    const int top = static_cast<int>(std::floor(y0));
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) - left,
+                    static_cast<int>(std::ceil(y1)) - top};
+}
+
+void InterfacePainter::Walk(engine::GameObject& object, bool inCanvas, bool world, int order,
                             std::optional<SDL_Rect> clip, int& depth) {
     if (!object.activeInHierarchy()) return;
     for (ui::Canvas* c : object.GetComponents<ui::Canvas>()) {
         if (!c->isActiveAndEnabled()) continue;
         if (!inCanvas) {
             c->RefreshRootPose();
-            // World-space canvases are not drawn over the screen.
-            if (c->renderMode() != ui::Canvas::RenderMode::ScreenSpaceOverlay) return;
+            world = c->renderMode() == ui::Canvas::RenderMode::WorldSpace;
+            // Without a camera nothing sees the world.
+            if (world && engine::Camera::main() == nullptr) return;
             order = c->sortingOrder();
         } else if (c->overrideSorting()) {
             order = c->sortingOrder();
@@ -155,6 +189,7 @@ void InterfacePainter::Walk(engine::GameObject& object, bool inCanvas, int order
             item.order = order;
             item.depth = depth++;
             item.clip = clip;
+            item.world = world;
             m_items.push_back(item);
         }
         // The caret goes after the text of a focused field (the text may sit on a child).
@@ -165,6 +200,7 @@ void InterfacePainter::Walk(engine::GameObject& object, bool inCanvas, int order
                 item.order = order;
                 item.depth = std::numeric_limits<int>::max();
                 item.clip = clip;
+                item.world = world;
                 item.caret = text->isActiveAndEnabled();
                 if (item.caret) m_items.push_back(item);
             }
@@ -174,27 +210,29 @@ void InterfacePainter::Walk(engine::GameObject& object, bool inCanvas, int order
             if (!s->isActiveAndEnabled()) continue;
             ui::RectTransform* view = s->viewport.Get();
             if (view == nullptr || &view->gameObject() == &object) {
-                if (auto own = ScreenRect(object)) clip = Intersect(clip, *own);
+                if (auto own = ScreenRect(object, world)) clip = Intersect(clip, *own);
             } else {
                 m_clipObjects.push_back(&view->gameObject());
             }
         }
         if (std::find(m_clipObjects.begin(), m_clipObjects.end(), &object) != m_clipObjects.end()) {
-            if (auto own = ScreenRect(object)) clip = Intersect(clip, *own);
+            if (auto own = ScreenRect(object, world)) clip = Intersect(clip, *own);
         }
     }
-    for (engine::GameObject* child : object.Children()) Walk(*child, inCanvas, order, clip, depth);
+    for (engine::GameObject* child : object.Children()) {
+        Walk(*child, inCanvas, world, order, clip, depth);
+    }
 }
 
 void InterfacePainter::DrawItem(const Item& item) {
     if (item.caret) {
         // A bar at the end of the field's text.
         auto* text = static_cast<ui::Text*>(item.graphic);
-        const auto rect = ScreenRect(text->gameObject());
+        const auto rect = ScreenRect(text->gameObject(), item.world);
         if (!rect) return;
         const ui::RectTransform* rt = text->rectTransform();
         const float scale = rt != nullptr && rt->rect().height > 0.0f
-                                ? rt->WorldRect().height / rt->rect().height
+                                ? static_cast<float>(rect->h) / rt->rect().height
                                 : 1.0f;
         const int size =
             static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale));
@@ -231,8 +269,7 @@ void InterfacePainter::DrawImage(const Item& item) {
     const auto corners = rt->WorldCorners();
     Quad q;
     for (std::size_t i = 0; i < 4; ++i) {
-        const Vector2 p = m_window.FromScreen({corners[i].x, corners[i].y});
-        q.p[i] = {p.x, p.y};
+        if (!ToWindow(corners[i], item.world, q.p[i])) return;
     }
     const Picture* picture = PictureOf(image);
     // The part of the picture shown, as fractions of the element (u right, v up).
@@ -326,10 +363,10 @@ void InterfacePainter::DrawText(const Item& item) {
     if (color.a <= 0.0f || text.text().empty()) return;
     const ui::RectTransform* rt = text.rectTransform();
     if (rt == nullptr) return;
-    const auto rect = ScreenRect(text.gameObject());
+    const auto rect = ScreenRect(text.gameObject(), item.world);
     if (!rect) return;
     const ui::Rect local = rt->rect();
-    const float scale = local.height > 0.0f ? rt->WorldRect().height / local.height : 1.0f;
+    const float scale = local.height > 0.0f ? static_cast<float>(rect->h) / local.height : 1.0f;
     const int size = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
     const float hf = ui::HorizontalFraction(text.alignment());
     const float vf = ui::VerticalFraction(text.alignment());

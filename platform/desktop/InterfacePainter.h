@@ -5,7 +5,8 @@
 // under the sprite folder), texts through SDL2_ttf, the check marks, fills and handles of toggles
 // and sliders as the images they are, scroll views clipped to their viewport, and the caret of a
 // focused input field. Pressed and disabled states show through the tint the widgets set.
-// Screen-space canvases only: world-space canvases belong to the world's camera.
+// World-space canvases (labels and texts floating in the world) are drawn where the main camera
+// sees them, below the screen-space canvases.
 
 #include <cstdint>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include <SDL.h>
 
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Ref.h"
 
 namespace delve::engine {
@@ -57,6 +59,8 @@ private:
         int depth = 0;
         std::optional<SDL_Rect> clip;
         bool caret = false;
+        // On a world-space canvas: projected through the main camera.
+        bool world = false;
     };
     struct Picture {
         SDL_Texture* texture = nullptr;
@@ -66,15 +70,19 @@ private:
         std::shared_ptr<ui::Texture2D> keep;  // the texture drawn, for material pictures
     };
 
-    void Walk(engine::GameObject& object, bool inCanvas, int order, std::optional<SDL_Rect> clip,
-              int& depth);
+    void Walk(engine::GameObject& object, bool inCanvas, bool world, int order,
+              std::optional<SDL_Rect> clip, int& depth);
+    // A world point of an element in window coordinates; false when it is behind the camera.
+    bool ToWindow(const engine::Vector3& point, bool world, SDL_FPoint& out) const;
     void DrawItem(const Item& item);
     void DrawImage(const Item& item);
     void DrawText(const Item& item);
     const Picture* PictureOf(const ui::Graphic& image);
     const Picture* SpritePicture(const std::string& sprite);
     SDL_Texture* MakeTexture(int width, int height, const std::uint8_t* rgba);
-    [[nodiscard]] std::optional<SDL_Rect> ScreenRect(const engine::GameObject& object) const;
+    // The window rect around an element (nothing when it has no rect or is behind the camera).
+    [[nodiscard]] std::optional<SDL_Rect> ScreenRect(const engine::GameObject& object,
+                                                     bool world) const;
 
     DesktopWindow& m_window;
     TextCache& m_texts;

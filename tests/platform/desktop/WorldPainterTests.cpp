@@ -13,6 +13,8 @@
 #include "platform/engine/rendering/MeshFilter.h"
 #include "platform/engine/rendering/MeshRenderer.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/layout/Canvas.h"
 #include "tests/platform/desktop/DesktopFixture.h"
 
 namespace delve::desktop {
@@ -119,6 +121,32 @@ TEST_F(WorldPainterTest, LayersTheCameraDoesNotShowAreNotDrawn) {
     EXPECT_NE(Seen(Frame(), {0, 0, -1}), testing::kBackground);
     camera->backgroundColor = Color::blue();
     EXPECT_EQ(At(Frame(), 5, 5), 0x0000FFFFu) << "the main camera's background";
+}
+
+TEST_F(WorldPainterTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesItUnderTheScreenCanvas) {
+    engine::GameObject& sign = engine::GameObject::Create("Sign");
+    auto& signCanvas = sign.AddComponent<ui::Canvas>();
+    signCanvas.SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    ui::RectTransform& rt = ui::RectTransform::Of(sign);
+    rt.SetSizeDelta({2, 2});
+    sign.transform().SetPosition({3, 0, 0});
+    ui::RectTransform& face = ui::RectTransform::Create("Face", &sign);
+    face.StretchToParent();
+    face.gameObject().AddComponent<ui::Image>().SetColor(Color::red());
+    // A screen panel over the lower-left quarter of the window.
+    Panel("Overlay", 0, 0, kWidth / 2.0f, kHeight / 2.0f, Color::blue());
+    const RgbaPicture p = Frame();
+    const Vector3 centre = camera->WorldToScreenPoint({3, 0, 0});
+    EXPECT_EQ(Seen(p, {3, 0, 0}), 0xFF0000FFu);
+    EXPECT_EQ(Seen(p, {3, 1.5f, 0}), testing::kBackground) << "the sign is 2 units tall";
+    // Moved under the overlay, the sign is hidden by it.
+    sign.transform().SetPosition({-2, -1.5f, 0});
+    EXPECT_EQ(Seen(Frame(), {-2, -1.5f, 0}), 0x0000FFFFu);
+    // No camera: nothing sees the sign.
+    camera->gameObject().SetActive(false);
+    sign.transform().SetPosition({3, 0, 0});
+    EXPECT_EQ(At(Frame(), static_cast<int>(centre.x), static_cast<int>(centre.y)),
+              testing::kBackground);
 }
 
 }  // namespace
