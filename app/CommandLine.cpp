@@ -130,8 +130,9 @@ Options:
                    otherwise), stepping 60 frames per simulated second as fast as
                    it can. The terms are accepted on the player's behalf.
   --minutes N      Headless: run N simulated minutes (a decimal number, 0 to
-                   10080), then exit. Without it the run ends once the start-up
-                   has arrived in the first scene.
+                   10080), then exit; the run lasts at least until the start-up
+                   has arrived in the first scene. Without it the run ends once
+                   the start-up has arrived there.
   --data DIR       The data folder (save, preferences, configuration cache).
                    Default: $XDG_DATA_HOME/delve, else ~/.local/share/delve.
                    A file "remote_config.json" in it stands in for the remote
@@ -153,10 +154,11 @@ Options:
                    and the simulated minutes as they pass.
   --help, -h       Print this text.
 
-Exit status: 0 when the run ended in a game scene; 1 when the start-up did not
-get there (the app is too old for the configuration, or it did not finish);
-2 for a bad command line; 3 when the window cannot open (no display, no font)
-or the screenshot cannot be written.
+Exit status: 0 when the run ended in a game scene with the game saved; 1 when
+the start-up did not get there (the app is too old for the configuration, or it
+did not finish) or a save or its backup could not be written; 2 for a bad
+command line; 3 when the window cannot open (no display, no font) or the
+screenshot cannot be written.
 )";
 }
 

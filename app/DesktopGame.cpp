@@ -15,6 +15,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/SystemClock.h"
+#include "state/save/SaveLoad.h"
 
 namespace delve::app {
 namespace {
@@ -22,6 +23,16 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame longer than this (a stall, a dragged window) counts as this long.
 constexpr double kLongestFrame = 0.1;
+
+// The progress of the run is on disk only when every save and backup was written: 0, or 1 with
+// the reason.
+int SavedStatus(std::ostream& err) {
+    if (const auto& failure = SaveLoad::Instance().WriteFailure()) {
+        err << "delve: the game could not be saved: " << *failure << '\n';
+        return 1;
+    }
+    return 0;
+}
 
 desktop::DesktopOptions BackendOptions(const Options& options, const std::string& resources) {
     const bool shot = !options.screenshot.empty();
@@ -93,7 +104,7 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err) {
         app.NotifyPause(true);
         out << "Wrote " << options.screenshot << " after " << options.frames << " frames, in scene "
             << engine.Scenes().activeSceneName() << '\n';
-        return 0;
+        return SavedStatus(err);
     }
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
@@ -125,7 +136,7 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     out << "Quit in scene " << engine.Scenes().activeSceneName() << '\n';
-    return 0;
+    return SavedStatus(err);
 }
 
 }  // namespace delve::app

@@ -12,14 +12,15 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "state/save/SaveLoad.h"
 
 namespace delve::app {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr std::int64_t kFramesPerMinute = 60 * kFramesPerSecond;
-// Without --minutes: the longest a start-up may take before the run gives up (the remote
-// configuration waits at most 10 s; everything else is a few frames).
+// The longest a start-up may take before the run gives up (the remote configuration waits at
+// most 10 s; everything else is a few frames).
 constexpr std::int64_t kStartUpFrameLimit = 5 * kFramesPerMinute;
 
 }  // namespace
@@ -42,17 +43,19 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         });
     }
 
-    const std::int64_t frameLimit =
+    // The run lasts the minutes asked for, and never ends before the start-up has arrived in
+    // the first scene (or given up), so that even a run of 0 minutes starts up and saves.
+    const std::int64_t playFrames =
         options.minutes
             ? static_cast<std::int64_t>(std::llround(*options.minutes * kFramesPerMinute))
-            : kStartUpFrameLimit;
+            : 0;
     engine.Scenes().LoadScene(options.scene);
 
     std::string scene;
     std::int64_t frame = 0;
     bool arrived = false;
     bool forcedUpdate = false;
-    while (frame < frameLimit && !app.IsQuitting()) {
+    while (!app.IsQuitting() && (frame < playFrames || (!arrived && frame < kStartUpFrameLimit))) {
         engine.Step(1.0 / kFramesPerSecond);
         ++frame;
         const std::string& active = engine.Scenes().activeSceneName();
@@ -69,7 +72,6 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         if (options.verbose && options.minutes && frame % kFramesPerMinute == 0) {
             out << "Minute " << frame / kFramesPerMinute << ": scene " << scene << '\n';
         }
-        if (!options.minutes && arrived) break;
     }
 
     // Leaving the game is going to the background: the record is saved as on a phone.
@@ -84,6 +86,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (!arrived) {
         err << "delve: the start-up did not reach the first game scene (last step: "
             << MainLoader::StepName(MainLoader::LastStep()) << ")\n";
+        return 1;
+    }
+    // The progress of the run is on disk only when every save and backup was written.
+    if (const auto& failure = SaveLoad::Instance().WriteFailure()) {
+        err << "delve: the game could not be saved: " << *failure << '\n';
         return 1;
     }
     return 0;

@@ -54,19 +54,37 @@ std::int64_t JSONExtracting::asLong(const io::Json& json, std::string_view name,
         orDefault, io::JsonKind::Number);
 }
 
+std::optional<float> JSONExtracting::FiniteFloatOf(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // 2^128 - 2^103: halfway between the largest float and the next power of two. Round to
+    // nearest even takes this midpoint itself up to the infinity.
+    constexpr double kMidpoint = 0x1.ffffffp127;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= kMidpoint) return std::nullopt;
+    // Converting a double beyond the largest float is undefined even when it would round down:
+    // give those the largest float, as rounding to nearest does.
+    if (magnitude > kLargest) {
+        return value > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+    }
+    return static_cast<float>(value);
+}
+
 float JSONExtracting::asFloat(const io::Json& json, std::string_view name,
                               const OrDefault<float>& orDefault) {
     return JSONConverter::Get<float>(
         json, name,
         [](const io::Json& v) {
-            // A finite double beyond the float range has no float value; treat it like a
-            // mistyped field rather than converting it (which is undefined).
             const double value = v.NumberValue();
-            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+            if (!std::isfinite(value)) return static_cast<float>(value);
+            const std::optional<float> rounded = FiniteFloatOf(value);
+            // A finite double that rounds past the float range has no float value; treat it like
+            // a mistyped field rather than making an infinity of it.
+            if (!rounded) {
                 throw std::out_of_range("Value " + v.Write() +
                                         " is outside the range of the float type");
             }
-            return static_cast<float>(value);
+            return *rounded;
         },
         orDefault, io::JsonKind::Number);
 }

@@ -5,6 +5,7 @@
 // as an error and gives the callback's value too.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     static int asInt(const io::Json& json, std::string_view name, const OrDefault<int>& orDefault);
     static std::int64_t asLong(const io::Json& json, std::string_view name,
                                const OrDefault<std::int64_t>& orDefault);
+    // The number rounded to single precision; a finite number that rounds past the largest
+    // float is a conversion error (infinities and NaN stay what they are).
     static float asFloat(const io::Json& json, std::string_view name,
                          const OrDefault<float>& orDefault);
     static std::string asString(const io::Json& json, std::string_view name,
@@ -46,6 +49,11 @@ public:
 
     // The integer value of a number (see asInt); raises std::out_of_range outside the bounds.
     static std::int64_t IntegerOf(const io::Json& number, std::int64_t low, std::int64_t high);
+    // The finite float nearest to a finite double, or nothing when the double rounds to an
+    // infinity (or is not finite). A float's shortest text reads back as a double that may lie
+    // just beyond the float's value ("3.4028235e+38" is above the largest float): every double
+    // below the midpoint between the largest float and 2^128 still rounds to a finite float.
+    [[nodiscard]] static std::optional<float> FiniteFloatOf(double value);
 };
 
 }  // namespace delve

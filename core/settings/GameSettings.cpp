@@ -1,8 +1,7 @@
 #include "core/settings/GameSettings.h"
 
-#include <cmath>
 #include <functional>
-#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -30,18 +29,18 @@ std::int64_t Read(const io::Json& json, const std::string& key, std::int64_t fal
     return JSONExtracting::asLong(json, key, [&] { return fallback; });
 }
 
-// A number outside the single-precision range does not fit the field: it is refused like a value
-// of the wrong kind instead of turning into an infinity.
+// A number that rounds past the single-precision range does not fit the field: it is refused
+// like a value of the wrong kind instead of turning into an infinity.
 float Read(const io::Json& json, const std::string& key, float fallback) {
     return JSONConverter::Get<float>(
         json, key,
         [](const io::Json& node) {
-            const double value = node.NumberValue();
-            if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+            const std::optional<float> value = JSONExtracting::FiniteFloatOf(node.NumberValue());
+            if (!value) {
                 throw std::out_of_range("Value " + node.Write() +
                                         " is outside the range of a single-precision number");
             }
-            return static_cast<float>(value);
+            return *value;
         },
         [&] { return fallback; }, io::JsonKind::Number);
 }

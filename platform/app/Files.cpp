@@ -67,6 +67,15 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// A temporary file is "." + target name + kTemporaryMarker + kTemporaryTemplate, the template's
+// letters replaced by mkostemp.
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr std::string_view kTemporaryTemplate = "XXXXXX";
+
+bool IsLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 std::string FolderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
@@ -126,7 +135,8 @@ void Files::WriteAtomic(const std::string& path, std::string_view content) {
     };
 
     if (const int e = InjectedFailure(WriteStep::Open, path)) fail("write", e);
-    std::string pattern = folder + "/." + name + ".tmp-XXXXXX";
+    std::string pattern =
+        folder + "/." + name + std::string(kTemporaryMarker) + std::string(kTemporaryTemplate);
     const int raw = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (raw < 0) fail("write", errno);
     Descriptor fd(raw);
@@ -204,6 +214,31 @@ std::vector<std::string> Files::List(const std::string& folder) {
     if (ec) throw IoError("list", folder, ec.value());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool Files::IsTemporaryName(std::string_view name) {
+    const std::size_t suffix = kTemporaryMarker.size() + kTemporaryTemplate.size();
+    // The leading dot and at least one character of the target's name.
+    if (name.size() < 2 + suffix || name.front() != '.') return false;
+    const std::string_view tail = name.substr(name.size() - suffix);
+    if (!tail.starts_with(kTemporaryMarker)) return false;
+    for (const char c : tail.substr(kTemporaryMarker.size())) {
+        if (!IsLetterOrDigit(c)) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Files::DeleteLeftoverTemporaries(const std::string& folder) {
+    std::vector<std::string> deleted;
+    for (const std::string& name : List(folder)) {
+        if (!IsTemporaryName(name)) continue;
+        const std::string path = folder + "/" + name;
+        // Only a plain file: never follow a link out of the folder or empty a folder.
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) deleted.push_back(name);
+    }
+    return deleted;
 }
 
 Files::FailureHook Files::SetFailureHook(FailureHook hook) {

@@ -41,6 +41,16 @@ public:
     // The names (not paths) of the entries of a folder, sorted.
     static std::vector<std::string> List(const std::string& folder);
 
+    // True for a name WriteAtomic gives its temporary files: "." + the target's name + ".tmp-"
+    // + six letters or digits.
+    [[nodiscard]] static bool IsTemporaryName(std::string_view name);
+    // Deletes the temporary files that interrupted atomic writes left directly in `folder`,
+    // and nothing else: no other name, no folder or link of such a name, nothing in a
+    // sub-folder. Returns the names deleted, sorted; a file that cannot be deleted stays.
+    // Throws IoError when the folder cannot be listed. No write into the folder may be under
+    // way meanwhile.
+    static std::vector<std::string> DeleteLeftoverTemporaries(const std::string& folder);
+
     // For tests: makes chosen steps of atomic writes fail. Returns the previous hook.
     static FailureHook SetFailureHook(FailureHook hook);
 };

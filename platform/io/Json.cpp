@@ -328,12 +328,12 @@ void WriteNumber(std::string& out, Json::NumberForm form, double number, std::in
         // JSON has no text for infinities or NaN.
         out += "null";
         return;
-    } else if (form == Json::NumberForm::Float) {
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number));
     } else if (number == 0.0 && std::signbit(number)) {
         // "-0" would read back as the integer 0; keep the sign of a negative zero.
         out += "-0.0";
         return;
+    } else if (form == Json::NumberForm::Float) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number));
     } else {
         result = std::to_chars(buffer, buffer + sizeof buffer, number);
     }

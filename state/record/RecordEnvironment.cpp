@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/app/Application.h"
-#include "platform/engine/time/Clock.h"
+#include "state/time/ServerTimeService.h"
 
 namespace delve {
 
@@ -23,7 +23,7 @@ RecordEnvironment::VersionSource& VersionSlot() {
 
 std::int64_t RecordEnvironment::NowTicks() {
     const auto& source = NowSlot();
-    return source ? source() : engine::Clock::Current().UtcNowTicks();
+    return source ? source() : ServerTimeService::NowTicks();
 }
 
 std::string RecordEnvironment::AppVersion() {

@@ -1,9 +1,10 @@
 #pragma once
 // What the player record reads from the running app: the time on the server-synchronised clock
-// (for the 24-hour window of the ad history) and the app's version (for a new game and for the
-// version the new-update hint has seen). Start-up points both at the clock and application
-// services; tests set their own. Until then the time is the engine clock's UTC time without a
-// server offset and the version is the application's.
+// (for the 24-hour window of the ad history and a new game's stamps) and the app's version (for
+// a new game and for the version the new-update hint has seen). Without a source of its own the
+// time is ServerTimeService::NowTicks() (the device clock plus the last offset the time server
+// gave, none before its first answer) and the version is the application's; tests set their
+// own.
 
 #include <cstdint>
 #include <functional>

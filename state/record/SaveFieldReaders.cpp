@@ -1,7 +1,7 @@
 #include "state/record/SaveFieldReaders.h"
 
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "core/config/JSONConverter.h"
@@ -32,14 +32,14 @@ float SaveFieldReaders::Float(const io::Json& json, std::string_view key, float 
     return JSONConverter::Get<float>(
         json, key,
         [](const io::Json& value) {
-            const double number = value.NumberValue();
-            // No rule has a use for a NaN or an infinite multiplier, and a double beyond single
-            // precision has no float to become.
-            if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+            // No rule has a use for a NaN or an infinite multiplier, and a double that rounds
+            // past the largest float has no float to become.
+            const std::optional<float> number = JSONExtracting::FiniteFloatOf(value.NumberValue());
+            if (!number) {
                 throw std::out_of_range("Value " + value.Write() +
                                         " does not fit a single-precision float");
             }
-            return static_cast<float>(number);
+            return *number;
         },
         Fixed(fallback), io::JsonKind::Number);
 }

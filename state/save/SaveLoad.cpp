@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/localisation/LocalizationService.h"
 #include "platform/app/Files.h"
@@ -93,14 +95,36 @@ bool SaveLoad::WriteEnciphered(std::string_view fileName, const std::string& pla
         app::Files::WriteAtomic(PathOf(fileName), cipherText);
         return true;
     } catch (const app::IoError& e) {
-        io::Log::Error("Could not write " + std::string(fileName) + ": " + e.what());
+        const std::string reason = "Could not write " + std::string(fileName) + ": " + e.what();
+        io::Log::Error(reason);
+        NoteWriteFailure(reason);
         ShowDiskFullDialog();
         return false;
     }
 }
 
 void SaveLoad::Load(PlayerData& data) {
+    DeleteLeftoverTemporaryFiles();
     LoadFile(data, SAVE_FILE, true, [this](PlayerData& d) { LoadBackup(d); });
+}
+
+void SaveLoad::DeleteLeftoverTemporaryFiles() const {
+    // A process killed during a write leaves its temporary file behind; the file it was meant to
+    // replace is whole either way. Nothing else writes into the data folder while it loads.
+    const std::string folder = PersistentDataPath::Get();
+    try {
+        const std::vector<std::string> deleted = app::Files::DeleteLeftoverTemporaries(folder);
+        if (!deleted.empty()) {
+            io::Log::Warning("Deleted " + std::to_string(deleted.size()) +
+                             " temporary files left by interrupted writes");
+        }
+    } catch (const app::IoError& e) {
+        if (!e.IsMissing()) {
+            io::Log::Warning(std::string("Could not look for temporary files left by interrupted "
+                                         "writes: ") +
+                             e.what());
+        }
+    }
 }
 
 void SaveLoad::LoadFile(PlayerData& data, std::string_view fileName, bool shouldSaveBackup,
@@ -121,7 +145,10 @@ void SaveLoad::LoadFile(PlayerData& data, std::string_view fileName, bool should
     try {
         SaveBackup(data);
     } catch (const std::exception& e) {
-        io::Log::Error("Could not write the backup of " + std::string(fileName) + ": " + e.what());
+        const std::string reason =
+            "Could not write the backup of " + std::string(fileName) + ": " + e.what();
+        io::Log::Error(reason);
+        NoteWriteFailure(reason);
     }
 }
 
@@ -156,6 +183,10 @@ void SaveLoad::JSONToData(const io::Json& json, PlayerData& data) const {
         throw std::runtime_error(std::string(kNoPlayerIdMessage));
     }
     PlayerDataLoader::Instance().FillBaseData(json, data);
+}
+
+void SaveLoad::NoteWriteFailure(const std::string& reason) {
+    if (!m_writeFailure) m_writeFailure = reason;
 }
 
 void SaveLoad::TrackLoadingError(std::size_t encryptedLength, std::size_t decryptedLength) const {

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,7 +62,8 @@ public:
     // The record's save document, as the save, the backup and the cloud upload write it.
     [[nodiscard]] io::Json DataToJSON(const BaseData& baseData) const;
 
-    // The start-up load: the save file, else the backup, else a new game.
+    // The start-up load: first the temporary files that interrupted writes left in the data
+    // folder are deleted, then the save file is read, else the backup, else a new game.
     void Load(PlayerData& data);
     // Loads a file into the record; when the file is missing or cannot be read, `funcLoadDefault`
     // runs instead. A file that loads is copied to the backup when `shouldSaveBackup`.
@@ -83,6 +85,11 @@ public:
     // The game reset's data part: the reset hook (custom level, social login), then a new game.
     void DebugResetData(PlayerData& data);
 
+    // The reason of the first write of the save file or its backup that failed since the
+    // service was made, one line; nothing while every write has succeeded. A run that ends with
+    // one cannot claim that the player's progress is on disk.
+    [[nodiscard]] const std::optional<std::string>& WriteFailure() const { return m_writeFailure; }
+
     // The disk-full dialog of every local file writer; returns at once, its button only closes it.
     static void ShowDiskFullDialog();
 
@@ -100,10 +107,13 @@ private:
     bool WriteEnciphered(std::string_view fileName, const std::string& plainText);
     void TrackLoadingError(std::size_t encryptedLength, std::size_t decryptedLength) const;
     void KeepUnreadableFilesAside() const;
+    void DeleteLeftoverTemporaryFiles() const;
+    void NoteWriteFailure(const std::string& reason);
 
     AnalyticsHook m_analytics;
     Hook m_afterSave;
     Hook m_reset;
+    std::optional<std::string> m_writeFailure;
 };
 
 }  // namespace delve

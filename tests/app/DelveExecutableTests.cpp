@@ -173,6 +173,45 @@ TEST_F(DelveExecutableTests, MinutesRunThatManySimulatedMinutesInTheSceneTheRunS
         << run.out;
 }
 
+TEST_F(DelveExecutableTests, ARunOfNoMinutesStartsUpSavesAndSucceeds) {
+    const Outcome run = Delve("--headless --minutes 0 --data " + Data());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("in scene Main"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(m_data.Path() / "saveGame.idl"));
+}
+
+// The last line of what the run wrote to its error stream.
+std::string LastLine(const std::string& text) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+    const std::size_t start = trimmed.rfind('\n');
+    return start == std::string::npos ? trimmed : trimmed.substr(start + 1);
+}
+
+TEST_F(DelveExecutableTests, ARunWhoseSaveOrBackupCannotBeWrittenFailsWithTheReason) {
+    // A data "folder" that is a file, and one below such a file: nothing can be saved.
+    app::Files::WriteAtomic((m_scratch.Path() / "plain").string(), "a file");
+    for (const fs::path& data : {m_scratch.Path() / "plain", m_scratch.Path() / "plain" / "sub"}) {
+        const Outcome run = Delve("--headless --data " + Quote(data.string()));
+        EXPECT_EQ(run.status, 1) << data;
+        const std::string reason = LastLine(run.err);
+        EXPECT_EQ(
+            reason.rfind("delve: the game could not be saved: Could not write /saveGame.idl", 0),
+            0u)
+            << run.err;
+    }
+
+    // A save that loads but whose backup has a folder in its way.
+    ASSERT_EQ(Delve("--headless --data " + Data()).status, 0);
+    fs::create_directories(m_data.Path() / "saveGameBak.idl" / "in the way");
+    const Outcome run = Delve("--headless --data " + Data());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(LastLine(run.err).rfind(
+                  "delve: the game could not be saved: Could not write /saveGameBak.idl", 0),
+              0u)
+        << run.err;
+}
+
 TEST_F(DelveExecutableTests, ARemoteConfigurationFileInTheDataFolderOverridesOnce) {
     app::Files::WriteAtomic((m_data.Path() / "remote_config.json").string(),
                             R"({"balance": {"Settings": {"MaxBoosterPurchaseAmount": 33}}})");

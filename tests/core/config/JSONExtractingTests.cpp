@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/io/Log.h"
+#include "tests/core/config/FloatEdges.h"
 
 namespace delve {
 namespace {
@@ -106,6 +107,45 @@ TEST_F(JSONExtractingTests, ConversionErrorsAreLoggedAndGiveTheDefault) {
         EXPECT_GT(error.size(), prefix.size() + std::string(". Returning default value.").size())
             << error;
         EXPECT_EQ(error.substr(error.size() - 26), ". Returning default value.") << error;
+    }
+}
+
+TEST_F(JSONExtractingTests, FloatsAtTheEdgesOfTheRangeReadBackAndOnlyNumbersPastItAreRefused) {
+    constexpr float kDefault = 42.0f;
+    for (const auto& edge : testing::FiniteFloatEdges()) {
+        const Json read = testing::WrittenAndRead("F", Json::Float(edge.value));
+        const float value = JSONExtracting::asFloat(read, "F", [] { return kDefault; });
+        EXPECT_TRUE(testing::SameFloat(value, edge.value))
+            << edge.name << ": written " << read.Write() << ", read " << value;
+    }
+    for (const auto& inside : testing::DoublesInsideFloatRange()) {
+        const Json read = testing::WrittenAndRead("F", Json::Number(inside.number));
+        const float value = JSONExtracting::asFloat(read, "F", [] { return kDefault; });
+        EXPECT_TRUE(testing::SameFloat(value, inside.expected)) << inside.name << ": " << value;
+    }
+    EXPECT_TRUE(Errors().empty());
+    for (const auto& past : testing::DoublesPastFloatRange()) {
+        capture.Clear();
+        const Json read = testing::WrittenAndRead("F", Json::Number(past.number));
+        EXPECT_EQ(JSONExtracting::asFloat(read, "F", [] { return kDefault; }), kDefault)
+            << past.name;
+        EXPECT_EQ(Errors().size(), 1u) << past.name;
+    }
+}
+
+TEST(JSONExtractingFiniteFloat, GivesTheNearestFloatOrNothingWhenItWouldBeInfinite) {
+    for (const auto& inside : testing::DoublesInsideFloatRange()) {
+        const auto value = JSONExtracting::FiniteFloatOf(inside.number);
+        ASSERT_TRUE(value.has_value()) << inside.name;
+        EXPECT_TRUE(testing::SameFloat(*value, inside.expected)) << inside.name;
+    }
+    for (const auto& past : testing::DoublesPastFloatRange()) {
+        EXPECT_FALSE(JSONExtracting::FiniteFloatOf(past.number).has_value()) << past.name;
+    }
+    for (const double notFinite :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_FALSE(JSONExtracting::FiniteFloatOf(notFinite).has_value()) << notFinite;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/config/ProductSettings.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
+#include "tests/core/config/FloatEdges.h"
 #include "tests/core/config/TestProduct.h"
 
 namespace delve {
@@ -276,6 +277,47 @@ TEST_F(GameSettingsTests, ANumberThatDoesNotFitItsFieldFallsBackLikeAMistypedVal
         const auto errors = log.Messages(io::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(row.key), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(GameSettingsTests, AFloatSettingTakesEveryFiniteFloatAndRefusesOnlyNumbersPastTheRange) {
+    // A plain float key and one of a per-kind array take the same reader.
+    struct FloatKey {
+        const char* key;
+        float GameSettings::*field;
+        int index;  // -1: a plain field
+    };
+    const auto valueOf = [](const GameSettings& s, const FloatKey& k) {
+        return k.index < 0 ? s.*k.field : s.GoldBoosterMultipliers[k.index];
+    };
+    const GameSettings builtIn;
+    for (const FloatKey& key :
+         {FloatKey{"TapBoostDynamiteChance", &GameSettings::TapBoostDynamiteChance, -1},
+          FloatKey{"GoldBoosterMultipliers_CoinPack02", nullptr, 1}}) {
+        SCOPED_TRACE(key.key);
+        for (const auto& edge : testing::FiniteFloatEdges()) {
+            GameSettings settings;
+            io::LogCapture log;
+            GameSettings::JSONToSettings(
+                testing::WrittenAndRead(key.key, io::Json::Float(edge.value)), settings);
+            EXPECT_TRUE(testing::SameFloat(valueOf(settings, key), edge.value))
+                << edge.name << ": read " << valueOf(settings, key);
+            EXPECT_TRUE(log.Records().empty()) << edge.name;
+        }
+        for (const auto& inside : testing::DoublesInsideFloatRange()) {
+            GameSettings settings;
+            GameSettings::JSONToSettings(
+                testing::WrittenAndRead(key.key, io::Json::Number(inside.number)), settings);
+            EXPECT_TRUE(testing::SameFloat(valueOf(settings, key), inside.expected)) << inside.name;
+        }
+        for (const auto& past : testing::DoublesPastFloatRange()) {
+            GameSettings settings;
+            io::LogCapture log;
+            GameSettings::JSONToSettings(
+                testing::WrittenAndRead(key.key, io::Json::Number(past.number)), settings);
+            EXPECT_EQ(valueOf(settings, key), valueOf(builtIn, key)) << past.name;
+            EXPECT_EQ(log.Messages(io::LogLevel::Error).size(), 1u) << past.name;
+        }
     }
 }
 

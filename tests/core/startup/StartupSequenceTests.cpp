@@ -2,18 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/localisation/LocalizationService.h"
 #include "core/startup/InitializationManager.h"
 #include "core/startup/MainLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/time/Clock.h"
+#include "platform/io/Json.h"
 #include "platform/ui/Slider.h"
 #include "scenes/initialize/InitializeScene.h"
+#include "state/record/AdHistory.h"
 #include "state/save/SaveLoad.h"
+#include "state/time/ServerTimeService.h"
 #include "tests/core/startup/StartupHarness.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace delve {
 namespace {
@@ -103,6 +110,78 @@ TEST_F(StartupSequenceTests, EveryStepRunsInItsFrameInOrder) {
             << MainLoader::StepName(static_cast<Step>(s));
     }
     EXPECT_EQ(frameOf(Step::FirstScene), frameOf(Step::TermsGate));
+}
+
+TEST_F(StartupSequenceTests, TheRecordsAdWindowFollowsTheServerClockThroughASaveAndAReload) {
+    // A time server 48 hours behind the device: its "now" is fixed, the device's runs on.
+    constexpr std::int64_t kHour = 3600 * ServerTimeService::kTicksPerSecond;
+    const std::int64_t serverNow = engine::Clock::Current().UtcNowTicks() - 48 * kHour;
+    testing::LoopbackServer server;
+    server.Server().Get("/time", [serverNow](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::to_string(serverNow), "text/plain");
+    });
+    // One request per connection: the clock's client keeps no connection that would hold the
+    // server's stop.
+    server.Server().set_keep_alive_max_count(1);
+    server.Start();
+    ServerTimeService::SetBaseUrl(server.BaseUrl());
+    app::Application::Instance().SetReachability(
+        app::InternetReachability::ReachableViaLocalAreaNetwork);
+
+    SaveAcceptedPlayer();
+    h.Launch();
+    ASSERT_TRUE(h.RunUntilFirstScene());
+    PlayerData& data = PlayerData::Instance();
+    const auto ads = [&data] { return data.GetAdsWatched24H(); };
+
+    // Before the server has answered the clock is the device's: an ad of the server's "now" is
+    // two days old.
+    ASSERT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::NotSynced);
+    data.AdsWatched.Add(AdHistory(serverNow, AdPlacement::Drill));
+    EXPECT_TRUE(ads().empty());
+    data.AdsWatched = rx::ReactiveCollection<AdHistory>();
+
+    for (int frame = 0;
+         frame < 2000 && ServerTimeService::Status().Value() != TimeSyncStatus::Synced; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        h.Frame();
+    }
+    ASSERT_EQ(ServerTimeService::Status().Value(), TimeSyncStatus::Synced);
+
+    // On the server's clock: an ad of its "now" and one of 23 hours before count, one of 25
+    // hours before does not.
+    const std::int64_t now = ServerTimeService::NowTicks();
+    const AdHistory fresh(now, AdPlacement::DailyDouble);
+    const AdHistory earlier(now - 23 * kHour, AdPlacement::KeyChest);
+    const AdHistory stale(now - 25 * kHour, AdPlacement::HammerTime);
+    for (const AdHistory& ad : {fresh, stale, earlier}) data.AdsWatched.Add(ad);
+    const std::vector<AdHistory> counted = {fresh, earlier};
+    EXPECT_EQ(ads(), counted);
+
+    // The save keeps the two that count.
+    ASSERT_TRUE(SaveLoad::Instance().Save(data, "test"));
+    const auto savedTimes = [](const io::Json& document) {
+        std::vector<std::string> times;
+        const io::Json* watched = document.Find("AdsWatched");
+        if (watched == nullptr) return times;
+        for (const io::Json& entry : watched->Elements()) {
+            const io::Json* time = entry.Find("Time");
+            times.push_back(time != nullptr ? time->Text() : "?");
+        }
+        return times;
+    };
+    const std::vector<std::string> countedTimes = {std::to_string(fresh.TimeStamp),
+                                                   std::to_string(earlier.TimeStamp)};
+    EXPECT_EQ(savedTimes(SaveLoad::Instance().LoadToJSON(SaveLoad::SAVE_FILE)), countedTimes);
+
+    // A restart reads the save into the record again and writes its backup, on the same clock.
+    SceneLoadHelper::LoadInitScene();
+    for (int frame = 0; frame < 600 && Count(Step::Services) < 2; ++frame) h.Frame();
+    ASSERT_EQ(Count(Step::Services), 2);
+    ASSERT_TRUE(h.RunUntilFirstScene());
+    EXPECT_EQ(data.AdsWatched.Items(), counted);
+    EXPECT_EQ(ads(), counted);
+    EXPECT_EQ(savedTimes(SaveLoad::Instance().LoadToJSON(SaveLoad::BAK_FILE)), countedTimes);
 }
 
 TEST_F(StartupSequenceTests, TheProgressBarFollowsTheBackgroundLoad) {

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -122,6 +125,71 @@ TEST_F(FilesTests, DeletesFoldersAndListsEntries) {
     // A file in the way of a folder.
     Files::WriteAtomic(m_folder / "plain", "x");
     EXPECT_THROW(Files::CreateFolders(m_folder / "plain"), IoError);
+}
+
+TEST_F(FilesTests, TheNamesOfTheWritersTemporaryFilesAreKnownAndNoOthers) {
+    // The name a write really gives its temporary file, seen just before the rename.
+    std::vector<std::string> seen;
+    Files::SetFailureHook([&](Step step, const std::string&) {
+        if (step == Step::Rename) seen = Files::List(m_folder.Path().string());
+        return 0;
+    });
+    Files::WriteAtomic(m_folder / "saveGame.idl", "x");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(Files::IsTemporaryName(seen[0])) << seen[0];
+
+    struct Case {
+        const char* name;
+        bool temporary;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {".saveGame.idl.tmp-aZ09xY", true},
+             {".saveGameBak.idl.tmp-000000", true},
+             {".p.tmp-ABCDEF", true},
+             {"saveGame.idl", false},
+             {"saveGame.idl.tmp-aZ09xY", false},    // no leading dot
+             {".tmp-aZ09xY", false},                // no target name
+             {"..tmp-aZ09xY", false},               // an empty target name
+             {".saveGame.idl.tmp-aZ09x", false},    // five letters
+             {".saveGame.idl.tmp-aZ09xYZ", false},  // seven letters
+             {".saveGame.idl.tmp-aZ0_xY", false},   // not a letter or digit
+             {".saveGame.idl.tmp-aZ09xY.idl", false},
+             {".saveGame.idl.bak-aZ09xY", false},
+             {"", false},
+         }) {
+        EXPECT_EQ(Files::IsTemporaryName(c.name), c.temporary) << '"' << c.name << '"';
+    }
+}
+
+TEST_F(FilesTests, LeftoversOfInterruptedWritesAreDeletedAndNothingElse) {
+    const std::string folder = m_folder.Path().string();
+    for (const char* name : {".saveGame.idl.tmp-Ab12Cd", ".saveGameBak.idl.tmp-9zY8xW",
+                             "saveGame.idl", ".saveGame.idl.tmp-Ab12C", "prefs.txt"}) {
+        Files::WriteAtomic(m_folder / name, name);
+    }
+    // A folder and a link of a temporary name, and a leftover one folder down.
+    Files::CreateFolders(m_folder / ".Config.tmp-aaaaaa");
+    Files::WriteAtomic(m_folder / ".Config.tmp-aaaaaa/inside", "inside");
+    Files::CreateFolders(m_folder / "Config");
+    Files::WriteAtomic(m_folder / "Config/.Settings.tmp-bbbbbb", "below");
+    delve::testing::TempFolder elsewhere;
+    Files::WriteAtomic(elsewhere / "target", "not ours");
+    std::filesystem::create_symlink(elsewhere / "target", m_folder / ".link.tmp-cccccc");
+
+    EXPECT_EQ(
+        Files::DeleteLeftoverTemporaries(folder),
+        (std::vector<std::string>{".saveGame.idl.tmp-Ab12Cd", ".saveGameBak.idl.tmp-9zY8xW"}));
+    EXPECT_EQ(Files::List(folder),
+              (std::vector<std::string>{".Config.tmp-aaaaaa", ".link.tmp-cccccc",
+                                        ".saveGame.idl.tmp-Ab12C", "Config", "prefs.txt",
+                                        "saveGame.idl"}));
+    EXPECT_EQ(Files::Read(m_folder / "saveGame.idl"), "saveGame.idl");
+    EXPECT_EQ(Files::Read(m_folder / ".Config.tmp-aaaaaa/inside"), "inside");
+    EXPECT_EQ(Files::Read(m_folder / "Config/.Settings.tmp-bbbbbb"), "below");
+    EXPECT_EQ(Files::Read(elsewhere / "target"), "not ours");
+
+    EXPECT_TRUE(Files::DeleteLeftoverTemporaries(folder).empty());
+    EXPECT_THROW((void)Files::DeleteLeftoverTemporaries(m_folder / "nowhere"), IoError);
 }
 
 }  // namespace

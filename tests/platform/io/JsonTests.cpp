@@ -208,6 +208,7 @@ TEST(JsonTests, NumbersKeepExactIntegersAndShortestDoubles) {
         {Json::Float(1.1f), "1.1"},
         {Json::Number(std::numeric_limits<double>::infinity()), "null"},
         {Json::Number(-0.0), "-0.0"},
+        {Json::Float(-0.0f), "-0.0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.Write(), c.text);
@@ -220,6 +221,7 @@ TEST(JsonTests, NumbersKeepExactIntegersAndShortestDoubles) {
     }
     EXPECT_EQ(MustParse("0.1").NumberValue(), 0.1);
     EXPECT_TRUE(std::signbit(MustParse(Json::Number(-0.0).Write()).NumberValue()));
+    EXPECT_TRUE(std::signbit(MustParse(Json::Float(-0.0f).Write()).NumberValue()));
     EXPECT_EQ(static_cast<float>(MustParse(Json::Float(1.1f).Write()).NumberValue()), 1.1f);
     // Beyond 64 bits an integer text is kept as a double.
     const Json huge = MustParse("18446744073709551616");

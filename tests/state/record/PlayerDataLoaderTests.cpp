@@ -13,6 +13,7 @@
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
+#include "tests/core/config/FloatEdges.h"
 #include "tests/state/record/PlayerDataTesting.h"
 
 namespace delve {
@@ -237,6 +238,40 @@ TEST(PlayerDataLoaderRoundTrip, ARandomRecordReadsBackEqualFieldByField) {
         written.AdsWatched = rx::ReactiveCollection<AdHistory>(written.GetAdsWatched24H());
         testing::ExpectSameSavedFields(written, read);
         if (::testing::Test::HasFailure()) break;
+    }
+}
+
+TEST(PlayerDataLoaderRoundTrip, AMultiplierAtAnyEdgeOfTheFloatRangeSurvivesItsSave) {
+    FixedEnvironment environment;
+    PlayerData written;
+    RandomRecord(7).Fill(written, environment.Now(), false);
+    for (const auto& edge : testing::FiniteFloatEdges()) {
+        written.BoostersEffect[1].SetValueAndForceNotify(edge.value);
+        const std::string text = PlayerDataLoader::Instance().WriteDocument(written);
+        PlayerData read;
+        io::LogCapture log;
+        ASSERT_TRUE(PlayerDataLoader::Instance().ReadDocument(text, read).ok);
+        EXPECT_TRUE(testing::SameFloat(read.BoostersEffect[1].Value(), edge.value))
+            << edge.name << ": read " << read.BoostersEffect[1].Value();
+        EXPECT_TRUE(log.Records().empty()) << edge.name;
+    }
+    // Numbers no float writer makes: those that still round to a float are taken, those past
+    // the range fall back to the multiplier of a new game.
+    io::Json document = Document(written);
+    for (const auto& inside : testing::DoublesInsideFloatRange()) {
+        document.Set("BoostersEffect_GoldMultiplier", io::Json::Number(inside.number));
+        PlayerData read;
+        Read(Parse(document.Write()), read);
+        EXPECT_TRUE(testing::SameFloat(read.BoostersEffect[1].Value(), inside.expected))
+            << inside.name;
+    }
+    for (const auto& past : testing::DoublesPastFloatRange()) {
+        document.Set("BoostersEffect_GoldMultiplier", io::Json::Number(past.number));
+        PlayerData read;
+        io::LogCapture log;
+        Read(Parse(document.Write()), read);
+        EXPECT_EQ(read.BoostersEffect[1].Value(), 1.0f) << past.name;
+        EXPECT_EQ(log.Messages(io::LogLevel::Error).size(), 1u) << past.name;
     }
 }
 

@@ -17,7 +17,7 @@ TEST(RecordEnvironment, WithoutSourcesTheVersionAndTimeAreTheApplicationsAndSour
     application.SetVersion("9.8.7");
     EXPECT_EQ(RecordEnvironment::AppVersion(), "9.8.7");
 
-    // And the time the engine clock's.
+    // And the time the server-synchronised clock's: before any answer, the engine clock's.
     engine::ManualClock clock(638'500'000'000'000'000, false);
     engine::ClockScope scope(clock);
     auto previousNow = RecordEnvironment::SetNowTicks({});

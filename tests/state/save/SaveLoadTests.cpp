@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -365,6 +366,84 @@ TEST_F(SaveLoadTest, AGoodLoadStaysLoadedWhenItsBackupCannotBeWritten) {
         EXPECT_EQ(*data.PlayerId, *saved.PlayerId);
         EXPECT_TRUE(log.Contains("out of something"));
     }
+}
+
+TEST_F(SaveLoadTest, TheFirstFailedWriteOfTheSaveOrBackupIsKeptAsTheReason) {
+    struct Case {
+        const char* what;
+        const char* failingFile;  // the file whose writes fail
+        bool throughLoad;         // the failing write is the backup of a load
+        const char* reasonStart;
+    };
+    const Case cases[] = {
+        {"a save", "saveGame.idl", false, "Could not write /saveGame.idl: "},
+        {"a backup", "saveGameBak.idl", true, "Could not write /saveGameBak.idl: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveLoad service;
+        PlayerData data;
+        MakeRecord(data, 111);
+        ASSERT_TRUE(service.Save(data, "first"));
+        EXPECT_FALSE(service.WriteFailure().has_value());
+
+        FailWrites(Files::WriteStep::Write, ENOSPC, c.failingFile);
+        if (c.throughLoad) {
+            PlayerData loaded;
+            service.Load(loaded);
+            EXPECT_EQ(loaded.Gems.Value(), 111);
+        } else {
+            EXPECT_FALSE(service.Save(data, "second"));
+        }
+        ASSERT_TRUE(service.WriteFailure().has_value());
+        const std::string reason = *service.WriteFailure();
+        EXPECT_EQ(reason.rfind(c.reasonStart, 0), 0u) << reason;
+        EXPECT_NE(reason.find(std::strerror(ENOSPC)), std::string::npos) << reason;
+        EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+
+        // A later failure of another kind, and later writes that succeed, keep the first reason.
+        FailWrites(Files::WriteStep::Rename, EROFS);
+        EXPECT_FALSE(service.Save(data, "third"));
+        Files::SetFailureHook(nullptr);
+        EXPECT_TRUE(service.Save(data, "fourth"));
+        EXPECT_EQ(service.WriteFailure(), reason);
+        std::filesystem::remove(Path(SaveLoad::BAK_FILE));
+    }
+    // A backup whose writing raises another error counts as well.
+    SaveLoad service;
+    PlayerData data;
+    MakeRecord(data, 111);
+    ASSERT_TRUE(service.Save(data, "first"));
+    Files::SetFailureHook([](Files::WriteStep step, const std::string& path) -> int {
+        if (step == Files::WriteStep::Write && path.ends_with("saveGameBak.idl")) {
+            throw std::runtime_error("out of something");
+        }
+        return 0;
+    });
+    PlayerData loaded;
+    service.Load(loaded);
+    ASSERT_TRUE(service.WriteFailure().has_value());
+    EXPECT_NE(service.WriteFailure()->find("out of something"), std::string::npos);
+}
+
+TEST_F(SaveLoadTest, TheLoadFirstDeletesTheTemporaryFilesOfInterruptedWritesInTheDataFolder) {
+    PlayerData saved;
+    MakeRecord(saved, 111);
+    ASSERT_TRUE(saveLoad.Save(saved, "first"));
+    // What a kill during the writes of the save, of its backup and of the cache leaves.
+    WriteRaw("/.saveGame.idl.tmp-Ab12Cd", "half a sa");
+    WriteRaw("/.saveGameBak.idl.tmp-q9R8s7", "");
+    Files::CreateFolders(Path("/Config"));
+    WriteRaw("/Config/.Settings.tmp-Zz00Yy", "half a setting");
+    WriteRaw("/.saveGame.idl.tmp-note", "not the writer's name");
+
+    PlayerData data;
+    saveLoad.Load(data);
+    EXPECT_EQ(data.Gems.Value(), 111);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{".saveGame.idl.tmp-note", "Config",
+                                                         "saveGame.idl", "saveGameBak.idl"}));
+    EXPECT_EQ(Files::List(Path("/Config")), std::vector<std::string>{".Settings.tmp-Zz00Yy"});
+    EXPECT_TRUE(log.Contains("Deleted 2 temporary files left by interrupted writes"));
 }
 
 TEST_F(SaveLoadTest, WhenNeitherFileCanBeReadBothAreKeptAsideBeforeTheNewGame) {
