@@ -1,4 +1,5 @@
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/ColorBytes.h"
 
 #include <SDL.h>
 
@@ -11,8 +12,7 @@ namespace delve::desktop {
 namespace {
 
 Uint8 Channel(float v) {
-    const float c = std::clamp(v, 0.0f, 1.0f);
-    return static_cast<Uint8>(c * 255.0f + 0.5f);
+    return ChannelByte(v);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/desktop/InterfacePainter.h"
+#include "platform/desktop/ColorBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +34,7 @@ constexpr float kPi = 3.14159265358979f;
 constexpr std::uint64_t kKeepFrames = 120;
 
 Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return ChannelByte(v);
 }
 
 SDL_Color ToSdl(const engine::Color& c) {

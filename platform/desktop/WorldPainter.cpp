@@ -1,4 +1,5 @@
 #include "platform/desktop/WorldPainter.h"
+#include "platform/desktop/ColorBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ const Vector3 kToLight = [] {
 }();
 
 Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return ChannelByte(v);
 }
 
 Vector3 Normalized(const Vector3& v) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -44,6 +45,11 @@ TEST_F(InterfacePainterTest, PanelsAreDrawnWhereTheirRectsAreAndLaterOnesOnTop) 
     EXPECT_EQ(At(p, 170, 90), 0x0000FFFFu);
     EXPECT_EQ(At(p, 10, 10), testing::kBackground);
     EXPECT_EQ(At(p, 200, 200), testing::kBackground);
+}
+
+TEST_F(InterfacePainterTest, ColoursOutOfRangeOrNotANumberAreDrawnClamped) {
+    Panel("Odd", 20, 20, 60, 60, Color(std::nanf(""), 2.0f, -1.0f, 1.0f));
+    EXPECT_EQ(At(Frame(), 50, 50), 0x00FF00FFu);
 }
 
 TEST_F(InterfacePainterTest, AHigherSortingOrderDrawsAboveAndInactiveObjectsAreNotDrawn) {
