@@ -1,10 +1,10 @@
 #include "platform/desktop/DesktopWindow.h"
-#include "platform/desktop/ColorBytes.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
+#include "platform/desktop/ColorBytes.h"
 #include "platform/ui/layout/Screen.h"
 
 namespace delve::desktop {

@@ -1,11 +1,11 @@
 #include "platform/desktop/InterfacePainter.h"
-#include "platform/desktop/ColorBytes.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
+#include "platform/desktop/ColorBytes.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PngFile.h"
 #include "platform/desktop/TextCache.h"

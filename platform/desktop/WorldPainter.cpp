@@ -1,10 +1,10 @@
 #include "platform/desktop/WorldPainter.h"
-#include "platform/desktop/ColorBytes.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "platform/desktop/ColorBytes.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/math/Matrix4x4.h"
