@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Texture2D.h"
 #include "platform/ui/Toggle.h"
@@ -132,6 +133,25 @@ TEST_F(InterfacePainterTest, AFilledImageDrawsOnlyItsFillAmount) {
     EXPECT_EQ(At(p, 290, 110), 0x00FF00FFu);
     bar.SetFillAmount(0.0f);
     EXPECT_EQ(Lit(Frame(), 0, 0, kWidth, kHeight), 0);
+}
+
+TEST_F(InterfacePainterTest, ASliderDrawsItsFillToItsValueAndFollowsADrag) {
+    ui::RectTransform& track = Panel("Track", 100, 100, 200, 20, Color::blue());
+    ui::RectTransform& fill = Panel("Fill", 0, 0, 0, 0, Color::green(), &track.gameObject());
+    fill.StretchToParent();  // the slider sets its horizontal anchors
+    auto& slider = track.gameObject().AddComponent<ui::Slider>();
+    slider.fillRect = &fill;
+    slider.SetValue(0.5f);
+    RgbaPicture p = Frame();
+    EXPECT_EQ(At(p, 150, 110), 0x00FF00FFu);
+    EXPECT_EQ(At(p, 250, 110), 0x0000FFFFu);
+    // Pressing at three quarters of the track moves the value and the fill there.
+    events->PointerDown({250, 110});
+    events->PointerUp({250, 110});
+    EXPECT_NEAR(slider.value(), 0.75f, 0.01f);
+    p = Frame();
+    EXPECT_EQ(At(p, 240, 110), 0x00FF00FFu);
+    EXPECT_EQ(At(p, 290, 110), 0x0000F5FFu) << "the track, tinted as the selected widget";
 }
 
 TEST_F(InterfacePainterTest, AScrollViewClipsItsContentToTheViewport) {
