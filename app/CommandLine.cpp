@@ -110,6 +110,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
+    if (!options.headless && options.minutes) {
+        error = "--minutes plays simulated minutes headless; add --headless";
+        return std::nullopt;
+    }
     if (options.headless && !options.screenshot.empty()) {
         error = "--screenshot draws through the window backend; leave out --headless";
         return std::nullopt;

@@ -141,8 +141,8 @@ TEST_F(DelveExecutableTests, AMissingFontIsOneLineAndFails) {
 TEST_F(DelveExecutableTests, ABadCommandLineIsRefusedWithTheHelp) {
     for (const char* args :
          {"--bogus", "--headless --minutes", "--headless --minutes -1", "--headless --minutes lots",
-          "--headless --scene Empty", "--headless --screenshot x.png", "--frames 0", "--frames 1.5",
-          "--size 1280", "--size 10x10", "--size 99999x720"}) {
+          "--headless --scene Empty", "--headless --screenshot x.png", "--minutes 1", "--frames 0",
+          "--frames 1.5", "--size 1280", "--size 10x10", "--size 99999x720"}) {
         const Outcome run = Delve(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.err.find("Usage: delve"), std::string::npos) << args;
