@@ -50,6 +50,29 @@ ui::Text& Label(engine::GameObject& parent, const std::string& text, int size) {
     return t;
 }
 
+// What every frame costs before anything is drawn: clearing and showing the window.
+void BM_DesktopEmptyFrame(benchmark::State& state) {
+    engine::Engine engine;
+    desktop::DesktopOptions options;
+    options.window.hidden = true;
+    options.window.software = true;
+    options.window.requireDisplay = false;
+    options.audio = false;
+    std::string error;
+    auto desk = desktop::Desktop::Open(options, error);
+    if (!desk) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine.Step();
+    for (auto _ : state) {
+        desk->Draw();
+        desk->Present();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DesktopEmptyFrame)->Unit(benchmark::kMillisecond);
+
 void BM_DesktopInterfaceFrame(benchmark::State& state) {
     engine::Engine engine;
     desktop::DesktopOptions options;

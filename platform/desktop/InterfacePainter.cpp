@@ -352,9 +352,13 @@ void InterfacePainter::DrawImage(const Item& item) {
         const int ll = vertex(a0, b0);
         indices = {ul, ur, lr, ul, lr, ll};
     }
+    // A solid colour covers what lies beneath without blending (much cheaper in software).
+    const bool solid = picture == nullptr && c.a == 255;
+    if (solid) SDL_SetRenderDrawBlendMode(m_window.renderer(), SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(m_window.renderer(), picture != nullptr ? picture->texture : nullptr,
                        vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    if (solid) SDL_SetRenderDrawBlendMode(m_window.renderer(), SDL_BLENDMODE_BLEND);
     ++m_drawn;
 }
 

@@ -47,6 +47,11 @@ float Dot(const Vector3& a, const Vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
+// Whether every corner of a triangle is fully opaque.
+bool Opaque(const WorldPainter::Triangle& t) {
+    return t.v[0].color.a == 255 && t.v[1].color.a == 255 && t.v[2].color.a == 255;
+}
+
 }  // namespace
 
 void WorldPainter::Draw() {
@@ -143,15 +148,24 @@ void WorldPainter::Draw() {
                              if (x.queue != y.queue) return x.queue < y.queue;
                              return x.depth > y.depth;
                          });
-        m_vertices.clear();
-        m_vertices.reserve(m_triangles.size() * 3);
-        for (const Triangle& tri : m_triangles) {
-            m_vertices.insert(m_vertices.end(), std::begin(tri.v), std::end(tri.v));
-        }
-        if (!m_vertices.empty()) {
+        // Runs of opaque triangles are filled without blending (much cheaper in software); the
+        // rest blend over what lies behind them.
+        std::size_t start = 0;
+        while (start < m_triangles.size()) {
+            const bool opaque = Opaque(m_triangles[start]);
+            std::size_t end = start;
+            m_vertices.clear();
+            while (end < m_triangles.size() && Opaque(m_triangles[end]) == opaque) {
+                const Triangle& tri = m_triangles[end++];
+                m_vertices.insert(m_vertices.end(), std::begin(tri.v), std::end(tri.v));
+            }
+            SDL_SetRenderDrawBlendMode(m_window.renderer(),
+                                       opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(m_window.renderer(), nullptr, m_vertices.data(),
                                static_cast<int>(m_vertices.size()), nullptr, 0);
+            start = end;
         }
+        SDL_SetRenderDrawBlendMode(m_window.renderer(), SDL_BLENDMODE_BLEND);
         m_drawn += m_triangles.size();
     }
 }

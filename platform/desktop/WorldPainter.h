@@ -28,13 +28,14 @@ public:
     static constexpr float kAmbient = 0.55f;
     static constexpr float kDiffuse = 0.45f;
 
-private:
+    // One triangle on its way to the screen: its render queue, its distance, its corners.
     struct Triangle {
         int queue = 0;
         float depth = 0.0f;
         SDL_Vertex v[3];
     };
 
+private:
     DesktopWindow& m_window;
     std::vector<Triangle> m_triangles;
     std::vector<SDL_Vertex> m_vertices;

@@ -112,6 +112,17 @@ TEST_F(WorldPainterTest, FacesTurnedToTheLightDifferAndVertexColoursTint) {
     EXPECT_GT(Green(tinted), 100);
 }
 
+TEST_F(WorldPainterTest, TransparentMaterialsBlendOverWhatIsBehindThem) {
+    Box("Far", {0, 0, 4}, Color::blue(), 4.0f);
+    engine::GameObject& glass = Box("Glass", {0, 0, -2}, Color(1, 0, 0, 0.5f));
+    auto& material = *glass.GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    material.SetRenderQueue(engine::Material::kTransparentQueue);
+    const std::uint32_t px = Seen(Frame(), {0, 0, -3});
+    EXPECT_GT(Red(px), 40);
+    EXPECT_GT(Blue(px), 40) << "the far box shows through";
+    EXPECT_EQ(Green(px), 0);
+}
+
 TEST_F(WorldPainterTest, LayersTheCameraDoesNotShowAreNotDrawn) {
     engine::GameObject& box = Box("Hidden", {0, 0, 0}, Color::red());
     box.SetLayer(5);
