@@ -126,7 +126,8 @@ std::string HelpText() {
 
 Delve, an idle mining game. Without --headless it opens the desktop window:
 the mouse taps, drags and presses the buttons, Escape is the back key, and
-closing the window saves and quits.
+closing the window saves and quits. Messages the game asks the phone to show
+are answered as a headless run answers them (the terms are accepted).
 
 Options:
   --headless       Run without a window: the start-up sequence runs and the game
