@@ -34,15 +34,20 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         }
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
-        return nullptr;
+    // SDL's video starts once and stays up for the rest of the process: shutting it down would
+    // unload the window system's libraries, and with them what they keep for themselves.
+    static bool videoUp = false;
+    if (!videoUp) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+            return nullptr;
+        }
+        videoUp = true;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver != nullptr ? driver : "";
     if (options.requireDisplay && (name == "offscreen" || name == "dummy") &&
         SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         error = "no display to open a window on (set DISPLAY, or run under xvfb-run)";
         return nullptr;
     }
@@ -56,7 +61,6 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
                                    SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (w->m_window == nullptr) {
         error = std::string("the window could not be opened (") + SDL_GetError() + ")";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     if (!options.software) {
@@ -67,7 +71,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     }
     if (w->m_renderer == nullptr) {
         error = std::string("the window has no renderer (") + SDL_GetError() + ")";
-        return nullptr;  // the destructor closes the window and the video subsystem
+        return nullptr;  // the destructor closes the window
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->m_renderer, &info) == 0 && info.name != nullptr) {
@@ -86,10 +90,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
 
 DesktopWindow::~DesktopWindow() {
     if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
-    if (m_window != nullptr) {
-        SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    if (m_window != nullptr) SDL_DestroyWindow(m_window);
 }
 
 void DesktopWindow::Resized() {

@@ -41,12 +41,16 @@ SdlAudioOutput::SdlAudioOutput() {
         io::Log::Warning("No audio device; the game plays silently");
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        io::Log::Warning(std::string("No audio device; the game plays silently (") +
-                         SDL_GetError() + ")");
-        return;
+    // As the video, SDL's audio starts once and stays up for the rest of the process.
+    static bool audioUp = false;
+    if (!audioUp) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            io::Log::Warning(std::string("No audio device; the game plays silently (") +
+                             SDL_GetError() + ")");
+            return;
+        }
+        audioUp = true;
     }
-    m_subsystem = true;
     SDL_AudioSpec want{};
     want.freq = m_mixer.sampleRate();
     want.format = AUDIO_F32SYS;
@@ -66,7 +70,6 @@ SdlAudioOutput::SdlAudioOutput() {
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (m_device != 0) SDL_CloseAudioDevice(m_device);
-    if (m_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioOutput::OnVoiceEvent(audio::AudioVoiceEvent event, const audio::AudioVoiceState& state,

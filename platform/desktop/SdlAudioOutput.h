@@ -29,7 +29,6 @@ private:
 
     ToneMixer m_mixer;
     unsigned int m_device = 0;
-    bool m_subsystem = false;
 };
 
 }  // namespace delve::desktop
