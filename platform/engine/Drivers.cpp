@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/animation/AnimationDriver.h"
 #include "platform/engine/input/InputState.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/time/Time.h"
@@ -13,6 +14,7 @@ namespace {
 struct Drivers {
     InputState input;
     PhysicsWorld physics;
+    AnimationDriver animation;
 };
 
 std::unique_ptr<Drivers> g_drivers;
@@ -24,6 +26,8 @@ void StartDrivers(Engine& engine) {
     Drivers* d = g_drivers.get();
     engine.AddFrameHook(Phase::Input, [d] { d->input.Advance(); });
     engine.AddFrameHook(Phase::Physics, [d] { d->physics.Step(Time::deltaTime()); });
+    engine.AddFrameHook(Phase::Animation,
+                        [d] { d->animation.Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 void StopDrivers() {

@@ -3,8 +3,8 @@
 // (Engine::AddFrameHook). The whole frame, in order:
 //   time advances (clock, Time, frame count)
 //   the main-thread queue is drained, the stream library's frame clock advances
-//   Input            input devices and other per-frame drivers
-//   Physics          fixed-step physics and trigger events (reserved for the physics layer)
+//   Input            input devices (touches, pointer, keys) and other per-frame drivers
+//   Physics          the physics step (bodies move and settle by the frame's game time), triggers
 //   start pass, Update pass
 //   AfterUpdate
 //   routine pass

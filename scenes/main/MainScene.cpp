@@ -5,11 +5,15 @@
 #include "core/helpers/SimplePoolManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/registries/UIPopupManager.h"
+#include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/texts/UIPropertyBigDoubleRollingText.h"
 #include "core/ui/texts/UIPropertyBigDoubleText.h"
 #include "core/ui/texts/UIPropertyIntText.h"
+#include "economy/heroes/HeroRunnerContext.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -18,7 +22,9 @@
 #include "platform/ui/layout/CanvasScaler.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "state/tables/Economies.h"
 
 namespace delve::scenes {
 namespace {
@@ -102,10 +108,58 @@ void BuildHud(GameObject& canvas) {
     layout.padding = {20, 20, 10, 10};
     layout.spacing = 20;
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
-    Counter<UIPropertyBigDoubleText>(bar.gameObject(), "Coins", "Coins", "UI/Icons/Coin");
+    // Coins roll up to the wallet's balance; the other counters show theirs at once.
+    Counter<UIPropertyBigDoubleRollingText>(bar.gameObject(), "Coins", "Coins", "UI/Icons/Coin");
     Counter<UIPropertyIntText>(bar.gameObject(), "Gems", "Gems", "UI/Icons/Gem");
     Counter<UIPropertyIntText>(bar.gameObject(), "Keys", "Keys", "UI/Icons/Key");
     Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk");
+}
+
+// One text of a hero row, bound to a field of one of the hero's runners.
+template <class Element>
+void HeroField(GameObject& row, const char* name, const char* cls, const char* field, float width) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &row);
+    rt.SetSizeDelta({width, 80});
+    auto& text = rt.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(36);
+    text.SetAlignment(ui::TextAnchor::MiddleLeft);
+    text.SetRaycastTarget(false);
+    rt.gameObject().AddComponent<Element>(cls, field);
+}
+
+// The hero list under the counters: per hero its level, damage and upgrade cost, and a button
+// that buys the chosen upgrade step.
+void BuildHeroList(GameObject& canvas) {
+    ui::RectTransform& list = ui::RectTransform::Create("Heroes", &canvas);
+    list.SetAnchors({0, 1}, {0, 1});
+    list.SetPivot({0, 1});
+    list.SetAnchoredPosition({20, -130});
+    list.SetSizeDelta({760, 0});
+    auto& layout = list.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+    layout.spacing = 8;
+    const auto& heroes = Economies::Instance().Heroes();
+    const int count = heroes ? static_cast<int>(heroes->size()) : 0;
+    for (int h = 0; h < count; ++h) {
+        ui::RectTransform& row =
+            ui::RectTransform::Create("Hero" + std::to_string(h), &list.gameObject());
+        row.SetSizeDelta({760, 80});
+        auto& rowLayout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+        rowLayout.spacing = 12;
+        auto& context = row.gameObject().AddComponent<HeroRunnerContext>(h);
+        HeroField<UIPropertyIntText>(row.gameObject(), "Level", "HeroRunner", "Level", 120);
+        HeroField<UIPropertyBigDoubleText>(row.gameObject(), "Damage", "HeroDamageRunner", "Damage",
+                                           200);
+        HeroField<UIPropertyBigDoubleText>(row.gameObject(), "Cost", "HeroCostRunner", "Cost", 200);
+        ui::RectTransform& button = ui::RectTransform::Create("Upgrade", &row.gameObject());
+        button.SetSizeDelta({180, 80});
+        button.gameObject().AddComponent<ui::Image>("UI/Buttons/Upgrade");
+        button.gameObject().AddComponent<UIPropertyInteractable>("HeroCostRunner",
+                                                                 "UpgradeAvailable");
+        engine::Ref<HeroRunnerContext> target(&context);
+        button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
+            if (target) target->OnHeroUpgrade();
+        });
+    }
 }
 
 // Every anchor of the main registry, as a named object; components that exist are on them.
@@ -210,6 +264,7 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
     GameObject& canvas = BuildCanvas();
     BuildHud(canvas);
+    BuildHeroList(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
 }

@@ -14,6 +14,30 @@ Vector3 Abs(const Vector3& v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
+// The world pose of a transform in one walk up its parents: where a local point lands, the world
+// rotation and the world scale (as Transform::lossyScale, without skew).
+struct Pose {
+    Vector3 point;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+Pose WorldPose(const Transform& t, const Vector3& localPoint) {
+    Pose pose{localPoint, Quaternion::identity(), Vector3::one()};
+    for (const Transform* x = &t; x != nullptr; x = x->parent()) {
+        const Vector3 scaled = Vector3::Scale(x->localScale(), pose.point);
+        // Most objects are not turned; skipping the identity keeps queries cheap.
+        if (x->localRotation() == Quaternion::identity()) {
+            pose.point = x->localPosition() + scaled;
+        } else {
+            pose.point = x->localPosition() + x->localRotation() * scaled;
+            pose.rotation = x->localRotation() * pose.rotation;
+        }
+        pose.scale = Vector3::Scale(x->localScale(), pose.scale);
+    }
+    return pose;
+}
+
 float Axis(const Vector3& v, int axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
@@ -42,9 +66,8 @@ bool Collider::OverlapsSphere(const Vector3& c, float radius) const {
 }
 
 BoxCollider::WorldBox BoxCollider::worldBox() const {
-    const Transform& t = transform();
-    return {t.TransformPoint(center), t.rotation(),
-            Vector3::Scale(Abs(size), Abs(t.lossyScale())) * 0.5f};
+    const Pose pose = WorldPose(transform(), center);
+    return {pose.point, pose.rotation, Vector3::Scale(Abs(size), Abs(pose.scale)) * 0.5f};
 }
 
 Bounds BoxCollider::bounds() const {
@@ -61,20 +84,29 @@ Bounds BoxCollider::bounds() const {
 
 Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
     const WorldBox box = worldBox();
-    const Vector3 local = Quaternion::Inverse(box.rotation) * (point - box.center);
+    const bool turned = !(box.rotation == Quaternion::identity());
+    const Vector3 local =
+        turned ? Quaternion::Inverse(box.rotation) * (point - box.center) : point - box.center;
     const Vector3 clamped{std::clamp(local.x, -box.half.x, box.half.x),
                           std::clamp(local.y, -box.half.y, box.half.y),
                           std::clamp(local.z, -box.half.z, box.half.z)};
     if (clamped == local) return point;
-    return box.center + box.rotation * clamped;
+    return box.center + (turned ? box.rotation * clamped : clamped);
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     if (ray.direction == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
     const WorldBox box = worldBox();
+    // Far from the box's bounding sphere: no hit, without turning the ray into the box's axes.
+    const Vector3 toCenter = box.center - ray.origin;
+    const float along = Vector3::Dot(toCenter, ray.direction);
+    const float r2 = box.half.sqrMagnitude();
+    if (along < 0.0f && toCenter.sqrMagnitude() > r2) return false;
+    if (toCenter.sqrMagnitude() - along * along > r2 * 1.0001f + 1e-6f) return false;
+    const bool turned = !(box.rotation == Quaternion::identity());
     const Quaternion inv = Quaternion::Inverse(box.rotation);
-    const Vector3 o = inv * (ray.origin - box.center);
-    const Vector3 d = inv * ray.direction;
+    const Vector3 o = turned ? inv * (ray.origin - box.center) : ray.origin - box.center;
+    const Vector3 d = turned ? inv * ray.direction : ray.direction;
     float tMin = -INFINITY;
     float tMax = INFINITY;
     int axisIn = -1;
@@ -104,18 +136,18 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     (axisIn == 0 ? n.x : (axisIn == 1 ? n.y : n.z)) = sign;
     hit.distance = tMin;
     hit.point = ray.GetPoint(tMin);
-    hit.normal = box.rotation * n;
+    hit.normal = turned ? box.rotation * n : n;
     hit.collider = const_cast<BoxCollider*>(this);
     hit.rigidbody = attachedRigidbody();
     return true;
 }
 
 Vector3 SphereCollider::worldCenter() const {
-    return transform().TransformPoint(center);
+    return WorldPose(transform(), center).point;
 }
 
 float SphereCollider::worldRadius() const {
-    const Vector3 s = Abs(transform().lossyScale());
+    const Vector3 s = Abs(WorldPose(transform(), center).scale);
     return std::fabs(radius) * std::max({s.x, s.y, s.z});
 }
 

@@ -96,16 +96,34 @@ void PhysicsWorld::Step(float dt) {
     UpdateTriggers();
 }
 
+bool PhysicsWorld::AtRest(const Rigidbody& body) {
+    if (!body.m_grounded || !(body.velocity == Vector3::zero())) return false;
+    const Collider* support = body.m_support.Get();
+    if (support == nullptr || !support->isActiveAndEnabled() || support->isTrigger) return false;
+    return body.transform().position() == body.m_restPosition &&
+           support->bounds() == body.m_supportBox;
+}
+
 void PhysicsWorld::MoveBodies(float dt) {
     if (m_bodies.empty() || dt == 0.0f) return;
+    std::vector<Rigidbody*> awake;
+    for (Rigidbody* b : m_bodies) {
+        if (b->isKinematic) {
+            b->m_grounded = false;
+        } else if (!AtRest(*b)) {
+            awake.push_back(b);
+        }
+    }
+    if (awake.empty()) return;
     struct Solid {
+        Collider* collider;
         Bounds box;
         Rigidbody* body;
     };
     std::vector<Solid> solids;
     solids.reserve(m_colliders.size());
     for (Collider* c : m_colliders) {
-        if (!c->isTrigger) solids.push_back({c->bounds(), c->attachedRigidbody()});
+        if (!c->isTrigger) solids.push_back({c, c->bounds(), c->attachedRigidbody()});
     }
     struct Moving {
         Rigidbody* body;
@@ -113,7 +131,7 @@ void PhysicsWorld::MoveBodies(float dt) {
         bool hasBox;
     };
     std::vector<Moving> moving;
-    for (Rigidbody* b : m_bodies) {
+    for (Rigidbody* b : awake) {
         Moving m{b, Bounds(), false};
         for (const Solid& s : solids) {
             if (s.body != b) continue;
@@ -137,32 +155,43 @@ void PhysicsWorld::MoveBodies(float dt) {
     for (Moving& m : moving) {
         Rigidbody& body = *m.body;
         body.m_grounded = false;
-        if (body.isKinematic) continue;
+        body.m_support.Reset();
         Vector3 v = body.velocity;
         if (body.useGravity) v += gravity * dt;
         Vector3 delta = v * dt;
         if (m.hasBox && delta.y <= 0.0f) {
             const Vector3 lo = m.box.min(), hi = m.box.max();
             float support = -INFINITY;
+            const Solid* under = nullptr;
             for (const Solid& s : solids) {
                 if (s.body == &body) continue;
                 const Vector3 slo = s.box.min(), shi = s.box.max();
                 if (slo.x >= hi.x - kContact || shi.x <= lo.x + kContact) continue;
                 if (slo.z >= hi.z - kContact || shi.z <= lo.z + kContact) continue;
-                if (shi.y <= lo.y + kContact && shi.y > support) support = shi.y;
+                if (shi.y <= lo.y + kContact && shi.y > support) {
+                    support = shi.y;
+                    under = &s;
+                }
             }
-            if (support > -INFINITY && lo.y + delta.y <= support) {
+            if (under != nullptr && lo.y + delta.y <= support) {
                 delta.y = support - lo.y;
                 v = Vector3::zero();
                 body.m_grounded = true;
+                body.m_support = Ref<Collider>(under->collider);
             }
         }
         body.velocity = v;
-        if (delta == Vector3::zero()) continue;
         Transform& t = body.transform();
-        t.SetPosition(t.position() + delta);
-        for (Solid& s : solids) {
-            if (s.body == &body) s.box.center += delta;
+        if (!(delta == Vector3::zero())) {
+            t.SetPosition(t.position() + delta);
+            for (Solid& s : solids) {
+                if (s.body == &body) s.box.center += delta;
+            }
+        }
+        if (body.m_grounded) {
+            body.m_restPosition = t.position();
+            // What it rests on may itself move later in this step; its box is read again then.
+            body.m_supportBox = body.m_support->bounds();
         }
     }
 }

@@ -43,6 +43,7 @@ private:
         Ref<Collider> trigger;
         Ref<Collider> other;
     };
+    static bool AtRest(const Rigidbody& body);
     void MoveBodies(float dt);
     void UpdateTriggers();
 

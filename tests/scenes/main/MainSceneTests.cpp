@@ -28,6 +28,7 @@
 #include "core/ui/components/OneAtATimeButton.h"
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
+#include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/time/Time.h"
@@ -41,6 +42,7 @@
 #include "sound/AudioBindingManager.h"
 #include "sound/players/AudioGroupComponent.h"
 #include "state/record/PlayerData.h"
+#include "state/tables/Economies.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
 
 namespace delve {
@@ -144,9 +146,63 @@ TEST_F(MainSceneTest, HudShowsThePlayerRecordInTheSameFrame) {
     PlayerData::Instance().Gems.Value(12);
     EnterMain();
     EXPECT_EQ(TextAt("Canvas/Hud/Gems/Value"), "12");
-    PlayerData::Instance().Coins.Value(BigDouble(1500.0));
-    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "1.50K");  // no frame stepped
+    PlayerData::Instance().Gems.Value(15);
+    EXPECT_EQ(TextAt("Canvas/Hud/Gems/Value"), "15");  // no frame stepped
     PlayerData::Instance().Gems.Value(0);
+}
+
+TEST_F(MainSceneTest, HudCoinsRollUpToTheWalletsBalance) {
+    EnterMain();
+    FundRunner* wallet = FundRunner::Instance();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "0");
+    wallet->AddCoins(BigDouble(1000.0));
+    wallet->AddCoins(BigDouble(500.0));
+    engine.Step();  // the wallet's flush
+    EXPECT_EQ(PlayerData::Instance().Coins.Value(), BigDouble(1000.0) + BigDouble(500.0));
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "0");  // a rise waits, then rolls
+    engine.StepFrames(120);
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "1.50K");
+    wallet->RemoveCoins(BigDouble(1000.0));  // a fall is shown at once
+    EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "500");
+}
+
+TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
+    Economies& tables = Economies::Instance();
+    tables.LoadTable("heros",
+                     "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
+                     "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n"
+                     "0\tGroundMelee\t0\t5\t2\t1\t2\t3\n1\tGroundMelee\t40\t100\t2\t1\t2\t10\n");
+    tables.LoadTable("ranks", "Tier\tRank\n0\tNormal\n");
+    tables.LoadTable("perk_milestones", "Levels\t500\n0\tNoneX0\n1\tNoneX0\n");
+    tables.LoadTable("hero_mini_milestones", "Bonus\nTapDamageX1\n");
+    tables.LoadTable("companion_mini_milestones", "Bonus\nCompanionDamageX1\n");
+    tables.LoadTable("tiers", "Tier\tBerryReq\tDamageMult\n1\t10\t1\n");
+    PlayerData::Instance().HeroStates.clear();
+    PlayerData::Instance().MainChunk.Value(0);
+    PlayerData::Instance().Coins.Value(BigDouble(6.0));
+    io::LogCapture log;
+    EnterMain();
+    EXPECT_TRUE(log.Messages(io::LogLevel::Error).empty()) << log.Messages(io::LogLevel::Error)[0];
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Level"), "1");  // unlocked at chunk 0
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Damage"), "3");
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Cost"), "5");
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero1/Level"), "0");  // ahead of the run
+    ui::Button* upgrade =
+        engine.FindObject("Canvas/Heroes/Hero0/Upgrade")->GetComponent<ui::Button>();
+    ui::Button* locked =
+        engine.FindObject("Canvas/Heroes/Hero1/Upgrade")->GetComponent<ui::Button>();
+    EXPECT_FALSE(locked->interactable());
+    ASSERT_TRUE(upgrade->Press());
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Level"), "2");
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Damage"), "6");
+    EXPECT_EQ(PlayerData::Instance().Coins.Value(), BigDouble(6.0) - BigDouble(5.0));
+    EXPECT_FALSE(upgrade->interactable());  // 10 coins for the next level, 1 held
+
+    tables.LoadTable("heros",
+                     "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
+                     "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n");
+    PlayerData::Instance().HeroStates.clear();
 }
 
 TEST_F(MainSceneTest, TemplateParametersReachTheGenericHolder) {

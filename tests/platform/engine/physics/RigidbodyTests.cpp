@@ -64,6 +64,25 @@ TEST_F(RigidbodyTest, OnlyWhatLiesUnderABodyHoldsItUp) {
     EXPECT_NEAR(c.transform().position().y, 1.0f, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, ARestingBodyFallsAgainWhenItsSupportGoesOrMoves) {
+    Block("floor", {0, -1, 0}, false, {20, 1, 20});
+    GameObject& base = Block("base", {0, 0, 0}, false);
+    GameObject& top = Block("top", {0, 1, 0});
+    GameObject& lift = Block("lift", {5, 0, 0}, false);
+    GameObject& rider = Block("rider", {5, 1, 0});
+    engine.StepFrames(5);
+    ASSERT_TRUE(top.GetComponent<Rigidbody>()->grounded());
+    base.SetActive(false);                        // the block under it breaks
+    lift.transform().SetPosition({5, -0.5f, 0});  // what it stands on sinks half a unit
+    engine.StepFrames(60);
+    EXPECT_NEAR(top.transform().position().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(rider.transform().position().y, 0.5f, 1e-5f);
+    // Moved by code while at rest: it settles from there.
+    top.transform().SetPosition({0, 3, 0});
+    engine.StepFrames(60);
+    EXPECT_NEAR(top.transform().position().y, 0.0f, 1e-5f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodiesAndStoppedTimeDoNotMove) {
     GameObject& k = Block("kinematic", {0, 5, 0});
     k.GetComponent<Rigidbody>()->isKinematic = true;

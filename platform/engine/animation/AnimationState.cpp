@@ -1,0 +1,200 @@
+#include "platform/engine/animation/AnimationState.h"
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/engine/animation/SkeletonData.h"
+#include "platform/io/Log.h"
+
+namespace delve::engine {
+namespace {
+
+// Summed frame lengths fall short of a round time by rounding; this much short counts as there.
+constexpr float kTimeSlack = 1e-5f;
+const std::string kEmptyName = "<empty>";
+
+template <class Fn>
+void Guarded(Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        io::Log::Error(std::string("Error in a skeleton animation notice: ") + e.what());
+    }
+}
+
+}  // namespace
+
+float TrackEntry::animationEnd() const {
+    return m_animation ? m_animation->duration : 0.0f;
+}
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
+    : defaultMix(data ? data->defaultMix() : 0.0f), m_data(std::move(data)) {}
+
+std::shared_ptr<TrackEntry>& AnimationState::Track(int track) {
+    if (track < 0 || track >= kMaxTracks) {
+        throw std::invalid_argument("skeleton track " + std::to_string(track) +
+                                    " is outside 0 to " + std::to_string(kMaxTracks - 1));
+    }
+    if (m_tracks.size() <= static_cast<std::size_t>(track)) {
+        m_tracks.resize(static_cast<std::size_t>(track) + 1);
+    }
+    return m_tracks[static_cast<std::size_t>(track)];
+}
+
+template <class Fn>
+void AnimationState::Tell(int kind, Fn&& fn) {
+    // A copy: a listener may add or remove listeners.
+    const std::vector<Listener> listeners = m_listeners;
+    for (const Listener& l : listeners) {
+        if (l.kind == kind) Guarded([&] { fn(l); });
+    }
+}
+
+void AnimationState::End(const std::shared_ptr<TrackEntry>& entry) {
+    if (!entry || entry->m_ended) return;
+    entry->m_ended = true;
+    if (entry->onEnd) Guarded([&] { entry->onEnd(*entry); });
+    Tell(2, [&](const Listener& l) { l.entry(*entry); });
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animation,
+                                                         bool loop) {
+    std::shared_ptr<TrackEntry>& slot = Track(track);
+    const SkeletonAnimationData* a = m_data ? m_data->FindAnimation(animation) : nullptr;
+    if (a == nullptr) {
+        throw std::invalid_argument("skeleton \"" + (m_data ? m_data->name() : std::string()) +
+                                    "\" has no animation \"" + std::string(animation) + "\"");
+    }
+    auto entry = std::make_shared<TrackEntry>();
+    entry->m_track = track;
+    entry->m_name = a->name;
+    entry->m_loop = loop;
+    entry->m_animation = a;
+    entry->mixDuration = defaultMix;
+    const std::shared_ptr<TrackEntry> previous = std::exchange(slot, entry);
+    End(previous);
+    return entry;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+    std::shared_ptr<TrackEntry>& slot = Track(track);
+    auto entry = std::make_shared<TrackEntry>();
+    entry->m_track = track;
+    entry->m_name = kEmptyName;
+    entry->mixDuration = std::isfinite(mixDuration) && mixDuration > 0.0f ? mixDuration : 0.0f;
+    const std::shared_ptr<TrackEntry> previous = std::exchange(slot, entry);
+    End(previous);
+    return entry;
+}
+
+void AnimationState::ClearTrack(int track) {
+    if (track < 0 || static_cast<std::size_t>(track) >= m_tracks.size()) return;
+    const std::shared_ptr<TrackEntry> previous =
+        std::exchange(m_tracks[static_cast<std::size_t>(track)], nullptr);
+    End(previous);
+}
+
+void AnimationState::ClearTracks() {
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) ClearTrack(static_cast<int>(i));
+}
+
+std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
+    if (track < 0 || static_cast<std::size_t>(track) >= m_tracks.size()) return nullptr;
+    return m_tracks[static_cast<std::size_t>(track)];
+}
+
+AnimationState::ListenerId AnimationState::AddCompleteListener(
+    std::function<void(TrackEntry&)> listener) {
+    m_listeners.push_back({++m_nextListener, std::move(listener), nullptr, 0});
+    return m_nextListener;
+}
+
+AnimationState::ListenerId AnimationState::AddEventListener(
+    std::function<void(TrackEntry&, const std::string&)> listener) {
+    m_listeners.push_back({++m_nextListener, nullptr, std::move(listener), 1});
+    return m_nextListener;
+}
+
+AnimationState::ListenerId AnimationState::AddEndListener(
+    std::function<void(TrackEntry&)> listener) {
+    m_listeners.push_back({++m_nextListener, std::move(listener), nullptr, 2});
+    return m_nextListener;
+}
+
+void AnimationState::RemoveListener(ListenerId id) {
+    std::erase_if(m_listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+bool AnimationState::Current(const std::shared_ptr<TrackEntry>& entry) const {
+    return GetCurrent(entry->m_track) == entry;
+}
+
+bool AnimationState::Complete(const std::shared_ptr<TrackEntry>& entry) {
+    entry->m_completions += 1;
+    if (entry->onComplete) Guarded([&] { entry->onComplete(*entry); });
+    if (!Current(entry)) return false;
+    Tell(0, [&](const Listener& l) {
+        if (Current(entry)) l.entry(*entry);
+    });
+    return Current(entry);
+}
+
+bool AnimationState::Events(const std::shared_ptr<TrackEntry>& entry, float from, float to,
+                            bool fromIncluded) {
+    for (const SkeletonEventData& e : entry->m_animation->events) {
+        const bool after = fromIncluded ? e.time >= from : e.time > from;
+        if (!after || e.time > to + kTimeSlack) continue;
+        if (entry->onEvent) Guarded([&] { entry->onEvent(*entry, e.name); });
+        if (!Current(entry)) return false;
+        Tell(1, [&](const Listener& l) {
+            if (Current(entry)) l.event(*entry, e.name);
+        });
+        if (!Current(entry)) return false;
+    }
+    return true;
+}
+
+void AnimationState::Update(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+        const std::shared_ptr<TrackEntry> entry = m_tracks[i];
+        if (!entry) continue;
+        float scale = timeScale * entry->timeScale;
+        if (!std::isfinite(scale) || scale < 0.0f) scale = 0.0f;
+        const float prev = entry->m_time;
+        const float now = prev + dt * scale;
+        entry->m_time = now;
+        const bool fresh = std::exchange(entry->m_fresh, false);
+        if (entry->isEmpty()) {
+            if (now + kTimeSlack >= entry->mixDuration) {
+                m_tracks[i] = nullptr;
+                End(entry);
+            }
+            continue;
+        }
+        const float d = entry->m_animation->duration;
+        if (!entry->m_loop) {
+            if (prev + kTimeSlack >= d && !fresh) continue;  // holds its last pose
+            if (!Events(entry, prev, std::min(now, d), fresh)) continue;
+            if (now + kTimeSlack >= d) Complete(entry);
+            continue;
+        }
+        // Looping: the events of every loop passed, and a completion at the end of each.
+        const auto loopsBefore = static_cast<long>(std::floor((prev + kTimeSlack) / d));
+        const auto loopsNow = static_cast<long>(std::floor((now + kTimeSlack) / d));
+        for (long k = loopsBefore; k <= loopsNow; ++k) {
+            const float base = static_cast<float>(k) * d;
+            const float lo = k == loopsBefore ? std::max(0.0f, prev - base) : 0.0f;
+            const float hi = k == loopsNow ? std::max(0.0f, now - base) : d;
+            const bool included = k == loopsBefore ? fresh : true;
+            if (k > loopsBefore || lo < hi || fresh) {
+                if (!Events(entry, lo, hi, included)) break;
+            }
+            if (k < loopsNow && !Complete(entry)) break;
+        }
+    }
+}
+
+}  // namespace delve::engine

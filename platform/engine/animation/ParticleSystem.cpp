@@ -1,0 +1,94 @@
+#include "platform/engine/animation/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace delve::engine {
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Behaviour(other),
+      Animated(other),
+      duration(other.duration),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      startLifetime(other.startLifetime),
+      emissionRate(other.emissionRate),
+      maxParticles(other.maxParticles),
+      useUnscaledTime(other.useUnscaledTime) {}
+
+void ParticleSystem::OnEnable() {
+    if (AnimationDriver* d = AnimationDriver::Current()) d->Add(*this, *this);
+    if (playOnAwake) Begin();
+}
+
+void ParticleSystem::OnDisable() {
+    if (AnimationDriver* d = AnimationDriver::Current()) d->Remove(*this);
+}
+
+void ParticleSystem::Begin() {
+    if (m_paused) {
+        m_paused = false;
+        return;
+    }
+    if (m_playing && m_emitting) return;
+    m_playing = true;
+    m_emitting = true;
+    m_time = 0.0f;
+    m_pending = 0.0f;
+}
+
+void ParticleSystem::Play() {
+    m_calls.push_back("Play");
+    Begin();
+}
+
+void ParticleSystem::Stop(bool clear) {
+    m_calls.push_back(clear ? "StopAndClear" : "Stop");
+    m_emitting = false;
+    m_paused = false;
+    if (clear) m_ages.clear();
+    if (m_ages.empty()) m_playing = false;
+}
+
+void ParticleSystem::Pause() {
+    m_calls.push_back("Pause");
+    if (m_playing) m_paused = true;
+}
+
+void ParticleSystem::Emit(int count) {
+    m_calls.push_back("Emit " + std::to_string(count));
+    Spawn(count);
+}
+
+void ParticleSystem::Clear() {
+    m_calls.push_back("Clear");
+    m_ages.clear();
+}
+
+void ParticleSystem::Spawn(int count) {
+    const int room = std::max(0, maxParticles - particleCount());
+    m_ages.insert(m_ages.end(), static_cast<std::size_t>(std::clamp(count, 0, room)), 0.0f);
+}
+
+void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
+    float step = useUnscaledTime ? unscaledDt : dt;
+    if (m_paused || !std::isfinite(step) || step <= 0.0f) return;
+    for (float& age : m_ages) age += step;
+    std::erase_if(m_ages, [this](float age) { return age >= startLifetime; });
+    if (m_playing && m_emitting) {
+        float active = step;
+        if (!loop && m_time + step + 1e-5f >= duration) {
+            active = std::max(0.0f, duration - m_time);
+            m_emitting = false;
+        }
+        m_time += step;
+        m_pending += std::max(0.0f, emissionRate) * active;
+        // A hair of slack, so that summed frame lengths do not lose a particle to rounding.
+        const float whole = std::floor(m_pending + 1e-4f);
+        m_pending = std::max(0.0f, m_pending - whole);
+        Spawn(static_cast<int>(std::min(whole, 1.0e6f)));
+    }
+    if (!m_emitting && m_ages.empty()) m_playing = false;
+}
+
+}  // namespace delve::engine

@@ -1,0 +1,69 @@
+#pragma once
+// A particle effect stand-in: it keeps the count of live particles (each lives startLifetime
+// seconds), emits emissionRate particles per second while playing, and stops emitting after
+// duration seconds unless it loops. With playOnAwake it starts playing whenever it is enabled.
+// Play, Stop, Pause, Emit and Clear calls are written to the call record (calls()); the drawing
+// backend may draw the particles as it likes.
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/animation/AnimationDriver.h"
+#include "platform/engine/scene/Behaviour.h"
+
+namespace delve::engine {
+
+class ParticleSystem : public Behaviour, public Animated {
+public:
+    ParticleSystem() = default;
+    // A copy has the settings and no particles.
+    ParticleSystem(const ParticleSystem& other);
+
+    float duration = 1.0f;
+    bool loop = false;
+    bool playOnAwake = true;
+    float startLifetime = 1.0f;
+    float emissionRate = 10.0f;
+    int maxParticles = 1000;
+    bool useUnscaledTime = false;
+
+    void Play();
+    // Stops emitting; with clear the live particles go at once, otherwise they live out.
+    void Stop(bool clear = false);
+    void Pause();
+    // Adds count particles at once (up to maxParticles), playing or not.
+    void Emit(int count);
+    void Clear();
+
+    // Playing (not stopped) and not paused; stays true while particles are alive after emitting
+    // ended, until the last one dies.
+    [[nodiscard]] bool isPlaying() const { return m_playing && !m_paused; }
+    [[nodiscard]] bool isEmitting() const { return m_playing && !m_paused && m_emitting; }
+    [[nodiscard]] bool isPaused() const { return m_paused; }
+    [[nodiscard]] int particleCount() const { return static_cast<int>(m_ages.size()); }
+    // Seconds since it started playing.
+    [[nodiscard]] float time() const { return m_time; }
+
+    [[nodiscard]] const std::vector<std::string>& calls() const { return m_calls; }
+    void ClearCalls() { m_calls.clear(); }
+
+    void AnimationStep(float dt, float unscaledDt) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Begin();
+    void Spawn(int count);
+
+    std::vector<float> m_ages;
+    std::vector<std::string> m_calls;
+    float m_time = 0.0f;
+    float m_pending = 0.0f;
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_emitting = false;
+};
+
+}  // namespace delve::engine

@@ -1,0 +1,35 @@
+#include "services/analytics/GameAnalytics.h"
+
+#include <string>
+
+#include "platform/sdk/Analytics.h"
+
+namespace delve {
+namespace {
+
+// Sends every record of a stream as one event of the given name.
+template <class Record>
+void Report(rx::Subject<Record>& stream, std::string name, rx::CompositeDisposable& owner) {
+    stream
+        .Subscribe([name = std::move(name)](const Record& record) {
+            sdk::Analytics::Current().LogEvent(name, record.asDictionary());
+        })
+        .AddTo(owner);
+}
+
+}  // namespace
+
+GameAnalytics& GameAnalytics::Instance() {
+    // Never destroyed: records may still be pushed while the process ends.
+    static auto* instance = new GameAnalytics();
+    return *instance;
+}
+
+GameAnalytics::GameAnalytics() {
+    Report(GemTransactions, "Gem_Transaction", m_subscriptions);
+    Report(ChestTransactions, "Chest_Transaction", m_subscriptions);
+    Report(KeyTransactions, "Key_Added", m_subscriptions);
+    Report(BerryTransaction, "Berry_Added", m_subscriptions);
+}
+
+}  // namespace delve

@@ -1,0 +1,37 @@
+#pragma once
+// The analytics event layer: game code pushes small records into its streams, and the layer
+// turns each record into one named event for the analytics service (sdk::Analytics::Current()).
+// Only the wallet's transaction streams exist so far; the other inputs join with their features.
+//
+// A process service, made on first use; its streams live as long as the process.
+
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/Subject.h"
+#include "services/analytics/BerryTransaction.h"
+#include "services/analytics/ChestTransaction.h"
+#include "services/analytics/GemTransaction.h"
+#include "services/analytics/KeyTransaction.h"
+
+namespace delve {
+
+class GameAnalytics {
+public:
+    static GameAnalytics& Instance();
+
+    GameAnalytics(const GameAnalytics&) = delete;
+    GameAnalytics& operator=(const GameAnalytics&) = delete;
+
+    // Each record becomes the event "Gem_Transaction", "Chest_Transaction", "Key_Added" or
+    // "Berry_Added" with the record's parameters.
+    rx::Subject<GemTransaction> GemTransactions;
+    rx::Subject<ChestTransaction> ChestTransactions;
+    rx::Subject<KeyTransaction> KeyTransactions;
+    rx::Subject<delve::BerryTransaction> BerryTransaction;
+
+private:
+    GameAnalytics();
+
+    rx::CompositeDisposable m_subscriptions;
+};
+
+}  // namespace delve

@@ -1,0 +1,207 @@
+// 2D skeletons: the data table, tracks, events and completions in game time, flips and bones,
+// and waiting for an entry in a routine.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/animation/SkeletonAnimation.h"
+#include "platform/engine/animation/SkeletonData.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/time/Time.h"
+
+namespace delve::engine {
+namespace {
+
+constexpr double kDt = 0.1;
+
+constexpr const char* kCreature = R"({
+  "bones": [ {"name": "root"}, {"name": "body", "parent": "root", "y": 1.0},
+             {"name": "hand", "parent": "body", "x": 0.5, "y": 0.25} ],
+  "skins": ["Common", "Gold"],
+  "defaultMix": 0.2,
+  "animations": {
+    "Idle":   {"duration": 1.0},
+    "Attack": {"duration": 0.8, "events": [{"name": "Hit", "time": 0.45}, {"name": "Start", "time": 0}]},
+    "Enter":  {"duration": 0.5, "events": [{"name": "Land", "time": 0.5}]}
+  }
+})";
+
+std::shared_ptr<const SkeletonData> Creature() {
+    SkeletonDataResult r = SkeletonData::Parse(kCreature, "creature");
+    EXPECT_EQ(r.error, "");
+    return r.data;
+}
+
+TEST(SkeletonDataTest, TheTableGivesBonesSkinsAnimationsAndEventsInTimeOrder) {
+    const auto data = Creature();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->bones().size(), 3u);
+    EXPECT_EQ(data->bones()[2].parent, 1);
+    EXPECT_FLOAT_EQ(data->defaultMix(), 0.2f);
+    EXPECT_TRUE(data->HasSkin("Gold"));
+    const SkeletonAnimationData* attack = data->FindAnimation("Attack");
+    ASSERT_NE(attack, nullptr);
+    ASSERT_EQ(attack->events.size(), 2u);
+    EXPECT_EQ(attack->events[0].name, "Start");
+    EXPECT_FLOAT_EQ(attack->events[1].time, 0.45f);
+    EXPECT_EQ(data->FindAnimation("Fly"), nullptr);
+}
+
+TEST(SkeletonDataTest, BadTablesAreRefusedWithTheReason) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"[1, 2]", "not a JSON object"},
+        {"{\"bones\": [{\"name\": \"a\", \"parent\": \"b\"}, {\"name\": \"b\"}]}", "listed before"},
+        {"{\"bones\": [{\"name\": \"a\"}, {\"name\": \"a\"}]}", "appears twice"},
+        {"{\"bones\": [{\"x\": 1}]}", "non-empty \"name\""},
+        {"{\"bones\": [{\"name\": \"a\", \"x\": \"far\"}]}", "finite number"},
+        {"{\"animations\": {\"Idle\": {\"duration\": 0}}}", "above 0"},
+        {"{\"animations\": {\"Idle\": {}}}", "above 0"},
+        {"{\"animations\": {\"Hit\": {\"duration\": 1, \"events\": [{\"name\": \"e\", \"time\": "
+         "2}]}}}",
+         "outside the animation"},
+        {"{\"animations\": {\"A\": {\"duration\": 1}, \"A\": {\"duration\": 2}}}", "appears twice"},
+        {"{\"skins\": [\"Gold\", \"Gold\"]}", "appears twice"},
+        {"{\"defaultMix\": -1}", "negative"},
+        {"{\"animations\": ", "skeleton \"t\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const SkeletonDataResult r = SkeletonData::Parse(c.json, "t");
+        EXPECT_EQ(r.data, nullptr);
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    }
+}
+
+class SkeletonTest : public ::testing::Test {
+protected:
+    SkeletonTest() {
+        GameObject& o = GameObject::Create("creature");
+        o.transform().SetPosition({10, 0, 5});
+        anim = &o.AddComponent<SkeletonAnimation>(Creature(), "Idle", true);
+        anim->state().AddEventListener([this](TrackEntry& e, const std::string& name) {
+            log.push_back(std::to_string(e.trackIndex()) + ":" + name + "@" +
+                          std::to_string(engine.frameTime().frameCount));
+        });
+        anim->state().AddCompleteListener([this](TrackEntry& e) {
+            log.push_back(std::to_string(e.trackIndex()) + ":" + e.animationName() + " done@" +
+                          std::to_string(engine.frameTime().frameCount));
+        });
+    }
+    Engine engine;
+    SkeletonAnimation* anim;
+    std::vector<std::string> log;
+};
+
+TEST_F(SkeletonTest, TheStartAnimationLoopsAndCompletesEachLoop) {
+    ASSERT_NE(anim->state().GetCurrent(0), nullptr);
+    EXPECT_EQ(anim->state().GetCurrent(0)->animationName(), "Idle");
+    EXPECT_FLOAT_EQ(anim->state().GetCurrent(0)->mixDuration, 0.2f);
+    engine.StepFrames(25, kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:Idle done@10", "0:Idle done@20"}));
+}
+
+TEST_F(SkeletonTest, EventsComeAtTheirTimesInGameTime) {
+    auto entry = anim->state().SetAnimation(0, "Attack", true);
+    entry->timeScale = 0.5f;    // 1.6 s per loop; the hit at 0.9 s
+    engine.SetTimeScale(2.0f);  // and game time runs twice as fast: back to 0.8 s per loop
+    engine.StepFrames(17, kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:Start@1", "0:Hit@5", "0:Attack done@8", "0:Start@8",
+                                             "0:Hit@13", "0:Attack done@16", "0:Start@16"}));
+    EXPECT_EQ(entry->completions(), 2);
+}
+
+TEST_F(SkeletonTest, AOncePlayCompletesOnceAndHoldsAndAReplacedEntryEnds) {
+    std::vector<std::string> ended;
+    anim->state().AddEndListener([&](TrackEntry& e) { ended.push_back(e.animationName()); });
+    auto enter = anim->state().SetAnimation(0, "Enter", false);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Idle"}));
+    engine.StepFrames(10, kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:Land@5", "0:Enter done@5"}));
+    EXPECT_EQ(enter->completions(), 1);
+    EXPECT_FALSE(enter->ended());
+    anim->state().SetAnimation(0, "Idle", true);
+    EXPECT_TRUE(enter->ended());
+    EXPECT_THROW(anim->state().SetAnimation(0, "Fly", true), std::invalid_argument);
+    EXPECT_THROW(anim->state().SetAnimation(9, "Idle", true), std::invalid_argument);
+    EXPECT_EQ(anim->state().GetCurrent(0)->animationName(),
+              "Idle");  // the refused call changed nothing
+}
+
+TEST_F(SkeletonTest, AnOverlayTrackAndAnEmptyAnimationThatClearsIt) {
+    anim->state().SetAnimation(1, "Attack", false);
+    engine.StepFrames(8, kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"1:Start@1", "1:Hit@5", "1:Attack done@8"}));
+    auto empty = anim->state().SetEmptyAnimation(1, 0.25f);
+    EXPECT_TRUE(empty->isEmpty());
+    engine.StepFrames(2, kDt);
+    EXPECT_EQ(anim->state().GetCurrent(1), empty);
+    engine.Step(kDt);
+    EXPECT_EQ(anim->state().GetCurrent(1), nullptr);
+    EXPECT_TRUE(empty->ended());
+    EXPECT_EQ(empty->completions(), 0);
+    EXPECT_EQ(anim->state().GetCurrent(0)->animationName(), "Idle");
+}
+
+TEST_F(SkeletonTest, ANoticeMaySwitchTheAnimationItIsAbout) {
+    // A state machine switching on completion: the old entry says nothing more.
+    anim->state().SetAnimation(0, "Attack", false);
+    anim->state().AddCompleteListener([this](TrackEntry& e) {
+        if (e.animationName() == "Attack") anim->state().SetAnimation(0, "Enter", false);
+    });
+    engine.StepFrames(14, kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:Start@1", "0:Hit@5", "0:Attack done@8", "0:Land@13",
+                                             "0:Enter done@13"}));
+}
+
+TEST_F(SkeletonTest, FlippedBonesMirrorInXAndFollowTheObject) {
+    const Bone* hand = anim->skeleton().FindBone("hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(anim->BoneWorldPosition(*hand), (Vector3{10.5f, 1.25f, 5}));
+    anim->skeleton().SetFlipX(true);
+    EXPECT_EQ(anim->BoneWorldPosition("hand"), (Vector3{9.5f, 1.25f, 5}));
+    anim->transform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(anim->BoneWorldPosition("hand"), (Vector3{9.0f, 2.5f, 5}));
+    EXPECT_EQ(anim->BoneWorldPosition("tail"), (Vector3{10, 0, 5}));
+    EXPECT_TRUE(anim->skeleton().SetSkin("Gold"));
+    EXPECT_FALSE(anim->skeleton().SetSkin("Silver"));
+    EXPECT_EQ(anim->skeleton().skin(), "Gold");
+}
+
+TEST_F(SkeletonTest, ARoutineWaitsForAnEntryToComplete) {
+    class Waiter : public Behaviour {
+    public:
+        Routine Run(SkeletonAnimation* a, std::vector<std::string>* out) {
+            auto e = a->state().SetAnimation(0, "Enter", false);
+            co_await WaitForTrackEntry(e);
+            out->push_back("entered@" + std::to_string(Time::frameCount()));
+            e = a->state().SetAnimation(0, "Attack", false);
+            a->state().SetAnimation(0, "Idle", true);  // replaced before it completes
+            co_await WaitForTrackEntry(e);
+            out->push_back("replaced@" + std::to_string(Time::frameCount()));
+        }
+    };
+    std::vector<std::string> out;
+    Waiter& w = anim->gameObject().AddComponent<Waiter>();
+    w.StartRoutine(w.Run(anim, &out));
+    engine.StepFrames(8, kDt);
+    // Completed in frame 5's animation phase; the routine goes on in frame 6.
+    EXPECT_EQ(out, (std::vector<std::string>{"entered@6", "replaced@6"}));
+}
+
+TEST_F(SkeletonTest, ACopyStartsAfreshWithoutListeners) {
+    anim->skeleton().SetFlipX(true);
+    GameObject* copy = engine.Resources().Instantiate(anim->gameObject());
+    ASSERT_NE(copy, nullptr);
+    SkeletonAnimation* c = copy->GetComponent<SkeletonAnimation>();
+    EXPECT_TRUE(c->skeleton().flipX());
+    ASSERT_NE(c->state().GetCurrent(0), nullptr);  // the start animation began when it woke
+    log.clear();
+    engine.StepFrames(10, kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:Idle done@10"}));  // only the original's
+}
+
+}  // namespace
+}  // namespace delve::engine

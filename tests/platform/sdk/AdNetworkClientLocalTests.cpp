@@ -1,0 +1,206 @@
+#include "platform/sdk/AdNetworkClientLocal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rx/FrameLoop.h"
+
+namespace delve::sdk {
+namespace {
+
+// A stand-in on a frame loop of its own, with the outcomes each show's callback heard.
+class AdNetworkClientLocalTest : public ::testing::Test {
+protected:
+    void Show(const std::string& placement, AdFormat format = AdFormat::Rewarded) {
+        const std::size_t index = heard.size();
+        heard.emplace_back();
+        client.Show(placement, format, [this, index](AdOutcome outcome) {
+            if (heard[index].has_value()) ++repeats;
+            heard[index] = outcome;
+        });
+    }
+    void Frame() {
+        ++m_frame;
+        loop.Advance(static_cast<double>(m_frame), static_cast<double>(m_frame), m_frame);
+    }
+
+    rx::FrameLoop loop;
+    AdNetworkClientLocal client{loop};
+    std::vector<std::optional<AdOutcome>> heard;
+    int repeats = 0;
+
+private:
+    std::int64_t m_frame = 0;
+};
+
+TEST_F(AdNetworkClientLocalTest, ScriptedOutcomesReachTheirShowsInOrderOnALaterFrame) {
+    struct Case {
+        const char* name;
+        std::vector<AdOutcome> general;
+        std::vector<AdOutcome> drill;  // queued for "Drill" alone
+        std::vector<const char*> shows;
+        std::vector<std::optional<AdOutcome>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"one of each in order",
+         {AdOutcome::Finished, AdOutcome::Skipped, AdOutcome::Failed},
+         {},
+         {"A", "B", "A"},
+         {AdOutcome::Finished, AdOutcome::Skipped, AdOutcome::Failed}},
+        {"the placement's queue comes first",
+         {AdOutcome::Skipped},
+         {AdOutcome::Finished},
+         {"Drill", "Drill"},
+         {AdOutcome::Finished, AdOutcome::Skipped}},
+        {"a placement's queue is its own",
+         {AdOutcome::Failed},
+         {AdOutcome::Finished},
+         {"A", "Drill"},
+         {AdOutcome::Failed, AdOutcome::Finished}},
+        {"without a script the ad stays open", {}, {}, {"A"}, {std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.Clear();
+        heard.clear();
+        client.SetDefaultAvailable(true);
+        for (AdOutcome o : c.general) client.QueueOutcome(o);
+        for (AdOutcome o : c.drill) client.QueueOutcome("Drill", o);
+        for (const char* placement : c.shows) {
+            Show(placement);
+            EXPECT_FALSE(heard.back().has_value()) << "heard inside Show";
+            Frame();
+        }
+        EXPECT_EQ(heard, c.expected);
+        EXPECT_EQ(client.ScriptedOutcomesLeft(), 0u);
+    }
+    EXPECT_EQ(repeats, 0);
+}
+
+TEST_F(AdNetworkClientLocalTest, AvailabilityIsPerPlacementAndAShowWithoutAnAdFails) {
+    client.SetAvailable("KeyChest", true);
+    client.SetDefaultAvailable(false);
+    client.QueueOutcome(AdOutcome::Finished);
+    EXPECT_TRUE(client.IsReady("KeyChest"));
+    EXPECT_FALSE(client.IsReady("Drill"));
+    EXPECT_FALSE(client.IsReady("Drill"));
+    EXPECT_EQ(client.ReadyQueries("Drill"), 2);
+    EXPECT_EQ(client.ReadyQueries("TNT"), 0);
+
+    Show("Drill");
+    Frame();
+    EXPECT_EQ(heard[0], AdOutcome::Failed);
+    EXPECT_FALSE(client.Shows()[0].shown);
+    EXPECT_EQ(client.ScriptedOutcomesLeft(), 1u) << "a refused show takes no scripted outcome";
+
+    client.SetDefaultAvailable(true);
+    client.SetAvailable("KeyChest", false);  // its own setting still wins
+    EXPECT_TRUE(client.IsReady("Drill"));
+    EXPECT_FALSE(client.IsReady("KeyChest"));
+}
+
+TEST_F(AdNetworkClientLocalTest, OneAdAtATimeAndAnOpenAdEndsWhenCompleted) {
+    client.SetDefaultAvailable(true);
+    Show("A", AdFormat::Interstitial);
+    Show("B");  // while A is on screen
+    Frame();
+    EXPECT_FALSE(heard[0].has_value());
+    EXPECT_EQ(heard[1], AdOutcome::Failed);
+    EXPECT_EQ(client.OpenAd(), 0u);
+
+    EXPECT_FALSE(client.Complete(1, AdOutcome::Finished)) << "B was never shown";
+    EXPECT_FALSE(client.Complete(9, AdOutcome::Finished));
+    EXPECT_TRUE(client.CompleteOpen(AdOutcome::Skipped));
+    EXPECT_FALSE(client.Complete(0, AdOutcome::Finished)) << "its outcome is decided";
+    EXPECT_FALSE(client.OpenAd().has_value()) << "closed once its outcome is decided";
+    EXPECT_FALSE(heard[0].has_value()) << "delivered on a later frame";
+    Frame();
+    EXPECT_EQ(heard[0], AdOutcome::Skipped);
+    const auto& record = client.Shows()[0];
+    EXPECT_EQ(record.placement, "A");
+    EXPECT_EQ(record.format, AdFormat::Interstitial);
+    EXPECT_TRUE(record.shown);
+    EXPECT_TRUE(record.delivered);
+    EXPECT_EQ(repeats, 0);
+}
+
+TEST_F(AdNetworkClientLocalTest, FinishEveryAdHoldsAnAdEverywhereAndFinishesUnlessScripted) {
+    client.SetFinishEveryAd(true);
+    client.QueueOutcome("TNT", AdOutcome::Skipped);
+    EXPECT_TRUE(client.IsReady("anything"));
+    Show("Drill");
+    Frame();
+    Show("TNT");
+    Frame();
+    Show("Drill");
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::optional<AdOutcome>>{AdOutcome::Finished, AdOutcome::Skipped,
+                                                            AdOutcome::Finished}));
+}
+
+TEST_F(AdNetworkClientLocalTest, AnOutcomeLostWithTheFrameLoopDoesNotBlockTheNextAd) {
+    client.SetFinishEveryAd(true);
+    Show("A");
+    loop.Reset();  // a new engine starts over: the delivery is gone
+    Show("B");
+    Frame();
+    EXPECT_FALSE(heard[0].has_value());
+    EXPECT_EQ(heard[1], AdOutcome::Finished);
+    EXPECT_TRUE(client.Shows()[1].shown);
+}
+
+TEST_F(AdNetworkClientLocalTest, ResultsWaitTheSetNumberOfFrames) {
+    client.SetDefaultAvailable(true);
+    client.SetResultDelayFrames(3);
+    client.QueueOutcome(AdOutcome::Finished);
+    Show("A");
+    Frame();
+    Frame();
+    EXPECT_FALSE(heard[0].has_value());
+    Frame();
+    EXPECT_EQ(heard[0], AdOutcome::Finished);
+}
+
+TEST_F(AdNetworkClientLocalTest, ACallbackMayShowTheNextAd) {
+    client.SetDefaultAvailable(true);
+    client.QueueOutcome(AdOutcome::Skipped);
+    client.QueueOutcome(AdOutcome::Finished);
+    std::vector<AdOutcome> outcomes;
+    client.Show("A", AdFormat::Rewarded, [&](AdOutcome first) {
+        outcomes.push_back(first);
+        client.Show("A", AdFormat::Rewarded, [&](AdOutcome second) { outcomes.push_back(second); });
+    });
+    Frame();
+    Frame();
+    EXPECT_EQ(outcomes, (std::vector<AdOutcome>{AdOutcome::Skipped, AdOutcome::Finished}));
+    EXPECT_TRUE(client.Shows()[1].shown) << "the first ad had closed";
+}
+
+TEST_F(AdNetworkClientLocalTest, OutcomesNotDeliveredDieWithTheClient) {
+    bool called = false;
+    {
+        AdNetworkClientLocal shortLived(loop);
+        shortLived.SetFinishEveryAd(true);
+        shortLived.Show("A", AdFormat::Rewarded, [&](AdOutcome) { called = true; });
+    }
+    Frame();
+    EXPECT_FALSE(called);
+}
+
+TEST(AdNetworkClient, TheBuiltInNetworkFinishesEveryAdAndAnInstalledOneTakesOver) {
+    EXPECT_TRUE(AdNetworkClient::Current().IsReady("any placement"));
+    rx::FrameLoop loop;
+    AdNetworkClientLocal scripted(loop);
+    AdNetworkClient* previous = AdNetworkClient::SetCurrent(&scripted);
+    EXPECT_EQ(&AdNetworkClient::Current(), &scripted);
+    EXPECT_FALSE(AdNetworkClient::Current().IsReady("any placement"));
+    AdNetworkClient::SetCurrent(previous);
+    EXPECT_NE(&AdNetworkClient::Current(), &scripted);
+}
+
+}  // namespace
+}  // namespace delve::sdk
