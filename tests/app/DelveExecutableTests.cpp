@@ -256,7 +256,7 @@ TEST_F(DelveExecutableTests, ClosingTheWindowSavesAndQuits) {
 }
 
 // The heads-up display of "Main" as the window backend draws it at two common sizes: the
-// counter bar across the top, the coin counter's digits right of its icon, nothing else yet.
+// counter bar across the top, the coin counter's digits right of its icon, the hero list below.
 TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherSize) {
     for (const auto& [size, width, height] :
          {std::tuple{"1280x720", 1280, 720}, std::tuple{"1920x1080", 1920, 1080}}) {
@@ -282,7 +282,14 @@ TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherS
         const int digits = shot.Bright(px(110), px(10), px(250), px(100));
         EXPECT_GT(digits, px(15) * px(15)) << "the coin counter's text";
         EXPECT_LT(digits, px(140) * px(90) / 2) << "glyphs, not a filled box";
-        EXPECT_EQ(shot.Bright(0, px(130), width, height), 0) << "nothing below the bar yet";
+        // Under the bar the hero list: hero 0 at level 1 costing 5, and its upgrade button
+        // (grey: a new game cannot pay for it); nothing right of the list.
+        EXPECT_GT(shot.Bright(px(20), px(135), px(140), px(205)), px(8) * px(8)) << "level";
+        EXPECT_GT(shot.Bright(px(364), px(135), px(564), px(205)), px(8) * px(8)) << "cost";
+        const unsigned char* button = shot.At(px(666), px(170));
+        EXPECT_GT(button[0], below[0] + 40) << "the upgrade button";
+        EXPECT_LT(button[0], 160) << "drawn disabled, half faded";
+        EXPECT_EQ(shot.Bright(px(790), px(130), width, height), 0);
         fs::remove(path);
     }
 }
