@@ -51,7 +51,8 @@ desktop::DesktopOptions BackendOptions(const Options& options, const std::string
 
 }  // namespace
 
-int RunDesktop(const Options& options, std::ostream& out, std::ostream& err) {
+int RunDesktop(const Options& options, std::ostream& out, std::ostream& err,
+               const FrameObserver& observer) {
     app::Application& app = app::Application::Instance();
     app.SetPersistentDataPath(options.dataFolder);
     app.SetVersion(std::string(kAppVersion));
@@ -91,9 +92,13 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err) {
     engine.Scenes().LoadScene(options.scene);
 
     if (shot) {
-        for (int frame = 0; frame < options.frames; ++frame) {
+        for (int frame = 1; frame <= options.frames; ++frame) {
             engine.Step(kFrameSeconds);
             if (!AnswerDialogs(standIns.dialogs, options.verbose, out)) break;
+            if (observer && !observer(frame, *desk)) {
+                app.NotifyPause(true);
+                return SavedStatus(err);
+            }
         }
         desk->Draw();
         if (!desk->SaveScreenshot(options.screenshot, error)) {
@@ -109,6 +114,7 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err) {
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    long long frame = 0;
     while (!app.IsQuitting()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt =
@@ -120,7 +126,8 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err) {
                    "version; an update is required\n";
             return 1;
         }
-        if (input.quitRequested()) {
+        const bool observed = !observer || observer(++frame, *desk);
+        if (input.quitRequested() || !observed) {
             // Closing the window leaves the game as going to the background does: it saves.
             app.NotifyPause(true);
             app.Quit();
