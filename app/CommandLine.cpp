@@ -15,6 +15,21 @@ constexpr std::array<const char*, 5> kStartScenes = {SceneNames::kInitialize, Sc
                                                      SceneNames::kTimeMachine, SceneNames::kAR,
                                                      SceneNames::kLevelEditor};
 
+// A screenshot run of an hour of frames is far more than any picture needs.
+constexpr int kMaxFrames = 60 * 60 * 60;
+
+// A whole decimal number from lo to hi, digits only.
+std::optional<int> ParseWhole(const std::string& text, int lo, int hi) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < lo || value > hi) return std::nullopt;
+    return value;
+}
+
 bool IsStartScene(const std::string& name) {
     for (const char* scene : kStartScenes) {
         if (name == scene) return true;
@@ -74,10 +89,46 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) return std::nullopt;
+        } else if (arg == "--font") {
+            if (!value(options.fontFile)) return std::nullopt;
+        } else if (arg == "--frames") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            const std::optional<int> frames = ParseWhole(text, 1, kMaxFrames);
+            if (!frames) {
+                error = "--frames needs a whole number of frames from 1 to " +
+                        std::to_string(kMaxFrames);
+                return std::nullopt;
+            }
+            options.frames = *frames;
+        } else if (arg == "--size") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            const std::size_t x = text.find('x');
+            const std::optional<int> w =
+                x == std::string::npos ? std::nullopt : ParseWhole(text.substr(0, x), 64, 7680);
+            const std::optional<int> h =
+                x == std::string::npos ? std::nullopt : ParseWhole(text.substr(x + 1), 64, 4320);
+            if (!w || !h) {
+                error = "--size needs WIDTHxHEIGHT in pixels, 64x64 to 7680x4320";
+                return std::nullopt;
+            }
+            options.windowWidth = *w;
+            options.windowHeight = *h;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (!options.headless && options.minutes) {
+        error = "--minutes plays simulated minutes headless; add --headless";
+        return std::nullopt;
+    }
+    if (options.headless && !options.screenshot.empty()) {
+        error = "--screenshot draws through the window backend; leave out --headless";
+        return std::nullopt;
     }
     return options;
 }
@@ -85,8 +136,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
 std::string HelpText() {
     return R"(Usage: delve [options]
 
-Delve, an idle mining game. Without --headless it opens the desktop window
-(not built yet: the program then says so and exits with status 3).
+Delve, an idle mining game. Without --headless it opens the desktop window:
+the mouse taps, drags and presses the buttons, Escape is the back key, and
+closing the window saves and quits. Messages the game asks the phone to show
+are answered as a headless run answers them (the terms are accepted).
 
 Options:
   --headless       Run without a window: the start-up sequence runs and the game
@@ -110,6 +163,14 @@ Options:
                    source is seeded with S (a whole number) and nothing goes over
                    the network: the time server and the remote services are
                    simulated.
+  --size WxH       The window's size in pixels (default 1280x720).
+  --font FILE      The font of the interface's texts (default: DejaVu Sans of
+                   fonts-dejavu-core).
+  --screenshot FILE
+                   Render --frames frames through the window backend without
+                   showing it (60 simulated frames a second, no display
+                   needed), write the last frame to FILE as PNG and exit.
+  --frames N       With --screenshot: how many frames (default 60).
   --verbose, -v    Print each start-up step as it begins, every scene change,
                    and the simulated minutes as they pass.
   --help, -h       Print this text.
@@ -117,7 +178,8 @@ Options:
 Exit status: 0 when the run ended in a game scene with the game saved; 1 when
 the start-up did not get there (the app is too old for the configuration, the
 shipped tables do not load, or it did not finish) or a save or its backup could
-not be written; 2 for a bad command line; 3 without --headless.
+not be written; 2 for a bad command line; 3 when the window cannot open (no
+display, no font) or the screenshot cannot be written.
 )";
 }
 

@@ -23,6 +23,15 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // The scene the process starts in.
     std::string scene = "Initialize";
+    // Window runs: the window's size, and the font file of the interface's texts (empty: the
+    // backend's own).
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string fontFile;
+    // Render `frames` frames through the window backend (hidden, at a fixed 1/60 s), write the
+    // last as a PNG file to this path and exit; empty: play in the window.
+    std::string screenshot;
+    int frames = 60;
 };
 
 // The options, or nothing with the reason in `error`.

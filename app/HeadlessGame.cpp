@@ -6,10 +6,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include "app/AppVersion.h"
-#include "core/config/ProductSettings.h"
+#include "app/GameSetup.h"
 #include "core/sceneflow/SceneNames.h"
 #include "core/startup/MainLoader.h"
 #include "platform/app/Application.h"
@@ -34,48 +33,6 @@ constexpr std::int64_t kFramesPerMinute = 60 * kFramesPerSecond;
 // most 10 s; everything else is a few frames).
 constexpr std::int64_t kStartUpFrameLimit = 5 * kFramesPerMinute;
 
-std::filesystem::path DefaultResourceFolder() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "resources";
-    return exe.parent_path() / "resources";
-}
-
-// Installs the stand-ins for the life of the run.
-class PlatformStandIns {
-public:
-    PlatformStandIns() {
-        sdk::AndroidBridge::SetCurrent(&bridge);
-        sdk::NativeDialogs::SetCurrent(&dialogs);
-    }
-    ~PlatformStandIns() {
-        sdk::AndroidBridge::SetCurrent(nullptr);
-        sdk::NativeDialogs::SetCurrent(nullptr);
-        MainLoader::SetStepListener({});
-    }
-    PlatformStandIns(const PlatformStandIns&) = delete;
-    PlatformStandIns& operator=(const PlatformStandIns&) = delete;
-
-    sdk::AndroidBridgeLocal bridge;
-    sdk::NativeDialogsLocal dialogs;
-};
-
-// Answers what a player would: yes to the terms question, the button of any other message.
-// Returns false when the app stays behind the forced-update message.
-bool AnswerDialogs(sdk::NativeDialogsLocal& dialogs, bool verbose, std::ostream& out) {
-    if (MainLoader::LastEnding() == MainLoader::Ending::ForcedUpdate) return false;
-    for (const auto& dialog : dialogs.OpenDialogs()) {
-        if (dialog.kind == sdk::NativeDialogsLocal::Kind::Question) {
-            if (verbose) out << "Dialog \"" << dialog.title << "\": answered yes\n";
-            dialogs.Respond(dialog.id, sdk::NativeDialogsLocal::Answer::Yes);
-        } else {
-            if (verbose) out << "Dialog \"" << dialog.title << "\": closed\n";
-            dialogs.Respond(dialog.id, sdk::NativeDialogsLocal::Answer::Button);
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
@@ -95,20 +52,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     // Headless, the sound is recorded rather than played; the clips still run their course.
     audio::AudioSystem audio(engine);
-    const std::filesystem::path resources = options.resourceFolder.empty()
-                                                ? DefaultResourceFolder()
-                                                : std::filesystem::path(options.resourceFolder);
-    if (!std::filesystem::is_directory(resources)) {
-        err << "delve: no resource folder at " << resources.string()
-            << " (build the project, or pass --resources DIR)\n";
-        return 1;
-    }
-    engine.Resources().SetRoot(resources);
-    ProductSettings::Reload();
-    // The desktop has no Play services to keep up to date: the app's check passes.
-    standIns.bridge.SetStaticBool(ProductSettings::Instance().PlayServicesCheckerClass(),
-                                  "checkPlayServices", true);
-    scenes::RegisterAll(engine.Scenes());
+    if (!PrepareGame(options, engine, standIns, err)) return 1;
 
     if (options.verbose) {
         MainLoader::SetStepListener([&out](MainLoader::Step step) {

@@ -1,5 +1,5 @@
-// delve: the game. Headless (--headless) it runs the start-up and the game stepped as fast as the
-// machine allows; the desktop window is not built yet.
+// delve: the game. In the desktop window by default; headless (--headless) it runs the start-up
+// and the game stepped as fast as the machine allows.
 
 #include <iostream>
 #include <string>
@@ -7,6 +7,9 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessGame.h"
+#ifdef DELVE_HAS_DESKTOP
+#include "app/DesktopGame.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,9 +24,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->headless) {
-        std::cerr << "delve: the desktop window is not built yet; run with --headless "
+#ifdef DELVE_HAS_DESKTOP
+        return delve::app::RunDesktop(*options, std::cout, std::cerr);
+#else
+        std::cerr << "delve: this build has no desktop window; run with --headless "
                      "(see --help)\n";
         return 3;
+#endif
     }
     return delve::app::RunHeadless(*options, std::cout, std::cerr);
 }

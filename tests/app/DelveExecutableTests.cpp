@@ -1,6 +1,10 @@
 // The delve executable as a player or a script runs it.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/wait.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,16 +50,52 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
+// A PNG file's pixels as RGBA rows from the top; empty when it cannot be read.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    [[nodiscard]] const unsigned char* At(int x, int y) const {
+        return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+    }
+    // How many pixels of a rectangle are near white.
+    [[nodiscard]] int Bright(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) n += At(x, y)[0] > 200 && At(x, y)[2] > 200 ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+Shot ReadShot(const fs::path& path) {
+    Shot shot;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return shot;
+    image.format = PNG_FORMAT_RGBA;
+    shot.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, shot.rgba.data(), 0, nullptr)) {
+        shot.rgba.clear();
+        return shot;
+    }
+    shot.width = static_cast<int>(image.width);
+    shot.height = static_cast<int>(image.height);
+    return shot;
+}
+
 class DelveExecutableTests : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!fs::exists(Executable())) GTEST_SKIP() << "delve is not built";
     }
 
-    Outcome Delve(const std::string& args) {
+    // env: variable settings put before the command ("env -u DISPLAY").
+    Outcome Delve(const std::string& args, const std::string& env = "") {
         const fs::path out = m_scratch.Path() / "out.txt";
         const fs::path err = m_scratch.Path() / "err.txt";
-        const std::string command = Quote(Executable().string()) + " " + args + " >" +
+        const std::string command = env + " " + Quote(Executable().string()) + " " + args + " >" +
                                     Quote(out.string()) + " 2>" + Quote(err.string());
         Outcome run;
         const int raw = std::system(command.c_str());
@@ -74,20 +114,35 @@ TEST_F(DelveExecutableTests, HelpNamesEveryOption) {
     const Outcome run = Delve("--help");
     EXPECT_EQ(run.status, 0);
     for (const char* option :
-         {"--headless", "--minutes", "--data", "--scene", "--verbose", "--resources", "--help"}) {
+         {"--headless", "--minutes", "--data", "--scene", "--verbose", "--resources", "--help",
+          "--screenshot", "--frames", "--size", "--font"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
 
-TEST_F(DelveExecutableTests, WithoutHeadlessItSaysTheWindowIsNotBuiltAndFails) {
-    const Outcome run = Delve("--data " + Data());
+TEST_F(DelveExecutableTests, WithoutADisplayTheWindowSaysSoInOneLineAndFails) {
+    const Outcome run = Delve("--data " + Data(), "env -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.status, 3);
-    EXPECT_NE(run.err.find("desktop window is not built yet"), std::string::npos);
+    EXPECT_EQ(run.err,
+              "delve: no display to open a window on (set DISPLAY, or run under "
+              "xvfb-run)\n");
+}
+
+TEST_F(DelveExecutableTests, AMissingFontIsOneLineAndFails) {
+    const fs::path shot = m_scratch.Path() / "shot.png";
+    const Outcome run = Delve("--data " + Data() + " --font /nonexistent/font.ttf --screenshot " +
+                              Quote(shot.string()));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("/nonexistent/font.ttf"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(shot));
 }
 
 TEST_F(DelveExecutableTests, ABadCommandLineIsRefusedWithTheHelp) {
-    for (const char* args : {"--bogus", "--headless --minutes", "--headless --minutes -1",
-                             "--headless --minutes lots", "--headless --scene Empty"}) {
+    for (const char* args :
+         {"--bogus", "--headless --minutes", "--headless --minutes -1", "--headless --minutes lots",
+          "--headless --scene Empty", "--headless --screenshot x.png", "--minutes 1", "--frames 0",
+          "--frames 1.5", "--size 1280", "--size 10x10", "--size 99999x720"}) {
         const Outcome run = Delve(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.err.find("Usage: delve"), std::string::npos) << args;
@@ -176,6 +231,67 @@ TEST_F(DelveExecutableTests, AnAppOlderThanTheConfigurationsMinimumStopsWithAnEr
     const Outcome run = Delve("--headless --data " + Data());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("an update is required"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+// A player closes the window (the window system's quit, as a terminal's SIGTERM is to SDL): the
+// game saves as it does going to the background, and ends well.
+TEST_F(DelveExecutableTests, ClosingTheWindowSavesAndQuits) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display for the window";
+    const fs::path marker = m_scratch.Path() / "closing";
+    const std::string script = "delve=\"$0\"; \"$delve\" --data " + Data() +
+                               " & p=$!; sleep 3; touch " + Quote(marker.string()) +
+                               "; kill -TERM $p; wait $p";
+    const Outcome run = Delve("", "sh -c " + Quote(script));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Quit in scene Main"), std::string::npos) << run.out << run.err;
+    const fs::path save = m_data.Path() / "saveGame.idl";
+    ASSERT_TRUE(fs::exists(save));
+    EXPECT_GE(fs::last_write_time(save), fs::last_write_time(marker)) << "saved on closing";
+}
+
+// The heads-up display of "Main" as the window backend draws it at two common sizes: the
+// counter bar across the top, the coin counter's digits right of its icon, the hero list below.
+TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherSize) {
+    for (const auto& [size, width, height] :
+         {std::tuple{"1280x720", 1280, 720}, std::tuple{"1920x1080", 1920, 1080}}) {
+        SCOPED_TRACE(size);
+        const fs::path path = m_scratch.Path() / "shot.png";
+        const Outcome run = Delve("--data " + Data() + " --size " + size + " --screenshot " +
+                                  Quote(path.string()) + " --frames 120");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("in scene Main"), std::string::npos) << run.out;
+        const Shot shot = ReadShot(path);
+        ASSERT_EQ(shot.width, width);
+        ASSERT_EQ(shot.height, height);
+        // The canvas is laid out 1080 units wide: one unit is width / 1080 pixels.
+        const float unit = static_cast<float>(width) / 1080.0f;
+        auto px = [unit](float units) { return static_cast<int>(units * unit); };
+        // The bar (110 units tall) is lighter than the background below it.
+        const unsigned char* bar = shot.At(px(540), px(5));
+        const unsigned char* below = shot.At(px(540), px(300));
+        EXPECT_GT(bar[0] + bar[1] + bar[2], below[0] + below[1] + below[2]);
+        // The coin counter: an icon at 20..100 units, its digits from 110 units on, readable
+        // (text 48 units tall: well over 40 pixels at either size).
+        EXPECT_GT(shot.Bright(px(25), px(20), px(95), px(90)), px(60) * px(60)) << "the icon";
+        const int digits = shot.Bright(px(110), px(10), px(250), px(100));
+        EXPECT_GT(digits, px(15) * px(15)) << "the coin counter's text";
+        EXPECT_LT(digits, px(140) * px(90) / 2) << "glyphs, not a filled box";
+        // Under the bar the hero list: hero 0 at level 1 costing 5, and its upgrade button
+        // (grey: a new game cannot pay for it); nothing right of the list.
+        EXPECT_GT(shot.Bright(px(20), px(135), px(140), px(205)), px(8) * px(8)) << "level";
+        EXPECT_GT(shot.Bright(px(364), px(135), px(564), px(205)), px(8) * px(8)) << "cost";
+        const unsigned char* button = shot.At(px(666), px(170));
+        EXPECT_GT(button[0], below[0] + 40) << "the upgrade button";
+        EXPECT_LT(button[0], 160) << "drawn disabled, half faded";
+        EXPECT_EQ(shot.Bright(px(790), px(130), width, height), 0);
+        fs::remove(path);
+    }
 }
 
 }  // namespace

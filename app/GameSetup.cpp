@@ -1,0 +1,67 @@
+#include "app/GameSetup.h"
+
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "core/config/ProductSettings.h"
+#include "core/startup/MainLoader.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/NativeDialogs.h"
+#include "scenes/Scenes.h"
+
+namespace delve::app {
+
+PlatformStandIns::PlatformStandIns() {
+    sdk::AndroidBridge::SetCurrent(&bridge);
+    sdk::NativeDialogs::SetCurrent(&dialogs);
+}
+
+PlatformStandIns::~PlatformStandIns() {
+    sdk::AndroidBridge::SetCurrent(nullptr);
+    sdk::NativeDialogs::SetCurrent(nullptr);
+    MainLoader::SetStepListener({});
+}
+
+std::filesystem::path DefaultResourceFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "resources";
+    return exe.parent_path() / "resources";
+}
+
+bool PrepareGame(const Options& options, engine::Engine& engine, PlatformStandIns& standIns,
+                 std::ostream& err) {
+    const std::filesystem::path resources = options.resourceFolder.empty()
+                                                ? DefaultResourceFolder()
+                                                : std::filesystem::path(options.resourceFolder);
+    if (!std::filesystem::is_directory(resources)) {
+        err << "delve: no resource folder at " << resources.string()
+            << " (build the project, or pass --resources DIR)\n";
+        return false;
+    }
+    engine.Resources().SetRoot(resources);
+    ProductSettings::Reload();
+    // The desktop has no Play services to keep up to date: the app's check passes.
+    standIns.bridge.SetStaticBool(ProductSettings::Instance().PlayServicesCheckerClass(),
+                                  "checkPlayServices", true);
+    scenes::RegisterAll(engine.Scenes());
+    return true;
+}
+
+bool AnswerDialogs(sdk::NativeDialogsLocal& dialogs, bool verbose, std::ostream& out) {
+    if (MainLoader::LastEnding() == MainLoader::Ending::ForcedUpdate) return false;
+    for (const auto& dialog : dialogs.OpenDialogs()) {
+        if (dialog.kind == sdk::NativeDialogsLocal::Kind::Question) {
+            if (verbose) out << "Dialog \"" << dialog.title << "\": answered yes\n";
+            dialogs.Respond(dialog.id, sdk::NativeDialogsLocal::Answer::Yes);
+        } else {
+            if (verbose) out << "Dialog \"" << dialog.title << "\": closed\n";
+            dialogs.Respond(dialog.id, sdk::NativeDialogsLocal::Answer::Button);
+        }
+    }
+    return true;
+}
+
+}  // namespace delve::app

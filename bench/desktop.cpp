@@ -1,0 +1,179 @@
+// One frame of the desktop window drawn with SDL's software renderer at 1280 x 720: a screen of
+// panels, buttons, a scroll list and counters whose texts change every frame, as the heads-up
+// display's do; and a corridor of blocks seen through a perspective camera, ten by sixteen
+// columns three blocks high. Runs off screen when there is no display.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/Desktop.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/rendering/Material.h"
+#include "platform/engine/rendering/Mesh.h"
+#include "platform/engine/rendering/MeshFilter.h"
+#include "platform/engine/rendering/MeshRenderer.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/CanvasScaler.h"
+#include "platform/ui/layout/RectTransform.h"
+
+namespace {
+
+using namespace delve;
+
+ui::RectTransform& Element(const std::string& name, engine::GameObject& parent, float x, float y,
+                           float w, float h) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({w, h});
+    rt.SetAnchoredPosition({x, y});
+    return rt;
+}
+
+ui::Text& Label(engine::GameObject& parent, const std::string& text, int size) {
+    ui::RectTransform& rt = ui::RectTransform::Create("Label", &parent);
+    rt.StretchToParent();
+    auto& t = rt.gameObject().AddComponent<ui::Text>(text);
+    t.SetFontSize(size);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+// What every frame costs before anything is drawn: clearing and showing the window.
+void BM_DesktopEmptyFrame(benchmark::State& state) {
+    engine::Engine engine;
+    desktop::DesktopOptions options;
+    options.window.hidden = true;
+    options.window.software = true;
+    options.window.requireDisplay = false;
+    options.audio = false;
+    std::string error;
+    auto desk = desktop::Desktop::Open(options, error);
+    if (!desk) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine.Step();
+    for (auto _ : state) {
+        desk->Draw();
+        desk->Present();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DesktopEmptyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DesktopInterfaceFrame(benchmark::State& state) {
+    engine::Engine engine;
+    desktop::DesktopOptions options;
+    options.window.hidden = true;
+    options.window.software = true;
+    options.window.requireDisplay = false;
+    options.audio = false;
+    std::string error;
+    auto desk = desktop::Desktop::Open(options, error);
+    if (!desk) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    canvas.AddComponent<ui::CanvasScaler>();
+    // The counter bar.
+    engine::GameObject& bar = Element("Bar", canvas, 0, 1810, 1080, 110).gameObject();
+    bar.AddComponent<ui::Image>().SetColor({0.1f, 0.1f, 0.15f, 0.8f});
+    std::vector<ui::Text*> counters;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& slot =
+            Element("Counter", bar, 20.0f + i * 260.0f, 10, 240, 90).gameObject();
+        Element("Icon", slot, 0, 5, 80, 80).gameObject().AddComponent<ui::Image>();
+        counters.push_back(&Label(Element("Value", slot, 90, 0, 150, 90).gameObject(), "0", 48));
+    }
+    // A list of twelve rows with an upgrade button each, in a scroll view.
+    engine::GameObject& view = Element("List", canvas, 40, 200, 1000, 900).gameObject();
+    view.AddComponent<ui::Image>().SetColor({0.2f, 0.2f, 0.25f, 1.0f});
+    auto& scroll = view.AddComponent<ui::ScrollRect>();
+    ui::RectTransform& content = Element("Content", view, 0, -300, 1000, 1200);
+    scroll.content = &content;
+    for (int i = 0; i < 12; ++i) {
+        engine::GameObject& row =
+            Element("Row", content.gameObject(), 10, 10.0f + i * 100.0f, 980, 90).gameObject();
+        row.AddComponent<ui::Image>().SetColor({0.3f, 0.3f, 0.35f, 1.0f});
+        Label(row, "Hero " + std::to_string(i) + "   level " + std::to_string(i * 7), 36);
+        engine::GameObject& button = Element("Upgrade", row, 760, 10, 200, 70).gameObject();
+        button.AddComponent<ui::Image>().SetColor({0.2f, 0.7f, 0.3f, 1.0f});
+        button.AddComponent<ui::Button>();
+        Label(button, "Upgrade", 30);
+    }
+    engine.Step();
+    long long coins = 0;
+    for (auto _ : state) {
+        coins += 137;
+        for (ui::Text* t : counters) t->SetText(std::to_string(coins));
+        desk->Draw();
+        desk->Present();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["graphics"] = static_cast<double>(desk->interfacePainter().drawnCount());
+}
+BENCHMARK(BM_DesktopInterfaceFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DesktopWorldFrame(benchmark::State& state) {
+    engine::Engine engine;
+    desktop::DesktopOptions options;
+    options.window.hidden = true;
+    options.window.software = true;
+    options.window.requireDisplay = false;
+    options.audio = false;
+    std::string error;
+    auto desk = desktop::Desktop::Open(options, error);
+    if (!desk) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.SetTag(engine::Camera::kMainCameraTag);
+    eye.transform().SetPosition({4.5f, 9.0f, -9.0f});
+    eye.transform().SetRotation(engine::Quaternion::Euler(40.0f, 0.0f, 0.0f));
+    eye.AddComponent<engine::Camera>();
+    const auto cube = engine::Mesh::CreateBox({0.95f, 0.95f, 0.95f});
+    const engine::Color palette[] = {
+        {0.4f, 0.7f, 0.3f}, {0.5f, 0.35f, 0.2f}, {0.55f, 0.55f, 0.6f}, {0.9f, 0.75f, 0.2f}};
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const auto& c : palette)
+        materials.push_back(std::make_shared<engine::Material>("Block", c));
+    int n = 0;
+    for (int x = 0; x < 10; ++x) {
+        for (int z = 0; z < 16; ++z) {
+            for (int y = 0; y < 3; ++y, ++n) {
+                engine::GameObject& block = engine::GameObject::Create("Block");
+                block.transform().SetPosition(
+                    {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+                block.AddComponent<engine::MeshFilter>(cube);
+                block.AddComponent<engine::MeshRenderer>(
+                    materials[static_cast<std::size_t>(n) % 4]);
+            }
+        }
+    }
+    engine.Step();
+    for (auto _ : state) {
+        desk->Draw();
+        desk->Present();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["triangles"] = static_cast<double>(desk->worldPainter().trianglesDrawn());
+}
+BENCHMARK(BM_DesktopWorldFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
