@@ -3,11 +3,20 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
+#include "core/helpers/EntityPoolManager.h"
 #include "core/numbers/PredictableRandom.h"
 #include "core/numbers/WeightedObjecExt.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/io/Json.h"
 #include "platform/io/Log.h"
+#include "world/blocks/BlockController.h"
+#include "world/chunks/BlockCatalogue.h"
+#include "world/chunks/BlockPlaceholder.h"
+#include "world/chunks/CustomLevelCheck.h"
 
 namespace delve {
 
@@ -350,6 +359,111 @@ ChunkLayout ChunkGenerator::PlanFromConfig(const ChunkGeneratingConfig& row,
             layout.Blocks[i].TemplatePath =
                 GetTemplatePath(layout.Blocks[i].Type, 1, BlockAlignment::Top);
     return layout;
+}
+
+namespace {
+
+// A block from its pool at position, parented under container when it has no parent; nullptr
+// (logged) when there is no pool manager or the path holds no template.
+engine::GameObject* PlaceBlock(const std::string& path, const engine::Vector3& position,
+                               engine::GameObject* container) {
+    EntityPoolManager* pools = EntityPoolManager::Instance();
+    if (pools == nullptr) return nullptr;
+    engine::GameObject* object = nullptr;
+    try {
+        object = &pools->GetOrCreateObject(path);
+    } catch (const std::invalid_argument&) {
+        io::Log::Error("Chunk layout: no block template \"" + path + "\"");
+        return nullptr;
+    }
+    object->transform().SetPositionAndRotation(position, engine::Quaternion::identity());
+    if (object->parent() == nullptr && container != nullptr) object->SetParent(container, true);
+    return object;
+}
+
+}  // namespace
+
+ChunkLayout ChunkGenerator::GenerateFromConfig(const ChunkGeneratingConfig& row,
+                                               const ChunkMapConfig& map,
+                                               const engine::Vector3& pos, int chunk, int prestige,
+                                               int retryNumber, engine::GameObject* container,
+                                               bool bossFight, bool villainBattle) {
+    ChunkLayout layout =
+        PlanFromConfig(row, map, pos, chunk, prestige, retryNumber, bossFight, villainBattle);
+    Instantiate(layout, container);
+    return layout;
+}
+
+void ChunkGenerator::Instantiate(const ChunkLayout& layout, engine::GameObject* container) {
+    for (const BlockSpawnPoint& point : layout.Blocks) {
+        engine::GameObject* object = PlaceBlock(point.TemplatePath, point.Coordinates, container);
+        if (object == nullptr) continue;
+        if (auto* block = object->GetComponent<BlockController>()) block->Init(point.Type);
+    }
+}
+
+std::string ChunkGenerator::GetTemplatePath(BlockType type, BlockSize size,
+                                            BlockAlignment alignment) {
+    const int edge = BlockEdge(size);
+    std::string path = GetTemplatePath(type, edge);
+    if (alignment == BlockAlignment::Top || alignment == BlockAlignment::Middle ||
+        alignment == BlockAlignment::Bottom)
+        path += "_" + ToString(alignment);
+    return path;
+}
+
+int ChunkGenerator::GenerateFromPlaceholders(engine::GameObject& chunkTemplate,
+                                             engine::GameObject* container) {
+    int made = 0;
+    for (BlockPlaceholder* placeholder :
+         chunkTemplate.GetComponentsInChildren<BlockPlaceholder>()) {
+        engine::GameObject* object = PlaceBlock(
+            GetTemplatePath(placeholder->Type(), placeholder->Size(), placeholder->Alignment()),
+            placeholder->transform().position(), container);
+        if (object == nullptr) continue;
+        if (auto* block = object->GetComponent<BlockController>()) block->Init(placeholder->Type());
+        ++made;
+    }
+    return made;
+}
+
+bool ChunkGenerator::GenerateFromCustomLevel(const io::Json& level, const engine::Vector3& pos,
+                                             engine::GameObject* container, ChunkLayout& counts) {
+    const std::string problem = CustomLevelCheck::Check(level);
+    if (!problem.empty()) {
+        io::Log::Warning("Custom level not shown: " + problem);
+        return false;
+    }
+    const std::vector<io::Json>& blocks = level.Find("Blocks")->Elements();
+    int gold = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const io::Json& entry = blocks[i];
+        const io::Json* typeValue = entry.Find("Type");
+        const io::Json* sizeValue = entry.Find("Size");
+        const std::string typeText = typeValue != nullptr ? typeValue->Text() : std::string();
+        const int size = sizeValue != nullptr ? static_cast<int>(sizeValue->IntegerValue()) : 0;
+        if (size == 0 || typeText.empty()) continue;
+        // A level without gold ends with one gold block.
+        const BlockType type = i + 1 == blocks.size() && gold == 0
+                                   ? BlockType::Gold
+                                   : *BlockCatalogue::ParseType(typeText);
+        const auto coordinate = [&entry](const char* key) {
+            const io::Json* value = entry.Find(key);
+            return value != nullptr ? static_cast<float>(value->NumberValue()) : 0.0f;
+        };
+        const engine::Vector3 at =
+            pos + engine::Vector3(coordinate("X"), coordinate("Y"), coordinate("Z")) * 10.0f;
+        engine::GameObject* object = PlaceBlock(GetTemplatePath(type, size), at, container);
+        if (object == nullptr) continue;
+        if (auto* block = object->GetComponent<BlockController>()) {
+            block->Init(type);
+            if (type == BlockType::Gold) gold += size == 4 ? 73 : size == 2 ? 9 : 1;
+        }
+    }
+    counts.Blocks.clear();
+    counts.BlocksInChunk = static_cast<int>(blocks.size());
+    counts.GoldBlocks = gold;
+    return true;
 }
 
 }  // namespace delve

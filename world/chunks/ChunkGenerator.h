@@ -18,6 +18,14 @@
 #include "world/chunks/BlockSize.h"
 #include "world/chunks/BlockSpawnPoint.h"
 
+namespace delve::engine {
+class GameObject;
+}
+
+namespace delve::io {
+class Json;
+}
+
 namespace delve {
 
 struct ChunkLayout {
@@ -54,6 +62,27 @@ public:
                                       int retryNumber, bool bossFight, bool villainBattle);
 
     static int ChunkMapIndex(int chunk, bool bossFight);
+
+    // Plans the layout and makes its blocks from the pools under container.
+    static ChunkLayout GenerateFromConfig(const ChunkGeneratingConfig& row,
+                                          const ChunkMapConfig& map, const engine::Vector3& pos,
+                                          int chunk, int prestige, int retryNumber,
+                                          engine::GameObject* container, bool bossFight,
+                                          bool villainBattle);
+    // Makes the planned blocks, in plan order; a path without a template is logged and skipped.
+    static void Instantiate(const ChunkLayout& layout, engine::GameObject* container);
+
+    // A hand-made chunk's blocks, one per active placeholder of the instantiated template;
+    // returns how many were made.
+    static int GenerateFromPlaceholders(engine::GameObject& chunkTemplate,
+                                        engine::GameObject* container);
+    // "Blocks/" + type + "Cube_" + edge + "x" + edge [+ "_" + alignment for Top, Middle, Bottom].
+    static std::string GetTemplatePath(BlockType type, BlockSize size, BlockAlignment alignment);
+
+    // The player's level at pos: the counts, or false (logged) when the level does not pass
+    // CustomLevelCheck, and then nothing is made and the chunk is to be generated instead.
+    static bool GenerateFromCustomLevel(const io::Json& level, const engine::Vector3& pos,
+                                        engine::GameObject* container, ChunkLayout& counts);
 };
 
 }  // namespace delve

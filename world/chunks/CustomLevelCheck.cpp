@@ -62,10 +62,12 @@ std::string CustomLevelCheck::Check(const io::Json& level) {
         if (!ReadPosition(entry, "X", x) || !ReadPosition(entry, "Y", y) ||
             !ReadPosition(entry, "Z", z))
             return where + "\"X\", \"Y\" and \"Z\" must be numbers";
+        // The centre must stand over the floor; its height may be the block's middle or its
+        // foot, whichever the editor stores.
         const double half = static_cast<double>(edge) * 0.5;
-        if (!Inside(x, half, Playfield::kMinX, Playfield::kMaxX + 1) ||
-            !Inside(z, half, Playfield::kMinZ, Playfield::kMaxZ + 1) ||
-            !Inside(y, half, 0.0, Playfield::kMaxHeight))
+        if (!Inside(x, 0.0, Playfield::kMinX, Playfield::kMaxX + 1) ||
+            !Inside(z, 0.0, Playfield::kMinZ, Playfield::kMaxZ + 1) ||
+            !Inside(y, 0.0, -half, Playfield::kMaxHeight))
             return where + "lies outside the floor";
     }
     return std::string();

@@ -2,8 +2,8 @@
 // Checks the player's custom level before the corridor lays it out: its "Amount" must equal the
 // number of "Blocks" entries (at most MaxEntries), each entry's "Type" must be a block type with
 // templates and its "Size" 1, 2 or 4 (an entry of size 0 or without a type is allowed: the
-// layout skips it), and each cube must stand on the chunk's floor once its position in tenths
-// of a cell is scaled up. A level that fails is not shown; the chunk is generated instead.
+// layout skips it), and each cube's centre must stand over the chunk's floor, no higher than
+// the stacking height, once its position in tenths of a cell is scaled up. A level that fails is not shown; the chunk is generated instead.
 
 #include <string>
 

@@ -5,8 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers/EntityPoolManager.h"
+#include "core/lifetimes/SingletonManager.h"
 #include "core/numbers/PredictableRandom.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/io/Json.h"
 #include "platform/io/Log.h"
+#include "scenes/world/BlockTemplates.h"
+#include "state/tables/Economies.h"
+#include "state/tables/loading/ConfigTextSource.h"
+#include "world/blocks/BlockController.h"
+#include "world/chunks/BlockPlaceholder.h"
 
 namespace delve {
 namespace {
@@ -190,6 +202,158 @@ TEST(ChunkGeneratorTests, GoldGoesToSmallBlocksWhenLargeBlocksUseTheWholeBudget)
     ASSERT_EQ(layout.Blocks.size(), 2u);  // the 4-block and one 2-block, no budget for 1-blocks
     EXPECT_NE(layout.Blocks[1].Type, BlockType::Gold);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+// Blocks made from the real templates and pools.
+class ChunkGeneratorBlocksTest : public ::testing::Test {
+protected:
+    ChunkGeneratorBlocksTest() {
+        scenes::RegisterBlockTemplates(m_engine.Resources());
+        EntityPoolManager::Construct();
+        m_container = &engine::GameObject::Create("blocks");
+        m_previousSink = io::Log::SetSink(
+            [this](io::LogLevel, std::string_view text) { m_log.emplace_back(text); });
+    }
+    ~ChunkGeneratorBlocksTest() override {
+        io::Log::SetSink(m_previousSink);
+        SingletonManager::ReleaseAll();
+    }
+
+    std::vector<BlockController*> Made() const {
+        return m_container->GetComponentsInChildren<BlockController>();
+    }
+
+    engine::Engine m_engine;
+    engine::GameObject* m_container = nullptr;
+    std::vector<std::string> m_log;
+    io::Log::Sink m_previousSink;
+};
+
+io::Json Level(const std::string& text) {
+    return io::ParseJson(text).value;
+}
+
+TEST_F(ChunkGeneratorBlocksTest, CustomLevelEndsWithGoldWhenItHasNone) {
+    struct Case {
+        const char* name;
+        const char* level;
+        std::vector<BlockType> types;
+        int gold;
+    };
+    const std::vector<Case> cases = {
+        {"three stones",
+         R"({"Amount": 3, "Blocks": [{"Type": "Stone", "Size": 1}, {"Type": "Stone", "Size": 1},
+                                     {"Type": "Stone", "Size": 1}]})",
+         {BlockType::Stone, BlockType::Stone, BlockType::Gold},
+         1},
+        {"gold first",
+         R"({"Amount": 2, "Blocks": [{"Type": "Gold", "Size": 2}, {"Type": "Dirt", "Size": 1}]})",
+         {BlockType::Gold, BlockType::Dirt},
+         9},
+        {"a skipped entry still counts",
+         R"({"Amount": 3, "Blocks": [{"Type": "Wood", "Size": 4}, {"Type": "Dirt", "Size": 0},
+                                     {"Type": "Dirt", "Size": 1}]})",
+         {BlockType::Wood, BlockType::Gold},
+         1},
+    };
+    for (const Case& c : cases) {
+        // Each level with pools and a floor of its own (pooled blocks keep their parents).
+        SingletonManager::ReleaseAll();
+        EntityPoolManager::Construct();
+        m_container = &engine::GameObject::Create("blocks");
+        ChunkLayout counts;
+        ASSERT_TRUE(ChunkGenerator::GenerateFromCustomLevel(Level(c.level), Vector3(0, 0, 60),
+                                                            m_container, counts))
+            << c.name;
+        std::vector<BlockType> types;
+        for (BlockController* block : Made()) types.push_back(block->Type);
+        EXPECT_EQ(types, c.types) << c.name;
+        EXPECT_EQ(counts.GoldBlocks, c.gold) << c.name;
+        EXPECT_EQ(counts.BlocksInChunk,
+                  static_cast<int>(c.types.size()) +
+                      (std::string(c.name).find("skipped") != std::string::npos))
+            << c.name;
+    }
+}
+
+TEST_F(ChunkGeneratorBlocksTest, CustomLevelPositionsAreTenthsOfACell) {
+    ChunkLayout counts;
+    ASSERT_TRUE(ChunkGenerator::GenerateFromCustomLevel(
+        Level(R"({"Amount": 2, "Blocks": [{"Type": "Dirt", "Size": 2, "X": 0.1, "Y": 0, "Z": -0.3},
+                                          {"Type": "Gold", "Size": 1}]})"),
+        Vector3(0, 0, 60), m_container, counts));
+    ASSERT_EQ(Made().size(), 2u);
+    EXPECT_EQ(Made()[0]->Position(), Vector3(1, 0, 57));
+}
+
+TEST_F(ChunkGeneratorBlocksTest, AnInvalidCustomLevelMakesNothingAndIsLogged) {
+    ChunkLayout counts;
+    EXPECT_FALSE(ChunkGenerator::GenerateFromCustomLevel(
+        Level(R"({"Amount": 1, "Blocks": [{"Type": "Cheese", "Size": 1}]})"), Vector3(),
+        m_container, counts));
+    EXPECT_TRUE(Made().empty());
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_NE(m_log[0].find("unknown block type"), std::string::npos) << m_log[0];
+}
+
+TEST_F(ChunkGeneratorBlocksTest, PlaceholdersBecomeBlocksOfTheirShapeWhereTheyStand) {
+    engine::GameObject& chunk = engine::GameObject::Create("chunk");
+    chunk.transform().SetPosition(Vector3(0, 0, 30));
+    struct Case {
+        BlockSize size;
+        BlockType type;
+        BlockAlignment alignment;
+        const char* name;
+    };
+    const Case cases[] = {
+        {BlockSize::Two, BlockType::Stone, BlockAlignment::Top, "StoneCube_2x2_Top"},
+        {BlockSize::Two, BlockType::Stone, BlockAlignment::Both, "StoneCube_2x2"},
+        {BlockSize::One, BlockType::Wood, BlockAlignment::Bottom, "WoodCube_1x1_Bottom"},
+        {BlockSize::Four, BlockType::Gold, BlockAlignment::Automatic, "GoldCube_4x4"},
+    };
+    float x = -4;
+    for (const Case& c : cases) {
+        engine::GameObject& child = chunk.AddChild("placeholder");
+        child.transform().SetLocalPosition(Vector3(x += 2, 1, 0));
+        child.AddComponent<BlockPlaceholder>(c.size, c.type, c.alignment);
+    }
+    EXPECT_EQ(ChunkGenerator::GenerateFromPlaceholders(chunk, m_container), 4);
+    const auto made = Made();
+    ASSERT_EQ(made.size(), 4u);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->gameObject().name(), cases[i].name);
+        EXPECT_EQ(made[i]->Type, cases[i].type);
+        EXPECT_EQ(made[i]->Position(), Vector3(-2.0f + 2.0f * static_cast<float>(i), 1, 30));
+    }
+}
+
+TEST_F(ChunkGeneratorBlocksTest, EveryShippedRowLaysOutOnlyBlocksThatHaveTemplates) {
+    Economies economies;
+    ASSERT_NO_THROW(economies.LoadConfigs(
+        ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config")));
+    const auto& maps = *economies.ChunkMaps();
+    int chunksLaidOut = 0;
+    for (const auto& row : *economies.ChunkGeneratings()) {
+        for (int chunk = row.Chunk; chunk < row.Chunk + 5; ++chunk) {
+            const ChunkLayout layout = ChunkGenerator::PlanFromConfig(
+                row, maps[static_cast<std::size_t>(ChunkGenerator::ChunkMapIndex(chunk, false))],
+                Vector3(0, 0, 30.0f * static_cast<float>(chunk)), chunk, 0, 0, false, false);
+            // TNT blocks come on top of the budget.
+            EXPECT_LE(Volume(layout), row.MaxBlocks + 8 * row.TNTMax) << "chunk " << chunk;
+            for (const auto& block : layout.Blocks)
+                ASSERT_TRUE(m_engine.Resources().HasTemplate(block.TemplatePath))
+                    << block.TemplatePath << " at chunk " << chunk;
+            ++chunksLaidOut;
+        }
+    }
+    EXPECT_GT(chunksLaidOut, 0);
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
 }
 
 }  // namespace
