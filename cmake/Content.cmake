@@ -32,7 +32,16 @@ foreach(chunk_file ${delve_chunk_files})
     VERBATIM)
   list(APPEND delve_chunk_outputs "${chunk_out}")
 endforeach()
-add_custom_target(delve_content ALL DEPENDS "${delve_content_stamp}" ${delve_chunk_outputs})
+# The scenery looks of the biomes: content/biomes/biomes.json becomes "BiomeLooks/biomes".
+set(delve_biome_looks "${DELVE_RESOURCE_DIR}/BiomeLooks/biomes.txt")
+add_custom_command(
+  OUTPUT "${delve_biome_looks}"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/content/biomes/biomes.json"
+          "${delve_biome_looks}"
+  DEPENDS "${CMAKE_SOURCE_DIR}/content/biomes/biomes.json"
+  VERBATIM)
+add_custom_target(delve_content ALL DEPENDS "${delve_content_stamp}" ${delve_chunk_outputs}
+                  "${delve_biome_looks}")
 
 # The game and the tests are defined after this file is included: link them to the content once
 # the whole project has been read.
