@@ -96,8 +96,8 @@ void BlockController::OnSwipe() {
     const TapDamage tap = host->OnBlockTapped(*this);
     if (host->GoldFingerActive() && Type != BlockType::Gold && Type != BlockType::Diamond &&
         Type != BlockType::TNT) {
-        ReplaceWithGold();
-        DisolveBlock();
+        // Without a gold template of this shape the block stays as it is.
+        if (ReplaceWithGold()) DisolveBlock();
     }
     if (host->LifetimePrestiges() <= 0) {
         CauseDamage(tap.Damage);
@@ -189,9 +189,9 @@ std::string BlockController::ShapeSuffix() const {
     return first == std::string::npos ? std::string() : name.substr(first);
 }
 
-void BlockController::ReplaceWithGold() {
+bool BlockController::ReplaceWithGold() {
     engine::GameObject* gold = PooledBlock(kGoldPathPrefix + ShapeSuffix());
-    if (gold == nullptr) return;
+    if (gold == nullptr) return false;
     if (auto* block = gold->GetComponent<BlockController>()) block->Init(BlockType::Gold);
     PlaceUnderContainer(*gold, Position());
     // The chunk's health keeps matching what its blocks have left: what the old block still had
@@ -204,6 +204,7 @@ void BlockController::ReplaceWithGold() {
             HitPoints.Value() + BigDouble(static_cast<double>(m_blockCount - 1)) * GetFullHP();
         host->RemoveChunkHealth(oldLeft - n * GetFullHP(BlockType::Gold));
     }
+    return true;
 }
 
 void BlockController::DisolveBlock() {

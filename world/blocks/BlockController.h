@@ -64,7 +64,8 @@ public:
 private:
     void Break();
     void Split();
-    void ReplaceWithGold();
+    // False (logged) when there is no gold template of this block's shape.
+    bool ReplaceWithGold();
     // The shape part of the object's name: "_2x2_Top" of "StoneCube_2x2_Top".
     [[nodiscard]] std::string ShapeSuffix() const;
 

@@ -11,11 +11,13 @@
 #include "core/helpers/EntityPoolManager.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/random/RandomScope.h"
 #include "platform/engine/random/RandomScripted.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/io/Log.h"
 #include "scenes/world/BlockTemplates.h"
 #include "tests/world/blocks/BlockTestHost.h"
 #include "world/blocks/CircularBuffer.h"
@@ -185,6 +187,22 @@ TEST_F(BlockControllerTest, GoldFingerReplacesOrdinaryBlocksKeepingShapeAndHealt
     EXPECT_TRUE(diamond.IsActive());
     ExpectAbout(diamond.HitPoints.Value(), BigDouble(29.5));
     ExpectAbout(m_host.chunkHealth, HitPointsLeft());
+}
+
+TEST_F(BlockControllerTest, WithoutAGoldTemplateOfItsShapeABlockIsDamagedNotLost) {
+    engine::GameObject& odd = engine::GameObject::Create("Oddity");
+    odd.AddComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    auto& block = odd.AddComponent<BlockController>();
+    block.Init(BlockType::Stone);
+    m_host.goldFinger = true;
+    std::vector<std::string> log;
+    const auto previous =
+        io::Log::SetSink([&log](io::LogLevel, std::string_view line) { log.emplace_back(line); });
+    block.OnSwipe();
+    io::Log::SetSink(previous);
+    EXPECT_TRUE(block.IsActive());
+    ExpectAbout(block.HitPoints.Value(), BigDouble(9.0));
+    EXPECT_EQ(log.size(), 1u);
 }
 
 TEST_F(BlockControllerTest, AReusedDissolvedBlockStartsAfreshWithoutTouchingTheHealth) {
