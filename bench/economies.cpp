@@ -17,7 +17,11 @@ using namespace delve;
 
 std::filesystem::path ConfigFolder() {
     if (const char* folder = std::getenv("DELVE_CONFIG_DIR")) return folder;
+#ifdef DELVE_SOURCE_DIR
+    return std::filesystem::path(DELVE_SOURCE_DIR) / "content" / "config";
+#else
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "config";
+#endif
 }
 
 const ConfigTextSource& InMemory() {
