@@ -1,6 +1,7 @@
 #include "scenes/world/BiomeTemplates.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math/Color.h"
@@ -68,9 +69,11 @@ void RegisterStrip(engine::Resources& resources, const std::string& path, const 
     auto right =
         Box({1.0f, h, kStripDepth}, {kFloorWidth * 0.5f + 0.5f, h * 0.5f, 0.0f}, look.wall);
     resources.RegisterTemplate(path, [floor, left, right](engine::GameObject& root) {
-        for (const auto& part : {floor, left, right}) {
-            engine::GameObject& child = root.AddChild("Part");
-            child.AddComponent<engine::MeshFilter>(part);
+        const std::pair<const char*, std::shared_ptr<engine::Mesh>> pieces[] = {
+            {"Floor", floor}, {"LeftWall", left}, {"RightWall", right}};
+        for (const auto& [name, mesh] : pieces) {
+            engine::GameObject& child = root.AddChild(name);
+            child.AddComponent<engine::MeshFilter>(mesh);
             child.AddComponent<engine::MeshRenderer>();
         }
     });

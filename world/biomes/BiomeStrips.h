@@ -5,7 +5,7 @@
 // current, ahead); older ones go 3 s after they leave the queue. The prestige sequence lays a
 // long run of strips behind the camera, one per frame.
 //
-// Part of the chunk hub; the hub passes the current chunk and biome, and whether a tournament
+// Owned by the chunk hub, which passes the current chunk and biome, and whether a tournament
 // is on.
 
 #include <cstdint>
