@@ -126,8 +126,10 @@ void BlockController::CauseDamage(const BigDouble& damage) {
 }
 
 void BlockController::CauseDamageAndOverflowExcess(const BigDouble& damage, int ticksLeft) {
-    // Without a block left to take it, the excess of an uninitialised block goes nowhere.
-    if (m_isInited && ticksLeft > 0 && HitPoints.Value() < damage) {
+    // A block just turned to gold is no longer initialised, yet what its tap had beyond its hit
+    // points still travels on (possibly to the new gold block). While blocks cannot be hurt
+    // nothing travels: the block keeps its hit points, so there is no excess.
+    if (ticksLeft > 0 && HitPoints.Value() < damage) {
         if (BlockHost* host = BlockHost::Current(); host != nullptr && host->CanBeHurt())
             host->OverflowExcessDamage(damage - HitPoints.Value(), Position(), ticksLeft);
         CauseDamage(HitPoints.Value());

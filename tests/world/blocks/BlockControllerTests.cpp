@@ -232,6 +232,19 @@ TEST_F(BlockControllerTest, AfterAPrestigeDamageBeyondTheHitPointsOverflows) {
     EXPECT_EQ(m_host.overflows.size(), 1u);
     stone.CauseDamageAndOverflowExcess(BigDouble(40.0), 0);  // no ticks left: no overflow
     EXPECT_EQ(m_host.overflows.size(), 1u);
+    m_host.canBeHurt = false;  // nothing breaks, so nothing is left over
+    stone.CauseDamageAndOverflowExcess(BigDouble(40.0), 3);
+    EXPECT_EQ(m_host.overflows.size(), 1u);
+    m_host.canBeHurt = true;
+
+    // The gold finger's tap: the old block is dissolved, its excess still travels on.
+    m_host.goldFinger = true;
+    BlockController& dirt = Make("Blocks/DirtCube_1x1", BlockType::Dirt);  // 6
+    dirt.OnSwipe();
+    ASSERT_EQ(m_host.overflows.size(), 2u);
+    ExpectAbout(m_host.overflows[1].excess, BigDouble(44.0));
+    EXPECT_FALSE(dirt.IsActive());
+    EXPECT_EQ(m_host.registered.back()->Type, BlockType::Gold);
 }
 
 TEST(CircularBufferTests, TheNinthEntryOfEightOverwritesTheFirst) {
