@@ -18,7 +18,30 @@ add_custom_command(
   DEPENDS sign_content ${delve_content_files} "${DELVE_PRODUCT_FILE}"
   COMMENT "Signing the configuration texts into ${DELVE_RESOURCE_DIR}"
   VERBATIM)
-add_custom_target(delve_content ALL DEPENDS "${delve_content_stamp}")
+# The hand-made chunk layouts are designer data read as text assets: content/chunks/Chunk1.json
+# becomes the asset "ChunkLayouts/Chunk1".
+file(GLOB delve_chunk_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/chunks/*.json")
+set(delve_chunk_outputs)
+foreach(chunk_file ${delve_chunk_files})
+  get_filename_component(chunk_name "${chunk_file}" NAME_WE)
+  set(chunk_out "${DELVE_RESOURCE_DIR}/ChunkLayouts/${chunk_name}.txt")
+  add_custom_command(
+    OUTPUT "${chunk_out}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${chunk_file}" "${chunk_out}"
+    DEPENDS "${chunk_file}"
+    VERBATIM)
+  list(APPEND delve_chunk_outputs "${chunk_out}")
+endforeach()
+# The scenery looks of the biomes: content/biomes/biomes.json becomes "BiomeLooks/biomes".
+set(delve_biome_looks "${DELVE_RESOURCE_DIR}/BiomeLooks/biomes.txt")
+add_custom_command(
+  OUTPUT "${delve_biome_looks}"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/content/biomes/biomes.json"
+          "${delve_biome_looks}"
+  DEPENDS "${CMAKE_SOURCE_DIR}/content/biomes/biomes.json"
+  VERBATIM)
+add_custom_target(delve_content ALL DEPENDS "${delve_content_stamp}" ${delve_chunk_outputs}
+                  "${delve_biome_looks}")
 
 # The game and the tests are defined after this file is included: link them to the content once
 # the whole project has been read.

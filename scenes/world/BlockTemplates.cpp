@@ -1,0 +1,109 @@
+#include "scenes/world/BlockTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "core/config/EnumNames.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/rendering/Mesh.h"
+#include "platform/engine/rendering/MeshFilter.h"
+#include "platform/engine/rendering/MeshRenderer.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Resources.h"
+#include "world/blocks/BlockController.h"
+#include "world/chunks/BlockCatalogue.h"
+#include "world/chunks/ChunkGenerator.h"
+#include "world/input/WorldLayers.h"
+
+namespace delve::scenes {
+
+namespace {
+
+engine::Color Shade(const engine::Color& c, float factor) {
+    const auto clamp = [](float v) { return v > 1.0f ? 1.0f : v; };
+    return {clamp(c.r * factor), clamp(c.g * factor), clamp(c.b * factor), c.a};
+}
+
+// Every vertex in the block's colour; the top face (the one whose normal points up) shaded by
+// the variant.
+std::shared_ptr<engine::Mesh> BlockMesh(BlockType type, int edge, BlockAlignment alignment) {
+    const float e = static_cast<float>(edge);
+    std::shared_ptr<engine::Mesh> mesh = engine::Mesh::CreateBox(engine::Vector3(e, e, e));
+    const engine::Color base = BlockColor(type);
+    const float top = alignment == BlockAlignment::Top      ? 1.25f
+                      : alignment == BlockAlignment::Bottom ? 0.8f
+                                                            : 1.0f;
+    std::vector<engine::Color> colors;
+    colors.reserve(static_cast<std::size_t>(mesh->vertexCount()));
+    const auto& normals = mesh->normals();
+    for (int i = 0; i < mesh->vertexCount(); ++i) {
+        const bool up = static_cast<std::size_t>(i) < normals.size() &&
+                        normals[static_cast<std::size_t>(i)].y > 0.5f;
+        colors.push_back(up ? Shade(base, top) : base);
+    }
+    mesh->SetColors(std::move(colors));
+    mesh->SetName("Block" + std::to_string(edge));
+    return mesh;
+}
+
+void Register(engine::Resources& resources, BlockType type, int edge, BlockAlignment alignment,
+              const std::string& path) {
+    const std::string name = ToString(type);
+    const std::string hit = "Block_" + name + "_Hit";
+    const std::string destroy = "Block_" + name + "_Destroy";
+    std::string child;
+    if (edge > 1 && type != BlockType::TNT) child = ChunkGenerator::GetTemplatePath(type, edge / 2);
+    auto mesh = BlockMesh(type, edge, alignment);
+    resources.RegisterTemplate(path, [=](engine::GameObject& root) {
+        const float e = static_cast<float>(edge);
+        root.SetLayer(WorldLayers::kBlocks);
+        root.AddComponent<engine::BoxCollider>(engine::Vector3(e, e, e));
+        root.AddComponent<engine::MeshFilter>(mesh);
+        root.AddComponent<engine::MeshRenderer>();
+        root.AddComponent<BlockController>(child, child, e / 4.0f, destroy, hit);
+    });
+}
+
+}  // namespace
+
+engine::Color BlockColor(BlockType type) {
+    switch (type) {
+        case BlockType::Grass:
+            return {0.36f, 0.70f, 0.25f};
+        case BlockType::Dirt:
+            return {0.55f, 0.38f, 0.22f};
+        case BlockType::Wood:
+            return {0.66f, 0.48f, 0.28f};
+        case BlockType::Stone:
+            return {0.55f, 0.56f, 0.58f};
+        case BlockType::Metal:
+            return {0.40f, 0.45f, 0.52f};
+        case BlockType::Gold:
+            return {0.95f, 0.78f, 0.20f};
+        case BlockType::Diamond:
+            return {0.45f, 0.85f, 0.95f};
+        case BlockType::TNT:
+            return {0.85f, 0.18f, 0.15f};
+        default:
+            return {0.8f, 0.8f, 0.8f};
+    }
+}
+
+int RegisterBlockTemplates(engine::Resources& resources) {
+    WorldLayers::Define();
+    int registered = 0;
+    for (BlockType type : BlockCatalogue::kTypes) {
+        for (int edge : BlockCatalogue::kEdges) {
+            for (BlockAlignment alignment : {BlockAlignment::Automatic, BlockAlignment::Top,
+                                             BlockAlignment::Middle, BlockAlignment::Bottom}) {
+                std::string path = ChunkGenerator::GetTemplatePath(type, edge);
+                if (alignment != BlockAlignment::Automatic) path += "_" + ToString(alignment);
+                Register(resources, type, edge, alignment, path);
+                ++registered;
+            }
+        }
+    }
+    return registered;
+}
+
+}  // namespace delve::scenes
