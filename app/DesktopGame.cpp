@@ -15,6 +15,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/SystemClock.h"
+#include "scenes/PlatformLinks.h"
 #include "state/save/SaveLoad.h"
 
 namespace delve::app {
@@ -63,6 +64,8 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err,
     if (!shot) clock.emplace();
     PlatformStandIns standIns;
     engine::Engine engine(clock ? &*clock : nullptr);
+    // Cameras follow the window's screen size; a finger over the interface is not a world touch.
+    const scenes::PlatformLinks links;
     const std::string resources =
         options.resourceFolder.empty() ? DefaultResourceFolder().string() : options.resourceFolder;
 

@@ -20,6 +20,7 @@
 #include "platform/sdk/AndroidBridgeLocal.h"
 #include "platform/sdk/NativeDialogs.h"
 #include "platform/sdk/NativeDialogsLocal.h"
+#include "scenes/PlatformLinks.h"
 #include "scenes/Scenes.h"
 #include "state/save/SaveLoad.h"
 #include "state/time/ServerTimeService.h"
@@ -50,6 +51,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         ServerTimeService::SimulateTimeServer(true);
     }
     engine::Engine engine;
+    // The cameras read the interface's screen, and the interface catches the fingers on it.
+    const scenes::PlatformLinks links;
     // Headless, the sound is recorded rather than played; the clips still run their course.
     audio::AudioSystem audio(engine);
     if (!PrepareGame(options, engine, standIns, err)) return 1;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
+#include <mutex>
+#include <set>
 
 #include "core/config/EnumNames.h"
 #include "core/numbers/NumberFormat.h"
@@ -33,17 +34,46 @@ const GameSettings& Settings() {
     return GameSettings::Instance();
 }
 
-template <class T>
-const T& Row(const std::vector<T>& rows, std::int64_t index, const char* table) {
-    if (index < 0 || static_cast<std::uint64_t>(index) >= rows.size()) {
-        throw std::out_of_range(std::string("No row ") + std::to_string(index) + " in \"" + table +
-                                "\" (" + std::to_string(rows.size()) + " rows)");
+// A look-up that no row answers: one warning per table and fallback, however often it recurs
+// (the formulas run on every frame and every level change).
+void NoRow(const char* table, const std::string& condition, const char* fallback) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!reported.insert(std::string(table) + '\n' + fallback).second) return;
     }
-    return rows[static_cast<std::size_t>(index)];
+    io::Log::Warning(std::string("No row of \"") + table + "\" has " + condition + ": " + fallback);
 }
 
-[[noreturn]] void NoRow(const char* table, const std::string& condition) {
-    throw std::out_of_range(std::string("No row of \"") + table + "\" has " + condition);
+// The row at `index`, or null (reported once) when the table has no such row.
+template <class T>
+const T* Row(const std::vector<T>& rows, std::int64_t index, const char* table,
+             const char* fallback) {
+    if (index < 0 || static_cast<std::uint64_t>(index) >= rows.size()) {
+        NoRow(table,
+              "the index " + std::to_string(index) + " (" + std::to_string(rows.size()) + " rows)",
+              fallback);
+        return nullptr;
+    }
+    return &rows[static_cast<std::size_t>(index)];
+}
+
+// The default row of a table, answered by a look-up into an empty table.
+template <class T>
+const T& EmptyRow() {
+    static const T row{};
+    return row;
+}
+
+constexpr int kRefusedGems = std::numeric_limits<int>::max();
+constexpr std::int64_t kRefusedAmount = std::numeric_limits<std::int64_t>::max();
+
+// A requirement that no holding satisfies and that no gem amount buys.
+CraftingRequirement Refused() {
+    CraftingRequirement req;
+    req.Resources.fill(kRefusedAmount);
+    return req;
 }
 
 // A divisor from the settings or tables: 0 or negative is taken as 1, with one warning per value.
@@ -66,9 +96,9 @@ BigDouble Big(double value) {
     return BigDouble(value);
 }
 
-// The "heros" row of a hero.
-const HeroConfig& Hero(int hero) {
-    return Row(Rows(Tables().Heroes()), hero, "heros");
+// The "heros" row of a hero, or null.
+const HeroConfig* Hero(int hero) {
+    return Row(Rows(Tables().Heroes()), hero, "heros", "no price, the purchase is refused");
 }
 
 // The first index of the perk levels equal to `level`, or -1.
@@ -80,11 +110,15 @@ int PerkLevelIndex(int level) {
     return -1;
 }
 
-// The perk item of a hero at a perk index.
-const BonusMultConfig& PerkItem(int heroIndex, int perkIndex) {
-    const PerkMilestoneConfig& row =
-        Row(Rows(Tables().PerkMilestoneConfigs()), heroIndex, "perk_milestones");
-    return Row(row.Items, perkIndex, "perk_milestones items");
+// The perk item of a hero at a perk index, or null: the hero has no perk there.
+const BonusMultConfig* PerkItem(int heroIndex, int perkIndex) {
+    const PerkMilestoneConfig* row =
+        Row(Rows(Tables().PerkMilestoneConfigs()), heroIndex, "perk_milestones", "no perk");
+    return row ? Row(row->Items, perkIndex, "perk_milestones items", "no perk") : nullptr;
+}
+
+bool HasPerk(const BonusMultConfig* item) {
+    return item != nullptr && item->BonusType != BonusTypeEnum::None;
 }
 
 const std::vector<BonusMultConfig>& MiniMilestones(int heroIndex) {
@@ -92,11 +126,11 @@ const std::vector<BonusMultConfig>& MiniMilestones(int heroIndex) {
                           : Rows(Tables().CompanionMiniMilestones());
 }
 
-// Entry (k - 1) mod n of a mini-milestone list, n taken as 1 when the list is empty.
-const BonusMultConfig& MiniMilestoneEntry(const std::vector<BonusMultConfig>& list,
+// Entry (k - 1) mod n of a mini-milestone list; null (no bonus) when the list is empty.
+const BonusMultConfig* MiniMilestoneEntry(const std::vector<BonusMultConfig>& list,
                                           std::int64_t k) {
     const std::int64_t n = Divisor(static_cast<int>(list.size()), "The mini-milestone count");
-    return Row(list, (k - 1) % n, "mini milestones");
+    return Row(list, (k - 1) % n, "mini milestones", "no mini-milestone bonus");
 }
 
 int LifetimeLevelOfMainHero() {
@@ -118,7 +152,9 @@ int EconomyHelpers::GetNumHeroes() const {
 }
 
 BigDouble EconomyHelpers::GetUpgradeCost(int hero, int level) const {
-    const HeroConfig& c = Hero(hero);
+    const HeroConfig* row = Hero(hero);
+    if (row == nullptr) return BigDouble::PositiveInfinity;
+    const HeroConfig& c = *row;
     BigDouble base = BigDouble::Pow(Big(static_cast<double>(c.CostMultiplier)),
                                     static_cast<double>(level) - 1.0);
     if (IsMilestone(hero, Clamp(static_cast<std::int64_t>(level) + 1))) {
@@ -182,7 +218,7 @@ bool EconomyHelpers::IsMilestone(int, int heroLevel) const {
 
 bool EconomyHelpers::IsPerkMilestone(int heroIndex, int heroLevel) const {
     const int i = PerkLevelIndex(heroLevel);
-    return i >= 0 && PerkItem(heroIndex, i).BonusType != BonusTypeEnum::None;
+    return i >= 0 && HasPerk(PerkItem(heroIndex, i));
 }
 
 int EconomyHelpers::GetUnlockedPerkCount(int heroLevel) const {
@@ -229,16 +265,19 @@ std::optional<BonusMultConfig> EconomyHelpers::GetMiniMilestoneOrNull(int heroIn
     const std::vector<BonusMultConfig>& list = MiniMilestones(heroIndex);
     if (count == 1) {
         if (IsPerkMilestone(heroIndex, Clamp(first * s))) return std::nullopt;
-        return MiniMilestoneEntry(list, first);
+        const BonusMultConfig* entry = MiniMilestoneEntry(list, first);
+        if (entry == nullptr) return std::nullopt;
+        return *entry;
     }
     std::optional<BonusMultConfig> combined;
     for (std::int64_t k = first; k < first + count; ++k) {
         if (IsPerkMilestone(heroIndex, Clamp(k * s))) continue;
-        const BonusMultConfig& entry = MiniMilestoneEntry(list, k);
+        const BonusMultConfig* entry = MiniMilestoneEntry(list, k);
+        if (entry == nullptr) continue;
         if (!combined) {
-            combined = BonusMultConfig{entry.BonusType, 1.0f};
+            combined = BonusMultConfig{entry->BonusType, 1.0f};
         }
-        combined->Amount = combined->Amount * entry.Amount;
+        combined->Amount = combined->Amount * entry->Amount;
     }
     return combined;
 }
@@ -247,8 +286,8 @@ std::optional<BonusMultConfig> EconomyHelpers::GetMilestoneOrNull(int heroIndex,
                                                                   int heroLevel) const {
     const int i = PerkLevelIndex(heroLevel);
     if (i >= 0) {
-        const BonusMultConfig& item = PerkItem(heroIndex, i);
-        if (item.BonusType != BonusTypeEnum::None) return item;
+        const BonusMultConfig* item = PerkItem(heroIndex, i);
+        if (HasPerk(item)) return *item;
     }
     return GetMiniMilestoneOrNull(heroIndex, heroLevel, heroLevel);
 }
@@ -267,7 +306,13 @@ void EconomyHelpers::GetTierBerryFullReqMult(int tier, int& berryReq, float& dam
     const std::vector<TierConfig>& rows = Rows(Tables().Tiers());
     const std::int64_t t = std::max(tier, 1);
     const std::int64_t a = std::min<std::int64_t>(t, static_cast<std::int64_t>(rows.size()));
-    const TierConfig& row = Row(rows, a - 1, "tiers");
+    const TierConfig* found = Row(rows, a - 1, "tiers", "a requirement of 1 and a factor of 1");
+    if (found == nullptr) {
+        berryReq = 1;
+        damageMult = 1.0f;
+        return;
+    }
+    const TierConfig& row = *found;
     berryReq = Clamp(row.BerryReq + (t - a) * Settings().TierAdditionalBerryReq);
     damageMult =
         row.DamageMult + static_cast<float>(Clamp((t - a) * Settings().TierAdditionalBerryMult));
@@ -300,8 +345,10 @@ std::string EconomyHelpers::GetBerryRequirementText(int tier, int berries) const
 RankEnum EconomyHelpers::GetRank(int tier) const {
     const std::vector<RankConfig>& rows = Rows(Tables().Ranks());
     const std::int64_t last = static_cast<std::int64_t>(rows.size()) - 1;
-    return Row(rows, std::clamp<std::int64_t>(tier, 0, std::max<std::int64_t>(last, 0)), "ranks")
-        .Rank;
+    const RankConfig* row =
+        Row(rows, std::clamp<std::int64_t>(tier, 0, std::max<std::int64_t>(last, 0)), "ranks",
+            "the first rank");
+    return row ? row->Rank : RankEnum{};
 }
 
 int EconomyHelpers::GetNumUnlockedHeroes(int chunkIndex) const {
@@ -357,7 +404,10 @@ std::vector<RewardEnum> EconomyHelpers::GetUnlockedSkills() const {
         const std::string skill(name ? *name : std::string_view());
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&skill](const SkillConfig& r) { return r.Name == skill; });
-        if (row == rows.end()) NoRow("skills", "the name " + skill);
+        if (row == rows.end()) {
+            NoRow("skills", "the name " + skill, "the skill stays locked");
+            continue;
+        }
         if (l >= row->LevelReq) unlocked.push_back(kRewards[i]);
     }
     return unlocked;
@@ -365,7 +415,10 @@ std::vector<RewardEnum> EconomyHelpers::GetUnlockedSkills() const {
 
 int EconomyHelpers::GetNextSkillUnlockLevel() const {
     const std::vector<SkillConfig>& rows = Rows(Tables().Skills());
-    if (rows.empty()) NoRow("skills", "any row");
+    if (rows.empty()) {
+        NoRow("skills", "any row", "no skill left to unlock");
+        return kNoLevel;
+    }
     const int l = LifetimeLevelOfMainHero();
     if (l >= rows.back().LevelReq) return kNoLevel;
     for (const SkillConfig& row : rows) {
@@ -378,43 +431,54 @@ int EconomyHelpers::GetNextSkillUnlockLevel() const {
 
 namespace {
 
-// The last row, in table order, for which `matches` holds.
+// The last row, in table order, for which `matches` holds, or null.
 template <class T, class F>
-const T& LastWhere(const std::vector<T>& rows, F matches, const char* table,
-                   const std::string& condition) {
+const T* LastWhere(const std::vector<T>& rows, F matches) {
     const T* found = nullptr;
     for (const T& row : rows) {
         if (matches(row)) found = &row;
     }
-    if (found == nullptr) NoRow(table, condition);
-    return *found;
+    return found;
 }
 
-// The first row, in table order, for which `matches` holds.
+// The first row, in table order, for which `matches` holds, or null.
 template <class T, class F>
-const T& FirstWhere(const std::vector<T>& rows, F matches, const char* table,
-                    const std::string& condition) {
+const T* FirstWhere(const std::vector<T>& rows, F matches) {
     for (const T& row : rows) {
-        if (matches(row)) return row;
+        if (matches(row)) return &row;
     }
-    NoRow(table, condition);
+    return nullptr;
+}
+
+// `found`, else the row at the near end of the table (the first or the last), else the default
+// row of an empty table; reported once.
+template <class T>
+const T& OrEnd(const T* found, const std::vector<T>& rows, bool last, const char* table,
+               const std::string& condition) {
+    if (found != nullptr) return *found;
+    if (rows.empty()) {
+        NoRow(table, condition, "an empty row");
+        return EmptyRow<T>();
+    }
+    NoRow(table, condition, last ? "the last row" : "the first row");
+    return last ? rows.back() : rows.front();
 }
 
 }  // namespace
 
 const BiomeConfig& EconomyHelpers::GetBiomeConfig(int chunk) const {
-    return LastWhere(
-        Rows(Tables().Biomes()), [chunk](const BiomeConfig& r) { return r.Chunk <= chunk; },
-        "biomes", "Chunk <= " + std::to_string(chunk));
+    const auto& rows = Rows(Tables().Biomes());
+    return OrEnd(LastWhere(rows, [chunk](const BiomeConfig& r) { return r.Chunk <= chunk; }), rows,
+                 false, "biomes", "Chunk <= " + std::to_string(chunk));
 }
 
 const ChunkGeneratingConfig& EconomyHelpers::GetChunkGeneratingConfig(int chunk,
                                                                       bool bossFight) const {
     const auto& rows =
         bossFight ? Rows(Tables().BossChunkGeneratings()) : Rows(Tables().ChunkGeneratings());
-    return LastWhere(
-        rows, [chunk](const ChunkGeneratingConfig& r) { return r.Chunk <= chunk; },
-        bossFight ? "boss_chunk_generating" : "chunk_generating",
+    return OrEnd(
+        LastWhere(rows, [chunk](const ChunkGeneratingConfig& r) { return r.Chunk <= chunk; }), rows,
+        false, bossFight ? "boss_chunk_generating" : "chunk_generating",
         "Chunk <= " + std::to_string(chunk));
 }
 
@@ -427,48 +491,57 @@ std::vector<std::optional<RewardData>> EconomyHelpers::GetDrillRewards(int drill
 }
 
 const GamblingConfig& EconomyHelpers::GetGamblingConfig(int level) const {
-    return LastWhere(
-        Rows(Tables().Gamblings()), [level](const GamblingConfig& r) { return r.Level <= level; },
-        "gambling", "Level <= " + std::to_string(level));
+    const auto& rows = Rows(Tables().Gamblings());
+    return OrEnd(LastWhere(rows, [level](const GamblingConfig& r) { return r.Level <= level; }),
+                 rows, false, "gambling", "Level <= " + std::to_string(level));
 }
 
 int EconomyHelpers::GetMaxGamblingLevel() const {
     const auto& rows = Rows(Tables().Gamblings());
-    if (rows.empty()) NoRow("gambling", "any row");
+    if (rows.empty()) {
+        NoRow("gambling", "any row", "level 0");
+        return 0;
+    }
     return rows.back().Level;
 }
 
 int EconomyHelpers::GetNextGamblingJackpotLevel(int level) const {
     const int max = GetMaxGamblingLevel();
     if (level >= max) return max;
-    return FirstWhere(
-               Rows(Tables().Gamblings()),
-               [level](const GamblingConfig& r) {
-                   return r.Level >= level && r.FailChance == 0.0f;
-               },
-               "gambling", "Level >= " + std::to_string(level) + " and FailChance 0")
-        .Level;
+    const GamblingConfig* row = FirstWhere(
+        Rows(Tables().Gamblings()),
+        [level](const GamblingConfig& r) { return r.Level >= level && r.FailChance == 0.0f; });
+    if (row == nullptr) {
+        NoRow("gambling", "Level >= " + std::to_string(level) + " and FailChance 0",
+              "the highest level");
+        return max;
+    }
+    return row->Level;
 }
 
 const TournamentConfig& EconomyHelpers::GetTournamentPriceBracket(int rank) const {
-    return FirstWhere(
-        Rows(Tables().Tournaments()), [rank](const TournamentConfig& r) { return r.Rank >= rank; },
-        "tournaments", "Rank >= " + std::to_string(rank));
+    const auto& rows = Rows(Tables().Tournaments());
+    return OrEnd(FirstWhere(rows, [rank](const TournamentConfig& r) { return r.Rank >= rank; }),
+                 rows, true, "tournaments", "Rank >= " + std::to_string(rank));
 }
 
 const TournamentConfig& EconomyHelpers::GetNextTournamentPriceBracket(int rank) const {
-    return LastWhere(
-        Rows(Tables().Tournaments()), [rank](const TournamentConfig& r) { return r.Rank < rank; },
-        "tournaments", "Rank < " + std::to_string(rank));
+    const auto& rows = Rows(Tables().Tournaments());
+    return OrEnd(LastWhere(rows, [rank](const TournamentConfig& r) { return r.Rank < rank; }), rows,
+                 false, "tournaments", "Rank < " + std::to_string(rank));
 }
 
 std::optional<TournamentTierConfig> EconomyHelpers::GetTournamentTierConfig(int tier) const {
     const auto value = static_cast<TournamentTier>(tier);
     if (!IsDefined(value)) return std::nullopt;
-    return FirstWhere(
-        Rows(Tables().TournamentTiers()),
-        [value](const TournamentTierConfig& r) { return r.Tier == value; }, "tournamentTiers",
-        "Tier " + std::to_string(tier));
+    const TournamentTierConfig* row =
+        FirstWhere(Rows(Tables().TournamentTiers()),
+                   [value](const TournamentTierConfig& r) { return r.Tier == value; });
+    if (row == nullptr) {
+        NoRow("tournamentTiers", "Tier " + std::to_string(tier), "none");
+        return std::nullopt;
+    }
+    return *row;
 }
 
 int EconomyHelpers::GetNumBoosters() const {
@@ -515,7 +588,8 @@ BigDouble EconomyHelpers::GetRelicsFromBoss(int relativeChunk) const {
 
 const IAPConfig& EconomyHelpers::GetSmallestGemPurchaseNeeded(int gemsMissing) const {
     const std::vector<IAPConfig>& rows = Rows(Tables().IAPs());
-    const IAPConfig* candidate = &Row(rows, 0, "iaps");
+    const IAPConfig* candidate = Row(rows, 0, "iaps", "an empty row");
+    if (candidate == nullptr) return EmptyRow<IAPConfig>();
     for (const IAPConfig& row : rows) {
         if (!row.Reward || row.Reward->Type != RewardEnum::AddToGems ||
             row.Type != IAPType::Consumable) {
@@ -528,16 +602,20 @@ const IAPConfig& EconomyHelpers::GetSmallestGemPurchaseNeeded(int gemsMissing) c
 }
 
 int EconomyHelpers::GetBoosterCost(int boosterIndex, int boostersBought) const {
-    const BoosterConfig& row = Row(Rows(Tables().Boosters()), boosterIndex, "boosters");
-    const std::int64_t price = static_cast<std::int64_t>(row.InitialGemCost) +
-                               static_cast<std::int64_t>(boostersBought) * row.GemCostIncrease;
+    const BoosterConfig* row = Row(Rows(Tables().Boosters()), boosterIndex, "boosters",
+                                   "no price, the purchase is refused");
+    if (row == nullptr) return kRefusedGems;
+    const std::int64_t price = static_cast<std::int64_t>(row->InitialGemCost) +
+                               static_cast<std::int64_t>(boostersBought) * row->GemCostIncrease;
     return Clamp(price);
 }
 
 int EconomyHelpers::GetBlockToGems(int type, const BigDouble& amount) const {
     const auto& rates = Settings().BlocksToGems;
     if (type < 0 || static_cast<std::size_t>(type) >= rates.size()) {
-        throw std::out_of_range("No gem rate for block type " + std::to_string(type));
+        NoRow("the setting BlocksToGems", "the index " + std::to_string(type),
+              "no price, the purchase is refused");
+        return kRefusedGems;
     }
     const float gems = std::ceil(rates[static_cast<std::size_t>(type)] * amount.ToFloat());
     return engine::TruncateSaturated<int>(gems);
@@ -559,35 +637,44 @@ int EconomyHelpers::GetCraftingGemCost(const CraftingRequirement& have,
 }
 
 CraftingRequirement EconomyHelpers::GetGearUpgradeCost(int id, int level) const {
-    const CraftingMaterialConfig& m =
-        Row(Rows(Tables().CraftingMaterial()), id, "crafting_materials");
+    constexpr const char* kRefuse = "no price, the upgrade is refused";
+    const CraftingMaterialConfig* found =
+        Row(Rows(Tables().CraftingMaterial()), id, "crafting_materials", kRefuse);
+    if (found == nullptr) return Refused();
+    const CraftingMaterialConfig& m = *found;
     const std::vector<CraftingConfig>& crafting = Rows(Tables().Crafting());
     CraftingRequirement req;
     req.Resources[CraftingRequirement::kRelics] = GetRelicCost(id, level);
     if (level == 0 && m.JellyStartingpoint >= 0) {
-        req.Resources[CraftingRequirement::kRelics] =
-            Row(crafting, m.JellyStartingpoint, "crafting").Relics;
+        const CraftingConfig* jelly = Row(crafting, m.JellyStartingpoint, "crafting", kRefuse);
+        if (jelly == nullptr) return Refused();
+        req.Resources[CraftingRequirement::kRelics] = jelly->Relics;
     }
     for (const std::optional<MaterialData>& material : {m.Material1, m.Material2, m.Material3}) {
         if (!material) continue;
         const auto t = static_cast<std::int64_t>(material->Type);
-        const CraftingConfig& row =
-            Row(crafting, static_cast<std::int64_t>(level) + material->StartingPoint, "crafting");
-        if (t < 0 || t >= static_cast<std::int64_t>(row.Materials.size())) {
-            throw std::out_of_range("A crafting material of gear " + std::to_string(id) +
-                                    " is no material of \"crafting\": " + std::to_string(t));
+        const CraftingConfig* row =
+            Row(crafting, static_cast<std::int64_t>(level) + material->StartingPoint, "crafting",
+                kRefuse);
+        if (row == nullptr) return Refused();
+        if (t < 0 || t >= static_cast<std::int64_t>(row->Materials.size())) {
+            NoRow("crafting",
+                  "the material " + std::to_string(t) + " of gear " + std::to_string(id), kRefuse);
+            return Refused();
         }
-        req.Resources[static_cast<std::size_t>(t)] = row.Materials[static_cast<std::size_t>(t)];
+        req.Resources[static_cast<std::size_t>(t)] = row->Materials[static_cast<std::size_t>(t)];
     }
     return req;
 }
 
 std::int64_t EconomyHelpers::GetRelicCost(int id, int level) const {
     if (level < 1) return -1;
-    const GearConfig& row = Row(Rows(Tables().Gears()), id, "gears");
-    const double a = row.UpgradeCostA;
-    const double b = row.UpgradeCostB;
-    const double c = row.UpgradeCostC;
+    const GearConfig* row =
+        Row(Rows(Tables().Gears()), id, "gears", "no price, the upgrade is refused");
+    if (row == nullptr) return kRefusedAmount;
+    const double a = row->UpgradeCostA;
+    const double b = row->UpgradeCostB;
+    const double c = row->UpgradeCostC;
     // Nearest integer, ties to even (the default rounding mode).
     const double value = std::nearbyint(a * std::pow(b, static_cast<double>(level)) + c);
     return engine::TruncateSaturated<std::int64_t>(value);

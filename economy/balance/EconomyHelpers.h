@@ -6,10 +6,14 @@
 // result depends on the tables, the settings, the player record and the combined bonuses at the
 // moment of the call.
 //
-// Integer division and remainder truncate toward zero. A row that does not exist (an index past a
-// table, a look-up that no row meets) raises std::out_of_range, which the caller's stream
-// receives. A step or count read from the settings or tables that is 0 or negative is taken as 1
-// (and logged) rather than divided by.
+// Integer division and remainder truncate toward zero. No formula throws: a row that does not
+// exist (an index past a table, a look-up that no row meets) is logged once per table and answered
+// by the nearest row where the table has an order (the first row below the first condition, the
+// last past the end), otherwise by the neutral value (no perk, no bonus, a locked skill). A price
+// whose row is missing is never 0: it is the largest amount (INT_MAX gems, BigDouble infinity,
+// every resource at the largest 64-bit amount), which nothing affords, so the purchase is refused.
+// A step or count read from the settings or tables that is 0 or negative is taken as 1 (and
+// logged) rather than divided by.
 
 #include <climits>
 #include <cstdint>

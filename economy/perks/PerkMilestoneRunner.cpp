@@ -89,9 +89,18 @@ PerkMilestoneRunner::PerkMilestoneRunner() {
 BigDouble PerkMilestoneRunner::GetDamageMult(BonusTypeEnum bonusId, int heroIndex, int level) {
     const Economies& tables = Economies::Instance();
     const std::vector<int>& levels = Rows(tables.PerkMilestones());
-    const PerkMilestoneConfig& row =
-        Rows(tables.PerkMilestoneConfigs()).at(static_cast<std::size_t>(heroIndex));
+    const auto& rows = Rows(tables.PerkMilestoneConfigs());
     BigDouble product(1.0);
+    if (heroIndex < 0 || static_cast<std::size_t>(heroIndex) >= rows.size()) {
+        static bool warned = false;  // asked on every level change: one warning is enough
+        if (!warned) {
+            warned = true;
+            io::Log::Warning("No \"perk_milestones\" row of hero " + std::to_string(heroIndex) +
+                             ": no perk factor");
+        }
+        return product;
+    }
+    const PerkMilestoneConfig& row = rows[static_cast<std::size_t>(heroIndex)];
     for (std::size_t i = 0; i < row.Items.size() && i < levels.size() && level >= levels[i]; ++i) {
         if (row.Items[i].BonusType == bonusId) product = product * Big(row.Items[i].Amount);
     }

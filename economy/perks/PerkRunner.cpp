@@ -1,11 +1,13 @@
 #include "economy/perks/PerkRunner.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/config/EnumNames.h"
 #include "core/localisation/LocalizationService.h"
+#include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/BonusTypeHelper.h"
+#include "platform/io/Log.h"
 #include "state/tables/Economies.h"
 
 namespace delve {
@@ -22,10 +24,18 @@ PerkRunner::PerkRunner(int perkIndex, int heroIndex,
     const Economies& tables = Economies::Instance();
     const auto& levels = tables.PerkMilestones();
     const auto& rows = tables.PerkMilestoneConfigs();
-    if (!levels || !rows) throw std::out_of_range("The perk table is not loaded");
     const auto p = static_cast<std::size_t>(perkIndex);
-    AtLevel.Value(levels->at(p));
-    const BonusMultConfig& item = rows->at(static_cast<std::size_t>(heroIndex)).Items.at(p);
+    const auto h = static_cast<std::size_t>(heroIndex);
+    // A perk the table does not hold shows as an empty card with no level.
+    if (!levels || !rows || perkIndex < 0 || heroIndex < 0 || p >= levels->size() ||
+        h >= rows->size() || p >= (*rows)[h].Items.size()) {
+        io::Log::Warning("No perk " + std::to_string(perkIndex) + " of hero " +
+                         std::to_string(heroIndex) + " in \"perk_milestones\": an empty card");
+        AtLevel.Value(EconomyHelpers::kNoLevel);
+        return;
+    }
+    AtLevel.Value((*levels)[p]);
+    const BonusMultConfig& item = (*rows)[h].Items[p];
     LocalizedTitle.Value(
         LocalizationService::Instance().Text(TitleKey(item.BonusType)).value_or(std::string()));
     LocalizedDesc.Value(BonusTypeHelper::GetAttributeText(item.BonusType, item.Amount));

@@ -20,6 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Headless runs here check the start-up, the save and the options, not the network: a seeded run
+// answers the time server in-process instead of resolving the shipped one.
+const std::string kSeeded = "--headless --seed 7 ";
+
 struct Outcome {
     int status = -1;
     std::string out;
@@ -114,8 +118,8 @@ TEST_F(DelveExecutableTests, HelpNamesEveryOption) {
     const Outcome run = Delve("--help");
     EXPECT_EQ(run.status, 0);
     for (const char* option :
-         {"--headless", "--minutes", "--data", "--scene", "--verbose", "--resources", "--help",
-          "--screenshot", "--frames", "--size", "--font"}) {
+         {"--headless", "--minutes", "--data", "--scene", "--verbose", "--resources", "--seed",
+          "--help", "--screenshot", "--frames", "--size", "--font"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
@@ -150,7 +154,7 @@ TEST_F(DelveExecutableTests, ABadCommandLineIsRefusedWithTheHelp) {
 }
 
 TEST_F(DelveExecutableTests, HeadlessRunsTheStartUpIntoMainAndKeepsTheSave) {
-    const Outcome run = Delve("--headless --verbose --data " + Data());
+    const Outcome run = Delve(kSeeded + "--verbose --data " + Data());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Start-up step 1: Environment"), std::string::npos);
     EXPECT_NE(run.out.find("Start-up step 22: FirstScene"), std::string::npos);
@@ -159,14 +163,14 @@ TEST_F(DelveExecutableTests, HeadlessRunsTheStartUpIntoMainAndKeepsTheSave) {
     EXPECT_TRUE(fs::exists(m_data.Path() / "saveGame.idl"));
 
     // Quiet without --verbose: only the summary.
-    const Outcome quiet = Delve("--headless --data " + Data());
+    const Outcome quiet = Delve(kSeeded + "--data " + Data());
     ASSERT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_EQ(quiet.out.find("Start-up step"), std::string::npos);
     EXPECT_NE(quiet.out.find("in scene Main"), std::string::npos);
 }
 
 TEST_F(DelveExecutableTests, MinutesRunThatManySimulatedMinutesInTheSceneTheRunStartedIn) {
-    const Outcome run = Delve("--headless --minutes 0.5 --scene TimeMachine --data " + Data());
+    const Outcome run = Delve(kSeeded + "--minutes 0.5 --scene TimeMachine --data " + Data());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Ran 1800 frames (30 simulated seconds), in scene TimeMachine"),
               std::string::npos)
@@ -174,7 +178,7 @@ TEST_F(DelveExecutableTests, MinutesRunThatManySimulatedMinutesInTheSceneTheRunS
 }
 
 TEST_F(DelveExecutableTests, ARunOfNoMinutesStartsUpSavesAndSucceeds) {
-    const Outcome run = Delve("--headless --minutes 0 --data " + Data());
+    const Outcome run = Delve(kSeeded + "--minutes 0 --data " + Data());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("in scene Main"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(m_data.Path() / "saveGame.idl"));
@@ -192,7 +196,7 @@ TEST_F(DelveExecutableTests, ARunWhoseSaveOrBackupCannotBeWrittenFailsWithTheRea
     // A data "folder" that is a file, and one below such a file: nothing can be saved.
     app::Files::WriteAtomic((m_scratch.Path() / "plain").string(), "a file");
     for (const fs::path& data : {m_scratch.Path() / "plain", m_scratch.Path() / "plain" / "sub"}) {
-        const Outcome run = Delve("--headless --data " + Quote(data.string()));
+        const Outcome run = Delve(kSeeded + "--data " + Quote(data.string()));
         EXPECT_EQ(run.status, 1) << data;
         const std::string reason = LastLine(run.err);
         EXPECT_EQ(
@@ -202,9 +206,9 @@ TEST_F(DelveExecutableTests, ARunWhoseSaveOrBackupCannotBeWrittenFailsWithTheRea
     }
 
     // A save that loads but whose backup has a folder in its way.
-    ASSERT_EQ(Delve("--headless --data " + Data()).status, 0);
+    ASSERT_EQ(Delve(kSeeded + "--data " + Data()).status, 0);
     fs::create_directories(m_data.Path() / "saveGameBak.idl" / "in the way");
-    const Outcome run = Delve("--headless --data " + Data());
+    const Outcome run = Delve(kSeeded + "--data " + Data());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(LastLine(run.err).rfind(
                   "delve: the game could not be saved: Could not write /saveGameBak.idl", 0),
@@ -215,12 +219,12 @@ TEST_F(DelveExecutableTests, ARunWhoseSaveOrBackupCannotBeWrittenFailsWithTheRea
 TEST_F(DelveExecutableTests, ARemoteConfigurationFileInTheDataFolderOverridesOnce) {
     app::Files::WriteAtomic((m_data.Path() / "remote_config.json").string(),
                             R"({"balance": {"Settings": {"MaxBoosterPurchaseAmount": 33}}})");
-    const Outcome first = Delve("--headless --verbose --data " + Data());
+    const Outcome first = Delve(kSeeded + "--verbose --data " + Data());
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.err.find("Override configs and restart game"), std::string::npos);
     EXPECT_TRUE(fs::exists(m_data.Path() / "Config" / "Settings"));
 
-    const Outcome second = Delve("--headless --verbose --data " + Data());
+    const Outcome second = Delve(kSeeded + "--verbose --data " + Data());
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.err.find("Override configs"), std::string::npos) << "the same configuration";
 }
@@ -228,7 +232,7 @@ TEST_F(DelveExecutableTests, ARemoteConfigurationFileInTheDataFolderOverridesOnc
 TEST_F(DelveExecutableTests, AnAppOlderThanTheConfigurationsMinimumStopsWithAnError) {
     app::Files::WriteAtomic((m_data.Path() / "remote_config.json").string(),
                             R"({"v": {"Settings": {"MinimumSupportedVersionAndroid": "99.0"}}})");
-    const Outcome run = Delve("--headless --data " + Data());
+    const Outcome run = Delve(kSeeded + "--data " + Data());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("an update is required"), std::string::npos) << run.err;
 }

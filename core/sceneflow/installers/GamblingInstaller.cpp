@@ -5,6 +5,8 @@
 #include "core/binding/PropertyManager.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/GamblingBindingManager.h"
+#include "economy/balance/EconomyHelpers.h"
+#include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
 
@@ -14,14 +16,16 @@ namespace {
 
 const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() {
     static const std::array<InstallerSlot, GamblingInstaller::kRunnerCount> table = {
-        installer::NotBuiltYet("EconomyHelpers"),           // 1
-        installer::NotBuiltYet("IAPRunner"),                // 2
-        installer::NotBuiltYet("AdNetworkCachers"),         // 3
-        installer::NotBuiltYet("IAPItemCollectionRunner"),  // 4
-        installer::NotBuiltYet("FundRunner"),               // 5
-        installer::NotBuiltYet("EnableObjectsRunner"),      // 6
-        installer::NotBuiltYet("NotEnoughGemsRunner"),      // 7
-        installer::NotBuiltYet("GamblingRunner"),           // 8
+        installer::Runner<EconomyHelpers>("EconomyHelpers"),  // 1
+        installer::NotBuiltYet("IAPRunner"),                  // 2
+        installer::NotBuiltYet("AdNetworkCachers"),           // 3
+        installer::NotBuiltYet("IAPItemCollectionRunner"),    // 4
+        // The wallet without its PostInit: no per-frame flush here, pending gains are added when
+        // the scene releases it.
+        installer::Runner<FundRunner>("FundRunner"),    // 5
+        installer::NotBuiltYet("EnableObjectsRunner"),  // 6
+        installer::NotBuiltYet("NotEnoughGemsRunner"),  // 7
+        installer::NotBuiltYet("GamblingRunner"),       // 8
     };
     return table;
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <stdexcept>
 
 #include "platform/engine/animation/SkeletonData.h"
 #include "platform/io/Log.h"
@@ -32,15 +31,25 @@ float TrackEntry::animationEnd() const {
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
     : defaultMix(data ? data->defaultMix() : 0.0f), m_data(std::move(data)) {}
 
-std::shared_ptr<TrackEntry>& AnimationState::Track(int track) {
+std::shared_ptr<TrackEntry>* AnimationState::Track(int track) {
     if (track < 0 || track >= kMaxTracks) {
-        throw std::invalid_argument("skeleton track " + std::to_string(track) +
-                                    " is outside 0 to " + std::to_string(kMaxTracks - 1));
+        io::Log::Error("Skeleton \"" + (m_data ? m_data->name() : std::string()) + "\": track " +
+                       std::to_string(track) + " is outside 0 to " +
+                       std::to_string(kMaxTracks - 1) + ", nothing is played");
+        return nullptr;
     }
     if (m_tracks.size() <= static_cast<std::size_t>(track)) {
         m_tracks.resize(static_cast<std::size_t>(track) + 1);
     }
-    return m_tracks[static_cast<std::size_t>(track)];
+    return &m_tracks[static_cast<std::size_t>(track)];
+}
+
+std::shared_ptr<TrackEntry> AnimationState::Refused(int track) {
+    auto entry = std::make_shared<TrackEntry>();
+    entry->m_track = track;
+    entry->m_name = kEmptyName;
+    entry->m_ended = true;
+    return entry;
 }
 
 template <class Fn>
@@ -61,11 +70,15 @@ void AnimationState::End(const std::shared_ptr<TrackEntry>& entry) {
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animation,
                                                          bool loop) {
-    std::shared_ptr<TrackEntry>& slot = Track(track);
+    std::shared_ptr<TrackEntry>* slotOf = Track(track);
+    if (slotOf == nullptr) return Refused(track);
+    std::shared_ptr<TrackEntry>& slot = *slotOf;
     const SkeletonAnimationData* a = m_data ? m_data->FindAnimation(animation) : nullptr;
     if (a == nullptr) {
-        throw std::invalid_argument("skeleton \"" + (m_data ? m_data->name() : std::string()) +
-                                    "\" has no animation \"" + std::string(animation) + "\"");
+        io::Log::Error("Skeleton \"" + (m_data ? m_data->name() : std::string()) +
+                       "\" has no animation \"" + std::string(animation) +
+                       "\": the track plays on unchanged");
+        return Refused(track);
     }
     auto entry = std::make_shared<TrackEntry>();
     entry->m_track = track;
@@ -79,7 +92,9 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int track, float mixDuration) {
-    std::shared_ptr<TrackEntry>& slot = Track(track);
+    std::shared_ptr<TrackEntry>* slotOf = Track(track);
+    if (slotOf == nullptr) return Refused(track);
+    std::shared_ptr<TrackEntry>& slot = *slotOf;
     auto entry = std::make_shared<TrackEntry>();
     entry->m_track = track;
     entry->m_name = kEmptyName;

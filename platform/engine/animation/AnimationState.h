@@ -71,8 +71,9 @@ public:
 
     [[nodiscard]] const std::shared_ptr<const SkeletonData>& data() const { return m_data; }
 
-    // Throws std::invalid_argument for an animation the skeleton does not have or a track
-    // outside 0 to kMaxTracks - 1. The entry's mix duration starts at the default mix.
+    // The entry's mix duration starts at the default mix. An animation the skeleton does not have
+    // or a track outside 0 to kMaxTracks - 1 is logged and changes nothing: the answer is then an
+    // empty entry that is already ended and belongs to no track, so whoever waits on it is done.
     std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view animation, bool loop);
     std::shared_ptr<TrackEntry> SetEmptyAnimation(int track, float mixDuration);
     void ClearTrack(int track);
@@ -98,7 +99,9 @@ private:
         std::function<void(TrackEntry&, const std::string&)> event;
         int kind;  // 0 complete, 1 event, 2 end
     };
-    std::shared_ptr<TrackEntry>& Track(int track);
+    // The slot of a track, grown on demand; null (logged) outside 0 to kMaxTracks - 1.
+    std::shared_ptr<TrackEntry>* Track(int track);
+    static std::shared_ptr<TrackEntry> Refused(int track);
     void End(const std::shared_ptr<TrackEntry>& entry);
     // False when the entry stopped being its track's current one meanwhile.
     bool Complete(const std::shared_ptr<TrackEntry>& entry);

@@ -299,16 +299,52 @@ TEST_F(EconomyHelpersTest, SkillsUnlockByTheMainHerosLifetimeLevelInSkillOrder) 
     MainHeroLifetimeLevel(70);
     EXPECT_EQ(helpers.GetNextSkillUnlockLevel(), INT_MAX);  // past the last row's level
     Table("skills", "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\nAutoMine\t30\t600\t10\n");
-    EXPECT_THROW((void)helpers.GetUnlockedSkills(), std::out_of_range);
+    io::LogCapture log;
+    // A skill without its row stays locked; the others are still counted.
+    EXPECT_EQ(helpers.GetUnlockedSkills(),
+              (std::vector<RewardEnum>{RewardEnum::AddToSkillAutoMine}));
+    Table("skills", "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\n");
+    EXPECT_TRUE(helpers.GetUnlockedSkills().empty());
+    EXPECT_EQ(helpers.GetNextSkillUnlockLevel(), INT_MAX);
 }
 
-TEST_F(EconomyHelpersTest, AMissingRowIsAnErrorNotACrash) {
-    EXPECT_THROW((void)helpers.GetUpgradeCost(9, 1), std::out_of_range);
-    EXPECT_THROW((void)helpers.IsPerkMilestone(9, 20), std::out_of_range);
-    EXPECT_THROW((void)helpers.GetBiomeConfig(0), std::out_of_range);  // no biomes loaded
-    Table("hero_mini_milestones", "Bonus\n");
+TEST_F(EconomyHelpersTest, AHeroWithoutItsRowHasNoPriceSoNoPurchase) {
     io::LogCapture log;
-    EXPECT_THROW((void)helpers.GetMiniMilestoneOrNull(0, 9, 10), std::out_of_range);
+    for (const int hero : {9, -1}) {
+        EXPECT_EQ(helpers.GetUpgradeCost(hero, 1), BigDouble::PositiveInfinity) << hero;
+        EXPECT_EQ(helpers.GetUpgradeCostRepeat(hero, 1, 3), BigDouble::PositiveInfinity) << hero;
+        // However many coins there are, the price stays above them.
+        EXPECT_GT(helpers.GetUpgradeMaxCost(hero, 1, BigDouble(1e300)), BigDouble(1e300)) << hero;
+        EXPECT_FALSE(helpers.IsPerkMilestone(hero, 20)) << hero;
+    }
+}
+
+TEST_F(EconomyHelpersTest, AMissingRowGivesNoBonusNotACrash) {
+    io::LogCapture log;
+    Table("perk_milestones", "Levels\t20\t25\n0\tTapDamageX2\n");  // hero 0 lacks perk 1
+    EXPECT_TRUE(helpers.IsPerkMilestone(0, 20));
+    EXPECT_FALSE(helpers.IsPerkMilestone(0, 25));
+    EXPECT_FALSE(helpers.IsPerkMilestone(1, 20));  // no row for hero 1
+    Table("hero_mini_milestones", "Bonus\n");
+    EXPECT_FALSE(helpers.GetMiniMilestoneOrNull(0, 9, 10));
+    EXPECT_FALSE(helpers.GetMiniMilestoneOrNull(0, 1, 35));
+    EXPECT_FALSE(helpers.GetMilestoneOrNull(0, 30));
+    EXPECT_EQ(helpers.GetNextMilestoneText(0, 21), "");
+
+    Table("tiers", "Tier\tBerryReq\tDamageMult\n");
+    Table("ranks", "Tier\tRank\n");
+    EXPECT_EQ(helpers.GetTierBerryDeltaReq(4), 1);
+    EXPECT_EQ(helpers.GetTierDamageMult(4), 1.0f);
+    EXPECT_EQ(helpers.GetBerryProgress(4, 1), 1.0f);
+    EXPECT_EQ(helpers.GetRank(2), RankEnum::Normal);
+}
+
+TEST_F(EconomyHelpersTest, AMissingRowIsReportedOnlyOnce) {
+    io::LogCapture log;
+    (void)helpers.GetUpgradeCost(9, 1);  // reported here unless an earlier case already did
+    log.Clear();
+    for (int level = 1; level < 50; ++level) (void)helpers.GetUpgradeCost(9, level);
+    EXPECT_TRUE(log.Records().empty());
 }
 
 TEST_F(EconomyHelpersTest, AStepThatIsNotPositiveIsTakenAsOne) {
@@ -377,7 +413,8 @@ TEST_F(EconomyLookupTest, BiomeAndGenerationRowsAreTheLastFromTheirChunk) {
     EXPECT_EQ(helpers.GetBiomeConfig(9).BlockReward, BigDouble(1.0));
     EXPECT_EQ(helpers.GetBiomeConfig(10).BlockReward, BigDouble(20.0));
     EXPECT_EQ(helpers.GetBiomeConfig(1000).BiomeIndex, 2);
-    EXPECT_THROW((void)helpers.GetBiomeConfig(-1), std::out_of_range);
+    io::LogCapture log;
+    EXPECT_EQ(helpers.GetBiomeConfig(-1).BiomeIndex, 0);  // before every row: the first one
 
     const std::string header =
         "Chunk\tMaxBlocks\tFourBlockMin\tFourBlockMax\tTwoBlockMin\tTwoBlockMax\tGrass\tDirt\t"
@@ -390,7 +427,14 @@ TEST_F(EconomyLookupTest, BiomeAndGenerationRowsAreTheLastFromTheirChunk) {
     EXPECT_EQ(helpers.GetChunkGeneratingConfig(20, false).MaxBlocks, 45);  // the last of equals
     EXPECT_EQ(helpers.GetChunkGeneratingConfig(29, true).MaxBlocks, 10);
     EXPECT_EQ(helpers.GetChunkGeneratingConfig(30, true).MaxBlocks, 12);
-    EXPECT_THROW((void)helpers.GetChunkGeneratingConfig(-1, true), std::out_of_range);
+    EXPECT_EQ(helpers.GetChunkGeneratingConfig(-1, true).MaxBlocks, 10);
+    Table("boss_chunk_generating", header);
+    EXPECT_EQ(helpers.GetChunkGeneratingConfig(30, true).MaxBlocks,
+              ChunkGeneratingConfig{}.MaxBlocks);  // no rows: the empty row
+    Table("biomes",
+          "BiomeIndex\tChunk\tBlockHP\tBlockReward\tMiniBossHP\tMiniBossReward\tBossHP\t"
+          "BossReward\n");
+    EXPECT_EQ(helpers.GetCoinRewardAmount(RewardEnum::AddToCoins, 3), BiomeConfig{}.BlockReward);
 }
 
 TEST_F(EconomyLookupTest, CoinRewardsAreTheBiomesBlockRewardOrACoinPack) {
@@ -450,12 +494,24 @@ TEST_F(EconomyLookupTest, GambleDrillAndTournamentRows) {
     EXPECT_EQ(helpers.GetTournamentPriceBracket(2).Rank, 3);
     EXPECT_EQ(helpers.GetTournamentPriceBracket(11).Rank, 50);
     EXPECT_EQ(helpers.GetNextTournamentPriceBracket(10).Rank, 3);
-    EXPECT_THROW((void)helpers.GetNextTournamentPriceBracket(1), std::out_of_range);
+    io::LogCapture log;
+    EXPECT_EQ(helpers.GetNextTournamentPriceBracket(1).Rank, 1);  // none better: the best row
+    EXPECT_EQ(helpers.GetTournamentPriceBracket(51).Rank, 50);    // past the table: the last row
+    EXPECT_EQ(helpers.GetGamblingConfig(-1).Level, 0);            // below the table: the first
 
     EXPECT_EQ(helpers.GetTournamentTierConfig(0)->Requirement, 0);  // Invalid is looked up too
     EXPECT_EQ(helpers.GetTournamentTierConfig(2)->Requirement, 300);
     EXPECT_FALSE(helpers.GetTournamentTierConfig(4));
     EXPECT_FALSE(helpers.GetTournamentTierConfig(-1));
+    Table("tournamentTiers", "Tier\tBonus\tRequirement\nBronze\tAllDamageX1.5\t100\n");
+    EXPECT_FALSE(helpers.GetTournamentTierConfig(2));  // a defined tier without its row
+
+    Table("gambling", "Level\tFailChance\tMultiplyCoins\n0\t0.1\t1X30\n5\t0.1\t1X30\n");
+    EXPECT_EQ(helpers.GetNextGamblingJackpotLevel(2), 5);  // no sure level left: the highest
+    Table("gambling", "Level\tFailChance\tMultiplyCoins\n");
+    EXPECT_EQ(helpers.GetMaxGamblingLevel(), 0);
+    EXPECT_EQ(helpers.GetNextGamblingJackpotLevel(3), 0);
+    EXPECT_EQ(helpers.GetGamblingConfig(3).Level, GamblingConfig{}.Level);
 }
 
 TEST_F(EconomyLookupTest, TheSmallestGemPackCoversTheShortfallStrictly) {
@@ -475,6 +531,10 @@ TEST_F(EconomyLookupTest, TheSmallestGemPackCoversTheShortfallStrictly) {
           "AppleID\tGoogleID\tType\tProductEnum\tReward\tExtraReward1\tExtraReward2\tSaleEnum\n"
           "a.coins\ta.coins\tConsumable\tiap1\tAddToCoinsX100\t\t\tiap1\n");
     EXPECT_EQ(helpers.GetSmallestGemPurchaseNeeded(10).ProductID(), "a.coins");  // row 0
+    io::LogCapture log;
+    Table("iaps",
+          "AppleID\tGoogleID\tType\tProductEnum\tReward\tExtraReward1\tExtraReward2\tSaleEnum\n");
+    EXPECT_FALSE(helpers.GetSmallestGemPurchaseNeeded(10).Reward);  // no rows: the empty row
 }
 
 TEST_F(EconomyLookupTest, BoosterAndMaterialPrices) {
@@ -485,7 +545,21 @@ TEST_F(EconomyLookupTest, BoosterAndMaterialPrices) {
     EXPECT_EQ(helpers.GetBlockToGems(0, BigDouble(150.0)), 2);  // 1.5 rounded up
     EXPECT_EQ(helpers.GetBlockToGems(0, BigDouble(100.0)), 1);
     EXPECT_EQ(helpers.GetBlockToGems(0, BigDouble::ZERO), 0);
-    EXPECT_THROW((void)helpers.GetBlockToGems(6, BigDouble(1.0)), std::out_of_range);
+}
+
+TEST_F(EconomyLookupTest, APriceWithoutItsRowRefusesThePurchase) {
+    io::LogCapture log;
+    struct Case {
+        int booster;
+        int bought;
+    };
+    for (const Case c : {Case{2, 0}, Case{-1, 0}, Case{9, 3}}) {
+        EXPECT_EQ(helpers.GetBoosterCost(c.booster, c.bought), INT_MAX) << c.booster;
+    }
+    for (const int type : {6, -1, 99}) {
+        EXPECT_EQ(helpers.GetBlockToGems(type, BigDouble(1.0)), INT_MAX) << type;
+        EXPECT_EQ(helpers.GetBlockToGems(type, BigDouble::ZERO), INT_MAX) << type;
+    }
 }
 
 TEST_F(EconomyLookupTest, CraftingGemsPriceWhatIsMissing) {
@@ -550,7 +624,32 @@ TEST_F(EconomyLookupTest, GearUpgradesCostTheirRecipesMaterialsAndRelics) {
     }
     EXPECT_EQ(helpers.GetRelicCost(1, 0), -1);
     EXPECT_EQ(helpers.GetRelicCost(1, -3), -1);
-    EXPECT_THROW((void)helpers.GetGearUpgradeCost(0, 2), std::out_of_range);  // past "crafting"
+}
+
+TEST_F(EconomyLookupTest, AGearUpgradeWithoutItsRowsIsBeyondEveryHoldingAndGemPrice) {
+    io::LogCapture log;
+    Table("crafting_materials",
+          "GearIndex\tJellyStartingpoint\tMaterial1\tMaterial2\tMaterial3\n"
+          "0\t-1\tGrass_0\tDirt_2\t\n1\t2\tStone_1\t\t\n2\t-1\t\t\t\n3\t9\t\t\t\n");
+    struct Case {
+        int gear;
+        int level;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 2, "past \"crafting\""},          {1, 3, "past \"crafting\""},
+        {3, 0, "jelly start past the table"}, {7, 1, "no \"crafting_materials\" row"},
+        {-1, 1, "a negative gear"},
+    };
+    CraftingRequirement rich;
+    rich.Resources.fill(INT64_MAX - 1);
+    for (const Case& c : cases) {
+        const CraftingRequirement req = helpers.GetGearUpgradeCost(c.gear, c.level);
+        EXPECT_FALSE(rich.Satisfies(req)) << c.why;
+        EXPECT_EQ(helpers.GetCraftingGemCost(CraftingRequirement(), req), INT_MAX) << c.why;
+    }
+    EXPECT_EQ(helpers.GetRelicCost(3, 1), INT64_MAX);  // no "gears" row
+    EXPECT_EQ(helpers.GetRelicCost(3, 0), -1);         // level 0 needs no row
 }
 
 TEST(CraftingRequirementTest, SatisfiesWhenNoAmountIsLower) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/io/Log.h"
+
 #include <vector>
 
 #include "core/binding/PropertyManager.h"
@@ -104,6 +106,12 @@ TEST_F(PerkMilestoneRunnerTest, TheTapAndCompanionFactorsFollowTheLevels) {
     EXPECT_EQ(PerkMilestoneRunner::GetDamageMult(BonusTypeEnum::CompanionDamage, 2, 29),
               BigDouble(1.0));
     EXPECT_EQ(PerkMilestoneRunner::GetDamageMult(BonusTypeEnum::AllDamage, 1, 100), BigDouble(3.0));
+    io::LogCapture log;
+    for (const int hero : {9, -1}) {  // no row: no perk factor
+        EXPECT_EQ(PerkMilestoneRunner::GetDamageMult(BonusTypeEnum::AllDamage, hero, 100),
+                  BigDouble(1.0))
+            << hero;
+    }
 }
 
 TEST_F(PerkMilestoneRunnerTest, ScreensFindTheRunnerByItsName) {

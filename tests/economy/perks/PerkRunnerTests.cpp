@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "economy/balance/EconomyHelpers.h"
+#include "platform/io/Log.h"
 
 #include "tests/economy/EconomyTestSupport.h"
 
@@ -36,10 +37,20 @@ TEST_F(PerkRunnerTest, TitleKeysNameTheBonusKind) {
     EXPECT_EQ(PerkRunner::TitleKey(BonusTypeEnum::AllDamage), "Perk.AllDamage.Title");
 }
 
-TEST_F(PerkRunnerTest, APerkOutsideTheTableIsAnError) {
+TEST_F(PerkRunnerTest, APerkOutsideTheTableIsAnEmptyCard) {
+    io::LogCapture log;
     rx::ReactiveProperty<int> unlocked(0);
-    EXPECT_THROW(PerkRunner(2, 0, unlocked), std::out_of_range);
-    EXPECT_THROW(PerkRunner(0, 5, unlocked), std::out_of_range);
+    struct Case {
+        int perk;
+        int hero;
+    };
+    for (const Case c : {Case{2, 0}, Case{0, 5}, Case{-1, 0}, Case{0, -1}}) {
+        const PerkRunner perk(c.perk, c.hero, unlocked);
+        EXPECT_EQ(perk.AtLevel.Value(), EconomyHelpers::kNoLevel) << c.perk << "/" << c.hero;
+        EXPECT_EQ(perk.LocalizedTitle.Value(), "") << c.perk << "/" << c.hero;
+        EXPECT_EQ(perk.LocalizedDesc.Value(), "") << c.perk << "/" << c.hero;
+    }
+    EXPECT_TRUE(log.Contains("perk_milestones"));
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EXPECT_EQ(EntityPoolManager::Instance(), nullptr);
     EXPECT_EQ(ResetRunner::Instance(), nullptr);
     ASSERT_NE(PropertyManager::Instance(), nullptr);  // the gamble scene's own
-    EXPECT_EQ(SingletonManager::Count(), 1u);
+    EXPECT_EQ(SingletonManager::Count(), 3u);  // its own binding, balance formulas and wallet
     SceneLoadHelper::LoadMainScene();
     ASSERT_GT(StepUntil("Main"), 0);
     EXPECT_EQ(GamblingBindingManager::Instance(), nullptr);

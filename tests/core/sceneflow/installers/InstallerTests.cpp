@@ -11,6 +11,8 @@
 #include "core/sceneflow/installers/ARInstaller.h"
 #include "core/sceneflow/installers/GamblingInstaller.h"
 #include "core/sceneflow/installers/MainInstaller.h"
+#include "economy/balance/EconomyHelpers.h"
+#include "economy/wallet/FundRunner.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
@@ -38,8 +40,23 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->GetContext("PlayerData", *engine.FindObject("SceneLoader")).As<PlayerData>(),
               &PlayerData::Instance());
-    EXPECT_EQ(SingletonManager::Count(), 1u);  // its runners join as they are built
+    // The binding, the balance formulas and the wallet; the other runners join as they are built.
+    EXPECT_EQ(SingletonManager::Count(), 3u);
+    EXPECT_NE(EconomyHelpers::Instance(), nullptr);
     EXPECT_EQ(BindingManager::Instance(), nullptr);
+
+    // The wallet does not flush every frame here: a coin gain waits for the scene's release.
+    FundRunner* wallet = FundRunner::Instance();
+    ASSERT_NE(wallet, nullptr);
+    const BigDouble before = PlayerData::Instance().Coins.Value();
+    wallet->AddCoins(BigDouble(25.0));
+    engine.StepFrames(3);
+    EXPECT_EQ(wallet->PendingCoins(), BigDouble(25.0));
+    EXPECT_EQ(PlayerData::Instance().Coins.Value(), before);
+    SceneLoadHelper::LoadARScene();  // leaving the scene releases the wallet, which adds them
+    ASSERT_GT(StepUntil("AR"), 0);
+    EXPECT_EQ(FundRunner::Instance(), nullptr);
+    EXPECT_EQ(PlayerData::Instance().Coins.Value(), before + BigDouble(25.0));
 }
 
 TEST_F(InstallerTest, EditorScenesGetOneInstallerThatInstallsTheScene) {

@@ -7,6 +7,7 @@
 #include "platform/engine/animation/SkeletonData.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/time/Time.h"
+#include "platform/io/Log.h"
 
 namespace delve::engine {
 namespace {
@@ -124,10 +125,31 @@ TEST_F(SkeletonTest, AOncePlayCompletesOnceAndHoldsAndAReplacedEntryEnds) {
     EXPECT_FALSE(enter->ended());
     anim->state().SetAnimation(0, "Idle", true);
     EXPECT_TRUE(enter->ended());
-    EXPECT_THROW(anim->state().SetAnimation(0, "Fly", true), std::invalid_argument);
-    EXPECT_THROW(anim->state().SetAnimation(9, "Idle", true), std::invalid_argument);
-    EXPECT_EQ(anim->state().GetCurrent(0)->animationName(),
-              "Idle");  // the refused call changed nothing
+    const auto idle = anim->state().GetCurrent(0);
+    io::LogCapture logged;
+    struct Case {
+        int track;
+        const char* animation;
+        bool empty;  // SetEmptyAnimation rather than SetAnimation
+    };
+    const Case refused[] = {
+        {0, "Fly", false}, {9, "Idle", false}, {-1, "Idle", false}, {8, "", true}, {-2, "", true},
+    };
+    ended.clear();
+    for (const Case& c : refused) {
+        const auto entry = c.empty ? anim->state().SetEmptyAnimation(c.track, 0.2f)
+                                   : anim->state().SetAnimation(c.track, c.animation, true);
+        // An entry that is already over, so a wait on it ends at once.
+        ASSERT_NE(entry, nullptr) << c.track << " " << c.animation;
+        EXPECT_TRUE(entry->ended()) << c.track << " " << c.animation;
+        EXPECT_EQ(entry->animationName(), "<empty>") << c.track << " " << c.animation;
+    }
+    EXPECT_EQ(anim->state().GetCurrent(0), idle);  // the refused calls changed nothing
+    EXPECT_EQ(anim->state().GetCurrent(9), nullptr);
+    EXPECT_TRUE(ended.empty());
+    EXPECT_TRUE(logged.Contains("Fly"));
+    engine.StepFrames(10, kDt);
+    EXPECT_FALSE(idle->ended());
 }
 
 TEST_F(SkeletonTest, AnOverlayTrackAndAnEmptyAnimationThatClearsIt) {
@@ -181,14 +203,18 @@ TEST_F(SkeletonTest, ARoutineWaitsForAnEntryToComplete) {
             a->state().SetAnimation(0, "Idle", true);  // replaced before it completes
             co_await WaitForTrackEntry(e);
             out->push_back("replaced@" + std::to_string(Time::frameCount()));
+            e = a->state().SetAnimation(0, "Fly", false);  // no such animation: nothing to wait for
+            co_await WaitForTrackEntry(e);
+            out->push_back("refused@" + std::to_string(Time::frameCount()));
         }
     };
     std::vector<std::string> out;
+    io::LogCapture logged;
     Waiter& w = anim->gameObject().AddComponent<Waiter>();
     w.StartRoutine(w.Run(anim, &out));
     engine.StepFrames(8, kDt);
     // Completed in frame 5's animation phase; the routine goes on in frame 6.
-    EXPECT_EQ(out, (std::vector<std::string>{"entered@6", "replaced@6"}));
+    EXPECT_EQ(out, (std::vector<std::string>{"entered@6", "replaced@6", "refused@6"}));
 }
 
 TEST_F(SkeletonTest, ACopyStartsAfreshWithoutListeners) {
