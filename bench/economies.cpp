@@ -17,7 +17,7 @@ using namespace delve;
 
 std::filesystem::path ConfigFolder() {
     if (const char* folder = std::getenv("DELVE_CONFIG_DIR")) return folder;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "config";
+    return std::filesystem::path(DELVE_SOURCE_DIR) / "content" / "config";
 }
 
 const ConfigTextSource& InMemory() {
