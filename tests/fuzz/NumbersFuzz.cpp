@@ -38,9 +38,13 @@ bool Close(const BigDouble& a, const BigDouble& b, double relative) {
     if (a == BigDouble::ZERO || b == BigDouble::ZERO) return false;
     double x = a.Numerator();
     double y = b.Numerator();
-    if (a.Exponent() == b.Exponent() + 1) {
+    // Written so that exponents at the ends of the range do not overflow.
+    const auto nextAfter = [](std::int64_t high, std::int64_t low) {
+        return low < BigDouble::kMaxExponent && high == low + 1;
+    };
+    if (nextAfter(a.Exponent(), b.Exponent())) {
         x *= 10.0;
-    } else if (b.Exponent() == a.Exponent() + 1) {
+    } else if (nextAfter(b.Exponent(), a.Exponent())) {
         y *= 10.0;
     } else if (a.Exponent() != b.Exponent()) {
         return false;
