@@ -3,6 +3,7 @@
 // a silent log (parsers log every fault they find, which would drown the fuzzer's own output),
 // and the shipped content read from the checkout.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "core/config/ProductSettings.h"
+#include "core/numbers/BigDouble.h"
 #include "platform/io/Log.h"
 
 namespace delve::fuzz {
@@ -35,6 +37,30 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     do {                                                                                 \
         if (!(condition)) ::delve::fuzz::Fail(#condition, __FILE__, __LINE__, (detail)); \
     } while (false)
+
+// Two big numbers within a relative distance (a numerator carried over the next decade counts).
+inline bool Close(const BigDouble& a, const BigDouble& b, double relative) {
+    if (a == b) return true;
+    if (std::isnan(a.Numerator()) || std::isnan(b.Numerator())) {
+        return std::isnan(a.Numerator()) && std::isnan(b.Numerator());
+    }
+    if (!std::isfinite(a.Numerator()) || !std::isfinite(b.Numerator())) return false;
+    if (a == BigDouble::ZERO || b == BigDouble::ZERO) return false;
+    double x = a.Numerator();
+    double y = b.Numerator();
+    // Written so that exponents at the ends of the range do not overflow.
+    const auto nextAfter = [](std::int64_t high, std::int64_t low) {
+        return low < BigDouble::kMaxExponent && high == low + 1;
+    };
+    if (nextAfter(a.Exponent(), b.Exponent())) {
+        x *= 10.0;
+    } else if (nextAfter(b.Exponent(), a.Exponent())) {
+        y *= 10.0;
+    } else if (a.Exponent() != b.Exponent()) {
+        return false;
+    }
+    return std::fabs(x - y) <= relative * std::fmax(std::fabs(x), std::fabs(y));
+}
 
 inline void SilenceLog() {
     io::Log::SetSink([](io::LogLevel, std::string_view) {});

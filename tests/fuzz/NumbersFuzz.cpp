@@ -28,30 +28,6 @@ bool Same(T a, T b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-// Two big numbers within a relative distance (a numerator carried over the next decade counts).
-bool Close(const BigDouble& a, const BigDouble& b, double relative) {
-    if (a == b) return true;
-    if (std::isnan(a.Numerator()) || std::isnan(b.Numerator())) {
-        return std::isnan(a.Numerator()) && std::isnan(b.Numerator());
-    }
-    if (!std::isfinite(a.Numerator()) || !std::isfinite(b.Numerator())) return false;
-    if (a == BigDouble::ZERO || b == BigDouble::ZERO) return false;
-    double x = a.Numerator();
-    double y = b.Numerator();
-    // Written so that exponents at the ends of the range do not overflow.
-    const auto nextAfter = [](std::int64_t high, std::int64_t low) {
-        return low < BigDouble::kMaxExponent && high == low + 1;
-    };
-    if (nextAfter(a.Exponent(), b.Exponent())) {
-        x *= 10.0;
-    } else if (nextAfter(b.Exponent(), a.Exponent())) {
-        y *= 10.0;
-    } else if (a.Exponent() != b.Exponent()) {
-        return false;
-    }
-    return std::fabs(x - y) <= relative * std::fmax(std::fabs(x), std::fabs(y));
-}
-
 void CheckMachineNumbers(std::string_view text) {
     if (const auto value = NumberFormat::ParseDouble(text)) {
         const std::string printed = NumberFormat::FormatRoundTrip(*value);
@@ -80,13 +56,16 @@ void CheckBigNumbers(std::string_view text) {
         // The save text keeps 15 significant digits.
         const std::string printed = value->ToString();
         const auto again = BigDouble::TryParse(printed);
-        DELVE_FUZZ_CHECK(again && Close(*again, *value, 1e-13), printed);
+        DELVE_FUZZ_CHECK(again && fuzz::Close(*again, *value, 1e-13), printed);
     }
     if (const auto value = BigDouble::TryParseOrderable(text)) {
         // The orderable text keeps three decimals of the numerator.
         const std::string printed = value->ToStringOrderable();
         const auto again = BigDouble::TryParseOrderable(printed);
-        DELVE_FUZZ_CHECK(again && Close(*again, *value, 5.1e-4), printed);
+        // A numerator rounding up to 10 at the largest exponent has no next decade: it saturates.
+        const bool saturated = value->Exponent() == BigDouble::kMaxExponent && again &&
+                               !std::isfinite(again->Numerator());
+        DELVE_FUZZ_CHECK(again && (saturated || fuzz::Close(*again, *value, 5.1e-4)), printed);
     }
 }
 

@@ -29,8 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> seen;
     for (const auto& [key, table] : ConfigLoader::GetConfigs(messages)) {
         DELVE_FUZZ_CHECK(seen.insert(key).second, "a table given twice: " + key);
-        const io::Json* member = config != nullptr ? config->Find(key) : nullptr;
-        DELVE_FUZZ_CHECK(member != nullptr && member->IsString(), "a table from nowhere: " + key);
+        bool given = false;
+        if (config != nullptr) {
+            for (const io::JsonMember& member : config->Members()) {
+                given = given || (member.key == key && member.value.IsString());
+            }
+        }
+        DELVE_FUZZ_CHECK(given, "a table from nowhere: " + key);
     }
 
     const std::vector<ConfigLoader::ConfigPair> settings = ConfigLoader::GetGameSettings(messages);
