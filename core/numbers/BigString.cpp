@@ -56,7 +56,9 @@ std::string BigString::ToString(const BigDouble& d, int precision) {
 
     const auto r = static_cast<int>(exponent % 3);
     const std::int64_t group = exponent - r;
-    const int decimals = std::clamp(precision - r, 0, kMaxDecimals);
+    // In 64 bits: a precision near the ends of int must not overflow before it is clamped.
+    const auto decimals =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{precision} - r, 0, kMaxDecimals));
     double mantissa = d.Numerator() * multiplier_exponents[static_cast<std::size_t>(r)];
     double scaled = mantissa;
     if (std::fabs(mantissa) < 1e16) {

@@ -38,7 +38,7 @@ public:
 
     Json() = default;  // NULL
 
-    static Json Null() { return Json(); }
+    static Json Null();
     static Json String(std::string text);
     static Json Number(double value);
     static Json Float(float value);  // written with the shortest text that reads back as the float
@@ -126,6 +126,11 @@ struct JsonMember {
 
     friend bool operator==(const JsonMember& a, const JsonMember& b) = default;
 };
+
+// Defined here, where JsonMember is complete: making a Json instantiates its member vector.
+inline Json Json::Null() {
+    return Json();
+}
 
 struct JsonParseOptions {
     // Deepest nesting of objects and arrays accepted; the outermost container is depth 1.

@@ -72,6 +72,15 @@ TEST(BigString, AbsurdPrecisionsGiveABoundedText) {
     EXPECT_LE(text.size(), 310u);
 }
 
+TEST(BigString, PrecisionsAtTheEndsOfIntAreClampedWithoutOverflow) {
+    // The remainder of the exponent is taken from the precision: near INT_MIN that must not wrap.
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    EXPECT_EQ(BigString::ToString(Raw(1.2345, 5), lowest), "123K");
+    EXPECT_EQ(BigString::ToString(Raw(1.2345, 4), lowest + 1), "12K");
+    EXPECT_EQ(BigString::ToString(Raw(1.5, 3), highest), BigString::ToString(Raw(1.5, 3), 300));
+}
+
 TEST(BigString, ExtremeExponentsStillGiveASuffix) {
     const BigDouble value = Raw(9.9, BigDouble::kMaxExponent - 1);
     const std::string text = BigString::ToString(value, 2);

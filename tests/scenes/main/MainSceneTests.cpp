@@ -91,7 +91,8 @@ TEST_F(MainSceneTest, RegistriesAndTheRunnersAreMadeInTheirOrder) {
     }
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(typeid(*entries[i]), *expected[i]) << i;
+        const auto& entry = *entries[i];
+        EXPECT_EQ(typeid(entry), *expected[i]) << i;
     }
     EXPECT_NE(EntityPoolManager::Instance(), nullptr);
     EXPECT_NE(ResetRunner::Instance(), nullptr);
