@@ -17,10 +17,12 @@
 #include "economy/heroes/HeroVisibleCountRunner.h"
 #include "economy/perks/PerkMilestoneRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
+#include "economy/skills/SkillCollectionRunner.h"
 #include "economy/upgrades/UpgradeRunner.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
+#include "services/ads/AdRunner.h"
 #include "sound/AudioBindingManager.h"
 #include "state/record/PlayerData.h"
 
@@ -42,7 +44,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<CumulativeBonusRunner>("CumulativeBonusRunner"),    // 8
         installer::NotBuiltYet("AfterPrestigeFundCollector"),                 // 9
         installer::NotBuiltYet("IAPRunner"),                                  // 10
-        installer::NotBuiltYet("AdRunner"),                                   // 11
+        installer::Runner<AdRunner>("AdRunner"),                              // 11
         installer::NotBuiltYet("AdNetworkCachers"),                           // 12
         installer::NotBuiltYet("IAPItemCollectionRunner"),                    // 13
         installer::NotBuiltYet("IAPBundleRunner"),                            // 14
@@ -87,7 +89,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("GearSetCollectionRunner"),                    // 53
         installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),        // 54
         installer::NotBuiltYet("DamageRunner"),                               // 55
-        installer::NotBuiltYet("SkillCollectionRunner"),                      // 56
+        installer::Runner<SkillCollectionRunner>("SkillCollectionRunner"),    // 56
         installer::NotBuiltYet("PlayerGoalCollectionRunner"),                 // 57
         installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 58
         installer::NotBuiltYet("PlayerGoalClaimRunner"),                      // 59

@@ -52,7 +52,15 @@ using engine::GameObject;
 
 class MainSceneTest : public testing::SceneFlowTest {
 protected:
-    MainSceneTest() { PlayerData::Instance().Coins.Value(BigDouble::ZERO); }
+    MainSceneTest() {
+        PlayerData::Instance().Coins.Value(BigDouble::ZERO);
+        // The skill runners of the scene need their rows.
+        Economies::Instance().LoadTable("skills",
+                                        "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\n"
+                                        "AutoMine\t30\t600\t1\nTeamBoost\t30\t900\t30\n"
+                                        "TapBoost\t30\t900\t60\nGoldfinger\t20\t1200\t100\n"
+                                        "TNT\t1\t1800\t150\n");
+    }
     ~MainSceneTest() override {
         subscriptions.Dispose();
         PlayerData::Instance().Coins.Value(BigDouble::ZERO);

@@ -1,0 +1,265 @@
+// The skill timeline: lock and unlock, activity on the game clock, cooldown on the server clock,
+// purchases, ads and prestige.
+#include "economy/skills/SkillRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/clock/TickerService.h"
+#include "core/sceneflow/SceneLoader.h"
+#include "economy/heroes/HeroStateFactory.h"
+#include "economy/prestige/PrestigeRunner.h"
+#include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/SkillStateFactory.h"
+#include "economy/wallet/FundRunner.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/sdk/AdNetworkClientLocal.h"
+#include "services/ads/AdRunner.h"
+#include "services/ads/AdService.h"
+#include "services/analytics/GameAnalytics.h"
+#include "tests/economy/EconomyTestSupport.h"
+
+namespace delve {
+namespace {
+
+constexpr std::int64_t kSecond = SkillRunner::kTicksPerSecond;
+
+class SkillRunnerTest : public testing::EconomyTest {
+protected:
+    SkillRunnerTest() {
+        Table("skills",
+              "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\n"
+              "AutoMine\t30\t600\t5\n"
+              "TeamBoost\t20\t300\t10\n"
+              "TapBoost\t25\t400\t15\n"
+              "Goldfinger\t15\t500\t20\n"
+              "TNT\t1\t120\t25\n");
+        Hero().LifetimeLevel.Value(100);
+        fund = &FundRunner::Construct();
+        fund->NotEnoughGems
+            .Subscribe([this](std::int32_t missing) { shortfalls.push_back(missing); })
+            .AddTo(subscriptions);
+        GameAnalytics::Instance()
+            .SkillUsed.Subscribe([this](SkillsEnum skill) { used.push_back(skill); })
+            .AddTo(subscriptions);
+    }
+    ~SkillRunnerTest() override { subscriptions.Dispose(); }
+
+    static HeroState& Hero() { return HeroStateFactory::GetOrCreateHeroState(0); }
+    // Game-clock time: MasterTicks of one second each (the wall clock stands still).
+    static void GameSeconds(int seconds) {
+        for (int i = 0; i < seconds; ++i) TickerService::MasterTicks().OnNext(kSecond);
+    }
+    // Wall-clock time without game time, as while the game is closed.
+    void WallSeconds(double seconds) { engine.headlessClock()->Advance(seconds); }
+
+    FundRunner* fund = nullptr;
+    std::vector<std::int32_t> shortfalls;
+    std::vector<SkillsEnum> used;
+    rx::CompositeDisposable subscriptions;
+};
+
+TEST_F(SkillRunnerTest, ANewRecordIsAvailableWithItsStockAsSoonAsItUnlocks) {
+    Hero().LifetimeLevel.Value(4);
+    SkillCollectionRunner& skills = SkillCollectionRunner::Construct();
+    std::vector<SkillsEnum> unlocked;
+    skills.SkillUnlocked()
+        .Subscribe([&](SkillsEnum skill) { unlocked.push_back(skill); })
+        .AddTo(subscriptions);
+    SkillRunner& autoMine = skills.GetOrCreateSkillRunner(SkillsEnum::AutoMine);
+    EXPECT_TRUE(autoMine.Locked.Value());
+    EXPECT_EQ(autoMine.Amount.Value(), 0);
+    EXPECT_FALSE(autoMine.Available.Value());
+
+    Hero().LifetimeLevel.Value(12);  // unlocks AutoMine and TeamBoost
+    EXPECT_EQ(unlocked, (std::vector<SkillsEnum>{SkillsEnum::AutoMine, SkillsEnum::TeamBoost}));
+    EXPECT_FALSE(autoMine.Locked.Value());
+    EXPECT_EQ(autoMine.Amount.Value(), SkillState::kInitialAmount);
+    EXPECT_TRUE(autoMine.Available.Value());
+    EXPECT_FALSE(autoMine.Cooldown.Value());
+    EXPECT_EQ(autoMine.CooldownSeconds.Value(), 0);
+    Hero().LifetimeLevel.Value(13);
+    EXPECT_EQ(unlocked.size(), 2u);  // once per unlock
+}
+
+TEST_F(SkillRunnerTest, ItRunsOnGameTimeThenCoolsDownOnWallTimeIncludingTimeAway) {
+    SkillRunner runner(SkillsEnum::AutoMine);
+    ASSERT_TRUE(runner.Available.Value());
+    runner.ActivateSkill();
+    EXPECT_TRUE(runner.Active.Value());
+    EXPECT_EQ(runner.SecondsLeft.Value(), 30);
+    EXPECT_FALSE(runner.Cooldown.Value());
+    EXPECT_FALSE(runner.Available.Value());
+    EXPECT_EQ(used, std::vector<SkillsEnum>{SkillsEnum::AutoMine});
+    EXPECT_EQ(runner.LifetimeUsed.Value(), 1);
+    EXPECT_EQ(runner.Amount.Value(), SkillState::kInitialAmount);  // activation keeps the stock
+
+    runner.ActivateSkill();  // already active: nothing
+    EXPECT_EQ(runner.LifetimeUsed.Value(), 1);
+
+    WallSeconds(3600);  // time away does not run the activity
+    runner.UpdateCooldown();
+    EXPECT_EQ(runner.SecondsLeft.Value(), 30);
+    GameSeconds(29);
+    EXPECT_EQ(runner.SecondsLeft.Value(), 1);
+    EXPECT_TRUE(runner.Active.Value());
+    GameSeconds(1);
+    EXPECT_FALSE(runner.Active.Value());
+    EXPECT_TRUE(runner.Cooldown.Value());
+    EXPECT_EQ(runner.CooldownSeconds.Value(), 600);  // the full cooldown from the end
+
+    WallSeconds(250);  // closed: no game ticks at all
+    runner.UpdateCooldown();
+    EXPECT_EQ(runner.CooldownSeconds.Value(), 350);
+    WallSeconds(350);
+    GameSeconds(1);
+    EXPECT_EQ(runner.CooldownSeconds.Value(), 0);
+    EXPECT_FALSE(runner.Cooldown.Value());
+    EXPECT_TRUE(runner.Available.Value());
+    EXPECT_EQ(used.size(), 1u);  // one record per activation
+}
+
+TEST_F(SkillRunnerTest, BuyingDuringTheCooldownPaysOnceAndClearsItOrReportsTheShortfall) {
+    struct Case {
+        std::int32_t gems;
+        std::int32_t gemsAfter;
+        int amountAfter;
+        bool coolingAfter;
+        std::vector<std::int32_t> shortfalls;
+    };
+    const Case cases[] = {
+        {10, 0, SkillState::kInitialAmount + 1, false, {}},
+        {9, 9, SkillState::kInitialAmount, true, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gems);
+        SkillStateFactory::GetOrCreateSkillState(SkillsEnum::AutoMine) = SkillState();
+        shortfalls.clear();
+        SkillRunner runner(SkillsEnum::AutoMine);
+        runner.ActivateSkill();
+        GameSeconds(30);
+        ASSERT_TRUE(runner.Cooldown.Value());
+        Data().Gems.Value(c.gems);
+        runner.BuyMore(SkillsEnum::AutoMine);
+        EXPECT_EQ(Data().Gems.Value(), c.gemsAfter);
+        EXPECT_EQ(runner.Amount.Value(), c.amountAfter);
+        EXPECT_EQ(runner.Cooldown.Value(), c.coolingAfter);
+        EXPECT_EQ(shortfalls, c.shortfalls);
+    }
+}
+
+TEST_F(SkillRunnerTest, TheStockIsOutOnlyForAnAvailableSkill) {
+    SkillRunner runner(SkillsEnum::TeamBoost);
+    SkillState& state = runner.State();
+    state.Amount.Value(0);
+    EXPECT_TRUE(runner.OutOfStock.Value());
+    runner.ActivateSkill();  // the card offers it only while available; the rule does not test
+    EXPECT_TRUE(runner.Active.Value());
+    EXPECT_FALSE(runner.OutOfStock.Value());
+    state.Amount.Value(-1);
+    GameSeconds(20);
+    EXPECT_TRUE(runner.Cooldown.Value());
+    EXPECT_FALSE(runner.OutOfStock.Value());
+    runner.AddAmount(2);  // a rise clears the cooldown
+    EXPECT_TRUE(runner.Available.Value());
+    EXPECT_FALSE(runner.OutOfStock.Value());
+}
+
+TEST_F(SkillRunnerTest, TntLastsItsTableDurationAndAMissingRowCannotRun) {
+    SkillRunner tnt(SkillsEnum::TNT);
+    EXPECT_EQ(tnt.MaxDuration.Value(), 1);
+    SkillRunner autoMine(SkillsEnum::AutoMine);
+    EXPECT_EQ(autoMine.MaxDuration.Value(), 30);
+
+    Table("skills", "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\nAutoMine\t30\t600\t5\n");
+    EXPECT_THROW(SkillRunner(SkillsEnum::Goldfinger), std::runtime_error);
+}
+
+TEST_F(SkillRunnerTest, APrestigeClearsCooldownsAndEndsAnActivityIntoItsFullCooldown) {
+    PrestigeRunner& prestige = PrestigeRunner::Construct();
+    SkillRunner cooling(SkillsEnum::AutoMine);
+    SkillRunner active(SkillsEnum::TeamBoost);
+    cooling.ActivateSkill();
+    GameSeconds(30);
+    active.ActivateSkill();
+    ASSERT_TRUE(cooling.Cooldown.Value());
+    ASSERT_TRUE(active.Active.Value());
+
+    prestige.PrestigeTriggered.OnNext(PrestigeOrder::PrestigeStart);
+    EXPECT_TRUE(cooling.Available.Value());
+    EXPECT_FALSE(active.Active.Value());
+    EXPECT_TRUE(active.Cooldown.Value());
+    EXPECT_EQ(active.CooldownSeconds.Value(), 300);
+    EXPECT_EQ(active.State().ElapsedTime.Value(), SkillRunner::kIdleTicks);
+    const std::int64_t elapsed = cooling.State().ElapsedTime.Value();
+    GameSeconds(5);  // an idle record does not advance
+    EXPECT_EQ(cooling.State().ElapsedTime.Value(), elapsed);
+}
+
+// With the ad runner and a scripted network: the skill's own finished ad clears its cooldown,
+// a skipped or failed one offers the skill again, other placements do nothing.
+class SkillAdTest : public SkillRunnerTest {
+protected:
+    SkillAdTest() {
+        AdService::DestroyInstanceForTests();
+        previousClient = sdk::AdNetworkClient::SetCurrent(&network);
+        Economies::Instance().LoadTable("Ads/frequencies", "Placement\tDailyCap\tCooldown\n");
+        SceneLoader::ResetProcessStateForTests();
+        engine.Scenes().Register("Main", [](engine::Scene&) {});
+        engine.Scenes().LoadScene("Main");
+        engine.Step();
+        engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+        AdRunner::Construct();
+    }
+    ~SkillAdTest() override {
+        SingletonManager::ReleaseAll();
+        AdService::DestroyInstanceForTests();
+        sdk::AdNetworkClient::SetCurrent(previousClient);
+        SceneLoader::ResetProcessStateForTests();
+    }
+
+    sdk::AdNetworkClientLocal network{rx::FrameLoop::Main()};
+    sdk::AdNetworkClient* previousClient = nullptr;
+};
+
+TEST_F(SkillAdTest, OnlyTheSkillsOwnAdOutcomeActsOnIt) {
+    struct Case {
+        AdPlacement placement;
+        sdk::AdOutcome outcome;
+        bool coolingAfter;
+        int offersAfter;
+    };
+    const Case cases[] = {
+        {AdPlacement::TapBoost, sdk::AdOutcome::Finished, false, 0},
+        {AdPlacement::TapBoost, sdk::AdOutcome::Skipped, true, 1},
+        {AdPlacement::TapBoost, sdk::AdOutcome::Failed, true, 1},
+        {AdPlacement::TeamBoost, sdk::AdOutcome::Finished, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        SkillStateFactory::GetOrCreateSkillState(SkillsEnum::TapBoost) = SkillState();
+        SkillRunner runner(SkillsEnum::TapBoost);
+        int offers = 0;
+        rx::Disposable offered = runner.InfoRequested().Subscribe([&](SkillsEnum) { ++offers; });
+        runner.ActivateSkill();
+        GameSeconds(25);
+        ASSERT_TRUE(runner.Cooldown.Value());
+        network.SetAvailable(AdService::NetworkPlacement(c.placement), true);
+        network.QueueOutcome(c.outcome);
+        if (c.placement == AdPlacement::TapBoost) {
+            runner.WatchAd();
+        } else {
+            AdRunner::Instance()->ShowAd(c.placement);
+        }
+        for (int i = 0; i < 3; ++i) engine.Step();
+        EXPECT_EQ(runner.Cooldown.Value(), c.coolingAfter);
+        EXPECT_EQ(offers, c.offersAfter);
+        offered.Dispose();
+    }
+}
+
+}  // namespace
+}  // namespace delve
