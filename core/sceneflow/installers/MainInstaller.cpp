@@ -17,7 +17,9 @@
 #include "economy/heroes/HeroVisibleCountRunner.h"
 #include "economy/perks/PerkMilestoneRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
+#include "economy/skills/HammerTimeRunner.h"
 #include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/TeamBoostRunner.h"
 #include "economy/upgrades/UpgradeRunner.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
@@ -57,7 +59,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("BoosterCollectionRunner"),                    // 21
         installer::NotBuiltYet("GoldBoosterCollectionRunner"),                // 22
         installer::NotBuiltYet("NotEnoughGemsRunner"),                        // 23
-        installer::NotBuiltYet("HammerTimeRunner"),                           // 24
+        installer::Runner<HammerTimeRunner>("HammerTimeRunner"),              // 24
         installer::NotBuiltYet("ARRunner"),                                   // 25
         installer::NotBuiltYet("BlockStepRunner"),                            // 26
         installer::NotBuiltYet("ZeVerezRunner"),                              // 27
@@ -97,7 +99,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("CameraMoveRunner"),                           // 61
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),  // 62
         installer::NotBuiltYet("AutoMineRunner"),                             // 63
-        installer::NotBuiltYet("TeamBoostRunner"),                            // 64
+        installer::Runner<TeamBoostRunner>("TeamBoostRunner"),                // 64
         installer::NotBuiltYet("TapBoostRunner"),                             // 65
         installer::NotBuiltYet("GoldFingerRunner"),                           // 66
         installer::NotBuiltYet("TntRunner"),                                  // 67
@@ -130,7 +132,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::NotBuiltYet("WelcomeBackRunner"),                          // 16
         installer::NotBuiltYet("DrillRunner"),                                // 17
         installer::NotBuiltYet("ChestRunner"),                                // 18
-        installer::NotBuiltYet("HammerTimeRunner"),                           // 19
+        installer::PostInit<HammerTimeRunner>("HammerTimeRunner"),            // 19
         installer::NotBuiltYet("LevelSkipRunner"),                            // 20
         installer::NotBuiltYet("BossSuccessRunner"),                          // 21
         installer::NotBuiltYet("PlayerGoalCollectionRunner"),                 // 22

@@ -8,35 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "core/clock/TickerService.h"
-#include "core/sceneflow/SceneLoader.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "economy/skills/SkillCollectionRunner.h"
 #include "economy/skills/SkillStateFactory.h"
 #include "economy/wallet/FundRunner.h"
-#include "platform/engine/scene/GameObject.h"
-#include "platform/sdk/AdNetworkClientLocal.h"
-#include "services/ads/AdRunner.h"
-#include "services/ads/AdService.h"
 #include "services/analytics/GameAnalytics.h"
-#include "tests/economy/EconomyTestSupport.h"
+#include "tests/economy/skills/SkillTestSupport.h"
 
 namespace delve {
 namespace {
 
-constexpr std::int64_t kSecond = SkillRunner::kTicksPerSecond;
-
-class SkillRunnerTest : public testing::EconomyTest {
+class SkillRunnerTest : public testing::SkillTest {
 protected:
     SkillRunnerTest() {
-        Table("skills",
-              "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\n"
-              "AutoMine\t30\t600\t5\n"
-              "TeamBoost\t20\t300\t10\n"
-              "TapBoost\t25\t400\t15\n"
-              "Goldfinger\t15\t500\t20\n"
-              "TNT\t1\t120\t25\n");
         Hero().LifetimeLevel.Value(100);
         fund = &FundRunner::Construct();
         fund->NotEnoughGems
@@ -49,12 +34,6 @@ protected:
     ~SkillRunnerTest() override { subscriptions.Dispose(); }
 
     static HeroState& Hero() { return HeroStateFactory::GetOrCreateHeroState(0); }
-    // Game-clock time: MasterTicks of one second each (the wall clock stands still).
-    static void GameSeconds(int seconds) {
-        for (int i = 0; i < seconds; ++i) TickerService::MasterTicks().OnNext(kSecond);
-    }
-    // Wall-clock time without game time, as while the game is closed.
-    void WallSeconds(double seconds) { engine.headlessClock()->Advance(seconds); }
 
     FundRunner* fund = nullptr;
     std::vector<std::int32_t> shortfalls;
@@ -199,31 +178,9 @@ TEST_F(SkillRunnerTest, APrestigeClearsCooldownsAndEndsAnActivityIntoItsFullCool
     EXPECT_EQ(cooling.State().ElapsedTime.Value(), elapsed);
 }
 
-// With the ad runner and a scripted network: the skill's own finished ad clears its cooldown,
-// a skipped or failed one offers the skill again, other placements do nothing.
-class SkillAdTest : public SkillRunnerTest {
-protected:
-    SkillAdTest() {
-        AdService::DestroyInstanceForTests();
-        previousClient = sdk::AdNetworkClient::SetCurrent(&network);
-        Economies::Instance().LoadTable("Ads/frequencies", "Placement\tDailyCap\tCooldown\n");
-        SceneLoader::ResetProcessStateForTests();
-        engine.Scenes().Register("Main", [](engine::Scene&) {});
-        engine.Scenes().LoadScene("Main");
-        engine.Step();
-        engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
-        AdRunner::Construct();
-    }
-    ~SkillAdTest() override {
-        SingletonManager::ReleaseAll();
-        AdService::DestroyInstanceForTests();
-        sdk::AdNetworkClient::SetCurrent(previousClient);
-        SceneLoader::ResetProcessStateForTests();
-    }
-
-    sdk::AdNetworkClientLocal network{rx::FrameLoop::Main()};
-    sdk::AdNetworkClient* previousClient = nullptr;
-};
+// The skill's own finished ad clears its cooldown, a skipped or failed one offers the skill
+// again, other placements do nothing.
+using testing::SkillAdTest;
 
 TEST_F(SkillAdTest, OnlyTheSkillsOwnAdOutcomeActsOnIt) {
     struct Case {
@@ -238,6 +195,7 @@ TEST_F(SkillAdTest, OnlyTheSkillsOwnAdOutcomeActsOnIt) {
         {AdPlacement::TapBoost, sdk::AdOutcome::Failed, true, 1},
         {AdPlacement::TeamBoost, sdk::AdOutcome::Finished, true, 0},
     };
+    HeroStateFactory::GetOrCreateHeroState(0).LifetimeLevel.Value(100);  // all unlocked
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
         SkillStateFactory::GetOrCreateSkillState(SkillsEnum::TapBoost) = SkillState();
@@ -247,14 +205,14 @@ TEST_F(SkillAdTest, OnlyTheSkillsOwnAdOutcomeActsOnIt) {
         runner.ActivateSkill();
         GameSeconds(25);
         ASSERT_TRUE(runner.Cooldown.Value());
-        network.SetAvailable(AdService::NetworkPlacement(c.placement), true);
-        network.QueueOutcome(c.outcome);
         if (c.placement == AdPlacement::TapBoost) {
-            runner.WatchAd();
+            network.SetAvailable(AdService::NetworkPlacement(c.placement), true);
+            network.QueueOutcome(c.outcome);
+            runner.WatchAd();  // through the skill's own call
+            for (int i = 0; i < 3; ++i) engine.Step();
         } else {
-            AdRunner::Instance()->ShowAd(c.placement);
+            Watch(c.placement, c.outcome);
         }
-        for (int i = 0; i < 3; ++i) engine.Step();
         EXPECT_EQ(runner.Cooldown.Value(), c.coolingAfter);
         EXPECT_EQ(offers, c.offersAfter);
         offered.Dispose();
