@@ -20,6 +20,7 @@
 #include "economy/heroes/HeroVisibleCountRunner.h"
 #include "economy/perks/PerkMilestoneRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
+#include "economy/skills/AutoMineRunner.h"
 #include "economy/skills/HammerTimeRunner.h"
 #include "economy/skills/SkillCollectionRunner.h"
 #include "economy/skills/TeamBoostRunner.h"
@@ -101,7 +102,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("BossBattleRunner"),                                     // 60
         installer::NotBuiltYet("CameraMoveRunner"),                                     // 61
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),            // 62
-        installer::NotBuiltYet("AutoMineRunner"),                                       // 63
+        installer::Runner<AutoMineRunner>("AutoMineRunner"),                            // 63
         installer::Runner<TeamBoostRunner>("TeamBoostRunner"),                          // 64
         installer::NotBuiltYet("TapBoostRunner"),                                       // 65
         installer::Runner<GoldFingerRunner>("GoldFingerRunner"),                        // 66
@@ -142,7 +143,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 23
         installer::NotBuiltYet("GearMilestoneRunner"),                        // 24
         installer::NotBuiltYet("FacebookRunner"),                             // 25
-        installer::NotBuiltYet("AutoMineRunner"),                             // 26
+        installer::PostInit<AutoMineRunner>("AutoMineRunner"),                // 26
         installer::NotBuiltYet("TntRunner"),                                  // 27
         installer::NotBuiltYet("TweakableManager"),                           // 28
     };
