@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "economy/skills/SkillCollectionRunner.h"
@@ -147,11 +148,22 @@ TEST_F(SkillRunnerTest, TheStockIsOutOnlyForAnAvailableSkill) {
     EXPECT_FALSE(runner.OutOfStock.Value());
 }
 
-TEST_F(SkillRunnerTest, TntLastsItsTableDurationAndAMissingRowCannotRun) {
+TEST_F(SkillRunnerTest, BonusSecondsLengthenEverySkillButTntAndAMissingRowCannotRun) {
+    auto sources = CumulativeBonusRunner::Sources::Origins();
+    for (BonusTypeEnum kind :
+         {BonusTypeEnum::SkillAutoMineDuration, BonusTypeEnum::SkillTNTDamage}) {
+        sources.gearBoosts[static_cast<int>(kind)] = rx::Observable<float>::Return(10.7f);
+    }
+    CumulativeBonusRunner::Construct().Combine(sources);
     SkillRunner tnt(SkillsEnum::TNT);
     EXPECT_EQ(tnt.MaxDuration.Value(), 1);
     SkillRunner autoMine(SkillsEnum::AutoMine);
-    EXPECT_EQ(autoMine.MaxDuration.Value(), 30);
+    const int bonus = static_cast<int>(
+        CumulativeBonusRunner::Current(BonusTypeEnum::SkillAutoMineDuration).ToDouble());
+    EXPECT_GT(bonus, 0);
+    EXPECT_EQ(autoMine.MaxDuration.Value(), 30 + bonus);
+    autoMine.ActivateSkill();
+    EXPECT_EQ(autoMine.SecondsLeft.Value(), 30 + bonus);
 
     Table("skills", "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\nAutoMine\t30\t600\t5\n");
     EXPECT_THROW(SkillRunner(SkillsEnum::Goldfinger), std::runtime_error);
