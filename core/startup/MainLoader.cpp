@@ -22,6 +22,7 @@
 #include "platform/sdk/AndroidBridge.h"
 #include "services/QualitySettings.h"
 #include "services/QualitySettingsRunner.h"
+#include "services/ads/AdService.h"
 #include "state/record/PlayerData.h"
 #include "state/remote/ConfigLoader.h"
 #include "state/save/MainSaver.h"
@@ -280,7 +281,7 @@ void MainLoader::StartAdProviders() {
 }
 
 void MainLoader::StartAdService() {
-    // AdService.Init: the ad mediation is not built yet.
+    AdService::Instance().Init();
 }
 
 void MainLoader::StartCustomLevels() {

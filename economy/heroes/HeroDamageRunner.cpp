@@ -12,6 +12,8 @@
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/perks/PerkMilestoneRunner.h"
+#include "economy/skills/HammerTimeRunner.h"
+#include "economy/skills/TeamBoostRunner.h"
 #include "platform/engine/random/Random.h"
 #include "platform/engine/time/Time.h"
 #include "state/enums/BoosterEnum.h"
@@ -43,6 +45,26 @@ Stream DamageBooster() {
     const auto booster = static_cast<std::size_t>(BoosterEnum::DamageMultiplier);
     if (booster >= effects.size()) return One();
     return effects[booster].Select([](float v) { return Big(v); });
+}
+
+// The team boost skill's factor (1 without its runner).
+Stream TeamBoost() {
+    if (TeamBoostRunner* boost = TeamBoostRunner::Instance()) {
+        return boost->DamageMult.Select([](float v) { return Big(v); });
+    }
+    return One();
+}
+
+// The golden hammer's factor on the main hero's taps (1 without its runner).
+Stream GoldenHammer() {
+    if (HammerTimeRunner* hammer = HammerTimeRunner::Instance()) {
+        return hammer->Active.Select([](bool active) {
+            return BigDouble(
+                active ? static_cast<double>(GameSettings::Instance().GoldenHammerMultiplier)
+                       : 1.0);
+        });
+    }
+    return One();
 }
 
 const EconomyHelpers& Helpers() {
@@ -92,15 +114,15 @@ HeroDamageRunner::HeroDamageRunner(int hero) : HeroIndex(hero) {
     Stream base = m_heroRunner->Level.Select([this](int level) { return GetDamage(level); });
     std::vector<Stream> factors{base};
     PerkMilestoneRunner* perks = PerkMilestoneRunner::Instance();
-    // The team boost, the golden hammer and the tournament trophies join with their runners.
+    // The tournament trophies join with their runner.
     if (hero == 0) {
         factors.push_back(Bonus(BonusTypeEnum::AllDamage));
         factors.push_back(Bonus(BonusTypeEnum::TapDamage));
         factors.push_back(perks != nullptr ? Stream(perks->MiniTapDamageMult) : One());
         factors.push_back(DamageBooster());
-        factors.push_back(One());  // team boost
+        factors.push_back(TeamBoost());
         factors.push_back(TierDamageMult);
-        factors.push_back(One());  // golden hammer
+        factors.push_back(GoldenHammer());
         factors.push_back(One());  // hero trophy
         factors.push_back(One());  // all-damage trophy
     } else {
@@ -116,7 +138,7 @@ HeroDamageRunner::HeroDamageRunner(int hero) : HeroIndex(hero) {
                       static_cast<int>(BonusTypeEnum::GroundMeleeCompanionDamage) + category))
                 : One());
         factors.push_back(DamageBooster());
-        factors.push_back(One());  // team boost
+        factors.push_back(TeamBoost());
         factors.push_back(TierDamageMult);
         factors.push_back(One());  // companion trophy
         factors.push_back(One());  // all-damage trophy

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "core/config/EnumNames.h"
 #include "core/helpers/SimplePoolManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/registries/UIPopupManager.h"
 #include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/bound/UIPropertySetActive.h"
 #include "core/ui/texts/UIPropertyBigDoubleRollingText.h"
 #include "core/ui/texts/UIPropertyBigDoubleText.h"
 #include "core/ui/texts/UIPropertyIntText.h"
+#include "core/ui/texts/UIPropertyText.h"
 #include "economy/heroes/HeroRunnerContext.h"
+#include "economy/skills/SkillRunnerContext.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Scene.h"
@@ -162,6 +166,62 @@ void BuildHeroList(GameObject& canvas) {
     }
 }
 
+// A button of a skill card that calls one operation of the card's context.
+ui::RectTransform& SkillButton(GameObject& card, const char* name, const char* interactableField,
+                               SkillRunnerContext& context, void (SkillRunnerContext::*call)()) {
+    ui::RectTransform& button = ui::RectTransform::Create(name, &card);
+    button.SetSizeDelta({140, 80});
+    button.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/Skill") + name);
+    button.gameObject().AddComponent<UIPropertyInteractable>("SkillRunner", interactableField);
+    engine::Ref<SkillRunnerContext> target(&context);
+    button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target, call] {
+        if (target) (target.Get()->*call)();
+    });
+    return button;
+}
+
+// A state badge of a skill card, shown while its flag is true.
+void SkillBadge(GameObject& card, const char* name, const char* flag) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &card);
+    rt.SetSizeDelta({120, 80});
+    auto& text = rt.gameObject().AddComponent<ui::Text>(name);
+    text.SetFontSize(30);
+    text.SetRaycastTarget(false);
+    rt.gameObject().AddComponent<UIPropertySetActive>("SkillRunner", flag);
+}
+
+// The skill cards at the bottom: per skill its name, stock, seconds left of the activity and of
+// the cooldown, a badge for its state (ready, active, cooling down, locked) and the buttons that
+// activate it, buy more with gems and watch its ad.
+void BuildSkillCards(GameObject& canvas) {
+    ui::RectTransform& bar = ui::RectTransform::Create("Skills", &canvas);
+    bar.SetAnchors({0, 0}, {1, 0});
+    bar.SetPivot({0.5f, 0});
+    bar.SetSizeDelta({0, 5 * 88});
+    auto& layout = bar.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+    layout.spacing = 8;
+    for (int i = 0; i < static_cast<int>(SkillsEnum::NumSkills); ++i) {
+        const auto skill = static_cast<SkillsEnum>(i);
+        ui::RectTransform& card = ui::RectTransform::Create(ToString(skill), &bar.gameObject());
+        card.SetSizeDelta({1040, 80});
+        auto& cardLayout = card.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+        cardLayout.spacing = 10;
+        auto& context = card.gameObject().AddComponent<SkillRunnerContext>(skill);
+        GameObject& row = card.gameObject();
+        HeroField<UIPropertyText>(row, "Name", "SkillRunner", "LocalizedName", 200);
+        HeroField<UIPropertyIntText>(row, "Amount", "SkillRunner", "Amount", 70);
+        HeroField<UIPropertyIntText>(row, "SecondsLeft", "SkillRunner", "SecondsLeft", 80);
+        HeroField<UIPropertyIntText>(row, "CooldownSeconds", "SkillRunner", "CooldownSeconds", 100);
+        SkillBadge(row, "Ready", "Available");
+        SkillBadge(row, "Active", "Active");
+        SkillBadge(row, "Cooldown", "Cooldown");
+        SkillBadge(row, "Locked", "Locked");
+        SkillButton(row, "Activate", "Available", context, &SkillRunnerContext::OnSkillActivated);
+        SkillButton(row, "BuyMore", "CanAffordPurchase", context, &SkillRunnerContext::OnBuyMore);
+        SkillButton(row, "WatchAd", "AdAvailable", context, &SkillRunnerContext::OnWatchAd);
+    }
+}
+
 // Every anchor of the main registry, as a named object; components that exist are on them.
 void BuildRegistry(BindingManager& r, GameObject& canvas) {
     GameObject& cameras = GameObject::Create("Cameras");
@@ -265,6 +325,7 @@ void BuildMainScene(engine::Scene&) {
     GameObject& canvas = BuildCanvas();
     BuildHud(canvas);
     BuildHeroList(canvas);
+    BuildSkillCards(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
 }

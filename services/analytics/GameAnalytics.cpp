@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/sdk/Analytics.h"
+#include "state/record/PlayerData.h"
 
 namespace delve {
 namespace {
@@ -30,6 +31,18 @@ GameAnalytics::GameAnalytics() {
     Report(ChestTransactions, "Chest_Transaction", m_subscriptions);
     Report(KeyTransactions, "Key_Added", m_subscriptions);
     Report(BerryTransaction, "Berry_Added", m_subscriptions);
+    SkillUsed
+        .Subscribe([](SkillsEnum skill) {
+            const auto& states = PlayerData::Instance().SkillStates;
+            const auto index = static_cast<std::size_t>(skill);
+            const int used = index < states.size() && states[index] != nullptr
+                                 ? states[index]->LifetimeUsed.Value()
+                                 : 0;
+            sdk::Analytics::Current().LogEvent(
+                "Skill_Used",
+                {{"Skill", ToString(skill)}, {"Lifetime_Used", std::to_string(used)}});
+        })
+        .AddTo(m_subscriptions);
 }
 
 }  // namespace delve

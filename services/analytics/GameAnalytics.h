@@ -11,6 +11,8 @@
 #include "services/analytics/ChestTransaction.h"
 #include "services/analytics/GemTransaction.h"
 #include "services/analytics/KeyTransaction.h"
+#include "services/analytics/PopupDecision.h"
+#include "state/enums/SkillsEnum.h"
 
 namespace delve {
 
@@ -27,6 +29,11 @@ public:
     rx::Subject<ChestTransaction> ChestTransactions;
     rx::Subject<KeyTransaction> KeyTransactions;
     rx::Subject<delve::BerryTransaction> BerryTransaction;
+    // Each activated skill becomes "Skill_Used" with "Skill" (its name) and "Lifetime_Used" (the
+    // saved use count at that moment).
+    rx::Subject<SkillsEnum> SkillUsed;
+    // The choices made in the offer popups; no event is sent for them yet.
+    rx::Subject<PopupDecision> PopupDecisions;
 
 private:
     GameAnalytics();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/skills/HammerTimeRunner.h"
+#include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/TeamBoostRunner.h"
 #include "platform/engine/random/RandomScripted.h"
 #include "tests/economy/heroes/HeroTestSupport.h"
 
@@ -60,6 +63,31 @@ TEST_F(HeroDamageRunnerTest, TapBonusesReachTheMainHeroAndCategoryBonusesTheComp
     EXPECT_DOUBLE_EQ(DamageOf(2).Damage.Value().ToDouble(), 20.0 * 2.0 * 7.0 * 5.0);
     Hero(1).Tier.Value(2);  // the tier factor
     EXPECT_DOUBLE_EQ(DamageOf(1).Damage.Value().ToDouble(), 10.0 * 2.0 * 7.0 * 2.0);
+}
+
+TEST_F(HeroDamageRunnerTest, TheHammerMultipliesTapsOnlyAndTheTeamBoostEveryHero) {
+    Table("skills",
+          "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\nAutoMine\t1\t1\t1\n"
+          "TeamBoost\t20\t300\t1\nTapBoost\t1\t1\t1\nGoldfinger\t1\t1\t1\n"
+          "TNT\t1\t1\t1\n");
+    Bonuses({});
+    HammerTimeRunner& hammer = HammerTimeRunner::Construct();
+    SkillCollectionRunner& skills = SkillCollectionRunner::Construct();
+    TeamBoostRunner::Construct();
+    for (int h : {0, 1}) {
+        Hero(h).Tier.Value(1);
+        Hero(h).Level.Value(1);
+    }
+    EXPECT_EQ(DamageOf(0).Damage.Value(), BigDouble(1.0));
+    EXPECT_EQ(DamageOf(1).Damage.Value(), BigDouble(10.0));
+    hammer.ActivateHammerTime(0);
+    EXPECT_EQ(DamageOf(0).Damage.Value(), BigDouble(2.0));
+    EXPECT_EQ(DamageOf(1).Damage.Value(), BigDouble(10.0));
+    skills.GetOrCreateSkillRunner(SkillsEnum::TeamBoost).ActivateSkill();
+    EXPECT_EQ(DamageOf(0).Damage.Value(), BigDouble(10.0));
+    EXPECT_EQ(DamageOf(1).Damage.Value(), BigDouble(50.0));
+    PlayerData::Instance().HammerTimeElapsedTime.Value(HammerTimeRunner::kIdleTicks);
+    EXPECT_EQ(DamageOf(0).Damage.Value(), BigDouble(5.0));
 }
 
 TEST_F(HeroDamageRunnerTest, CriticalRollsCompareWithTheChanceAndAlwaysNotify) {

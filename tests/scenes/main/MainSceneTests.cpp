@@ -28,6 +28,7 @@
 #include "core/ui/components/OneAtATimeButton.h"
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
+#include "economy/heroes/HeroStateFactory.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Resources.h"
@@ -52,7 +53,15 @@ using engine::GameObject;
 
 class MainSceneTest : public testing::SceneFlowTest {
 protected:
-    MainSceneTest() { PlayerData::Instance().Coins.Value(BigDouble::ZERO); }
+    MainSceneTest() {
+        PlayerData::Instance().Coins.Value(BigDouble::ZERO);
+        // The skill runners of the scene need their rows.
+        Economies::Instance().LoadTable("skills",
+                                        "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\n"
+                                        "AutoMine\t30\t600\t1\nTeamBoost\t30\t900\t30\n"
+                                        "TapBoost\t30\t900\t60\nGoldfinger\t20\t1200\t100\n"
+                                        "TNT\t1\t1800\t150\n");
+    }
     ~MainSceneTest() override {
         subscriptions.Dispose();
         PlayerData::Instance().Coins.Value(BigDouble::ZERO);
@@ -197,6 +206,49 @@ TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
     tables.LoadTable("heros",
                      "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
                      "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n");
+    PlayerData::Instance().HeroStates.clear();
+}
+
+TEST_F(MainSceneTest, ASkillCardShowsItsStateAndItsButtonsActivateAndBuy) {
+    PlayerData::Instance().SkillStates.clear();
+    PlayerData::Instance().HeroStates.clear();
+    HeroStateFactory::GetOrCreateHeroState(0).LifetimeLevel.Value(1);  // AutoMine unlocked
+    PlayerData::Instance().Gems.Value(0);
+    io::LogCapture log;
+    EnterMain();
+    EXPECT_TRUE(log.Messages(io::LogLevel::Error).empty()) << log.Messages(io::LogLevel::Error)[0];
+    auto shown = [this](const char* path) {
+        GameObject* o = engine.FindObject(path);
+        return o != nullptr && o->activeSelf();
+    };
+    auto button = [this](const char* path) {
+        return engine.FindObject(path)->GetComponent<ui::Button>();
+    };
+    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Ready"));
+    EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Active"));
+    EXPECT_TRUE(shown("Canvas/Skills/TeamBoost/Locked"));
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Amount"), "3");
+    EXPECT_FALSE(button("Canvas/Skills/TeamBoost/Activate")->interactable());
+
+    ASSERT_TRUE(button("Canvas/Skills/AutoMine/Activate")->Press());
+    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Active"));
+    EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Ready"));
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/SecondsLeft"), "30");
+    EXPECT_FALSE(button("Canvas/Skills/AutoMine/Activate")->interactable());
+
+    for (int i = 0; i < 30; ++i) TickerService::MasterTicks().OnNext(10'000'000);
+    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Cooldown"));
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/SecondsLeft"), "0");
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/CooldownSeconds"), "600");
+    EXPECT_FALSE(button("Canvas/Skills/AutoMine/BuyMore")->interactable());
+
+    PlayerData::Instance().Gems.Value(10);
+    engine.Step();  // one guarded click per frame
+    ASSERT_TRUE(button("Canvas/Skills/AutoMine/BuyMore")->Press());
+    EXPECT_EQ(PlayerData::Instance().Gems.Value(), 0);
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Amount"), "4");
+    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Ready"));
+    PlayerData::Instance().SkillStates.clear();
     PlayerData::Instance().HeroStates.clear();
 }
 
