@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/helpers/PngTexture.h"
-#include "core/helpers/Texture2D.h"
+#include "platform/ui/Texture2D.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace delve;
@@ -17,21 +17,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    const std::shared_ptr<Texture2D> picture = PngTexture::Decode(fuzz::Text(data, size), error);
-    if (!picture) {
-        DELVE_FUZZ_CHECK(!error.empty(), "a refusal without a reason");
+    const auto decoded = PngTexture::Decode(fuzz::Text(data, size));
+    if (!decoded) {
+        DELVE_FUZZ_CHECK(!decoded.Error().empty(), "a refusal without a reason");
         return 0;
     }
-    DELVE_FUZZ_CHECK(picture->width() > 0 && picture->width() <= PngTexture::kMaxSide &&
-                         picture->height() > 0 && picture->height() <= PngTexture::kMaxSide,
+    const ui::Texture2D& picture = *decoded.Value();
+    DELVE_FUZZ_CHECK(picture.width() > 0 && picture.width() <= PngTexture::kMaxSide &&
+                         picture.height() > 0 && picture.height() <= PngTexture::kMaxSide,
                      "a picture outside the size limit");
-    const std::string encoded = PngTexture::Encode(*picture, error);
-    DELVE_FUZZ_CHECK(!encoded.empty(), error);
-    const std::shared_ptr<Texture2D> again = PngTexture::Decode(encoded, error);
-    DELVE_FUZZ_CHECK(again && again->width() == picture->width() &&
-                         again->height() == picture->height() &&
-                         again->pixels() == picture->pixels(),
+    const auto encoded = PngTexture::Encode(picture);
+    DELVE_FUZZ_CHECK(encoded && !encoded.Value().empty(), encoded.Error());
+    const auto again = PngTexture::Decode(encoded.Value());
+    DELVE_FUZZ_CHECK(again && again.Value()->width() == picture.width() &&
+                         again.Value()->height() == picture.height() &&
+                         again.Value()->rgba() == picture.rgba(),
                      "the picture changed on its way through PNG");
     return 0;
 }
