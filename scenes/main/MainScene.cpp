@@ -170,7 +170,7 @@ void BuildHeroList(GameObject& canvas) {
 ui::RectTransform& SkillButton(GameObject& card, const char* name, const char* interactableField,
                                SkillRunnerContext& context, void (SkillRunnerContext::*call)()) {
     ui::RectTransform& button = ui::RectTransform::Create(name, &card);
-    button.SetSizeDelta({140, 80});
+    button.SetSizeDelta({54, 36});
     button.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/Skill") + name);
     button.gameObject().AddComponent<UIPropertyInteractable>("SkillRunner", interactableField);
     engine::Ref<SkillRunnerContext> target(&context);
@@ -180,45 +180,70 @@ ui::RectTransform& SkillButton(GameObject& card, const char* name, const char* i
     return button;
 }
 
+// One text of a skill card, bound to a field of the card's skill.
+template <class Element>
+void SkillField(GameObject& row, const char* name, const char* field, float width) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &row);
+    rt.SetSizeDelta({width, 36});
+    auto& text = rt.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(26);
+    text.SetAlignment(ui::TextAnchor::MiddleLeft);
+    text.SetRaycastTarget(false);
+    rt.gameObject().AddComponent<Element>("SkillRunner", field);
+}
+
 // A state badge of a skill card, shown while its flag is true.
 void SkillBadge(GameObject& card, const char* name, const char* flag) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &card);
-    rt.SetSizeDelta({120, 80});
+    rt.SetSizeDelta({84, 36});
     auto& text = rt.gameObject().AddComponent<ui::Text>(name);
-    text.SetFontSize(30);
+    text.SetFontSize(24);
     text.SetRaycastTarget(false);
     rt.gameObject().AddComponent<UIPropertySetActive>("SkillRunner", flag);
 }
 
-// The skill cards at the bottom: per skill its name, stock, seconds left of the activity and of
-// the cooldown, a badge for its state (ready, active, cooling down, locked) and the buttons that
-// activate it, buy more with gems and watch its ad.
+// A line of a skill card: its parts side by side.
+GameObject& SkillLine(const char* name, GameObject& card) {
+    ui::RectTransform& line = ui::RectTransform::Create(name, &card);
+    line.SetSizeDelta({260, 36});
+    auto& layout = line.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.spacing = 6;
+    return line.gameObject();
+}
+
+// The skill cards in a column right of the hero list: per skill its name, stock, seconds left of
+// the activity and of the cooldown on one line; a badge for its state (ready, active, cooling
+// down, locked) and the buttons that activate it, buy more with gems and watch its ad on the next.
 void BuildSkillCards(GameObject& canvas) {
     ui::RectTransform& bar = ui::RectTransform::Create("Skills", &canvas);
-    bar.SetAnchors({0, 0}, {1, 0});
-    bar.SetPivot({0.5f, 0});
-    bar.SetSizeDelta({0, 5 * 88});
+    bar.SetAnchors({1, 1}, {1, 1});
+    bar.SetPivot({1, 1});
+    bar.SetAnchoredPosition({-20, -130});
+    bar.SetSizeDelta({260, 5 * 88});
     auto& layout = bar.gameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.spacing = 8;
     for (int i = 0; i < static_cast<int>(SkillsEnum::NumSkills); ++i) {
         const auto skill = static_cast<SkillsEnum>(i);
         ui::RectTransform& card = ui::RectTransform::Create(ToString(skill), &bar.gameObject());
-        card.SetSizeDelta({1040, 80});
-        auto& cardLayout = card.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-        cardLayout.spacing = 10;
+        card.SetSizeDelta({260, 80});
+        auto& cardLayout = card.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+        cardLayout.spacing = 4;
         auto& context = card.gameObject().AddComponent<SkillRunnerContext>(skill);
-        GameObject& row = card.gameObject();
-        HeroField<UIPropertyText>(row, "Name", "SkillRunner", "LocalizedName", 200);
-        HeroField<UIPropertyIntText>(row, "Amount", "SkillRunner", "Amount", 70);
-        HeroField<UIPropertyIntText>(row, "SecondsLeft", "SkillRunner", "SecondsLeft", 80);
-        HeroField<UIPropertyIntText>(row, "CooldownSeconds", "SkillRunner", "CooldownSeconds", 100);
-        SkillBadge(row, "Ready", "Available");
-        SkillBadge(row, "Active", "Active");
-        SkillBadge(row, "Cooldown", "Cooldown");
-        SkillBadge(row, "Locked", "Locked");
-        SkillButton(row, "Activate", "Available", context, &SkillRunnerContext::OnSkillActivated);
-        SkillButton(row, "BuyMore", "CanAffordPurchase", context, &SkillRunnerContext::OnBuyMore);
-        SkillButton(row, "WatchAd", "AdAvailable", context, &SkillRunnerContext::OnWatchAd);
+        GameObject& top = SkillLine("Counts", card.gameObject());
+        SkillField<UIPropertyText>(top, "Name", "LocalizedName", 110);
+        SkillField<UIPropertyIntText>(top, "Amount", "Amount", 40);
+        SkillField<UIPropertyIntText>(top, "SecondsLeft", "SecondsLeft", 45);
+        SkillField<UIPropertyIntText>(top, "CooldownSeconds", "CooldownSeconds", 45);
+        GameObject& bottom = SkillLine("Actions", card.gameObject());
+        SkillBadge(bottom, "Ready", "Available");
+        SkillBadge(bottom, "Active", "Active");
+        SkillBadge(bottom, "Cooldown", "Cooldown");
+        SkillBadge(bottom, "Locked", "Locked");
+        SkillButton(bottom, "Activate", "Available", context,
+                    &SkillRunnerContext::OnSkillActivated);
+        SkillButton(bottom, "BuyMore", "CanAffordPurchase", context,
+                    &SkillRunnerContext::OnBuyMore);
+        SkillButton(bottom, "WatchAd", "AdAvailable", context, &SkillRunnerContext::OnWatchAd);
     }
 }
 

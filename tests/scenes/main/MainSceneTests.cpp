@@ -224,30 +224,30 @@ TEST_F(MainSceneTest, ASkillCardShowsItsStateAndItsButtonsActivateAndBuy) {
     auto button = [this](const char* path) {
         return engine.FindObject(path)->GetComponent<ui::Button>();
     };
-    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Ready"));
-    EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Active"));
-    EXPECT_TRUE(shown("Canvas/Skills/TeamBoost/Locked"));
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Amount"), "3");
-    EXPECT_FALSE(button("Canvas/Skills/TeamBoost/Activate")->interactable());
+    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Ready"));
+    EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Actions/Active"));
+    EXPECT_TRUE(shown("Canvas/Skills/TeamBoost/Actions/Locked"));
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/Amount"), "3");
+    EXPECT_FALSE(button("Canvas/Skills/TeamBoost/Actions/Activate")->interactable());
 
-    ASSERT_TRUE(button("Canvas/Skills/AutoMine/Activate")->Press());
-    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Active"));
-    EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Ready"));
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/SecondsLeft"), "30");
-    EXPECT_FALSE(button("Canvas/Skills/AutoMine/Activate")->interactable());
+    ASSERT_TRUE(button("Canvas/Skills/AutoMine/Actions/Activate")->Press());
+    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Active"));
+    EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Actions/Ready"));
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/SecondsLeft"), "30");
+    EXPECT_FALSE(button("Canvas/Skills/AutoMine/Actions/Activate")->interactable());
 
     for (int i = 0; i < 30; ++i) TickerService::MasterTicks().OnNext(10'000'000);
-    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Cooldown"));
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/SecondsLeft"), "0");
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/CooldownSeconds"), "600");
-    EXPECT_FALSE(button("Canvas/Skills/AutoMine/BuyMore")->interactable());
+    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Cooldown"));
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/SecondsLeft"), "0");
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/CooldownSeconds"), "600");
+    EXPECT_FALSE(button("Canvas/Skills/AutoMine/Actions/BuyMore")->interactable());
 
     PlayerData::Instance().Gems.Value(10);
     engine.Step();  // one guarded click per frame
-    ASSERT_TRUE(button("Canvas/Skills/AutoMine/BuyMore")->Press());
+    ASSERT_TRUE(button("Canvas/Skills/AutoMine/Actions/BuyMore")->Press());
     EXPECT_EQ(PlayerData::Instance().Gems.Value(), 0);
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Amount"), "4");
-    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Ready"));
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/Amount"), "4");
+    EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Ready"));
     PlayerData::Instance().SkillStates.clear();
     PlayerData::Instance().HeroStates.clear();
 }
