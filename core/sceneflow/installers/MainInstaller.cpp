@@ -11,6 +11,10 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
+#include "economy/gear/AfterPrestigeFundCollector.h"
+#include "economy/gear/GearBoostRunner.h"
+#include "economy/gear/GearCollectionRunner.h"
+#include "economy/gear/GearSetCollectionRunner.h"
 #include "economy/heroes/HeroNotificaitonRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/heroes/HeroUnlockRunner.h"
@@ -32,77 +36,77 @@ namespace {
 // constructor may use every runner above it; links to runners below it are made in PostInit.
 const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
     static const std::array<InstallerSlot, MainInstaller::kRunnerCount> table = {
-        installer::NotBuiltYet("NewUpdateRunner"),                            // 1
-        installer::NotBuiltYet("AORunner"),                                   // 2
-        installer::NotBuiltYet("CloudSyncRunner"),                            // 3
-        installer::NotBuiltYet("FacebookRunner"),                             // 4
-        installer::NotBuiltYet("XPromoRunner"),                               // 5
-        installer::NotBuiltYet("ReviewAppRunner"),                            // 6
-        installer::NotBuiltYet("SettingsRunner"),                             // 7
-        installer::Runner<CumulativeBonusRunner>("CumulativeBonusRunner"),    // 8
-        installer::NotBuiltYet("AfterPrestigeFundCollector"),                 // 9
-        installer::NotBuiltYet("IAPRunner"),                                  // 10
-        installer::NotBuiltYet("AdRunner"),                                   // 11
-        installer::NotBuiltYet("AdNetworkCachers"),                           // 12
-        installer::NotBuiltYet("IAPItemCollectionRunner"),                    // 13
-        installer::NotBuiltYet("IAPBundleRunner"),                            // 14
-        installer::Runner<EconomyHelpers>("EconomyHelpers"),                  // 15
-        installer::Runner<EntityPoolManager>("EntityPoolManager"),            // 16
-        installer::NotBuiltYet("QualitySettingsRunner"),                      // 17
-        installer::Runner<ResetRunner>("ResetRunner"),                        // 18
-        installer::Runner<FundRunner>("FundRunner"),                          // 19
-        installer::Runner<HeroTeamRunner>("HeroTeamRunner"),                  // 20
-        installer::NotBuiltYet("BoosterCollectionRunner"),                    // 21
-        installer::NotBuiltYet("GoldBoosterCollectionRunner"),                // 22
-        installer::NotBuiltYet("NotEnoughGemsRunner"),                        // 23
-        installer::NotBuiltYet("HammerTimeRunner"),                           // 24
-        installer::NotBuiltYet("ARRunner"),                                   // 25
-        installer::NotBuiltYet("BlockStepRunner"),                            // 26
-        installer::NotBuiltYet("ZeVerezRunner"),                              // 27
-        installer::NotBuiltYet("TournamentRunner"),                           // 28
-        installer::NotBuiltYet("ChunkRunner"),                                // 29
-        installer::Runner<UpgradeRunner>("UpgradeRunner"),                    // 30
-        installer::NotBuiltYet("MapRunner"),                                  // 31
-        installer::NotBuiltYet("WorldRunner"),                                // 32
-        installer::NotBuiltYet("CreatureCollectionRunner"),                   // 33
-        installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),              // 34
-        installer::NotBuiltYet("WelcomeBackRunner"),                          // 35
-        installer::NotBuiltYet("DrillRunner"),                                // 36
-        installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),  // 37
-        installer::NotBuiltYet("BossIndexRunner"),                            // 38
-        installer::NotBuiltYet("BossSuccessRunner"),                          // 39
-        installer::NotBuiltYet("BlurRunner"),                                 // 40
-        installer::NotBuiltYet("EnableObjectsRunner"),                        // 41
-        installer::NotBuiltYet("GearCollectionRunner"),                       // 42
-        installer::NotBuiltYet("GearBoostRunner"),                            // 43
-        installer::NotBuiltYet("ChestRunner"),                                // 44
-        installer::NotBuiltYet("GearMilestoneRunner"),                        // 45
-        installer::Runner<FakeFundRunner>("FakeFundRunner"),                  // 46
-        installer::NotBuiltYet("BlockSwipeRunner"),                           // 47
-        installer::NotBuiltYet("MaterialNotificationRunner"),                 // 48
-        installer::NotBuiltYet("LeaderboardRunner"),                          // 49
-        installer::NotBuiltYet("GiftRewardRunner"),                           // 50
-        installer::NotBuiltYet("LevelSkipRunner"),                            // 51
-        installer::Runner<PrestigeRunner>("PrestigeRunner"),                  // 52
-        installer::NotBuiltYet("GearSetCollectionRunner"),                    // 53
-        installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),        // 54
-        installer::NotBuiltYet("DamageRunner"),                               // 55
-        installer::NotBuiltYet("SkillCollectionRunner"),                      // 56
-        installer::NotBuiltYet("PlayerGoalCollectionRunner"),                 // 57
-        installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 58
-        installer::NotBuiltYet("PlayerGoalClaimRunner"),                      // 59
-        installer::NotBuiltYet("BossBattleRunner"),                           // 60
-        installer::NotBuiltYet("CameraMoveRunner"),                           // 61
-        installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),  // 62
-        installer::NotBuiltYet("AutoMineRunner"),                             // 63
-        installer::NotBuiltYet("TeamBoostRunner"),                            // 64
-        installer::NotBuiltYet("TapBoostRunner"),                             // 65
-        installer::NotBuiltYet("GoldFingerRunner"),                           // 66
-        installer::NotBuiltYet("TntRunner"),                                  // 67
-        installer::NotBuiltYet("CollectableRewardRunner"),                    // 68
-        installer::NotBuiltYet("GamblingAvailableRunner"),                    // 69
-        installer::NotBuiltYet("AudioRunner"),                                // 70
-        installer::NotBuiltYet("TweakableManager"),                           // 71
+        installer::NotBuiltYet("NewUpdateRunner"),                                    // 1
+        installer::NotBuiltYet("AORunner"),                                           // 2
+        installer::NotBuiltYet("CloudSyncRunner"),                                    // 3
+        installer::NotBuiltYet("FacebookRunner"),                                     // 4
+        installer::NotBuiltYet("XPromoRunner"),                                       // 5
+        installer::NotBuiltYet("ReviewAppRunner"),                                    // 6
+        installer::NotBuiltYet("SettingsRunner"),                                     // 7
+        installer::Runner<CumulativeBonusRunner>("CumulativeBonusRunner"),            // 8
+        installer::Runner<AfterPrestigeFundCollector>("AfterPrestigeFundCollector"),  // 9
+        installer::NotBuiltYet("IAPRunner"),                                          // 10
+        installer::NotBuiltYet("AdRunner"),                                           // 11
+        installer::NotBuiltYet("AdNetworkCachers"),                                   // 12
+        installer::NotBuiltYet("IAPItemCollectionRunner"),                            // 13
+        installer::NotBuiltYet("IAPBundleRunner"),                                    // 14
+        installer::Runner<EconomyHelpers>("EconomyHelpers"),                          // 15
+        installer::Runner<EntityPoolManager>("EntityPoolManager"),                    // 16
+        installer::NotBuiltYet("QualitySettingsRunner"),                              // 17
+        installer::Runner<ResetRunner>("ResetRunner"),                                // 18
+        installer::Runner<FundRunner>("FundRunner"),                                  // 19
+        installer::Runner<HeroTeamRunner>("HeroTeamRunner"),                          // 20
+        installer::NotBuiltYet("BoosterCollectionRunner"),                            // 21
+        installer::NotBuiltYet("GoldBoosterCollectionRunner"),                        // 22
+        installer::NotBuiltYet("NotEnoughGemsRunner"),                                // 23
+        installer::NotBuiltYet("HammerTimeRunner"),                                   // 24
+        installer::NotBuiltYet("ARRunner"),                                           // 25
+        installer::NotBuiltYet("BlockStepRunner"),                                    // 26
+        installer::NotBuiltYet("ZeVerezRunner"),                                      // 27
+        installer::NotBuiltYet("TournamentRunner"),                                   // 28
+        installer::NotBuiltYet("ChunkRunner"),                                        // 29
+        installer::Runner<UpgradeRunner>("UpgradeRunner"),                            // 30
+        installer::NotBuiltYet("MapRunner"),                                          // 31
+        installer::NotBuiltYet("WorldRunner"),                                        // 32
+        installer::NotBuiltYet("CreatureCollectionRunner"),                           // 33
+        installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),                      // 34
+        installer::NotBuiltYet("WelcomeBackRunner"),                                  // 35
+        installer::NotBuiltYet("DrillRunner"),                                        // 36
+        installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),          // 37
+        installer::NotBuiltYet("BossIndexRunner"),                                    // 38
+        installer::NotBuiltYet("BossSuccessRunner"),                                  // 39
+        installer::NotBuiltYet("BlurRunner"),                                         // 40
+        installer::NotBuiltYet("EnableObjectsRunner"),                                // 41
+        installer::Runner<GearCollectionRunner>("GearCollectionRunner"),              // 42
+        installer::Runner<GearBoostRunner>("GearBoostRunner"),                        // 43
+        installer::NotBuiltYet("ChestRunner"),                                        // 44
+        installer::NotBuiltYet("GearMilestoneRunner"),                                // 45
+        installer::Runner<FakeFundRunner>("FakeFundRunner"),                          // 46
+        installer::NotBuiltYet("BlockSwipeRunner"),                                   // 47
+        installer::NotBuiltYet("MaterialNotificationRunner"),                         // 48
+        installer::NotBuiltYet("LeaderboardRunner"),                                  // 49
+        installer::NotBuiltYet("GiftRewardRunner"),                                   // 50
+        installer::NotBuiltYet("LevelSkipRunner"),                                    // 51
+        installer::Runner<PrestigeRunner>("PrestigeRunner"),                          // 52
+        installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),        // 53
+        installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),                // 54
+        installer::NotBuiltYet("DamageRunner"),                                       // 55
+        installer::NotBuiltYet("SkillCollectionRunner"),                              // 56
+        installer::NotBuiltYet("PlayerGoalCollectionRunner"),                         // 57
+        installer::NotBuiltYet("TutorialGoalCollectionRunner"),                       // 58
+        installer::NotBuiltYet("PlayerGoalClaimRunner"),                              // 59
+        installer::NotBuiltYet("BossBattleRunner"),                                   // 60
+        installer::NotBuiltYet("CameraMoveRunner"),                                   // 61
+        installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),          // 62
+        installer::NotBuiltYet("AutoMineRunner"),                                     // 63
+        installer::NotBuiltYet("TeamBoostRunner"),                                    // 64
+        installer::NotBuiltYet("TapBoostRunner"),                                     // 65
+        installer::NotBuiltYet("GoldFingerRunner"),                                   // 66
+        installer::NotBuiltYet("TntRunner"),                                          // 67
+        installer::NotBuiltYet("CollectableRewardRunner"),                            // 68
+        installer::NotBuiltYet("GamblingAvailableRunner"),                            // 69
+        installer::NotBuiltYet("AudioRunner"),                                        // 70
+        installer::NotBuiltYet("TweakableManager"),                                   // 71
     };
     return table;
 }
