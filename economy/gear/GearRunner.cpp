@@ -1,5 +1,6 @@
 #include "economy/gear/GearRunner.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "economy/gear/AfterPrestigeFundCollector.h"
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/gear/GearStateFactory.h"
+#include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 
@@ -26,7 +28,17 @@ GearConfig ConfigOf(int gear) {
 CraftingRequirement CostOf(int gear, int level) {
     const EconomyHelpers* helpers = EconomyHelpers::Instance();
     if (helpers == nullptr) throw std::logic_error("A gear needs the economy helpers");
-    return helpers->GetGearUpgradeCost(gear, level);
+    try {
+        return helpers->GetGearUpgradeCost(gear, level);
+    } catch (const std::out_of_range& e) {
+        // A level past the crafting tables (granted past the maximum, or a tampered save) has
+        // no price: nothing can pay for it.
+        io::Log::Warning("Gear " + std::to_string(gear) + " at level " + std::to_string(level) +
+                         " has no upgrade price: " + e.what());
+        CraftingRequirement unpayable;
+        unpayable.Resources.fill(INT64_MAX);
+        return unpayable;
+    }
 }
 
 rx::Observable<CraftingRequirement> AfterPrestigeBlocks() {
