@@ -1,5 +1,6 @@
 #include "economy/upgrades/UpgradeRunner.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -65,6 +66,13 @@ int GemCostOf(const GearRunner& runner) {
         Banked(), helpers->GetGearUpgradeCost(runner.GearIndex, runner.Level.Value()));
 }
 
+// What a price takes from the banked materials: a negative amount (the relic price of a
+// crafting without a relic start is -1) takes nothing rather than adding to the bank.
+CraftingRequirement Payable(CraftingRequirement cost) {
+    for (std::int64_t& amount : cost.Resources) amount = std::max<std::int64_t>(0, amount);
+    return cost;
+}
+
 void ShowNotEnoughGems() {
     if (BindingManager* registry = BindingManager::Instance()) {
         if (engine::GameObject* overlay = registry->NotEnoughGemsOverlay.Get()) {
@@ -83,7 +91,7 @@ void UpgradeRunner::UpgradeGear(int gear) {
     if (!runner->UpgradeAvailable.Value() || runner->MaxLevelReached.Value()) return;
     const int level = runner->Level.Value();
     if (level == GearState::LockedLevel) GearUnlockTriggered.OnNext(runner->GearIndex);
-    wallet->RemoveFromFunds(helpers->GetGearUpgradeCost(runner->GearIndex, level));
+    wallet->RemoveFromFunds(Payable(helpers->GetGearUpgradeCost(runner->GearIndex, level)));
     runner->Level.Value(saturating::Add(level, 1));
 }
 
@@ -102,7 +110,7 @@ void UpgradeRunner::UpgradeGearWithGems(int gear) {
         ShowNotEnoughGems();
         return;
     }
-    wallet->RemoveFromFundsOrZero(cost);
+    wallet->RemoveFromFundsOrZero(Payable(cost));
     wallet->RemoveGems(gems, "gear_" + std::to_string(runner->GearIndex), "gears");
     runner->Level.Value(saturating::Add(level, 1));
 }
