@@ -14,6 +14,7 @@
 #include "economy/gear/AfterPrestigeFundCollector.h"
 #include "economy/gear/GearBoostRunner.h"
 #include "economy/gear/GearCollectionRunner.h"
+#include "economy/gear/GearMilestoneRunner.h"
 #include "economy/gear/GearSetCollectionRunner.h"
 #include "economy/heroes/HeroNotificaitonRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
@@ -80,7 +81,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<GearCollectionRunner>("GearCollectionRunner"),              // 42
         installer::Runner<GearBoostRunner>("GearBoostRunner"),                        // 43
         installer::NotBuiltYet("ChestRunner"),                                        // 44
-        installer::NotBuiltYet("GearMilestoneRunner"),                                // 45
+        installer::Runner<GearMilestoneRunner>("GearMilestoneRunner"),                // 45
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                          // 46
         installer::NotBuiltYet("BlockSwipeRunner"),                                   // 47
         installer::NotBuiltYet("MaterialNotificationRunner"),                         // 48
@@ -137,7 +138,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::NotBuiltYet("BossSuccessRunner"),                          // 21
         installer::NotBuiltYet("PlayerGoalCollectionRunner"),                 // 22
         installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 23
-        installer::NotBuiltYet("GearMilestoneRunner"),                        // 24
+        installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),      // 24
         installer::NotBuiltYet("FacebookRunner"),                             // 25
         installer::NotBuiltYet("AutoMineRunner"),                             // 26
         installer::NotBuiltYet("TntRunner"),                                  // 27
