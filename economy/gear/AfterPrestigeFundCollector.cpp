@@ -1,12 +1,10 @@
 #include "economy/gear/AfterPrestigeFundCollector.h"
 
 #include <cstdint>
-#include <string>
 
 #include "core/numbers/BigDouble.h"
 #include "core/numbers/Saturating.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
-#include "platform/io/Log.h"
 #include "state/enums/BonusTypeEnum.h"
 #include "state/record/PlayerData.h"
 
@@ -16,11 +14,9 @@ namespace {
 // The conversion bonuses of the materials follow each other from grass on.
 constexpr int kFirstConversionBonus = static_cast<int>(BonusTypeEnum::ConvertGrass);
 
-rx::Observable<std::int64_t> Cell(PlayerData::CellList<std::int64_t>& list, int t,
-                                  const char* what) {
+// A record without the kind's cell (a bare record) holds none of it.
+rx::Observable<std::int64_t> Cell(PlayerData::CellList<std::int64_t>& list, int t) {
     if (t < 0 || static_cast<std::size_t>(t) >= list.size()) {
-        io::Log::Error(std::string("The player record has no ") + what + " cell for block type " +
-                       std::to_string(t));
         return rx::Observable<std::int64_t>::Return(0);
     }
     return list[static_cast<std::size_t>(t)];
@@ -52,8 +48,8 @@ AfterPrestigeFundCollector::AfterPrestigeFundCollector() {
 
 rx::Observable<std::int64_t> AfterPrestigeFundCollector::CreateFundsObservable(int blockType) {
     PlayerData& data = PlayerData::Instance();
-    return rx::CombineLatest(Cell(data.BlocksInBackpack, blockType, "backpack"), Bonus(blockType),
-                             Cell(data.BlocksCollected, blockType, "banked materials"),
+    return rx::CombineLatest(Cell(data.BlocksInBackpack, blockType), Bonus(blockType),
+                             Cell(data.BlocksCollected, blockType),
                              [](std::int64_t backpack, const BigDouble& mult, std::int64_t banked) {
                                  return saturating::Add(banked, Times(backpack, mult.ToLong()));
                              });
