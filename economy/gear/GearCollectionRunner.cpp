@@ -61,6 +61,15 @@ GearRunner& GearCollectionRunner::GetOrCreateGearRunner(int gear) {
     return *m_gearRunners[static_cast<std::size_t>(gear)];
 }
 
+GearViewRunner& GearCollectionRunner::GetOrCreateGearViewRunner(int gear) {
+    if (gear < 0) throw std::out_of_range("No gear has the index " + std::to_string(gear));
+    while (m_gearViewRunners.size() <= static_cast<std::size_t>(gear)) {
+        m_gearViewRunners.push_back(
+            std::make_unique<GearViewRunner>(static_cast<int>(m_gearViewRunners.size())));
+    }
+    return *m_gearViewRunners[static_cast<std::size_t>(gear)];
+}
+
 std::vector<GearRunner*> GearCollectionRunner::Gears() {
     std::vector<GearRunner*> gears;
     const int count = GearCount();

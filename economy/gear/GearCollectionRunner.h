@@ -11,6 +11,7 @@
 #include "economy/balance/CraftingRequirement.h"
 #include "economy/common/SceneSubscriptions.h"
 #include "economy/gear/GearRunner.h"
+#include "economy/gear/GearViewRunner.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReadOnlyReactiveProperty.h"
 
@@ -26,6 +27,8 @@ public:
 
     // Creates the missing runners up to the index, in index order.
     GearRunner& GetOrCreateGearRunner(int gear);
+    // The same for the gears' view runners, made on first request by screens.
+    GearViewRunner& GetOrCreateGearViewRunner(int gear);
     // One runner per "gears" row, in index order.
     [[nodiscard]] std::vector<GearRunner*> Gears();
     [[nodiscard]] static int GearCount();
@@ -37,6 +40,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<GearRunner>> m_gearRunners;
+    std::vector<std::unique_ptr<GearViewRunner>> m_gearViewRunners;
     SceneSubscriptions m_subscriptions;
 };
 
