@@ -21,6 +21,8 @@ public:
         }
         return true;
     }
+
+    friend bool operator==(const CraftingRequirement&, const CraftingRequirement&) = default;
 };
 
 }  // namespace delve

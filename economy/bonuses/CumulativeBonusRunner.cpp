@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "economy/bonuses/BonusTypeHelper.h"
+#include "economy/gear/GearBoostRunner.h"
+#include "economy/gear/GearSetCollectionRunner.h"
 #include "economy/perks/PerkMilestoneRunner.h"
 
 namespace delve {
@@ -63,7 +65,12 @@ void CumulativeBonusRunner::PostInit() {
     if (PerkMilestoneRunner* perks = PerkMilestoneRunner::Instance()) {
         for (int i = 0; i < kCount; ++i) sources.perks[i] = perks->BonusMult[i];
     }
-    // The gear-boost and gear-set parts join here with the gear runners.
+    if (GearBoostRunner* boosts = GearBoostRunner::Instance()) {
+        for (int i = 0; i < kCount; ++i) sources.gearBoosts[i] = boosts->BonusMult[i];
+    }
+    if (GearSetCollectionRunner* sets = GearSetCollectionRunner::Instance()) {
+        for (int i = 0; i < kCount; ++i) sources.gearSets[i] = sets->BonusMult[i];
+    }
     Combine(sources);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Carries out the level-ups the player buys: a hero level-up paid in coins (the levels of the
 // chosen step, counted before the coins are taken), and the main hero back to level 1 when a
-// prestige restarts the run. It holds the upgrade step of the hero buttons (not saved: every
-// load of the scene starts at One). The gear level-ups join here with the gear.
+// prestige restarts the run; a gear level-up paid in banked materials or in gems, and gear
+// levels granted for nothing. It holds the upgrade step of the hero buttons (not saved: every
+// load of the scene starts at One).
 
 #include "core/lifetimes/Singleton.h"
 #include "economy/common/SceneSubscriptions.h"
@@ -25,6 +26,15 @@ public:
     void SetUpgradeStep(UpgradeEnum step) { UpgradeStep.Value(step); }
     // Pays the hero's current cost and adds its levels; nothing when the coins are fewer.
     void UpgradeHero(int hero);
+    // Pays the gear's next level from the banked materials and raises it; nothing when the
+    // materials do not pay for it or the gear is at its maximum level.
+    void UpgradeGear(int gear);
+    // The same paid with gems: the banked materials fall by the cost but not below 0.
+    void UpgradeGearWithGems(int gear);
+    // Adds levels with no cost, no cap and no crafting notice (shop rewards).
+    void UpgradeGearWithoutLimit(int gear, int levels);
+    // Reports the gems missing for the gear's next level.
+    void NotEnoughGemsForUpgrade(int gear);
     // The main hero back to level 1.
     void ResetUpgrades();
 

@@ -14,6 +14,11 @@
 #include "economy/boosters/BoosterCollectionRunner.h"
 #include "economy/boosters/GoldBoosterCollectionRunner.h"
 #include "economy/boosters/GoldFingerRunner.h"
+#include "economy/gear/AfterPrestigeFundCollector.h"
+#include "economy/gear/GearBoostRunner.h"
+#include "economy/gear/GearCollectionRunner.h"
+#include "economy/gear/GearMilestoneRunner.h"
+#include "economy/gear/GearSetCollectionRunner.h"
 #include "economy/heroes/HeroNotificaitonRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/heroes/HeroUnlockRunner.h"
@@ -48,7 +53,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("ReviewAppRunner"),                                      // 6
         installer::NotBuiltYet("SettingsRunner"),                                       // 7
         installer::Runner<CumulativeBonusRunner>("CumulativeBonusRunner"),              // 8
-        installer::NotBuiltYet("AfterPrestigeFundCollector"),                           // 9
+        installer::Runner<AfterPrestigeFundCollector>("AfterPrestigeFundCollector"),    // 9
         installer::NotBuiltYet("IAPRunner"),                                            // 10
         installer::Runner<AdRunner>("AdRunner"),                                        // 11
         installer::NotBuiltYet("AdNetworkCachers"),                                     // 12
@@ -81,10 +86,10 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("BossSuccessRunner"),                                    // 39
         installer::NotBuiltYet("BlurRunner"),                                           // 40
         installer::NotBuiltYet("EnableObjectsRunner"),                                  // 41
-        installer::NotBuiltYet("GearCollectionRunner"),                                 // 42
-        installer::NotBuiltYet("GearBoostRunner"),                                      // 43
+        installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                // 42
+        installer::Runner<GearBoostRunner>("GearBoostRunner"),                          // 43
         installer::NotBuiltYet("ChestRunner"),                                          // 44
-        installer::NotBuiltYet("GearMilestoneRunner"),                                  // 45
+        installer::Runner<GearMilestoneRunner>("GearMilestoneRunner"),                  // 45
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                            // 46
         installer::NotBuiltYet("BlockSwipeRunner"),                                     // 47
         installer::NotBuiltYet("MaterialNotificationRunner"),                           // 48
@@ -92,7 +97,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("GiftRewardRunner"),                                     // 50
         installer::NotBuiltYet("LevelSkipRunner"),                                      // 51
         installer::Runner<PrestigeRunner>("PrestigeRunner"),                            // 52
-        installer::NotBuiltYet("GearSetCollectionRunner"),                              // 53
+        installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),          // 53
         installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),                  // 54
         installer::NotBuiltYet("DamageRunner"),                                         // 55
         installer::Runner<SkillCollectionRunner>("SkillCollectionRunner"),              // 56
@@ -141,7 +146,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::NotBuiltYet("BossSuccessRunner"),                          // 21
         installer::NotBuiltYet("PlayerGoalCollectionRunner"),                 // 22
         installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 23
-        installer::NotBuiltYet("GearMilestoneRunner"),                        // 24
+        installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),      // 24
         installer::NotBuiltYet("FacebookRunner"),                             // 25
         installer::PostInit<AutoMineRunner>("AutoMineRunner"),                // 26
         installer::NotBuiltYet("TntRunner"),                                  // 27

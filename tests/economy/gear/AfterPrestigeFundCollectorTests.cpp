@@ -1,0 +1,52 @@
+// The banked amounts a prestige would leave: banked plus backpack times the rounded bonus.
+#include "economy/gear/AfterPrestigeFundCollector.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rx/ReactiveProperty.h"
+#include "tests/economy/gear/GearTestSupport.h"
+
+namespace delve {
+namespace {
+
+class AfterPrestigeFundCollectorTest : public testing::GearTest {
+protected:
+    // Combined bonuses whose grass conversion follows `grassBonus`.
+    void Bonuses() {
+        CumulativeBonusRunner& combined = CumulativeBonusRunner::Construct();
+        CumulativeBonusRunner::Sources sources = CumulativeBonusRunner::Sources::Origins();
+        sources.perks[static_cast<int>(BonusTypeEnum::ConvertGrass)] = grassBonus;
+        combined.Combine(sources);
+        collector = &AfterPrestigeFundCollector::Construct();
+    }
+    rx::ReactiveProperty<BigDouble> grassBonus{BigDouble(1.0)};
+    AfterPrestigeFundCollector* collector = nullptr;
+};
+
+TEST_F(AfterPrestigeFundCollectorTest, TheBackpackAddsTimesTheRoundedConversionBonus) {
+    Bonuses();
+    Bank(0, 10);
+    EXPECT_EQ(collector->FundsAfterPrestige[0].Value(), 10);  // empty backpack
+    Data().BlocksInBackpack[0].Value(30);
+    struct Case {
+        double bonus;
+        std::int64_t preview;
+    };
+    const Case cases[] = {{2.0, 70}, {1.4, 40}, {2.5, 70}, {3.5, 130}};
+    for (const Case& c : cases) {
+        grassBonus.Value(BigDouble(c.bonus));
+        EXPECT_EQ(collector->FundsAfterPrestige[0].Value(), c.preview) << c.bonus;
+    }
+    Data().BlocksInBackpack[3].Value(5);  // other kinds keep their own bonus (1)
+    EXPECT_EQ(collector->FundsAfterPrestige[3].Value(), 5);
+}
+
+TEST_F(AfterPrestigeFundCollectorTest, AHugeBackpackStopsAtTheLargestAmount) {
+    Bonuses();
+    grassBonus.Value(BigDouble(4.0));
+    Data().BlocksInBackpack[0].Value(INT64_MAX / 2);
+    EXPECT_EQ(collector->FundsAfterPrestige[0].Value(), INT64_MAX);
+}
+
+}  // namespace
+}  // namespace delve
