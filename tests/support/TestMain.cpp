@@ -1,7 +1,25 @@
-// The shared main of every test program.
+// The shared main of every test program. Each process gets a data folder of its own, so tests
+// that write caches or saves without choosing a folder never touch the user's game data and
+// never meet another test program running at the same time.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/app/Application.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::string pattern = (base / "delve-tests-XXXXXX").string();
+    const char* folder = ::mkdtemp(pattern.data());
+    if (folder != nullptr) delve::app::Application::Instance().SetPersistentDataPath(folder);
+    const int status = RUN_ALL_TESTS();
+    if (folder != nullptr) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    return status;
 }
