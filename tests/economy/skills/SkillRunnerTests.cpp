@@ -166,7 +166,7 @@ TEST_F(SkillRunnerTest, BonusSecondsLengthenEverySkillButTntAndAMissingRowCannot
     EXPECT_EQ(autoMine.SecondsLeft.Value(), 30 + bonus);
 
     Table("skills", "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\nAutoMine\t30\t600\t5\n");
-    EXPECT_THROW(SkillRunner(SkillsEnum::Goldfinger), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(SkillRunner(SkillsEnum::Goldfinger)), std::runtime_error);
 }
 
 TEST_F(SkillRunnerTest, APrestigeClearsCooldownsAndEndsAnActivityIntoItsFullCooldown) {
