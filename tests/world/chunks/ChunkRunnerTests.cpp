@@ -1,0 +1,148 @@
+#include "world/chunks/ChunkRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/helpers/EntityPoolManager.h"
+#include "core/lifetimes/SingletonManager.h"
+#include "core/registries/BindingManager.h"
+#include "economy/balance/EconomyHelpers.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/io/Log.h"
+#include "scenes/world/BlockTemplates.h"
+#include "scenes/world/ChunkTemplates.h"
+#include "state/record/NewGame.h"
+#include "state/record/PlayerData.h"
+#include "state/tables/Economies.h"
+#include "state/tables/loading/ConfigTextSource.h"
+#include "world/blocks/BlockController.h"
+#include "world/chunks/HandmadeChunkFile.h"
+#include "world/progress/WorldRunner.h"
+
+namespace delve {
+namespace {
+
+std::string ShippedLayout(int chunk) {
+    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
+                     std::to_string(chunk) + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// "Main"'s playfield over the shipped tables, templates and hand-made chunks.
+class ChunkRunnerTest : public ::testing::Test {
+protected:
+    ChunkRunnerTest() {
+        m_previousSink = io::Log::SetSink(
+            [this](io::LogLevel, std::string_view text) { m_log.emplace_back(text); });
+        Economies::Instance().LoadConfigs(
+            ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
+        NewGame::Fill(PlayerData::Instance(), 0);
+        EconomyHelpers::Construct();
+        scenes::RegisterBlockTemplates(m_engine.Resources());
+        for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
+            m_engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
+        scenes::RegisterChunkTemplates(m_engine.Resources());
+        EntityPoolManager::Construct();
+        engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
+        BindingManager::Construct();
+        BindingManager::Instance()->BlockContainer = engine::GameObject::Create("blocks");
+    }
+    ~ChunkRunnerTest() override {
+        SingletonManager::ReleaseAll();
+        BindingManager::Release();
+        io::Log::SetSink(m_previousSink);
+    }
+
+    ChunkRunner& Start() {
+        WorldRunner& world = WorldRunner::Construct();
+        ChunkRunner& chunks = ChunkRunner::Construct();
+        chunks.PostInit();
+        world.PostInit();
+        return chunks;
+    }
+
+    // Breaks every live block, the pieces of split blocks too; false when the chunk never clears.
+    static bool ClearChunk(ChunkRunner& chunks, int chunk) {
+        for (int round = 0; round < 1000; ++round) {
+            if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
+            if (chunks.Blocks().empty()) return false;
+            BlockController* block = chunks.Blocks().front();
+            block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+        }
+        return false;
+    }
+
+    engine::Engine m_engine;
+    std::vector<std::string> m_log;
+    io::Log::Sink m_previousSink;
+};
+
+TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGeneratedChunks) {
+    ChunkRunner& chunks = Start();
+    ASSERT_TRUE(chunks.Blocks().empty()) << "the base camp has no blocks";
+    const float startZ = chunks.ChunkOrigin().z;
+    std::vector<bool> moves;
+    const auto subscription =
+        chunks.MoveForward.Subscribe([&moves](bool v) { moves.push_back(v); });
+
+    chunks.StartAdventure();
+    chunks.StartAdventure();  // the second press finds live blocks
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
+
+    for (int chunk = 1; chunk <= 24; ++chunk) {
+        ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+        EXPECT_EQ(chunks.ChunkOrigin().z, startZ + 30.0f * static_cast<float>(chunk));
+        ASSERT_FALSE(chunks.Blocks().empty()) << "chunk " << chunk;
+        EXPECT_EQ(chunks.AllBlockAmount.Value(), static_cast<int>(chunks.Blocks().size()));
+        EXPECT_GT(chunks.ChunkMaxHealth.Value(), BigDouble());
+        if (chunk < 20) {
+            // Hand-made chunks stand where their layout puts them.
+            const HandmadeChunkResult layout =
+                HandmadeChunkFile::Read(ShippedLayout(chunk), "chunk");
+            EXPECT_EQ(chunks.Blocks().size(), layout.blocks.size()) << "chunk " << chunk;
+        }
+        ASSERT_TRUE(ClearChunk(chunks, chunk)) << "chunk " << chunk << " never clears";
+    }
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 25);
+    EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), 25);
+    EXPECT_EQ(moves.size(), 25u);
+}
+
+TEST_F(ChunkRunnerTest, HealthFallsWithEveryHitAndNeverBelowZero) {
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    const BigDouble full = chunks.CurrentChunkHealth.Value();
+    chunks.RemoveChunkHealth(BigDouble(1.0));
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), full - BigDouble(1.0));
+    chunks.RemoveChunkHealth(full * BigDouble(10.0));
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble());
+}
+
+TEST_F(ChunkRunnerTest, ALayoutWithNoBlockIsClearedAtOnce) {
+    m_engine.Resources().RegisterTemplate(ChunkRunner::GetChunkTemplatePath(1),
+                                          [](engine::GameObject&) {});
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 2);
+    EXPECT_EQ(chunks.ChunkOrigin().z, 60.0f);
+    EXPECT_FALSE(chunks.Blocks().empty());
+}
+
+TEST_F(ChunkRunnerTest, ASavedChunkIsLaidOutWhereThePlayfieldStandsWhenTheSceneStarts) {
+    PlayerData::Instance().MainChunk.Value(23);
+    ChunkRunner& chunks = Start();
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 23);
+    EXPECT_FALSE(chunks.Blocks().empty());
+    EXPECT_EQ(chunks.ChunkOrigin().z, 0.0f);
+}
+
+}  // namespace
+}  // namespace delve

@@ -1,0 +1,221 @@
+#include "world/chunks/ChunkRunner.h"
+
+#include <algorithm>
+
+#include "core/binding/PropertyClassRegistry.h"
+#include "core/binding/PropertyManager.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/registries/BindingManager.h"
+#include "economy/balance/EconomyHelpers.h"
+#include "economy/heroes/HeroDamageRunner.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/io/Log.h"
+#include "state/record/PlayerData.h"
+#include "state/tables/Economies.h"
+#include "world/blocks/BlockController.h"
+#include "world/camera/CameraController.h"
+#include "world/chunks/ChunkGenerator.h"
+#include "world/progress/WorldRunner.h"
+
+namespace delve {
+
+namespace {
+
+int CurrentChunkIndex() {
+    if (const WorldRunner* world = WorldRunner::Instance()) return world->CurrentChunk().Index;
+    return PlayerData::Instance().MainChunk.Value();
+}
+
+}  // namespace
+
+ChunkRunner::ChunkRunner() {
+    m_previousHost = SetCurrent(this);
+    if (PropertyManager* properties = PropertyManager::Instance()) {
+        properties->AddRootContext(*this);
+    }
+}
+
+ChunkRunner::~ChunkRunner() {
+    if (Current() == this) SetCurrent(m_previousHost);
+}
+
+std::string ChunkRunner::GetChunkTemplatePath(int chunk) {
+    return "Chunks/Chunk" + std::to_string(chunk);
+}
+
+engine::Vector3 ChunkRunner::Here() const {
+    if (const BindingManager* binding = BindingManager::Instance()) {
+        if (const CameraController* camera = binding->CameraCtrl.Get()) {
+            engine::Vector3 p = camera->gameObject().transform().position();
+            p.y = 0.0f;
+            return p;
+        }
+    }
+    return m_chunkOrigin;
+}
+
+engine::GameObject* ChunkRunner::BlockContainer() const {
+    if (const BindingManager* binding = BindingManager::Instance())
+        return binding->BlockContainer.Get();
+    return nullptr;
+}
+
+void ChunkRunner::PostInit() {
+    m_subscriptions.Add(BlocksClearTriggered.Subscribe([this](bool) { OnBlocksCleared(); }));
+    if (CurrentChunkIndex() != 0) {
+        SpawnGameLoaded();
+    } else {
+        SpawnBaseCamp();
+    }
+}
+
+void ChunkRunner::OnBlocksCleared() {
+    // The boss arenas and the map sequence take their turns here as they arrive; until then the
+    // corridor goes straight on.
+    SpawnChunkIncrease();
+}
+
+void ChunkRunner::StartAdventure() {
+    if (!m_listBlocks.empty()) return;
+    SpawnChunkIncrease();
+}
+
+void ChunkRunner::SpawnBaseCamp() {
+    m_chunkOrigin = Here();
+    BaseCampTrigger.OnNext(true);
+}
+
+void ChunkRunner::SpawnGameLoaded() {
+    m_chunkOrigin = Here();
+    GenerateBlocks(m_chunkOrigin);
+}
+
+void ChunkRunner::SpawnChunkIncrease() {
+    m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    MoveForward.OnNext(true);
+    if (WorldRunner* world = WorldRunner::Instance()) {
+        world->IncreaseChunk();
+    } else {
+        io::Log::Error("The chunk hub moves on without the world runner: the chunk stays");
+    }
+    GenerateBlocks(m_chunkOrigin);
+    BaseCampTrigger.OnNext(false);
+}
+
+void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
+    const int chunk = CurrentChunkIndex();
+    const PlayerData& data = PlayerData::Instance();
+    engine::GameObject* container = BlockContainer();
+    int made = 0;
+    bool laidOut = false;
+    if (chunk < 20 && data.LifetimePrestiges.Value() <= 0) {
+        if (engine::GameObject* chunkTemplate =
+                SceneObjectExtensions::InstantiateFromResources(GetChunkTemplatePath(chunk))) {
+            chunkTemplate->transform().SetPosition(p);
+            made = ChunkGenerator::GenerateFromPlaceholders(*chunkTemplate, container);
+            engine::Object::DestroyImmediate(*chunkTemplate);
+            laidOut = true;
+        }
+    }
+    if (!laidOut) {
+        const EconomyHelpers* helpers = EconomyHelpers::Instance();
+        if (helpers == nullptr) {
+            io::Log::Error("Chunk " + std::to_string(chunk) + " has no tables to be laid out from");
+        } else {
+            const auto& maps = *Economies::Instance().ChunkMaps();
+            const auto mapIndex =
+                static_cast<std::size_t>(ChunkGenerator::ChunkMapIndex(chunk, false));
+            if (mapIndex < maps.size()) {
+                const ChunkLayout layout = ChunkGenerator::GenerateFromConfig(
+                    helpers->GetChunkGeneratingConfig(chunk, false), maps[mapIndex], p, chunk,
+                    data.LifetimePrestiges.Value(), data.RetryLevelNumber.Value(), container, false,
+                    false);
+                made = static_cast<int>(layout.Blocks.size());
+            } else {
+                io::Log::Error("Chunk " + std::to_string(chunk) + " has no chunk map");
+            }
+        }
+    }
+    CalculateChunkHealth();
+    // A layout that made no block would leave the run waiting for a clear that never comes.
+    if (made == 0 || m_listBlocks.empty()) BlocksClearTriggered.OnNext(true);
+}
+
+void ChunkRunner::CalculateChunkHealth() {
+    BigDouble total;
+    for (const BlockController* block : m_listBlocks) total = total + block->AllBlocksHitPoints;
+    BlocksInChunk.Value(static_cast<int>(m_listBlocks.size()));
+    ChunkMaxHealth.Value(total);
+    CurrentChunkHealth.Value(total);
+}
+
+std::string ChunkRunner::ChunkHealthText() const {
+    return CurrentChunkHealth.Value().ToString() + " / " + ChunkMaxHealth.Value().ToString();
+}
+
+void ChunkRunner::ResetChunks() {
+    CurrentChunkHealth.SetValueAndForceNotify(BigDouble());
+    if (engine::GameObject* container = BlockContainer()) {
+        for (int i = container->childCount() - 1; i >= 0; --i) {
+            if (engine::GameObject* child = container->GetChild(i)) child->SetActive(false);
+        }
+    }
+}
+
+void ChunkRunner::RegisterBlock(BlockController& block) {
+    AllBlockAmount.Value(AllBlockAmount.Value() + 1);
+    m_listBlocks.push_back(&block);
+}
+
+void ChunkRunner::UnregisterBlock(BlockController& block) {
+    AllBlockAmount.Value(AllBlockAmount.Value() - 1);
+    std::erase(m_listBlocks, &block);
+}
+
+void ChunkRunner::NotifyBlockDestroyed() {
+    if (m_listBlocks.empty()) {
+        m_overflowChunk = false;
+        BlocksClearTriggered.OnNext(true);
+    }
+}
+
+void ChunkRunner::RemoveChunkHealth(const BigDouble& amount) {
+    BigDouble next = CurrentChunkHealth.Value() - amount;
+    if (next < BigDouble()) next = BigDouble();
+    CurrentChunkHealth.Value(next);
+}
+
+BigDouble ChunkRunner::BiomeBlockHP() const {
+    if (const EconomyHelpers* helpers = EconomyHelpers::Instance()) {
+        const int chunk = CurrentChunkIndex();
+        if (chunk >= 0) return helpers->GetBiomeConfig(chunk).BlockHP;
+    }
+    return BigDouble(1.0);
+}
+
+TapDamage ChunkRunner::OnBlockTapped(BlockController&) {
+    TapDamage tap{BigDouble(1.0), false};
+    if (HeroTeamRunner* team = HeroTeamRunner::Instance()) {
+        if (HeroDamageRunner* hero = team->GetOrCreateHeroDamageRunner(0))
+            hero->EvaluateDamageAndCritical(tap.Damage, tap.Critical);
+    }
+    return tap;
+}
+
+int ChunkRunner::LifetimePrestiges() const {
+    return PlayerData::Instance().LifetimePrestiges.Value();
+}
+
+void ChunkRunner::OverflowExcessDamage(const BigDouble&, const engine::Vector3&, int) {
+    // The hand-on of excess damage to the nearest block joins here with the blast waves.
+}
+
+}  // namespace delve
+
+namespace delve {
+DELVE_PROPERTY_CLASS(ChunkRunner, AllBlockAmount, BlocksInChunk, ChunkMaxHealth,
+                     CurrentChunkHealth);
+}  // namespace delve
