@@ -6,13 +6,18 @@
 #include "core/binding/PropertyManager.h"
 #include "core/helpers/SceneObjectExtensions.h"
 #include "core/registries/BindingManager.h"
+#include "core/settings/GameSettings.h"
 #include "economy/balance/EconomyHelpers.h"
+#include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/heroes/HeroDamageRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "state/enums/BonusTypeEnum.h"
+#include "state/enums/BoosterEnum.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "world/blocks/BlockController.h"
@@ -33,6 +38,8 @@ int CurrentChunkIndex() {
 
 ChunkRunner::ChunkRunner() {
     m_previousHost = SetCurrent(this);
+    m_subscriptions.Add(BlocksInChunk.Subscribe([this](int) { UpdateGoldBlockReward(); }));
+    m_subscriptions.Add(GoldBlocks.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->AddRootContext(*this);
     }
@@ -118,6 +125,7 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
             made = ChunkGenerator::GenerateFromPlaceholders(*chunkTemplate, container);
             engine::Object::DestroyImmediate(*chunkTemplate);
             laidOut = true;
+            CalculateBlocksAndGoldBlocks();
         }
     }
     if (!laidOut) {
@@ -134,6 +142,7 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
                     data.LifetimePrestiges.Value(), data.RetryLevelNumber.Value(), container, false,
                     false);
                 made = static_cast<int>(layout.Blocks.size());
+                SetBlockCounts(layout.BlocksInChunk, layout.GoldBlocks);
             } else {
                 io::Log::Error("Chunk " + std::to_string(chunk) + " has no chunk map");
             }
@@ -147,9 +156,65 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
 void ChunkRunner::CalculateChunkHealth() {
     BigDouble total;
     for (const BlockController* block : m_listBlocks) total = total + block->AllBlocksHitPoints;
-    BlocksInChunk.Value(static_cast<int>(m_listBlocks.size()));
     ChunkMaxHealth.Value(total);
     CurrentChunkHealth.Value(total);
+}
+
+int ChunkRunner::GoldUnits(int size) {
+    switch (size) {
+        case 1:
+            return 1;
+        case 2:
+            return 9;
+        case 4:
+            return 73;
+        default:
+            return 0;
+    }
+}
+
+void ChunkRunner::SetBlockCounts(int blocksInChunk, int goldBlocks) {
+    m_countsSet = true;
+    BlocksInChunk.SetValueAndForceNotify(blocksInChunk);
+    GoldBlocks.SetValueAndForceNotify(goldBlocks);
+}
+
+void ChunkRunner::CalculateBlocksAndGoldBlocks() {
+    int budget = 0;
+    if (const EconomyHelpers* helpers = EconomyHelpers::Instance())
+        budget = helpers->GetChunkGeneratingConfig(CurrentChunkIndex(), false).MaxBlocks;
+    int gold = 0;
+    for (const BlockController* block : m_listBlocks)
+        if (block->Type == BlockType::Gold) gold += GoldUnits(block->ApproximateSize());
+    SetBlockCounts(budget, gold);
+}
+
+void ChunkRunner::UpdateGoldBlockReward() {
+    const EconomyHelpers* helpers = EconomyHelpers::Instance();
+    const int chunk = CurrentChunkIndex();
+    // Until a chunk is laid out there is no reward to reckon.
+    if (!m_countsSet || helpers == nullptr || chunk < 0) return;
+    // GoldBlocks 0 gives infinity: there is then no gold block to pay it.
+    GoldBlockReward.Value(BigDouble(static_cast<double>(BlocksInChunk.Value())) *
+                          helpers->GetBiomeConfig(chunk).BlockReward /
+                          BigDouble(static_cast<double>(GoldBlocks.Value())));
+}
+
+void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
+    FundRunner* wallet = FundRunner::Instance();
+    if (wallet == nullptr) return;
+    if (type == BlockType::Gold) {
+        BigDouble reward =
+            GoldBlockReward.Value() * CumulativeBonusRunner::Current(BonusTypeEnum::MaterialDrop);
+        const auto& effects = PlayerData::Instance().BoostersEffect;
+        const auto booster = static_cast<std::size_t>(BoosterEnum::GoldMultiplier);
+        if (booster < effects.size())
+            reward = reward * BigDouble(static_cast<double>(effects[booster].Value()));
+        wallet->AddCoins(reward);
+    } else if (type == BlockType::Diamond) {
+        wallet->AddGems(GameSettings::Instance().GemBlockReward, "blockReward", "blocks");
+    }
+    wallet->CountBlockDestroy(static_cast<int>(type));
 }
 
 std::string ChunkRunner::ChunkHealthText() const {

@@ -34,12 +34,16 @@ public:
     rx::Subject<bool> BaseCampTrigger;
     rx::ReactiveProperty<int> BlocksInChunk{0};
     rx::ReactiveProperty<int> GoldBlocks{1};
+    // The coins of one gold reward before the player's bonuses.
+    rx::ReactiveProperty<BigDouble> GoldBlockReward;
     rx::ReactiveProperty<BigDouble> ChunkMaxHealth{BigDouble(1.0)};
     rx::ReactiveProperty<BigDouble> CurrentChunkHealth{BigDouble(1.0)};
 
     [[nodiscard]] static bool IsNextChunkBoss(int chunk) { return chunk % ChunksPerBoss == 4; }
     [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return chunk % ChunksPerNode == 9; }
     [[nodiscard]] static std::string GetChunkTemplatePath(int chunk);
+    // The gold rewards one gold block pays with its splits: 1, 9 or 73 by its edge.
+    [[nodiscard]] static int GoldUnits(int size);
 
     // Leaves the base camp; ignored while blocks are live.
     void StartAdventure();
@@ -74,7 +78,7 @@ public:
     void TryToPlayHitAudioClipForBlock(const std::string&) override {}
     void TryToPlayDestroyAudioClipForBlock(const std::string&) override {}
     void CauseBlastWave(const engine::Vector3&, float) override {}
-    void PayBlockReward(BlockType, const engine::Vector3&) override {}
+    void PayBlockReward(BlockType type, const engine::Vector3& position) override;
     void SpawnTntCube(const engine::Vector3&) override {}
     [[nodiscard]] engine::GameObject* BlockContainer() const override;
 
@@ -83,11 +87,16 @@ private:
     // Lays out the current chunk at p; a layout with no block is cleared at once.
     void GenerateBlocks(const engine::Vector3& p);
     void CalculateChunkHealth();
+    // The counts of a hand-made chunk: the row's block budget and the gold units on the field.
+    void CalculateBlocksAndGoldBlocks();
+    void SetBlockCounts(int blocksInChunk, int goldBlocks);
+    void UpdateGoldBlockReward();
     [[nodiscard]] engine::Vector3 Here() const;
 
     std::vector<BlockController*> m_listBlocks;
     engine::Vector3 m_chunkOrigin;
     bool m_overflowChunk = false;
+    bool m_countsSet = false;
     BlockHost* m_previousHost = nullptr;
     SceneSubscriptions m_subscriptions;
 };

@@ -11,6 +11,7 @@
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/BindingManager.h"
 #include "economy/balance/EconomyHelpers.h"
+#include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
@@ -75,7 +76,14 @@ protected:
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
             if (chunks.Blocks().empty()) return false;
             BlockController* block = chunks.Blocks().front();
+            const BigDouble health = chunks.CurrentChunkHealth.Value();
             block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+            const bool sameChunk = PlayerData::Instance().MainChunk.Value() == chunk;
+            if (sameChunk && !(chunks.CurrentChunkHealth.Value() < health)) {
+                ADD_FAILURE() << "a hit left the health of chunk " << chunk << " unchanged";
+                return false;
+            }
+            if (sameChunk && chunks.CurrentChunkHealth.Value() < BigDouble()) return false;
         }
         return false;
     }
@@ -124,6 +132,48 @@ TEST_F(ChunkRunnerTest, HealthFallsWithEveryHitAndNeverBelowZero) {
     EXPECT_EQ(chunks.CurrentChunkHealth.Value(), full - BigDouble(1.0));
     chunks.RemoveChunkHealth(full * BigDouble(10.0));
     EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble());
+}
+
+TEST_F(ChunkRunnerTest, GoldRewardsShareTheChunksWorthAndArePaidThroughTheWallet) {
+    FundRunner& wallet = FundRunner::Construct();
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    const BigDouble blockReward = EconomyHelpers::Instance()->GetBiomeConfig(1).BlockReward;
+    struct Case {
+        int blocks, gold;
+        BigDouble reward;
+    };
+    const Case cases[] = {
+        {100, 40, BigDouble(2.5) * blockReward},
+        {75, 75, blockReward},
+    };
+    for (const Case& c : cases) {
+        chunks.BlocksInChunk.Value(c.blocks);
+        chunks.GoldBlocks.Value(c.gold);
+        EXPECT_EQ(chunks.GoldBlockReward.Value(), c.reward) << c.blocks << "/" << c.gold;
+    }
+
+    const BigDouble before = wallet.PendingCoins();
+    chunks.PayBlockReward(BlockType::Gold, engine::Vector3());
+    EXPECT_EQ(wallet.PendingCoins(), before + blockReward);
+    chunks.PayBlockReward(BlockType::Stone, engine::Vector3());
+    EXPECT_EQ(wallet.PendingCoins(), before + blockReward);
+}
+
+TEST_F(ChunkRunnerTest, AHandmadeChunkCountsTheGoldUnitsOfItsGoldBlocks) {
+    EXPECT_EQ(ChunkRunner::GoldUnits(1), 1);
+    EXPECT_EQ(ChunkRunner::GoldUnits(2), 9);
+    EXPECT_EQ(ChunkRunner::GoldUnits(4), 73);
+    EXPECT_EQ(ChunkRunner::GoldUnits(3), 0);
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    int expected = 0;
+    for (const HandmadeBlock& block : HandmadeChunkFile::Read(ShippedLayout(1), "chunk").blocks)
+        if (block.Type == BlockType::Gold) expected += ChunkRunner::GoldUnits(block.Edge());
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(chunks.GoldBlocks.Value(), expected);
+    EXPECT_EQ(chunks.BlocksInChunk.Value(),
+              EconomyHelpers::Instance()->GetChunkGeneratingConfig(1, false).MaxBlocks);
 }
 
 TEST_F(ChunkRunnerTest, ALayoutWithNoBlockIsClearedAtOnce) {
