@@ -4,6 +4,7 @@
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
+#include "core/clock/TickerService.h"
 #include "core/helpers/SceneObjectExtensions.h"
 #include "core/registries/BindingManager.h"
 #include "core/settings/GameSettings.h"
@@ -13,9 +14,13 @@
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Saturating.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "sound/AudioController.h"
+#include "sound/events/AudioEvent.h"
+#include "sound/events/AudioEventAction.h"
 #include "state/enums/BonusTypeEnum.h"
 #include "state/enums/BoosterEnum.h"
 #include "state/record/PlayerData.h"
@@ -72,6 +77,8 @@ engine::GameObject* ChunkRunner::BlockContainer() const {
 
 void ChunkRunner::PostInit() {
     m_subscriptions.Add(BlocksClearTriggered.Subscribe([this](bool) { OnBlocksCleared(); }));
+    m_subscriptions.Add(TickerService::MasterTicksFast().Subscribe(
+        [this](std::int64_t ticks) { AdvanceSoundTimers(ticks); }));
     if (CurrentChunkIndex() != 0) {
         SpawnGameLoaded();
     } else {
@@ -215,6 +222,32 @@ void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
         wallet->AddGems(GameSettings::Instance().GemBlockReward, "blockReward", "blocks");
     }
     wallet->CountBlockDestroy(static_cast<int>(type));
+}
+
+namespace {
+
+// 0.05 s in 100-ns ticks.
+constexpr std::int64_t kSoundInterval = 500'000;
+
+void TryToPlay(std::int64_t& timer, const std::string& clip) {
+    if (timer <= kSoundInterval) return;
+    AudioController::QueueEvent(AudioEvent(clip, AUDIOEVENTACTION::Play));
+    timer = 0;
+}
+
+}  // namespace
+
+void ChunkRunner::AdvanceSoundTimers(std::int64_t ticks) {
+    m_timeSinceLastHitSound = engine::SaturatingAdd(m_timeSinceLastHitSound, ticks);
+    m_timeSinceLastDestroySound = engine::SaturatingAdd(m_timeSinceLastDestroySound, ticks);
+}
+
+void ChunkRunner::TryToPlayHitAudioClipForBlock(const std::string& clip) {
+    TryToPlay(m_timeSinceLastHitSound, clip);
+}
+
+void ChunkRunner::TryToPlayDestroyAudioClipForBlock(const std::string& clip) {
+    TryToPlay(m_timeSinceLastDestroySound, clip);
 }
 
 std::string ChunkRunner::ChunkHealthText() const {

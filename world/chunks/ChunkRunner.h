@@ -6,6 +6,7 @@
 // Chunks are placed from a logical origin that moves 30 units per chunk, not from the camera,
 // which may still be travelling when a fast clear asks for the next chunk.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,12 @@ public:
     void BeginOverflow() override { m_overflowChunk = true; }
     void OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
                               int ticksLeft) override;
-    void TryToPlayHitAudioClipForBlock(const std::string&) override {}
-    void TryToPlayDestroyAudioClipForBlock(const std::string&) override {}
+    // At most one hit sound and one break sound start per 0.05 s of game time; sooner ones are
+    // dropped. The two kinds never hold each other back.
+    void TryToPlayHitAudioClipForBlock(const std::string& clip) override;
+    void TryToPlayDestroyAudioClipForBlock(const std::string& clip) override;
+    // The sound timers advance by the game clock's ticks of a frame (100 ns each).
+    void AdvanceSoundTimers(std::int64_t ticks);
     void CauseBlastWave(const engine::Vector3&, float) override {}
     void PayBlockReward(BlockType type, const engine::Vector3& position) override;
     void SpawnTntCube(const engine::Vector3&) override {}
@@ -97,6 +102,8 @@ private:
     engine::Vector3 m_chunkOrigin;
     bool m_overflowChunk = false;
     bool m_countsSet = false;
+    std::int64_t m_timeSinceLastHitSound = 0;
+    std::int64_t m_timeSinceLastDestroySound = 0;
     BlockHost* m_previousHost = nullptr;
     SceneSubscriptions m_subscriptions;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -174,6 +175,28 @@ TEST_F(ChunkRunnerTest, AHandmadeChunkCountsTheGoldUnitsOfItsGoldBlocks) {
     EXPECT_EQ(chunks.GoldBlocks.Value(), expected);
     EXPECT_EQ(chunks.BlocksInChunk.Value(),
               EconomyHelpers::Instance()->GetChunkGeneratingConfig(1, false).MaxBlocks);
+}
+
+TEST_F(ChunkRunnerTest, BlockSoundsAreThrottledPerKindByTheGameClock) {
+    ChunkRunner& chunks = Start();
+    // Without listeners each queued sound is reported by name, which counts what started.
+    const auto started = [this](const std::string& clip) {
+        return std::count_if(m_log.begin(), m_log.end(), [&clip](const std::string& line) {
+            return line.find("No EventListeners: " + clip) != std::string::npos;
+        });
+    };
+    chunks.TryToPlayHitAudioClipForBlock("Hit");
+    EXPECT_EQ(started("Hit"), 0) << "no sound before the clock has run 0.05 s";
+    chunks.AdvanceSoundTimers(500'001);
+    chunks.TryToPlayDestroyAudioClipForBlock("Break");
+    chunks.AdvanceSoundTimers(300'000);  // 0.03 s later
+    chunks.TryToPlayDestroyAudioClipForBlock("Break");
+    chunks.TryToPlayHitAudioClipForBlock("Hit");
+    EXPECT_EQ(started("Break"), 1);
+    EXPECT_EQ(started("Hit"), 1) << "a break sound never holds back a hit sound";
+    chunks.AdvanceSoundTimers(500'001);
+    chunks.TryToPlayDestroyAudioClipForBlock("Break");
+    EXPECT_EQ(started("Break"), 2);
 }
 
 TEST_F(ChunkRunnerTest, ALayoutWithNoBlockIsClearedAtOnce) {
