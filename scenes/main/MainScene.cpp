@@ -28,6 +28,8 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/world/BlockTemplates.h"
+#include "scenes/world/ChunkTemplates.h"
 #include "state/tables/Economies.h"
 
 namespace delve::scenes {
@@ -59,8 +61,11 @@ void Placeholder(const char* name, GameObject& parent) {
     parent.AddChild(name);
 }
 
-// The floating texts of the text pools.
+// The blocks, the hand-made chunks and the floating texts of the text pools.
 void RegisterTemplates() {
+    engine::Resources& resources = engine::Resources::Current();
+    RegisterBlockTemplates(resources);
+    RegisterChunkTemplates(resources);
     engine::Resources::Current().RegisterTemplate(kFloatingTextTemplate, [](GameObject& root) {
         ui::RectTransform& rt = ui::RectTransform::Of(root);
         rt.SetSizeDelta({200, 60});
@@ -82,7 +87,8 @@ GameObject& BuildCanvas() {
 
 // One counter of the heads-up display: an icon and a text bound to a field of the player record.
 template <class Element>
-void Counter(GameObject& bar, const char* name, const char* field, const char* icon) {
+void Counter(GameObject& bar, const char* name, const char* field, const char* icon,
+             const char* cls = "PlayerData") {
     ui::RectTransform& slot = ui::RectTransform::Create(name, &bar);
     slot.SetSizeDelta({240, 90});
     ui::RectTransform& image = ui::RectTransform::Create("Icon", &slot.gameObject());
@@ -98,7 +104,7 @@ void Counter(GameObject& bar, const char* name, const char* field, const char* i
     text.SetFontSize(48);
     text.SetAlignment(ui::TextAnchor::MiddleLeft);
     text.SetRaycastTarget(false);
-    label.gameObject().AddComponent<Element>("PlayerData", field);
+    label.gameObject().AddComponent<Element>(cls, field);
 }
 
 void BuildHud(GameObject& canvas) {
@@ -117,6 +123,8 @@ void BuildHud(GameObject& canvas) {
     Counter<UIPropertyIntText>(bar.gameObject(), "Gems", "Gems", "UI/Icons/Gem");
     Counter<UIPropertyIntText>(bar.gameObject(), "Keys", "Keys", "UI/Icons/Key");
     Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk");
+    Counter<UIPropertyBigDoubleText>(bar.gameObject(), "ChunkHealth", "CurrentChunkHealth",
+                                     "UI/Icons/ChunkHealth", "ChunkRunner");
 }
 
 // One text of a hero row, bound to a field of one of the hero's runners.

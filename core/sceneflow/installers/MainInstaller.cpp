@@ -36,6 +36,8 @@
 #include "services/ads/AdRunner.h"
 #include "sound/AudioBindingManager.h"
 #include "state/record/PlayerData.h"
+#include "world/chunks/ChunkRunner.h"
+#include "world/progress/WorldRunner.h"
 
 namespace delve {
 
@@ -73,10 +75,10 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("BlockStepRunner"),                                      // 26
         installer::NotBuiltYet("ZeVerezRunner"),                                        // 27
         installer::NotBuiltYet("TournamentRunner"),                                     // 28
-        installer::NotBuiltYet("ChunkRunner"),                                          // 29
+        installer::Runner<ChunkRunner>("ChunkRunner"),                                  // 29
         installer::Runner<UpgradeRunner>("UpgradeRunner"),                              // 30
         installer::NotBuiltYet("MapRunner"),                                            // 31
-        installer::NotBuiltYet("WorldRunner"),                                          // 32
+        installer::Runner<WorldRunner>("WorldRunner"),                                  // 32
         installer::NotBuiltYet("CreatureCollectionRunner"),                             // 33
         installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),                        // 34
         installer::NotBuiltYet("WelcomeBackRunner"),                                    // 35
@@ -132,10 +134,10 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::NotBuiltYet("QualitySettingsRunner"),                      // 7
         installer::PostInit<ResetRunner>("ResetRunner"),                      // 8
         installer::PostInit<FundRunner>("FundRunner"),                        // 9
-        installer::NotBuiltYet("ChunkRunner"),                                // 10
+        installer::PostInit<ChunkRunner>("ChunkRunner"),                      // 10
         installer::PostInit<UpgradeRunner>("UpgradeRunner"),                  // 11
         installer::NotBuiltYet("MapRunner"),                                  // 12
-        installer::NotBuiltYet("WorldRunner"),                                // 13
+        installer::PostInit<WorldRunner>("WorldRunner"),                      // 13
         installer::NotBuiltYet("CreatureCollectionRunner"),                   // 14
         installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),            // 15
         installer::NotBuiltYet("WelcomeBackRunner"),                          // 16

@@ -1,0 +1,221 @@
+#include "world/chunks/ChunkRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/helpers/EntityPoolManager.h"
+#include "core/lifetimes/SingletonManager.h"
+#include "core/registries/BindingManager.h"
+#include "economy/balance/EconomyHelpers.h"
+#include "economy/wallet/FundRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/io/Log.h"
+#include "scenes/world/BlockTemplates.h"
+#include "scenes/world/ChunkTemplates.h"
+#include "state/record/NewGame.h"
+#include "state/record/PlayerData.h"
+#include "state/tables/Economies.h"
+#include "state/tables/loading/ConfigTextSource.h"
+#include "world/blocks/BlockController.h"
+#include "world/chunks/HandmadeChunkFile.h"
+#include "world/progress/WorldRunner.h"
+
+namespace delve {
+namespace {
+
+std::string ShippedLayout(int chunk) {
+    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
+                     std::to_string(chunk) + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// "Main"'s playfield over the shipped tables, templates and hand-made chunks.
+class ChunkRunnerTest : public ::testing::Test {
+protected:
+    ChunkRunnerTest() {
+        m_previousSink = io::Log::SetSink(
+            [this](io::LogLevel, std::string_view text) { m_log.emplace_back(text); });
+        Economies::Instance().LoadConfigs(
+            ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
+        NewGame::Fill(PlayerData::Instance(), 0);
+        EconomyHelpers::Construct();
+        scenes::RegisterBlockTemplates(m_engine.Resources());
+        for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
+            m_engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
+        scenes::RegisterChunkTemplates(m_engine.Resources());
+        EntityPoolManager::Construct();
+        engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
+        BindingManager::Construct();
+        BindingManager::Instance()->BlockContainer = engine::GameObject::Create("blocks");
+    }
+    ~ChunkRunnerTest() override {
+        SingletonManager::ReleaseAll();
+        BindingManager::Release();
+        io::Log::SetSink(m_previousSink);
+    }
+
+    ChunkRunner& Start() {
+        WorldRunner& world = WorldRunner::Construct();
+        ChunkRunner& chunks = ChunkRunner::Construct();
+        chunks.PostInit();
+        world.PostInit();
+        return chunks;
+    }
+
+    // Breaks every live block, the pieces of split blocks too; false when the chunk never clears.
+    static bool ClearChunk(ChunkRunner& chunks, int chunk) {
+        for (int round = 0; round < 1000; ++round) {
+            if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
+            if (chunks.Blocks().empty()) return false;
+            BlockController* block = chunks.Blocks().front();
+            const BigDouble health = chunks.CurrentChunkHealth.Value();
+            block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+            const bool sameChunk = PlayerData::Instance().MainChunk.Value() == chunk;
+            if (sameChunk && !(chunks.CurrentChunkHealth.Value() < health)) {
+                ADD_FAILURE() << "a hit left the health of chunk " << chunk << " unchanged";
+                return false;
+            }
+            if (sameChunk && chunks.CurrentChunkHealth.Value() < BigDouble()) return false;
+        }
+        return false;
+    }
+
+    engine::Engine m_engine;
+    std::vector<std::string> m_log;
+    io::Log::Sink m_previousSink;
+};
+
+TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGeneratedChunks) {
+    ChunkRunner& chunks = Start();
+    ASSERT_TRUE(chunks.Blocks().empty()) << "the base camp has no blocks";
+    const float startZ = chunks.ChunkOrigin().z;
+    std::vector<bool> moves;
+    const auto subscription =
+        chunks.MoveForward.Subscribe([&moves](bool v) { moves.push_back(v); });
+
+    chunks.StartAdventure();
+    chunks.StartAdventure();  // the second press finds live blocks
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
+
+    for (int chunk = 1; chunk <= 24; ++chunk) {
+        ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+        EXPECT_EQ(chunks.ChunkOrigin().z, startZ + 30.0f * static_cast<float>(chunk));
+        ASSERT_FALSE(chunks.Blocks().empty()) << "chunk " << chunk;
+        EXPECT_EQ(chunks.AllBlockAmount.Value(), static_cast<int>(chunks.Blocks().size()));
+        EXPECT_GT(chunks.ChunkMaxHealth.Value(), BigDouble());
+        if (chunk < 20) {
+            // Hand-made chunks stand where their layout puts them.
+            const HandmadeChunkResult layout =
+                HandmadeChunkFile::Read(ShippedLayout(chunk), "chunk");
+            EXPECT_EQ(chunks.Blocks().size(), layout.blocks.size()) << "chunk " << chunk;
+        }
+        ASSERT_TRUE(ClearChunk(chunks, chunk)) << "chunk " << chunk << " never clears";
+    }
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 25);
+    EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), 25);
+    EXPECT_EQ(moves.size(), 25u);
+}
+
+TEST_F(ChunkRunnerTest, HealthFallsWithEveryHitAndNeverBelowZero) {
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    const BigDouble full = chunks.CurrentChunkHealth.Value();
+    chunks.RemoveChunkHealth(BigDouble(1.0));
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), full - BigDouble(1.0));
+    chunks.RemoveChunkHealth(full * BigDouble(10.0));
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble());
+}
+
+TEST_F(ChunkRunnerTest, GoldRewardsShareTheChunksWorthAndArePaidThroughTheWallet) {
+    FundRunner& wallet = FundRunner::Construct();
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    const BigDouble blockReward = EconomyHelpers::Instance()->GetBiomeConfig(1).BlockReward;
+    struct Case {
+        int blocks, gold;
+        BigDouble reward;
+    };
+    const Case cases[] = {
+        {100, 40, BigDouble(2.5) * blockReward},
+        {75, 75, blockReward},
+    };
+    for (const Case& c : cases) {
+        chunks.BlocksInChunk.Value(c.blocks);
+        chunks.GoldBlocks.Value(c.gold);
+        EXPECT_EQ(chunks.GoldBlockReward.Value(), c.reward) << c.blocks << "/" << c.gold;
+    }
+
+    const BigDouble before = wallet.PendingCoins();
+    chunks.PayBlockReward(BlockType::Gold, engine::Vector3());
+    EXPECT_EQ(wallet.PendingCoins(), before + blockReward);
+    chunks.PayBlockReward(BlockType::Stone, engine::Vector3());
+    EXPECT_EQ(wallet.PendingCoins(), before + blockReward);
+}
+
+TEST_F(ChunkRunnerTest, AHandmadeChunkCountsTheGoldUnitsOfItsGoldBlocks) {
+    EXPECT_EQ(ChunkRunner::GoldUnits(1), 1);
+    EXPECT_EQ(ChunkRunner::GoldUnits(2), 9);
+    EXPECT_EQ(ChunkRunner::GoldUnits(4), 73);
+    EXPECT_EQ(ChunkRunner::GoldUnits(3), 0);
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    int expected = 0;
+    for (const HandmadeBlock& block : HandmadeChunkFile::Read(ShippedLayout(1), "chunk").blocks)
+        if (block.Type == BlockType::Gold) expected += ChunkRunner::GoldUnits(block.Edge());
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(chunks.GoldBlocks.Value(), expected);
+    EXPECT_EQ(chunks.BlocksInChunk.Value(),
+              EconomyHelpers::Instance()->GetChunkGeneratingConfig(1, false).MaxBlocks);
+}
+
+TEST_F(ChunkRunnerTest, BlockSoundsAreThrottledPerKindByTheGameClock) {
+    ChunkRunner& chunks = Start();
+    // Without listeners each queued sound is reported by name, which counts what started.
+    const auto started = [this](const std::string& clip) {
+        return std::count_if(m_log.begin(), m_log.end(), [&clip](const std::string& line) {
+            return line.find("No EventListeners: " + clip) != std::string::npos;
+        });
+    };
+    chunks.TryToPlayHitAudioClipForBlock("Hit");
+    EXPECT_EQ(started("Hit"), 0) << "no sound before the clock has run 0.05 s";
+    chunks.AdvanceSoundTimers(500'001);
+    chunks.TryToPlayDestroyAudioClipForBlock("Break");
+    chunks.AdvanceSoundTimers(300'000);  // 0.03 s later
+    chunks.TryToPlayDestroyAudioClipForBlock("Break");
+    chunks.TryToPlayHitAudioClipForBlock("Hit");
+    EXPECT_EQ(started("Break"), 1);
+    EXPECT_EQ(started("Hit"), 1) << "a break sound never holds back a hit sound";
+    chunks.AdvanceSoundTimers(500'001);
+    chunks.TryToPlayDestroyAudioClipForBlock("Break");
+    EXPECT_EQ(started("Break"), 2);
+}
+
+TEST_F(ChunkRunnerTest, ALayoutWithNoBlockIsClearedAtOnce) {
+    m_engine.Resources().RegisterTemplate(ChunkRunner::GetChunkTemplatePath(1),
+                                          [](engine::GameObject&) {});
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 2);
+    EXPECT_EQ(chunks.ChunkOrigin().z, 60.0f);
+    EXPECT_FALSE(chunks.Blocks().empty());
+}
+
+TEST_F(ChunkRunnerTest, ASavedChunkIsLaidOutWhereThePlayfieldStandsWhenTheSceneStarts) {
+    PlayerData::Instance().MainChunk.Value(23);
+    ChunkRunner& chunks = Start();
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 23);
+    EXPECT_FALSE(chunks.Blocks().empty());
+    EXPECT_EQ(chunks.ChunkOrigin().z, 0.0f);
+}
+
+}  // namespace
+}  // namespace delve

@@ -1,0 +1,319 @@
+#include "world/chunks/ChunkRunner.h"
+
+#include <algorithm>
+
+#include "core/binding/PropertyClassRegistry.h"
+#include "core/binding/PropertyManager.h"
+#include "core/clock/TickerService.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/registries/BindingManager.h"
+#include "core/settings/GameSettings.h"
+#include "economy/balance/EconomyHelpers.h"
+#include "economy/bonuses/CumulativeBonusRunner.h"
+#include "economy/heroes/HeroDamageRunner.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "economy/wallet/FundRunner.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Saturating.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/io/Log.h"
+#include "sound/AudioController.h"
+#include "sound/events/AudioEvent.h"
+#include "sound/events/AudioEventAction.h"
+#include "state/enums/BonusTypeEnum.h"
+#include "state/enums/BoosterEnum.h"
+#include "state/record/PlayerData.h"
+#include "state/tables/Economies.h"
+#include "world/blocks/BlockController.h"
+#include "world/camera/CameraController.h"
+#include "world/chunks/ChunkGenerator.h"
+#include "world/progress/WorldRunner.h"
+
+namespace delve {
+
+namespace {
+
+int CurrentChunkIndex() {
+    if (const WorldRunner* world = WorldRunner::Instance()) return world->CurrentChunk().Index;
+    return PlayerData::Instance().MainChunk.Value();
+}
+
+}  // namespace
+
+ChunkRunner::ChunkRunner() {
+    m_previousHost = SetCurrent(this);
+    m_subscriptions.Add(BlocksInChunk.Subscribe([this](int) { UpdateGoldBlockReward(); }));
+    m_subscriptions.Add(GoldBlocks.Subscribe([this](int) { UpdateGoldBlockReward(); }));
+    if (PropertyManager* properties = PropertyManager::Instance()) {
+        properties->AddRootContext(*this);
+    }
+}
+
+ChunkRunner::~ChunkRunner() {
+    if (Current() == this) SetCurrent(m_previousHost);
+}
+
+std::string ChunkRunner::GetChunkTemplatePath(int chunk) {
+    return "Chunks/Chunk" + std::to_string(chunk);
+}
+
+engine::Vector3 ChunkRunner::Here() const {
+    if (const BindingManager* binding = BindingManager::Instance()) {
+        if (const CameraController* camera = binding->CameraCtrl.Get()) {
+            engine::Vector3 p = camera->gameObject().transform().position();
+            p.y = 0.0f;
+            return p;
+        }
+    }
+    return m_chunkOrigin;
+}
+
+engine::GameObject* ChunkRunner::BlockContainer() const {
+    if (const BindingManager* binding = BindingManager::Instance())
+        return binding->BlockContainer.Get();
+    return nullptr;
+}
+
+void ChunkRunner::PostInit() {
+    m_subscriptions.Add(BlocksClearTriggered.Subscribe([this](bool) { OnBlocksCleared(); }));
+    m_subscriptions.Add(TickerService::MasterTicksFast().Subscribe(
+        [this](std::int64_t ticks) { AdvanceSoundTimers(ticks); }));
+    if (CurrentChunkIndex() != 0) {
+        SpawnGameLoaded();
+    } else {
+        SpawnBaseCamp();
+    }
+}
+
+void ChunkRunner::OnBlocksCleared() {
+    // The boss arenas and the map sequence take their turns here as they arrive; until then the
+    // corridor goes straight on.
+    SpawnChunkIncrease();
+}
+
+void ChunkRunner::StartAdventure() {
+    if (!m_listBlocks.empty()) return;
+    SpawnChunkIncrease();
+}
+
+void ChunkRunner::SpawnBaseCamp() {
+    m_chunkOrigin = Here();
+    BaseCampTrigger.OnNext(true);
+}
+
+void ChunkRunner::SpawnGameLoaded() {
+    m_chunkOrigin = Here();
+    GenerateBlocks(m_chunkOrigin);
+}
+
+void ChunkRunner::SpawnChunkIncrease() {
+    m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    MoveForward.OnNext(true);
+    if (WorldRunner* world = WorldRunner::Instance()) {
+        world->IncreaseChunk();
+    } else {
+        io::Log::Error("The chunk hub moves on without the world runner: the chunk stays");
+    }
+    GenerateBlocks(m_chunkOrigin);
+    BaseCampTrigger.OnNext(false);
+}
+
+void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
+    const int chunk = CurrentChunkIndex();
+    const PlayerData& data = PlayerData::Instance();
+    engine::GameObject* container = BlockContainer();
+    int made = 0;
+    bool laidOut = false;
+    if (chunk < 20 && data.LifetimePrestiges.Value() <= 0) {
+        if (engine::GameObject* chunkTemplate =
+                SceneObjectExtensions::InstantiateFromResources(GetChunkTemplatePath(chunk))) {
+            chunkTemplate->transform().SetPosition(p);
+            made = ChunkGenerator::GenerateFromPlaceholders(*chunkTemplate, container);
+            engine::Object::DestroyImmediate(*chunkTemplate);
+            laidOut = true;
+            CalculateBlocksAndGoldBlocks();
+        }
+    }
+    if (!laidOut) {
+        const EconomyHelpers* helpers = EconomyHelpers::Instance();
+        if (helpers == nullptr) {
+            io::Log::Error("Chunk " + std::to_string(chunk) + " has no tables to be laid out from");
+        } else {
+            const auto& maps = *Economies::Instance().ChunkMaps();
+            const auto mapIndex =
+                static_cast<std::size_t>(ChunkGenerator::ChunkMapIndex(chunk, false));
+            if (mapIndex < maps.size()) {
+                const ChunkLayout layout = ChunkGenerator::GenerateFromConfig(
+                    helpers->GetChunkGeneratingConfig(chunk, false), maps[mapIndex], p, chunk,
+                    data.LifetimePrestiges.Value(), data.RetryLevelNumber.Value(), container, false,
+                    false);
+                made = static_cast<int>(layout.Blocks.size());
+                SetBlockCounts(layout.BlocksInChunk, layout.GoldBlocks);
+            } else {
+                io::Log::Error("Chunk " + std::to_string(chunk) + " has no chunk map");
+            }
+        }
+    }
+    CalculateChunkHealth();
+    // A layout that made no block would leave the run waiting for a clear that never comes.
+    if (made == 0 || m_listBlocks.empty()) BlocksClearTriggered.OnNext(true);
+}
+
+void ChunkRunner::CalculateChunkHealth() {
+    BigDouble total;
+    for (const BlockController* block : m_listBlocks) total = total + block->AllBlocksHitPoints;
+    ChunkMaxHealth.Value(total);
+    CurrentChunkHealth.Value(total);
+}
+
+int ChunkRunner::GoldUnits(int size) {
+    switch (size) {
+        case 1:
+            return 1;
+        case 2:
+            return 9;
+        case 4:
+            return 73;
+        default:
+            return 0;
+    }
+}
+
+void ChunkRunner::SetBlockCounts(int blocksInChunk, int goldBlocks) {
+    m_countsSet = true;
+    BlocksInChunk.SetValueAndForceNotify(blocksInChunk);
+    GoldBlocks.SetValueAndForceNotify(goldBlocks);
+}
+
+void ChunkRunner::CalculateBlocksAndGoldBlocks() {
+    int budget = 0;
+    if (const EconomyHelpers* helpers = EconomyHelpers::Instance())
+        budget = helpers->GetChunkGeneratingConfig(CurrentChunkIndex(), false).MaxBlocks;
+    int gold = 0;
+    for (const BlockController* block : m_listBlocks)
+        if (block->Type == BlockType::Gold) gold += GoldUnits(block->ApproximateSize());
+    SetBlockCounts(budget, gold);
+}
+
+void ChunkRunner::UpdateGoldBlockReward() {
+    const EconomyHelpers* helpers = EconomyHelpers::Instance();
+    const int chunk = CurrentChunkIndex();
+    // Until a chunk is laid out there is no reward to reckon.
+    if (!m_countsSet || helpers == nullptr || chunk < 0) return;
+    // GoldBlocks 0 gives infinity: there is then no gold block to pay it.
+    GoldBlockReward.Value(BigDouble(static_cast<double>(BlocksInChunk.Value())) *
+                          helpers->GetBiomeConfig(chunk).BlockReward /
+                          BigDouble(static_cast<double>(GoldBlocks.Value())));
+}
+
+void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
+    FundRunner* wallet = FundRunner::Instance();
+    if (wallet == nullptr) return;
+    if (type == BlockType::Gold) {
+        BigDouble reward =
+            GoldBlockReward.Value() * CumulativeBonusRunner::Current(BonusTypeEnum::MaterialDrop);
+        const auto& effects = PlayerData::Instance().BoostersEffect;
+        const auto booster = static_cast<std::size_t>(BoosterEnum::GoldMultiplier);
+        if (booster < effects.size())
+            reward = reward * BigDouble(static_cast<double>(effects[booster].Value()));
+        wallet->AddCoins(reward);
+    } else if (type == BlockType::Diamond) {
+        wallet->AddGems(GameSettings::Instance().GemBlockReward, "blockReward", "blocks");
+    }
+    wallet->CountBlockDestroy(static_cast<int>(type));
+}
+
+namespace {
+
+// 0.05 s in 100-ns ticks.
+constexpr std::int64_t kSoundInterval = 500'000;
+
+void TryToPlay(std::int64_t& timer, const std::string& clip) {
+    if (timer <= kSoundInterval) return;
+    AudioController::QueueEvent(AudioEvent(clip, AUDIOEVENTACTION::Play));
+    timer = 0;
+}
+
+}  // namespace
+
+void ChunkRunner::AdvanceSoundTimers(std::int64_t ticks) {
+    m_timeSinceLastHitSound = engine::SaturatingAdd(m_timeSinceLastHitSound, ticks);
+    m_timeSinceLastDestroySound = engine::SaturatingAdd(m_timeSinceLastDestroySound, ticks);
+}
+
+void ChunkRunner::TryToPlayHitAudioClipForBlock(const std::string& clip) {
+    TryToPlay(m_timeSinceLastHitSound, clip);
+}
+
+void ChunkRunner::TryToPlayDestroyAudioClipForBlock(const std::string& clip) {
+    TryToPlay(m_timeSinceLastDestroySound, clip);
+}
+
+std::string ChunkRunner::ChunkHealthText() const {
+    return CurrentChunkHealth.Value().ToString() + " / " + ChunkMaxHealth.Value().ToString();
+}
+
+void ChunkRunner::ResetChunks() {
+    CurrentChunkHealth.SetValueAndForceNotify(BigDouble());
+    if (engine::GameObject* container = BlockContainer()) {
+        for (int i = container->childCount() - 1; i >= 0; --i) {
+            if (engine::GameObject* child = container->GetChild(i)) child->SetActive(false);
+        }
+    }
+}
+
+void ChunkRunner::RegisterBlock(BlockController& block) {
+    AllBlockAmount.Value(AllBlockAmount.Value() + 1);
+    m_listBlocks.push_back(&block);
+}
+
+void ChunkRunner::UnregisterBlock(BlockController& block) {
+    AllBlockAmount.Value(AllBlockAmount.Value() - 1);
+    std::erase(m_listBlocks, &block);
+}
+
+void ChunkRunner::NotifyBlockDestroyed() {
+    if (m_listBlocks.empty()) {
+        m_overflowChunk = false;
+        BlocksClearTriggered.OnNext(true);
+    }
+}
+
+void ChunkRunner::RemoveChunkHealth(const BigDouble& amount) {
+    BigDouble next = CurrentChunkHealth.Value() - amount;
+    if (next < BigDouble()) next = BigDouble();
+    CurrentChunkHealth.Value(next);
+}
+
+BigDouble ChunkRunner::BiomeBlockHP() const {
+    if (const EconomyHelpers* helpers = EconomyHelpers::Instance()) {
+        const int chunk = CurrentChunkIndex();
+        if (chunk >= 0) return helpers->GetBiomeConfig(chunk).BlockHP;
+    }
+    return BigDouble(1.0);
+}
+
+TapDamage ChunkRunner::OnBlockTapped(BlockController&) {
+    TapDamage tap{BigDouble(1.0), false};
+    if (HeroTeamRunner* team = HeroTeamRunner::Instance()) {
+        if (HeroDamageRunner* hero = team->GetOrCreateHeroDamageRunner(0))
+            hero->EvaluateDamageAndCritical(tap.Damage, tap.Critical);
+    }
+    return tap;
+}
+
+int ChunkRunner::LifetimePrestiges() const {
+    return PlayerData::Instance().LifetimePrestiges.Value();
+}
+
+void ChunkRunner::OverflowExcessDamage(const BigDouble&, const engine::Vector3&, int) {
+    // The hand-on of excess damage to the nearest block joins here with the blast waves.
+}
+
+}  // namespace delve
+
+namespace delve {
+DELVE_PROPERTY_CLASS(ChunkRunner, AllBlockAmount, BlocksInChunk, ChunkMaxHealth,
+                     CurrentChunkHealth);
+}  // namespace delve

@@ -1,0 +1,111 @@
+#pragma once
+// The hub of the main scene's playfield: the register of live blocks, the chunk loop (base camp,
+// then one chunk after another, each laid out 30 units after the one before), the chunk's health
+// and what blocks ask of the playfield around them. It is the blocks' host while it lives.
+//
+// Chunks are placed from a logical origin that moves 30 units per chunk, not from the camera,
+// which may still be travelling when a fast clear asks for the next chunk.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/lifetimes/Singleton.h"
+#include "core/numbers/BigDouble.h"
+#include "economy/common/SceneSubscriptions.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
+#include "world/blocks/BlockHost.h"
+
+namespace delve {
+
+class ChunkRunner : public Singleton<ChunkRunner>, public BlockHost {
+public:
+    static constexpr int ChunksPerBoss = 5;
+    static constexpr int ChunksPerNode = 10;
+    static constexpr float kChunkLength = 30.0f;
+
+    ChunkRunner();
+    ~ChunkRunner() override;
+
+    rx::ReactiveProperty<int> AllBlockAmount{0};
+    rx::Subject<bool> BlocksClearTriggered;
+    rx::Subject<bool> MoveForward;
+    rx::Subject<bool> BaseCampTrigger;
+    rx::ReactiveProperty<int> BlocksInChunk{0};
+    rx::ReactiveProperty<int> GoldBlocks{1};
+    // The coins of one gold reward before the player's bonuses.
+    rx::ReactiveProperty<BigDouble> GoldBlockReward;
+    rx::ReactiveProperty<BigDouble> ChunkMaxHealth{BigDouble(1.0)};
+    rx::ReactiveProperty<BigDouble> CurrentChunkHealth{BigDouble(1.0)};
+
+    [[nodiscard]] static bool IsNextChunkBoss(int chunk) { return chunk % ChunksPerBoss == 4; }
+    [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return chunk % ChunksPerNode == 9; }
+    [[nodiscard]] static std::string GetChunkTemplatePath(int chunk);
+    // The gold rewards one gold block pays with its splits: 1, 9 or 73 by its edge.
+    [[nodiscard]] static int GoldUnits(int size);
+
+    // Leaves the base camp; ignored while blocks are live.
+    void StartAdventure();
+    void SpawnBaseCamp();
+    void SpawnChunkIncrease();
+    void SpawnGameLoaded();
+    // Deactivates every block on the playfield.
+    void ResetChunks();
+
+    // Where the chunk on the playfield stands.
+    [[nodiscard]] const engine::Vector3& ChunkOrigin() const { return m_chunkOrigin; }
+    [[nodiscard]] const std::vector<BlockController*>& Blocks() const { return m_listBlocks; }
+    // "current / max" of the chunk's health, for the heads-up display.
+    [[nodiscard]] std::string ChunkHealthText() const;
+
+    // Wires the chunk loop and starts at the base camp or at the saved chunk.
+    void PostInit();
+
+    // BlockHost
+    void RegisterBlock(BlockController& block) override;
+    void UnregisterBlock(BlockController& block) override;
+    void NotifyBlockDestroyed() override;
+    void RemoveChunkHealth(const BigDouble& amount) override;
+    [[nodiscard]] bool CanBeHurt() const override { return true; }
+    [[nodiscard]] BigDouble BiomeBlockHP() const override;
+    TapDamage OnBlockTapped(BlockController& block) override;
+    [[nodiscard]] bool GoldFingerActive() const override { return false; }
+    [[nodiscard]] int LifetimePrestiges() const override;
+    void BeginOverflow() override { m_overflowChunk = true; }
+    void OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+                              int ticksLeft) override;
+    // At most one hit sound and one break sound start per 0.05 s of game time; sooner ones are
+    // dropped. The two kinds never hold each other back.
+    void TryToPlayHitAudioClipForBlock(const std::string& clip) override;
+    void TryToPlayDestroyAudioClipForBlock(const std::string& clip) override;
+    // The sound timers advance by the game clock's ticks of a frame (100 ns each).
+    void AdvanceSoundTimers(std::int64_t ticks);
+    void CauseBlastWave(const engine::Vector3&, float) override {}
+    void PayBlockReward(BlockType type, const engine::Vector3& position) override;
+    void SpawnTntCube(const engine::Vector3&) override {}
+    [[nodiscard]] engine::GameObject* BlockContainer() const override;
+
+private:
+    void OnBlocksCleared();
+    // Lays out the current chunk at p; a layout with no block is cleared at once.
+    void GenerateBlocks(const engine::Vector3& p);
+    void CalculateChunkHealth();
+    // The counts of a hand-made chunk: the row's block budget and the gold units on the field.
+    void CalculateBlocksAndGoldBlocks();
+    void SetBlockCounts(int blocksInChunk, int goldBlocks);
+    void UpdateGoldBlockReward();
+    [[nodiscard]] engine::Vector3 Here() const;
+
+    std::vector<BlockController*> m_listBlocks;
+    engine::Vector3 m_chunkOrigin;
+    bool m_overflowChunk = false;
+    bool m_countsSet = false;
+    std::int64_t m_timeSinceLastHitSound = 0;
+    std::int64_t m_timeSinceLastDestroySound = 0;
+    BlockHost* m_previousHost = nullptr;
+    SceneSubscriptions m_subscriptions;
+};
+
+}  // namespace delve

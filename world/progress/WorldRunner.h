@@ -1,0 +1,44 @@
+#pragma once
+// Where the player is in the world: the chunk being played, made from the record's main and
+// bonus chunks. The run's chunk counter rises only through IncreaseChunk and goes back to 0 at a
+// prestige; the lifetime record follows every higher main chunk and is never lowered.
+
+#include "core/lifetimes/Singleton.h"
+#include "economy/common/SceneSubscriptions.h"
+#include "economy/prestige/PrestigeOrder.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "world/progress/ChunkStruct.h"
+
+namespace delve {
+
+class WorldRunner : public Singleton<WorldRunner> {
+public:
+    static constexpr int ProgressBarsPerBiome = 1;
+    static constexpr int ChunksPerProgressBar = 10;
+
+    WorldRunner();
+
+    [[nodiscard]] ChunkStruct CurrentChunk() const { return m_currentChunk.Value(); }
+    [[nodiscard]] const rx::ReactiveProperty<ChunkStruct>& CurrentChunkProperty() const {
+        return m_currentChunk;
+    }
+    [[nodiscard]] bool InBaseCamp() const { return CurrentChunk().Index == 0; }
+    // 1 for the first chunk of the current biome up to 10 for the tenth.
+    [[nodiscard]] float CurrentProgress() const;
+
+    rx::ReactiveProperty<bool> HaveProgressedInCurrentSession{false};
+
+    void IncreaseChunk();
+    void ResetWorld();
+
+    // Keeps the lifetime chunk up and resets the world at every PrestigeInit.
+    void PostInit();
+    void ListenToPrestige(const rx::Observable<PrestigeOrder>& phases);
+
+private:
+    rx::ReactiveProperty<ChunkStruct> m_currentChunk;
+    SceneSubscriptions m_subscriptions;
+};
+
+}  // namespace delve
