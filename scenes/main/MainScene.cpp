@@ -9,6 +9,7 @@
 #include "core/ui/texts/UIPropertyBigDoubleRollingText.h"
 #include "core/ui/texts/UIPropertyBigDoubleText.h"
 #include "core/ui/texts/UIPropertyIntText.h"
+#include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroRunnerContext.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
@@ -97,6 +98,25 @@ void Counter(GameObject& bar, const char* name, const char* field, const char* i
     label.gameObject().AddComponent<Element>("PlayerData", field);
 }
 
+// Opens the first stocked chest: normal, then silver, then gold. Usable while any is stocked.
+void ChestButton(GameObject& bar) {
+    ui::RectTransform& button = ui::RectTransform::Create("ChestButton", &bar);
+    button.SetSizeDelta({110, 90});
+    button.gameObject().AddComponent<ui::Image>("UI/Buttons/Chest");
+    button.gameObject().AddComponent<UIPropertyInteractable>("ChestRunner", "HaveFreeChestsToOpen");
+    button.gameObject().AddComponent<ui::Button>().onClick.AddListener([] {
+        ChestRunner* chests = ChestRunner::Instance();
+        if (chests == nullptr) return;
+        if (chests->CanOpenNormalChest.Value()) {
+            chests->OpenNormalChest();
+        } else if (chests->CanOpenSilverChest.Value()) {
+            chests->OpenSilverChest();
+        } else if (chests->CanOpenGoldChest.Value()) {
+            chests->OpenGoldChest();
+        }
+    });
+}
+
 void BuildHud(GameObject& canvas) {
     ui::RectTransform& bar = ui::RectTransform::Create("Hud", &canvas);
     bar.SetAnchors({0, 1}, {1, 1});
@@ -113,6 +133,7 @@ void BuildHud(GameObject& canvas) {
     Counter<UIPropertyIntText>(bar.gameObject(), "Gems", "Gems", "UI/Icons/Gem");
     Counter<UIPropertyIntText>(bar.gameObject(), "Keys", "Keys", "UI/Icons/Key");
     Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk");
+    ChestButton(bar.gameObject());
 }
 
 // One text of a hero row, bound to a field of one of the hero's runners.

@@ -11,6 +11,7 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
+#include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroNotificaitonRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/heroes/HeroUnlockRunner.h"
@@ -75,7 +76,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("EnableObjectsRunner"),                        // 41
         installer::NotBuiltYet("GearCollectionRunner"),                       // 42
         installer::NotBuiltYet("GearBoostRunner"),                            // 43
-        installer::NotBuiltYet("ChestRunner"),                                // 44
+        installer::Runner<ChestRunner>("ChestRunner"),                        // 44
         installer::NotBuiltYet("GearMilestoneRunner"),                        // 45
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                  // 46
         installer::NotBuiltYet("BlockSwipeRunner"),                           // 47
@@ -127,7 +128,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),            // 15
         installer::NotBuiltYet("WelcomeBackRunner"),                          // 16
         installer::NotBuiltYet("DrillRunner"),                                // 17
-        installer::NotBuiltYet("ChestRunner"),                                // 18
+        installer::PostInit<ChestRunner>("ChestRunner"),                      // 18
         installer::NotBuiltYet("HammerTimeRunner"),                           // 19
         installer::NotBuiltYet("LevelSkipRunner"),                            // 20
         installer::NotBuiltYet("BossSuccessRunner"),                          // 21
