@@ -15,7 +15,7 @@
 #include "core/settings/GameSettings.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/rewards/RewardFactory.h"
-#include "economy/wallet/FakeFundRunner.h"
+#include "economy/rewards/RewardSource.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
@@ -200,13 +200,8 @@ void ChestRunner::GenerateAndOpenChest(int rewardAmount, ChestEnum chest,
     }
     pay();
     wallet->OpenChests(1);
-    if (FakeFundRunner* display = FakeFundRunner::Instance()) display->CopyFunds();
-    Actions granted;
-    for (auto& action :
-         RewardFactory::ToRewardActions(rows, PlayerData::Instance().LifetimeCreatures.Value())) {
-        if (action) granted.push_back(std::move(action));
-    }
-    for (const auto& action : granted) action->GiveReward();
+    const Actions granted = RewardSource::CopyFundsAndGrant(
+        RewardFactory::ToRewardActions(rows, PlayerData::Instance().LifetimeCreatures.Value()));
     RewardActions.Value(granted);
     ChestOpened.OnNext(granted);
     ShowChestOpening();
