@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "core/lifetimes/SingletonManager.h"
+#include "core/sceneflow/SceneLoader.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/random/RandomScope.h"
 #include "platform/engine/random/RandomScripted.h"
 #include "platform/io/Log.h"
+#include "services/ads/AdRunner.h"
 #include "tests/economy/EconomyTestSupport.h"
+#include "tests/services/ads/AdTesting.h"
 
 namespace delve {
 namespace {
@@ -286,6 +290,70 @@ TEST_F(ChestRunnerTest, AFinishedKeyChestAdOpensTwiceTheItemsOnlyWithTheKeys) {
     chests.KeyChestAdFinished();
     EXPECT_EQ(Granted().size(), 6u);
     EXPECT_EQ(Data().Keys.Value(), 0);  // six gem rows: the 20 keys spent
+}
+
+// The key-chest ad through the scene's ad runner: its wait, its text and its double chest.
+class ChestRunnerAdTest : public testing::AdTest {
+protected:
+    ChestRunnerAdTest() {
+        SingletonManager::ReleaseAll();
+        SceneLoader::ResetProcessStateForTests();
+        engine.Scenes().Register("Main", [](engine::Scene&) {});
+        engine.Scenes().LoadScene("Main");
+        engine.Step();
+        engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+        Economies::Instance().LoadTable("chests", kChests);
+        FundRunner::Construct();
+        FakeFundRunner::Construct();
+        ads = &AdRunner::Construct();
+        chests = &ChestRunner::Construct();
+        chests->PostInit();
+    }
+    ~ChestRunnerAdTest() override {
+        SingletonManager::ReleaseAll();
+        SceneLoader::ResetProcessStateForTests();
+    }
+    AdRunner* ads = nullptr;
+    ChestRunner* chests = nullptr;
+};
+
+TEST_F(ChestRunnerAdTest, AFinishedAdOpensADoubleKeyChestAndStartsTheWait) {
+    SetFrequencies("KeyChest\t5\t10\n");
+    network.SetFinishEveryAd(true);
+    EXPECT_EQ(chests->DoubleAdTime.Value(), 0);
+    EXPECT_EQ(chests->DoubleAdTimeLeft.Value(), "AD.Placement.NotAvailable");
+    PlayerData::Instance().Keys.Value(21);
+    engine::RandomScope scope(7);
+    ads->ShowAd(AdPlacement::KeyChest);
+    Frames(2);
+    EXPECT_EQ(chests->RewardActions.Value().size(), 6u);
+    EXPECT_EQ(PlayerData::Instance().Keys.Value() - 21 + 20, [&] {
+        int keys = 0;
+        for (const auto& a : chests->RewardActions.Value()) {
+            if (a->Reward.Type == K) keys += 2;
+        }
+        return keys;
+    }());
+    chests->SampleAdTime();
+    EXPECT_GT(chests->DoubleAdTime.Value(), 0);
+    EXPECT_FALSE(chests->DoubleAdAvailable.Value());
+    EXPECT_NE(chests->DoubleAdTimeLeft.Value(), "AD.Placement.NotAvailable");
+    EXPECT_FALSE(chests->DoubleAdTimeLeft.Value().empty());
+}
+
+TEST_F(ChestRunnerAdTest, SkippedFailedAndOtherPlacementsOpenNothing) {
+    SetFrequencies("KeyChest\t5\t10\nDrill\t5\t10\n");
+    PlayerData::Instance().Keys.Value(40);
+    network.SetAvailable("KeyChest", true);
+    network.QueueOutcome(sdk::AdOutcome::Skipped);
+    ads->ShowAd(AdPlacement::KeyChest);
+    Frames(3);
+    network.SetAvailable("Drill", true);
+    network.QueueOutcome(sdk::AdOutcome::Finished);
+    ads->ShowAd(AdPlacement::Drill);
+    Frames(3);
+    EXPECT_TRUE(chests->RewardActions.Value().empty());
+    EXPECT_EQ(PlayerData::Instance().Keys.Value(), 40);
 }
 
 }  // namespace
