@@ -12,6 +12,7 @@
 #include "core/ui/texts/UIPropertyBigDoubleText.h"
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
+#include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroRunnerContext.h"
 #include "economy/skills/SkillRunnerContext.h"
 #include "platform/engine/scene/GameObject.h"
@@ -107,6 +108,25 @@ void Counter(GameObject& bar, const char* name, const char* field, const char* i
     label.gameObject().AddComponent<Element>(cls, field);
 }
 
+// Opens the first stocked chest: normal, then silver, then gold. Usable while any is stocked.
+void ChestButton(GameObject& bar) {
+    ui::RectTransform& button = ui::RectTransform::Create("ChestButton", &bar);
+    button.SetSizeDelta({110, 90});
+    button.gameObject().AddComponent<ui::Image>("UI/Buttons/Chest");
+    button.gameObject().AddComponent<UIPropertyInteractable>("ChestRunner", "HaveFreeChestsToOpen");
+    button.gameObject().AddComponent<ui::Button>().onClick.AddListener([] {
+        ChestRunner* chests = ChestRunner::Instance();
+        if (chests == nullptr) return;
+        if (chests->CanOpenNormalChest.Value()) {
+            chests->OpenNormalChest();
+        } else if (chests->CanOpenSilverChest.Value()) {
+            chests->OpenSilverChest();
+        } else if (chests->CanOpenGoldChest.Value()) {
+            chests->OpenGoldChest();
+        }
+    });
+}
+
 void BuildHud(GameObject& canvas) {
     ui::RectTransform& bar = ui::RectTransform::Create("Hud", &canvas);
     bar.SetAnchors({0, 1}, {1, 1});
@@ -125,6 +145,7 @@ void BuildHud(GameObject& canvas) {
     Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk");
     Counter<UIPropertyBigDoubleText>(bar.gameObject(), "ChunkHealth", "CurrentChunkHealth",
                                      "UI/Icons/ChunkHealth", "ChunkRunner");
+    ChestButton(bar.gameObject());
 }
 
 // One text of a hero row, bound to a field of one of the hero's runners.

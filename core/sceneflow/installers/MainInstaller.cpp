@@ -14,6 +14,7 @@
 #include "economy/boosters/BoosterCollectionRunner.h"
 #include "economy/boosters/GoldBoosterCollectionRunner.h"
 #include "economy/boosters/GoldFingerRunner.h"
+#include "economy/chests/ChestRunner.h"
 #include "economy/gear/AfterPrestigeFundCollector.h"
 #include "economy/gear/GearBoostRunner.h"
 #include "economy/gear/GearCollectionRunner.h"
@@ -90,7 +91,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("EnableObjectsRunner"),                                  // 41
         installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                // 42
         installer::Runner<GearBoostRunner>("GearBoostRunner"),                          // 43
-        installer::NotBuiltYet("ChestRunner"),                                          // 44
+        installer::Runner<ChestRunner>("ChestRunner"),                                  // 44
         installer::Runner<GearMilestoneRunner>("GearMilestoneRunner"),                  // 45
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                            // 46
         installer::NotBuiltYet("BlockSwipeRunner"),                                     // 47
@@ -142,7 +143,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),            // 15
         installer::NotBuiltYet("WelcomeBackRunner"),                          // 16
         installer::NotBuiltYet("DrillRunner"),                                // 17
-        installer::NotBuiltYet("ChestRunner"),                                // 18
+        installer::PostInit<ChestRunner>("ChestRunner"),                      // 18
         installer::PostInit<HammerTimeRunner>("HammerTimeRunner"),            // 19
         installer::NotBuiltYet("LevelSkipRunner"),                            // 20
         installer::NotBuiltYet("BossSuccessRunner"),                          // 21

@@ -28,6 +28,7 @@
 #include "core/ui/components/OneAtATimeButton.h"
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
+#include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
@@ -250,6 +251,28 @@ TEST_F(MainSceneTest, ASkillCardShowsItsStateAndItsButtonsActivateAndBuy) {
     EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Ready"));
     PlayerData::Instance().SkillStates.clear();
     PlayerData::Instance().HeroStates.clear();
+}
+
+TEST_F(MainSceneTest, TheChestButtonOpensTheStockedChestsInTurn) {
+    PlayerData& data = PlayerData::Instance();
+    data.NormalChests.Value(0);
+    data.SilverChests.Value(1);
+    data.GoldChests.Value(0);
+    EnterMain();
+    Economies::Instance().LoadTable(
+        "chests", "Reward\tRarity\tKey\tBronze\tSilver\tGold\nAddToMedalsX2\tCommon\t1\t1\t1\t1\n");
+    ASSERT_NE(ChestRunner::Instance(), nullptr);
+    std::vector<std::size_t> handedOver;
+    subscriptions.Add(ChestRunner::Instance()->ChestOpened.Subscribe(
+        [&](const ChestRunner::Actions& actions) { handedOver.push_back(actions.size()); }));
+    ui::Button* button = engine.FindObject("Canvas/Hud/ChestButton")->GetComponent<ui::Button>();
+    const int medals = data.Medals.Value();
+    ASSERT_TRUE(button->interactable());
+    ASSERT_TRUE(button->Press());
+    EXPECT_EQ(data.SilverChests.Value(), 0);
+    EXPECT_EQ(data.Medals.Value(), medals + 6 * 2);
+    EXPECT_EQ(handedOver, std::vector<std::size_t>{6});
+    EXPECT_FALSE(button->interactable());
 }
 
 TEST_F(MainSceneTest, TemplateParametersReachTheGenericHolder) {
