@@ -527,16 +527,17 @@ def write_rewards(out):
     write(out, "gifts", [["Reward", "Weight"],
                          ["MultiplyCoinsX1", 30], ["AddToKeysX3", 20], ["AddToSkillRandomUnlockedX1", 15],
                          ["AddToGemsX5", 10], ["AddToBerriesX1", 10], ["AddToRelicsX1", 10], ["AddToGemsX20", 2]])
-    kinds = ["MultiplyCoins", "AddToGems", "AddToKeys", "AddToBerries", "AddToSkillRandomUnlocked", "AddToRelics"]
+    # The gamble scene keeps no coin wallet of its own, so its rewards hold no coin kinds: a bronze
+    # chest takes the place coins would have.
+    kinds = ["AddChestBronze", "AddToGems", "AddToKeys", "AddToBerries", "AddToSkillRandomUnlocked", "AddToRelics"]
     rows = [["Level", "FailChance"] + kinds]
     for level in range(21):
         jackpot = level > 0 and level % 5 == 0
         fail = 0 if jackpot else round(0.10 + 0.35 * level / 19.0, 2)
-        scale = 1 + level // 4
         big = 3 if jackpot else 1
         rows.append([level, fail,
-                     "%dX%d" % (big * scale, 30),
-                     "%dX%d" % (big * (5 + 5 * level), 15),
+                     "%dX%d" % (big * (1 + level // 10), 20),
+                     "%dX%d" % (big * (5 + 5 * level), 25),
                      "%dX%d" % (big * (2 + level // 2), 20),
                      "%dX%d" % (big * (1 + level // 5), 10),
                      "%dX%d" % (big * (1 + level // 7), 15),
