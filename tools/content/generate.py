@@ -196,7 +196,10 @@ def difficulty(chunk):
 # ----------------------------------------------------------------------------------------------
 # Heroes
 
-COMPANION_UNLOCKS = [5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 115, 130, 145, 160, 180, 200,
+# A map node (ten chunks) that unlocks a companion or a gear set, or ends the run, is no place for
+# the villain. The first run's villain looks at nodes 4 to 6 (chunks 40 to 69), then 7 to 9, so no
+# companion arrives at 41 to 50: node 4 stays free and the villain fights at chunk 49.
+COMPANION_UNLOCKS = [5, 10, 15, 20, 25, 30, 40, 55, 60, 70, 80, 90, 100, 115, 130, 145, 160, 180, 200,
                      225, 250, 280, 310, 345, 380, 420, 460, 500, 550, 600, 660, 720, 790, 860, 930]
 PERK_LEVELS = [10, 25, 50, 75, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000, 1200, 1500]
 
