@@ -225,7 +225,9 @@ MAIN_HERO = {"Category": "GroundMelee", "UnlockAtChunk": 0, "InitialCost": 5.0, 
 COMPANION_COST_MULT = 1.085
 COMPANION_DAMAGE_MULT = 1.03
 NEW_COMPANION_SHARE = 0.25      # a new companion's first level adds this share of the team's damage
-NEW_COMPANION_COST = 2.5        # its first level-up costs this many chunks of coins
+FIRST_COMPANION_SHARE = 0.75    # the first one joins a team of the main hero alone: a larger share,
+                                # or the main hero's levels buy several times its damage per coin
+NEW_COMPANION_COST = 0.15 # its first level-up costs this many chunks of coins
 
 
 def companion_perks(k, category):
@@ -281,7 +283,8 @@ def reference_pass(t):
             run.levels.append(0)
             run.comp_perk.append(1.0)
             unit = run.hero_damage(k, 1)
-            dmg = round_sig(NEW_COMPANION_SHARE * run.chunk_dps() / unit)
+            share = FIRST_COMPANION_SHARE if k == 1 else NEW_COMPANION_SHARE
+            dmg = round_sig(share * run.chunk_dps() / unit)
             cost = round_sig(NEW_COMPANION_COST * t.gen(u)["MaxBlocks"] * t.biomes[u]["BlockReward"])
             t.heroes[k]["InitialDamage"] = dmg
             t.heroes[k]["InitialCost"] = cost
