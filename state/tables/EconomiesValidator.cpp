@@ -7,6 +7,7 @@
 #include "state/enums/BoosterEnum.h"
 #include "state/enums/ChestEnum.h"
 #include "state/enums/IAPProductEnum.h"
+#include "state/enums/RewardEnum.h"
 #include "state/enums/SkillsEnum.h"
 #include "state/enums/TournamentTier.h"
 #include "state/tables/Economies.h"
@@ -17,6 +18,19 @@ namespace {
 // Data row i of a table with a header is row i + 1 of its text.
 int HeaderRow(std::size_t index) {
     return static_cast<int>(index) + 1;
+}
+
+bool IsCoinKind(RewardEnum kind) {
+    switch (kind) {
+        case RewardEnum::AddToCoins:
+        case RewardEnum::AddToCoinsSmall:
+        case RewardEnum::AddToCoinsMedium:
+        case RewardEnum::AddToCoinsLarge:
+        case RewardEnum::MultiplyCoins:
+            return true;
+        default:
+            return false;
+    }
 }
 
 class Checker {
@@ -127,6 +141,14 @@ void CheckChunkGenerating(Checker& check, const std::string& table,
                                 " must be 0 or more and not above "
                                 "the most");
             }
+        }
+        // The gold target is the average times a draw from 0.75 to 1.25, cut to an integer, and
+        // one gold reward is the chunk's coins divided by that target: an average of 1 can
+        // already be cut to no gold block at all.
+        if (c.GoldBlockAverage < 2) {
+            check.Issue(table, row, 11,
+                        "GoldBlockAverage must be at least 2: the coins of a chunk are shared out "
+                        "among its gold blocks, and a smaller average can leave none");
         }
         if (c.Materials.empty()) {
             check.Issue(table, row, 6, "the row has no material columns");
@@ -503,6 +525,15 @@ void CheckRewards(Checker& check, const Economies& e) {
                 check.Issue("gambling", HeaderRow(i), 2, "a level needs at least one reward");
             } else {
                 check.PositiveTotal("gambling", HeaderRow(i), 2, rows[i].Rewards, "the rewards");
+            }
+            // The gamble keeps no coin wallet: coins won there would be lost.
+            for (std::size_t r = 0; r < rows[i].Rewards.size(); ++r) {
+                if (IsCoinKind(rows[i].Rewards[r].Value.Type)) {
+                    check.Issue(
+                        "gambling", HeaderRow(i), 2 + static_cast<int>(r),
+                        "the gamble cannot pay coins: " + ToString(rows[i].Rewards[r].Value.Type) +
+                            " has no place among its rewards");
+                }
             }
             if (!(rows[i].FailChance >= 0.0f && rows[i].FailChance <= 1.0f)) {
                 check.Issue("gambling", HeaderRow(i), 1, "a fail chance lies between 0 and 1");

@@ -196,7 +196,10 @@ def difficulty(chunk):
 # ----------------------------------------------------------------------------------------------
 # Heroes
 
-COMPANION_UNLOCKS = [5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 115, 130, 145, 160, 180, 200,
+# A map node (ten chunks) that unlocks a companion or a gear set, or ends the run, is no place for
+# the villain. The first run's villain looks at nodes 4 to 6 (chunks 40 to 69), then 7 to 9, so no
+# companion arrives at 41 to 50: node 4 stays free and the villain fights at chunk 49.
+COMPANION_UNLOCKS = [5, 10, 15, 20, 25, 30, 40, 55, 60, 70, 80, 90, 100, 115, 130, 145, 160, 180, 200,
                      225, 250, 280, 310, 345, 380, 420, 460, 500, 550, 600, 660, 720, 790, 860, 930]
 PERK_LEVELS = [10, 25, 50, 75, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000, 1200, 1500]
 
@@ -222,7 +225,9 @@ MAIN_HERO = {"Category": "GroundMelee", "UnlockAtChunk": 0, "InitialCost": 5.0, 
 COMPANION_COST_MULT = 1.085
 COMPANION_DAMAGE_MULT = 1.03
 NEW_COMPANION_SHARE = 0.25      # a new companion's first level adds this share of the team's damage
-NEW_COMPANION_COST = 2.5        # its first level-up costs this many chunks of coins
+FIRST_COMPANION_SHARE = 0.75    # the first one joins a team of the main hero alone: a larger share,
+                                # or the main hero's levels buy several times its damage per coin
+NEW_COMPANION_COST = 0.15 # its first level-up costs this many chunks of coins
 
 
 def companion_perks(k, category):
@@ -278,7 +283,8 @@ def reference_pass(t):
             run.levels.append(0)
             run.comp_perk.append(1.0)
             unit = run.hero_damage(k, 1)
-            dmg = round_sig(NEW_COMPANION_SHARE * run.chunk_dps() / unit)
+            share = FIRST_COMPANION_SHARE if k == 1 else NEW_COMPANION_SHARE
+            dmg = round_sig(share * run.chunk_dps() / unit)
             cost = round_sig(NEW_COMPANION_COST * t.gen(u)["MaxBlocks"] * t.biomes[u]["BlockReward"])
             t.heroes[k]["InitialDamage"] = dmg
             t.heroes[k]["InitialCost"] = cost
@@ -527,16 +533,17 @@ def write_rewards(out):
     write(out, "gifts", [["Reward", "Weight"],
                          ["MultiplyCoinsX1", 30], ["AddToKeysX3", 20], ["AddToSkillRandomUnlockedX1", 15],
                          ["AddToGemsX5", 10], ["AddToBerriesX1", 10], ["AddToRelicsX1", 10], ["AddToGemsX20", 2]])
-    kinds = ["MultiplyCoins", "AddToGems", "AddToKeys", "AddToBerries", "AddToSkillRandomUnlocked", "AddToRelics"]
+    # The gamble scene keeps no coin wallet of its own, so its rewards hold no coin kinds: a bronze
+    # chest takes the place coins would have.
+    kinds = ["AddChestBronze", "AddToGems", "AddToKeys", "AddToBerries", "AddToSkillRandomUnlocked", "AddToRelics"]
     rows = [["Level", "FailChance"] + kinds]
     for level in range(21):
         jackpot = level > 0 and level % 5 == 0
         fail = 0 if jackpot else round(0.10 + 0.35 * level / 19.0, 2)
-        scale = 1 + level // 4
         big = 3 if jackpot else 1
         rows.append([level, fail,
-                     "%dX%d" % (big * scale, 30),
-                     "%dX%d" % (big * (5 + 5 * level), 15),
+                     "%dX%d" % (big * (1 + level // 10), 20),
+                     "%dX%d" % (big * (5 + 5 * level), 25),
                      "%dX%d" % (big * (2 + level // 2), 20),
                      "%dX%d" % (big * (1 + level // 5), 10),
                      "%dX%d" % (big * (1 + level // 7), 15),

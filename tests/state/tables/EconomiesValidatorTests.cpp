@@ -65,6 +65,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "\tTmax\tTc\n"
                     "0\t128\t0\t2\t0\t1\t1\t1\t0\t0\t0\t4\t1\t1\t0.1\t0\t0\t0\n",
                     "chunk_generating", 1, 1, "MaxBlocks"},
+        BrokenTable{"MiniBossWithoutHitPoints", "biomes",
+                    "B\tC\tHP\tR\tMHP\tMR\tBHP\tBR\n0\t0\t1\t1\t-2\t1\t1\t1\n", "biomes", 1, 4,
+                    "above 0"},
+        BrokenTable{"BossWithoutHitPoints", "biomes",
+                    "B\tC\tHP\tR\tMHP\tMR\tBHP\tBR\n0\t0\t1\t1\t1\t1\t0\t1\n", "biomes", 1, 6,
+                    "above 0"},
+        BrokenTable{"NoGoldBlocks", "chunk_generating",
+                    "Chunk\tMax\t4min\t4max\t2min\t2max\tG\tD\tW\tS\tM\tGold\tDmin\tDmax\tDc\tTmin"
+                    "\tTmax\tTc\n"
+                    "0\t30\t0\t0\t0\t1\t1\t1\t0\t0\t0\t0\t1\t1\t0.1\t0\t0\t0\n",
+                    "chunk_generating", 1, 11, "GoldBlockAverage"},
+        BrokenTable{"AGoldAverageThatCanBeCutToNone", "chunk_generating",
+                    "Chunk\tMax\t4min\t4max\t2min\t2max\tG\tD\tW\tS\tM\tGold\tDmin\tDmax\tDc\tTmin"
+                    "\tTmax\tTc\n"
+                    "0\t30\t0\t0\t0\t1\t1\t1\t0\t0\t0\t4\t1\t1\t0.1\t0\t0\t0\n"
+                    "10\t30\t0\t0\t0\t1\t1\t1\t0\t0\t0\t1\t1\t1\t0.1\t0\t0\t0\n",
+                    "chunk_generating", 2, 11, "GoldBlockAverage"},
+        BrokenTable{"ABossArenaWithNegativeGold", "boss_chunk_generating",
+                    "Chunk\tMax\t4min\t4max\t2min\t2max\tG\tD\tW\tS\tM\tGold\tDmin\tDmax\tDc\tTmin"
+                    "\tTmax\tTc\n"
+                    "0\t84\t1\t1\t0\t1\t1\t1\t0\t0\t0\t-3\t1\t1\t0.1\t0\t0\t0\n",
+                    "boss_chunk_generating", 1, 11, "GoldBlockAverage"},
+        BrokenTable{"ABudgetBelowZero", "chunk_generating",
+                    "Chunk\tMax\t4min\t4max\t2min\t2max\tG\tD\tW\tS\tM\tGold\tDmin\tDmax\tDc\tTmin"
+                    "\tTmax\tTc\n"
+                    "0\t-5\t0\t0\t0\t1\t1\t1\t0\t0\t0\t4\t1\t1\t0.1\t0\t0\t0\n",
+                    "chunk_generating", 1, 1, "MaxBlocks"},
+        BrokenTable{"ATierWithNegativeBerries", "tiers",
+                    "Tier\tBerries\tMult\n1\t50\t1\n2\t-4\t2\n", "tiers", 2, 1, "at least 1"},
+        BrokenTable{"NoHeroMiniMilestones", "hero_mini_milestones", "Bonus\n",
+                    "hero_mini_milestones", -1, -1, "no rows"},
+        BrokenTable{"AGambleThatMultipliesCoins", "gambling",
+                    "Level\tFail\tMultiplyCoins\tAddToGems\n0\t0.1\t1X30\t5X15\n", "gambling", 1, 2,
+                    "MultiplyCoins"},
+        BrokenTable{"AGambleThatAddsCoins", "gambling",
+                    "Level\tFail\tAddToGems\tAddToCoinsLarge\n0\t0.1\t5X15\t1X1\n"
+                    "3\t0.2\t5X15\t1X1\n",
+                    "gambling", 2, 3, "AddToCoinsLarge"},
         BrokenTable{"NoMaterialWeight", "chunk_generating",
                     "Chunk\tMax\t4min\t4max\t2min\t2max\tG\tD\tW\tS\tM\tGold\tDmin\tDmax\tDc\tTmin"
                     "\tTmax\tTc\n"
