@@ -31,7 +31,10 @@
 #include "scenes/audio/SoundBank.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
+#include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
+#include "world/events/DrillRunner.h"
+#include "world/progress/UIWelcomeBack.h"
 
 namespace delve::scenes {
 namespace {
@@ -276,6 +279,118 @@ void BuildSkillCards(GameObject& canvas) {
     }
 }
 
+// A labelled button of a timed reward, usable while the runner's flag is true.
+ui::Button& RewardButton(GameObject& panel, const char* name, const char* cls, const char* flag,
+                         const char* label) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &panel);
+    rt.SetSizeDelta({220, 80});
+    rt.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/") + name);
+    rt.gameObject().AddComponent<UIPropertyInteractable>(cls, flag);
+    ui::RectTransform& text = ui::RectTransform::Create("Label", &rt.gameObject());
+    text.StretchToParent();
+    auto& caption = text.gameObject().AddComponent<ui::Text>(label);
+    caption.SetFontSize(36);
+    caption.SetRaycastTarget(false);
+    return rt.gameObject().AddComponent<ui::Button>();
+}
+
+// A row of a timed reward at the foot of the screen: a text bound to the runner and its buttons.
+GameObject& RewardPanel(GameObject& canvas, const char* name, float y, const char* cls,
+                        const char* field) {
+    ui::RectTransform& panel = ui::RectTransform::Create(name, &canvas);
+    panel.SetAnchors({0, 0}, {1, 0});
+    panel.SetPivot({0.5f, 0});
+    panel.SetAnchoredPosition({0, y});
+    panel.SetSizeDelta({0, 100});
+    auto& layout = panel.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.padding = {20, 20, 10, 10};
+    layout.spacing = 20;
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
+    ui::RectTransform& value = ui::RectTransform::Create("Value", &panel.gameObject());
+    value.SetSizeDelta({300, 80});
+    auto& text = value.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(40);
+    text.SetRaycastTarget(false);
+    if (std::string(field) == "Coins") {
+        value.gameObject().AddComponent<UIPropertyBigDoubleText>(cls, field);
+    } else {
+        value.gameObject().AddComponent<UIPropertyText>(cls, field);
+    }
+    return panel.gameObject();
+}
+
+// The welcome-back offer, shown while offline coins wait: the amount, collect, and double by ad.
+void BuildWelcomeBack(GameObject& canvas) {
+    GameObject& panel = RewardPanel(canvas, "WelcomeBack", 240, "WelcomeBackRunner", "Coins");
+    panel.AddComponent<UIPropertySetActive>("WelcomeBackRunner", "WelcomeBackAvailable");
+    auto& collect = panel.AddComponent<UIWelcomeBack>();
+    engine::Ref<UIWelcomeBack> target(&collect);
+    RewardButton(panel, "Collect", "WelcomeBackRunner", "WelcomeBackAvailable", "Collect")
+        .onClick.AddListener([target] {
+            if (target) target->OnWelcomeBack();
+        });
+    RewardButton(panel, "Double", "WelcomeBackRunner", "DoubleAdAvailable", "x2")
+        .onClick.AddListener([] {
+            if (AdRunner* ads = AdRunner::Instance()) ads->ShowAd(AdPlacement::DailyDouble);
+        });
+}
+
+// The drill: its time left, collect once it has run out, and another drill ad.
+void BuildDrill(GameObject& canvas) {
+    GameObject& panel = RewardPanel(canvas, "Drill", 120, "DrillRunner", "DurationLeft");
+    RewardButton(panel, "Collect", "DrillRunner", "DrillCollectable", "Collect")
+        .onClick.AddListener([] {
+            if (DrillRunner* drill = DrillRunner::Instance()) drill->CollectDrillReward();
+        });
+    RewardButton(panel, "Ad", "DrillRunner", "DrillAdAvailable", "Drill").onClick.AddListener([] {
+        if (AdRunner* ads = AdRunner::Instance()) ads->ShowAd(AdPlacement::Drill);
+    });
+}
+
+// A popup of a timed reward: a text bound to the runner and a button that closes it.
+void RegisterRewardPopup(const char* path, const char* cls, const char* field, bool bigNumber) {
+    engine::Resources::Current().RegisterTemplate(path, [cls, field, bigNumber](GameObject& root) {
+        ui::RectTransform& rt = ui::RectTransform::Of(root);
+        rt.SetSizeDelta({700, 400});
+        root.AddComponent<ui::Image>("UI/Popups/Panel");
+        ui::RectTransform& value = ui::RectTransform::Create("Value", &root);
+        value.SetSizeDelta({600, 100});
+        auto& text = value.gameObject().AddComponent<ui::Text>();
+        text.SetFontSize(48);
+        text.SetRaycastTarget(false);
+        if (bigNumber) {
+            value.gameObject().AddComponent<UIPropertyBigDoubleText>(cls, field);
+        } else {
+            value.gameObject().AddComponent<UIPropertyText>(cls, field);
+        }
+        ui::RectTransform& close = ui::RectTransform::Create("Close", &root);
+        close.SetSizeDelta({220, 80});
+        close.SetAnchoredPosition({0, -140});
+        close.gameObject().AddComponent<ui::Image>("UI/Buttons/Close");
+        engine::Ref<GameObject> popup(&root);
+        close.gameObject().AddComponent<ui::Button>().onClick.AddListener([popup] {
+            if (popup) popup->SetActive(false);
+        });
+    });
+}
+
+// The popups the welcome-back and drill runners show, on their holders.
+void BuildTimedRewardPopups(BindingManager& r) {
+    RegisterRewardPopup("UI/Popups/WelcomeBack", "WelcomeBackRunner", "Coins", true);
+    RegisterRewardPopup("UI/Popups/WelcomeBackCollected", "WelcomeBackRunner", "CollectedCoins",
+                        true);
+    RegisterRewardPopup("UI/Popups/Drill", "DrillRunner", "DurationLeft", false);
+    const engine::Resources& resources = engine::Resources::Current();
+    const auto place = [](engine::Ref<UIPopupManager>& holder, engine::Prefab popup) {
+        if (UIPopupManager* manager = holder.Get()) manager->m_popupTemplate = std::move(popup);
+    };
+    place(r.WelcomeBackParent, resources.GetTemplate("UI/Popups/WelcomeBack"));
+    place(r.WelcomeBackDoneParent, resources.GetTemplate("UI/Popups/WelcomeBackCollected"));
+    place(r.WelcomeBackSuccessParent, resources.GetTemplate("UI/Popups/WelcomeBackCollected"));
+    place(r.DrillEntryParent, resources.GetTemplate("UI/Popups/Drill"));
+    place(r.DrillSuccessParent, resources.GetTemplate("UI/Popups/Drill"));
+}
+
 // Every anchor of the main registry, as a named object; components that exist are on them.
 void BuildRegistry(BindingManager& r, GameObject& canvas) {
     GameObject& cameras = GameObject::Create("Cameras");
@@ -380,8 +495,11 @@ void BuildMainScene(engine::Scene&) {
     BuildHud(canvas);
     BuildHeroList(canvas);
     BuildSkillCards(canvas);
+    BuildWelcomeBack(canvas);
+    BuildDrill(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
+    BuildTimedRewardPopups(registry);
 }
 
 }  // namespace delve::scenes

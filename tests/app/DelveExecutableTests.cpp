@@ -287,13 +287,14 @@ TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherS
         EXPECT_GT(digits, px(15) * px(15)) << "the coin counter's text";
         EXPECT_LT(digits, px(140) * px(90) / 2) << "glyphs, not a filled box";
         // Under the bar the hero list: hero 0 at level 1 costing 5, and its upgrade button
-        // (grey: a new game cannot pay for it); the skill column keeps clear of the list.
+        // (grey: a new game cannot pay for it); the skill column keeps clear of the list down to
+        // the timed rewards' rows at the foot (240 units).
         EXPECT_GT(shot.Bright(px(20), px(135), px(140), px(205)), px(8) * px(8)) << "level";
         EXPECT_GT(shot.Bright(px(364), px(135), px(564), px(205)), px(8) * px(8)) << "cost";
         const unsigned char* button = shot.At(px(666), px(170));
         EXPECT_GT(button[0], below[0] + 40) << "the upgrade button";
         EXPECT_LT(button[0], 160) << "drawn disabled, half faded";
-        EXPECT_EQ(shot.Bright(px(785), px(130), px(795), height), 0);
+        EXPECT_EQ(shot.Bright(px(785), px(130), px(795), height - px(240)), 0);
         fs::remove(path);
     }
 }

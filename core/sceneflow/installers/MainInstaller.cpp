@@ -38,6 +38,8 @@
 #include "sound/AudioBindingManager.h"
 #include "state/record/PlayerData.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/events/DrillRunner.h"
+#include "world/progress/WelcomeBackRunner.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -82,8 +84,8 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<WorldRunner>("WorldRunner"),                                  // 32
         installer::NotBuiltYet("CreatureCollectionRunner"),                             // 33
         installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),                        // 34
-        installer::NotBuiltYet("WelcomeBackRunner"),                                    // 35
-        installer::NotBuiltYet("DrillRunner"),                                          // 36
+        installer::Runner<WelcomeBackRunner>("WelcomeBackRunner"),                      // 35
+        installer::Runner<DrillRunner>("DrillRunner"),                                  // 36
         installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),            // 37
         installer::NotBuiltYet("BossIndexRunner"),                                      // 38
         installer::NotBuiltYet("BossSuccessRunner"),                                    // 39
@@ -141,8 +143,8 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<WorldRunner>("WorldRunner"),                      // 13
         installer::NotBuiltYet("CreatureCollectionRunner"),                   // 14
         installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),            // 15
-        installer::NotBuiltYet("WelcomeBackRunner"),                          // 16
-        installer::NotBuiltYet("DrillRunner"),                                // 17
+        installer::PostInit<WelcomeBackRunner>("WelcomeBackRunner"),          // 16
+        installer::PostInit<DrillRunner>("DrillRunner"),                      // 17
         installer::PostInit<ChestRunner>("ChestRunner"),                      // 18
         installer::PostInit<HammerTimeRunner>("HammerTimeRunner"),            // 19
         installer::NotBuiltYet("LevelSkipRunner"),                            // 20

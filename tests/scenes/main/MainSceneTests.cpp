@@ -36,6 +36,7 @@
 #include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 #include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -46,6 +47,8 @@
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "world/events/DrillRunner.h"
+#include "world/progress/TimedFeatureClock.h"
 
 namespace delve {
 namespace {
@@ -363,6 +366,75 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     ASSERT_GT(StepUntil("Main"), 0);
     EXPECT_EQ(GamblingBindingManager::Instance(), nullptr);
     EXPECT_NE(BindingManager::Instance(), nullptr);  // built anew
+}
+
+// The timed rewards on a clock the test synchronises and moves: the welcome-back offer and the
+// drill at the foot of the screen, each paying once through its buttons.
+class MainSceneTimedRewardTest : public MainSceneTest {
+protected:
+    MainSceneTimedRewardTest() {
+        previousClock = TimedFeatureClock::SetSource(
+            {[this] { return synced.AsObservable(); }, [this] { return now; }});
+    }
+    ~MainSceneTimedRewardTest() override { TimedFeatureClock::SetSource(previousClock); }
+
+    ui::Button* ButtonAt(const char* path) {
+        GameObject* o = engine.FindObject(path);
+        return o != nullptr ? o->GetComponent<ui::Button>() : nullptr;
+    }
+
+    rx::ReactiveProperty<bool> synced{true};
+    std::int64_t now = 638'000'000'000'000'000;
+
+private:
+    TimedFeatureClock::Source previousClock;
+};
+
+TEST_F(MainSceneTimedRewardTest, TheWelcomeBackOfferPaysItsCoinsOnce) {
+    EnterMain();
+    GameObject* canvas = engine.FindObject("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    GameObject* offer = canvas->Find("WelcomeBack");  // hidden: found through its parent
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->activeSelf()) << "nothing pending";
+    PlayerData::Instance().WelcomebackCoins.Value(BigDouble(1000.0));
+    engine.Step();
+    EXPECT_TRUE(offer->activeSelf());
+    EXPECT_EQ(TextAt("Canvas/WelcomeBack/Value"), "1.00K");
+    ui::Button* collect = offer->Find("Collect")->GetComponent<ui::Button>();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_TRUE(collect->Press());
+    EXPECT_FALSE(collect->Press()) << "a double tap finds the offer closed";
+    engine.Step();
+    EXPECT_EQ(PlayerData::Instance().Coins.Value(), BigDouble(1000.0));
+    EXPECT_EQ(PlayerData::Instance().WelcomebackCoins.Value(), BigDouble::ZERO);
+    EXPECT_FALSE(offer->activeSelf());
+    // The popup after a plain collection shows what was paid.
+    GameObject* done = engine.FindObject("Canvas/Screens/WelcomeBackDoneParent");
+    ASSERT_NE(done, nullptr);
+    GameObject* popup = done->GetComponent<UIPopupManager>()->m_popup.Get();
+    ASSERT_NE(popup, nullptr);
+    GameObject* paid = popup->Find("Value");
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->GetComponent<ui::Text>()->text(), "1.00K");
+}
+
+TEST_F(MainSceneTimedRewardTest, TheDrillButtonCollectsARunOutDrillOnce) {
+    PlayerData::Instance().DrillLevel.Value(1);
+    PlayerData::Instance().DrillTimeStamp.Value(now + 10'000'000);  // one second left
+    EnterMain();
+    ui::Button* collect = ButtonAt("Canvas/Drill/Collect");
+    ASSERT_NE(collect, nullptr);
+    EXPECT_FALSE(collect->Press()) << "still drilling";
+    EXPECT_EQ(TextAt("Canvas/Drill/Value"), "1s ");
+    now += 10'000'000;
+    DrillRunner::Instance()->UpdateTimer.SetValueAndForceNotify(true);
+    engine.Step();
+    EXPECT_EQ(TextAt("Canvas/Drill/Value"), "0s ");
+    EXPECT_TRUE(collect->Press());
+    EXPECT_FALSE(collect->Press());
+    EXPECT_EQ(PlayerData::Instance().DrillLevel.Value(), 0);
+    EXPECT_EQ(PlayerData::Instance().DrillTimeStamp.Value(), 0);
 }
 
 }  // namespace
