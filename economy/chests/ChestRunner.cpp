@@ -32,8 +32,6 @@ DELVE_PROPERTY_CLASS(ChestRunner, CanOpenNormalChest, CanOpenSilverChest, CanOpe
 
 namespace {
 
-// A skill is offered only while at least this much of its cooldown is left.
-constexpr int kSkillOfferSeconds = 16;
 
 const std::vector<WeightedObject<ChestRewardConfig>>* Column(ChestEnum chest) {
     const Economies& tables = Economies::Instance();
