@@ -11,6 +11,7 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
+#include "economy/goals/PlayerGoalCollectionRunner.h"
 #include "economy/heroes/HeroNotificaitonRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/heroes/HeroUnlockRunner.h"
@@ -88,9 +89,9 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),        // 54
         installer::NotBuiltYet("DamageRunner"),                               // 55
         installer::NotBuiltYet("SkillCollectionRunner"),                      // 56
-        installer::NotBuiltYet("PlayerGoalCollectionRunner"),                 // 57
+        installer::Runner<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),  // 57
         installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 58
-        installer::NotBuiltYet("PlayerGoalClaimRunner"),                      // 59
+        installer::Runner<PlayerGoalClaimRunner>("PlayerGoalClaimRunner"),  // 59
         installer::NotBuiltYet("BossBattleRunner"),                           // 60
         installer::NotBuiltYet("CameraMoveRunner"),                           // 61
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),  // 62
@@ -131,7 +132,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::NotBuiltYet("HammerTimeRunner"),                           // 19
         installer::NotBuiltYet("LevelSkipRunner"),                            // 20
         installer::NotBuiltYet("BossSuccessRunner"),                          // 21
-        installer::NotBuiltYet("PlayerGoalCollectionRunner"),                 // 22
+        installer::PostInit<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),  // 22
         installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 23
         installer::NotBuiltYet("GearMilestoneRunner"),                        // 24
         installer::NotBuiltYet("FacebookRunner"),                             // 25
