@@ -1,5 +1,6 @@
 #include "economy/goals/PlayerGoalCollectionRunner.h"
 
+#include "economy/goals/TutorialGoalCollectionRunner.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 
@@ -48,10 +49,14 @@ void PlayerGoalCollectionRunner::SeeAllPlayerGoals() {
 }
 
 PlayerGoalClaimRunner::PlayerGoalClaimRunner() {
-    // The tutorial goals join this once their collection runner is part of the scene.
     std::vector<rx::Observable<bool>> flags;
     if (PlayerGoalCollectionRunner* goals = PlayerGoalCollectionRunner::Instance()) {
         for (const auto& runner : goals->PlayerGoalRunners) {
+            flags.push_back(runner->ClaimAvailable.AsObservable());
+        }
+    }
+    if (TutorialGoalCollectionRunner* tutorial = TutorialGoalCollectionRunner::Instance()) {
+        for (const auto& runner : tutorial->TutorialGoalRunners) {
             flags.push_back(runner->ClaimAvailable.AsObservable());
         }
     }

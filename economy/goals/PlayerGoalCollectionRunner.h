@@ -33,7 +33,8 @@ private:
     SceneSubscriptions m_subscriptions;
 };
 
-// Whether any goal has a star to claim, over the goal runners that exist when it is made.
+// Whether any player or tutorial goal has a star to claim, over the goal runners that exist
+// when it is made.
 class PlayerGoalClaimRunner : public Singleton<PlayerGoalClaimRunner> {
 public:
     PlayerGoalClaimRunner();

@@ -12,6 +12,7 @@
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/goals/PlayerGoalCollectionRunner.h"
+#include "economy/goals/TutorialGoalCollectionRunner.h"
 #include "economy/heroes/HeroNotificaitonRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/heroes/HeroUnlockRunner.h"
@@ -90,7 +91,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("DamageRunner"),                               // 55
         installer::NotBuiltYet("SkillCollectionRunner"),                      // 56
         installer::Runner<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),  // 57
-        installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 58
+        installer::Runner<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 58
         installer::Runner<PlayerGoalClaimRunner>("PlayerGoalClaimRunner"),  // 59
         installer::NotBuiltYet("BossBattleRunner"),                           // 60
         installer::NotBuiltYet("CameraMoveRunner"),                           // 61
@@ -133,7 +134,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::NotBuiltYet("LevelSkipRunner"),                            // 20
         installer::NotBuiltYet("BossSuccessRunner"),                          // 21
         installer::PostInit<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),  // 22
-        installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 23
+        installer::PostInit<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 23
         installer::NotBuiltYet("GearMilestoneRunner"),                        // 24
         installer::NotBuiltYet("FacebookRunner"),                             // 25
         installer::NotBuiltYet("AutoMineRunner"),                             // 26
