@@ -1,5 +1,7 @@
 #include "core/startup/MainLoader.h"
 
+#include "economy/notifications/NotificationRunner.h"
+
 #include <array>
 #include <exception>
 #include <string>
@@ -306,7 +308,7 @@ void MainLoader::StartGameAnalytics() {
 }
 
 void MainLoader::StartNotifications() {
-    // NotificationRunner.InitializeNotifications: local notifications are not built yet.
+    NotificationRunner::Instance().InitializeNotifications();
 }
 
 std::string_view MainLoader::StepName(Step step) {

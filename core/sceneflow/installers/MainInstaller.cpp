@@ -20,6 +20,8 @@
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/gear/GearMilestoneRunner.h"
 #include "economy/gear/GearSetCollectionRunner.h"
+#include "economy/goals/PlayerGoalCollectionRunner.h"
+#include "economy/goals/TutorialGoalCollectionRunner.h"
 #include "economy/heroes/HeroNotificaitonRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/heroes/HeroUnlockRunner.h"
@@ -50,77 +52,77 @@ namespace {
 // constructor may use every runner above it; links to runners below it are made in PostInit.
 const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
     static const std::array<InstallerSlot, MainInstaller::kRunnerCount> table = {
-        installer::NotBuiltYet("NewUpdateRunner"),                                      // 1
-        installer::NotBuiltYet("AORunner"),                                             // 2
-        installer::NotBuiltYet("CloudSyncRunner"),                                      // 3
-        installer::NotBuiltYet("FacebookRunner"),                                       // 4
-        installer::NotBuiltYet("XPromoRunner"),                                         // 5
-        installer::NotBuiltYet("ReviewAppRunner"),                                      // 6
-        installer::NotBuiltYet("SettingsRunner"),                                       // 7
-        installer::Runner<CumulativeBonusRunner>("CumulativeBonusRunner"),              // 8
-        installer::Runner<AfterPrestigeFundCollector>("AfterPrestigeFundCollector"),    // 9
-        installer::NotBuiltYet("IAPRunner"),                                            // 10
-        installer::Runner<AdRunner>("AdRunner"),                                        // 11
-        installer::NotBuiltYet("AdNetworkCachers"),                                     // 12
-        installer::NotBuiltYet("IAPItemCollectionRunner"),                              // 13
-        installer::NotBuiltYet("IAPBundleRunner"),                                      // 14
-        installer::Runner<EconomyHelpers>("EconomyHelpers"),                            // 15
-        installer::Runner<EntityPoolManager>("EntityPoolManager"),                      // 16
-        installer::NotBuiltYet("QualitySettingsRunner"),                                // 17
-        installer::Runner<ResetRunner>("ResetRunner"),                                  // 18
-        installer::Runner<FundRunner>("FundRunner"),                                    // 19
-        installer::Runner<HeroTeamRunner>("HeroTeamRunner"),                            // 20
-        installer::Runner<BoosterCollectionRunner>("BoosterCollectionRunner"),          // 21
-        installer::Runner<GoldBoosterCollectionRunner>("GoldBoosterCollectionRunner"),  // 22
-        installer::NotBuiltYet("NotEnoughGemsRunner"),                                  // 23
-        installer::Runner<HammerTimeRunner>("HammerTimeRunner"),                        // 24
-        installer::NotBuiltYet("ARRunner"),                                             // 25
-        installer::NotBuiltYet("BlockStepRunner"),                                      // 26
-        installer::NotBuiltYet("ZeVerezRunner"),                                        // 27
-        installer::NotBuiltYet("TournamentRunner"),                                     // 28
-        installer::Runner<ChunkRunner>("ChunkRunner"),                                  // 29
-        installer::Runner<UpgradeRunner>("UpgradeRunner"),                              // 30
-        installer::NotBuiltYet("MapRunner"),                                            // 31
-        installer::Runner<WorldRunner>("WorldRunner"),                                  // 32
-        installer::NotBuiltYet("CreatureCollectionRunner"),                             // 33
-        installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),                        // 34
-        installer::Runner<WelcomeBackRunner>("WelcomeBackRunner"),                      // 35
-        installer::Runner<DrillRunner>("DrillRunner"),                                  // 36
-        installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),            // 37
-        installer::NotBuiltYet("BossIndexRunner"),                                      // 38
-        installer::NotBuiltYet("BossSuccessRunner"),                                    // 39
-        installer::NotBuiltYet("BlurRunner"),                                           // 40
-        installer::NotBuiltYet("EnableObjectsRunner"),                                  // 41
-        installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                // 42
-        installer::Runner<GearBoostRunner>("GearBoostRunner"),                          // 43
-        installer::Runner<ChestRunner>("ChestRunner"),                                  // 44
-        installer::Runner<GearMilestoneRunner>("GearMilestoneRunner"),                  // 45
-        installer::Runner<FakeFundRunner>("FakeFundRunner"),                            // 46
-        installer::NotBuiltYet("BlockSwipeRunner"),                                     // 47
-        installer::NotBuiltYet("MaterialNotificationRunner"),                           // 48
-        installer::NotBuiltYet("LeaderboardRunner"),                                    // 49
-        installer::NotBuiltYet("GiftRewardRunner"),                                     // 50
-        installer::NotBuiltYet("LevelSkipRunner"),                                      // 51
-        installer::Runner<PrestigeRunner>("PrestigeRunner"),                            // 52
-        installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),          // 53
-        installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),                  // 54
-        installer::NotBuiltYet("DamageRunner"),                                         // 55
-        installer::Runner<SkillCollectionRunner>("SkillCollectionRunner"),              // 56
-        installer::NotBuiltYet("PlayerGoalCollectionRunner"),                           // 57
-        installer::NotBuiltYet("TutorialGoalCollectionRunner"),                         // 58
-        installer::NotBuiltYet("PlayerGoalClaimRunner"),                                // 59
-        installer::NotBuiltYet("BossBattleRunner"),                                     // 60
-        installer::NotBuiltYet("CameraMoveRunner"),                                     // 61
-        installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),            // 62
-        installer::Runner<AutoMineRunner>("AutoMineRunner"),                            // 63
-        installer::Runner<TeamBoostRunner>("TeamBoostRunner"),                          // 64
-        installer::NotBuiltYet("TapBoostRunner"),                                       // 65
-        installer::Runner<GoldFingerRunner>("GoldFingerRunner"),                        // 66
-        installer::NotBuiltYet("TntRunner"),                                            // 67
-        installer::NotBuiltYet("CollectableRewardRunner"),                              // 68
-        installer::NotBuiltYet("GamblingAvailableRunner"),                              // 69
-        installer::NotBuiltYet("AudioRunner"),                                          // 70
-        installer::NotBuiltYet("TweakableManager"),                                     // 71
+        installer::NotBuiltYet("NewUpdateRunner"),                                        // 1
+        installer::NotBuiltYet("AORunner"),                                               // 2
+        installer::NotBuiltYet("CloudSyncRunner"),                                        // 3
+        installer::NotBuiltYet("FacebookRunner"),                                         // 4
+        installer::NotBuiltYet("XPromoRunner"),                                           // 5
+        installer::NotBuiltYet("ReviewAppRunner"),                                        // 6
+        installer::NotBuiltYet("SettingsRunner"),                                         // 7
+        installer::Runner<CumulativeBonusRunner>("CumulativeBonusRunner"),                // 8
+        installer::Runner<AfterPrestigeFundCollector>("AfterPrestigeFundCollector"),      // 9
+        installer::NotBuiltYet("IAPRunner"),                                              // 10
+        installer::Runner<AdRunner>("AdRunner"),                                          // 11
+        installer::NotBuiltYet("AdNetworkCachers"),                                       // 12
+        installer::NotBuiltYet("IAPItemCollectionRunner"),                                // 13
+        installer::NotBuiltYet("IAPBundleRunner"),                                        // 14
+        installer::Runner<EconomyHelpers>("EconomyHelpers"),                              // 15
+        installer::Runner<EntityPoolManager>("EntityPoolManager"),                        // 16
+        installer::NotBuiltYet("QualitySettingsRunner"),                                  // 17
+        installer::Runner<ResetRunner>("ResetRunner"),                                    // 18
+        installer::Runner<FundRunner>("FundRunner"),                                      // 19
+        installer::Runner<HeroTeamRunner>("HeroTeamRunner"),                              // 20
+        installer::Runner<BoosterCollectionRunner>("BoosterCollectionRunner"),            // 21
+        installer::Runner<GoldBoosterCollectionRunner>("GoldBoosterCollectionRunner"),    // 22
+        installer::NotBuiltYet("NotEnoughGemsRunner"),                                    // 23
+        installer::Runner<HammerTimeRunner>("HammerTimeRunner"),                          // 24
+        installer::NotBuiltYet("ARRunner"),                                               // 25
+        installer::NotBuiltYet("BlockStepRunner"),                                        // 26
+        installer::NotBuiltYet("ZeVerezRunner"),                                          // 27
+        installer::NotBuiltYet("TournamentRunner"),                                       // 28
+        installer::Runner<ChunkRunner>("ChunkRunner"),                                    // 29
+        installer::Runner<UpgradeRunner>("UpgradeRunner"),                                // 30
+        installer::NotBuiltYet("MapRunner"),                                              // 31
+        installer::Runner<WorldRunner>("WorldRunner"),                                    // 32
+        installer::NotBuiltYet("CreatureCollectionRunner"),                               // 33
+        installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),                          // 34
+        installer::Runner<WelcomeBackRunner>("WelcomeBackRunner"),                        // 35
+        installer::Runner<DrillRunner>("DrillRunner"),                                    // 36
+        installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),              // 37
+        installer::NotBuiltYet("BossIndexRunner"),                                        // 38
+        installer::NotBuiltYet("BossSuccessRunner"),                                      // 39
+        installer::NotBuiltYet("BlurRunner"),                                             // 40
+        installer::NotBuiltYet("EnableObjectsRunner"),                                    // 41
+        installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                  // 42
+        installer::Runner<GearBoostRunner>("GearBoostRunner"),                            // 43
+        installer::Runner<ChestRunner>("ChestRunner"),                                    // 44
+        installer::Runner<GearMilestoneRunner>("GearMilestoneRunner"),                    // 45
+        installer::Runner<FakeFundRunner>("FakeFundRunner"),                              // 46
+        installer::NotBuiltYet("BlockSwipeRunner"),                                       // 47
+        installer::NotBuiltYet("MaterialNotificationRunner"),                             // 48
+        installer::NotBuiltYet("LeaderboardRunner"),                                      // 49
+        installer::NotBuiltYet("GiftRewardRunner"),                                       // 50
+        installer::NotBuiltYet("LevelSkipRunner"),                                        // 51
+        installer::Runner<PrestigeRunner>("PrestigeRunner"),                              // 52
+        installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),            // 53
+        installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),                    // 54
+        installer::NotBuiltYet("DamageRunner"),                                           // 55
+        installer::Runner<SkillCollectionRunner>("SkillCollectionRunner"),                // 56
+        installer::Runner<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 57
+        installer::Runner<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 58
+        installer::Runner<PlayerGoalClaimRunner>("PlayerGoalClaimRunner"),                // 59
+        installer::NotBuiltYet("BossBattleRunner"),                                       // 60
+        installer::NotBuiltYet("CameraMoveRunner"),                                       // 61
+        installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),              // 62
+        installer::Runner<AutoMineRunner>("AutoMineRunner"),                              // 63
+        installer::Runner<TeamBoostRunner>("TeamBoostRunner"),                            // 64
+        installer::NotBuiltYet("TapBoostRunner"),                                         // 65
+        installer::Runner<GoldFingerRunner>("GoldFingerRunner"),                          // 66
+        installer::NotBuiltYet("TntRunner"),                                              // 67
+        installer::NotBuiltYet("CollectableRewardRunner"),                                // 68
+        installer::NotBuiltYet("GamblingAvailableRunner"),                                // 69
+        installer::NotBuiltYet("AudioRunner"),                                            // 70
+        installer::NotBuiltYet("TweakableManager"),                                       // 71
     };
     return table;
 }
@@ -128,34 +130,34 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
 // The runners completed when the scene starts, in this order; the other runners have no PostInit.
 const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() {
     static const std::array<InstallerSlot, MainInstaller::kPostInitCount> table = {
-        installer::NotBuiltYet("TournamentRunner"),                           // 1
-        installer::NotBuiltYet("ZeVerezRunner"),                              // 2
-        installer::NotBuiltYet("ReviewAppRunner"),                            // 3
-        installer::PostInit<CumulativeBonusRunner>("CumulativeBonusRunner"),  // 4
-        installer::NotBuiltYet("IAPRunner"),                                  // 5
-        installer::NotBuiltYet("IAPBundleRunner"),                            // 6
-        installer::NotBuiltYet("QualitySettingsRunner"),                      // 7
-        installer::PostInit<ResetRunner>("ResetRunner"),                      // 8
-        installer::PostInit<FundRunner>("FundRunner"),                        // 9
-        installer::PostInit<ChunkRunner>("ChunkRunner"),                      // 10
-        installer::PostInit<UpgradeRunner>("UpgradeRunner"),                  // 11
-        installer::NotBuiltYet("MapRunner"),                                  // 12
-        installer::PostInit<WorldRunner>("WorldRunner"),                      // 13
-        installer::NotBuiltYet("CreatureCollectionRunner"),                   // 14
-        installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),            // 15
-        installer::PostInit<WelcomeBackRunner>("WelcomeBackRunner"),          // 16
-        installer::PostInit<DrillRunner>("DrillRunner"),                      // 17
-        installer::PostInit<ChestRunner>("ChestRunner"),                      // 18
-        installer::PostInit<HammerTimeRunner>("HammerTimeRunner"),            // 19
-        installer::NotBuiltYet("LevelSkipRunner"),                            // 20
-        installer::NotBuiltYet("BossSuccessRunner"),                          // 21
-        installer::NotBuiltYet("PlayerGoalCollectionRunner"),                 // 22
-        installer::NotBuiltYet("TutorialGoalCollectionRunner"),               // 23
-        installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),      // 24
-        installer::NotBuiltYet("FacebookRunner"),                             // 25
-        installer::PostInit<AutoMineRunner>("AutoMineRunner"),                // 26
-        installer::NotBuiltYet("TntRunner"),                                  // 27
-        installer::NotBuiltYet("TweakableManager"),                           // 28
+        installer::NotBuiltYet("TournamentRunner"),                                         // 1
+        installer::NotBuiltYet("ZeVerezRunner"),                                            // 2
+        installer::NotBuiltYet("ReviewAppRunner"),                                          // 3
+        installer::PostInit<CumulativeBonusRunner>("CumulativeBonusRunner"),                // 4
+        installer::NotBuiltYet("IAPRunner"),                                                // 5
+        installer::NotBuiltYet("IAPBundleRunner"),                                          // 6
+        installer::NotBuiltYet("QualitySettingsRunner"),                                    // 7
+        installer::PostInit<ResetRunner>("ResetRunner"),                                    // 8
+        installer::PostInit<FundRunner>("FundRunner"),                                      // 9
+        installer::PostInit<ChunkRunner>("ChunkRunner"),                                    // 10
+        installer::PostInit<UpgradeRunner>("UpgradeRunner"),                                // 11
+        installer::NotBuiltYet("MapRunner"),                                                // 12
+        installer::PostInit<WorldRunner>("WorldRunner"),                                    // 13
+        installer::NotBuiltYet("CreatureCollectionRunner"),                                 // 14
+        installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),                          // 15
+        installer::PostInit<WelcomeBackRunner>("WelcomeBackRunner"),                        // 16
+        installer::PostInit<DrillRunner>("DrillRunner"),                                    // 17
+        installer::PostInit<ChestRunner>("ChestRunner"),                                    // 18
+        installer::PostInit<HammerTimeRunner>("HammerTimeRunner"),                          // 19
+        installer::NotBuiltYet("LevelSkipRunner"),                                          // 20
+        installer::NotBuiltYet("BossSuccessRunner"),                                        // 21
+        installer::PostInit<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 22
+        installer::PostInit<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 23
+        installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),                    // 24
+        installer::NotBuiltYet("FacebookRunner"),                                           // 25
+        installer::PostInit<AutoMineRunner>("AutoMineRunner"),                              // 26
+        installer::NotBuiltYet("TntRunner"),                                                // 27
+        installer::NotBuiltYet("TweakableManager"),                                         // 28
     };
     return table;
 }
