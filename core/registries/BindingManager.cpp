@@ -1,5 +1,7 @@
 #include "core/registries/BindingManager.h"
 
+#include "core/registries/UIPopupManager.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
 #include "sound/AudioBindingManager.h"
@@ -41,6 +43,12 @@ void BindingManager::Construct() {
     registry->EnvironmentVolume = sound->EnvironmentVolume;
     registry->CharacterSoundsVolume = sound->CharacterSoundsVolume;
     registry->UpgradeBoughtSound = sound->UpgradeBoughtSound;
+}
+
+void BindingManager::ShowPopup(engine::Ref<UIPopupManager> BindingManager::*anchor) {
+    BindingManager* bindings = Instance();
+    if (bindings == nullptr) return;
+    if (UIPopupManager* popup = (bindings->*anchor).Get()) popup->ShowInfo();
 }
 
 void BindingManager::Release() {

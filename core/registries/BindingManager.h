@@ -61,6 +61,9 @@ public:
     // Without a bound sound registry the sound references stay empty and an error is logged.
     static void Construct();
     static void Release();
+    // Shows the popup held at one anchor of the bound registry; nothing without a registry or a
+    // holder there.
+    static void ShowPopup(engine::Ref<UIPopupManager> BindingManager::*anchor);
 
     // The fly-to target of a value; empty for a value outside the enumeration.
     [[nodiscard]] engine::Ref<SlerpTarget> GetSlerpTarget(SlerpTargetEnum target) const;

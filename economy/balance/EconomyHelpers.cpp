@@ -141,6 +141,12 @@ int LifetimeLevelOfMainHero() {
 
 }  // namespace
 
+const EconomyHelpers& EconomyHelpers::Current() {
+    static const EconomyHelpers standIn;
+    const EconomyHelpers* helpers = Instance();
+    return helpers != nullptr ? *helpers : standIn;
+}
+
 int EconomyHelpers::MiniMilestoneStep() {
     return Divisor(Settings().MiniMilestoneStep, "The setting MiniMilestoneStep");
 }

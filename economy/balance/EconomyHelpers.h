@@ -45,6 +45,10 @@ public:
 
     EconomyHelpers() = default;
 
+    // The helpers of the scene, or a stateless stand-in where none was made (they hold nothing,
+    // so every answer is the same).
+    [[nodiscard]] static const EconomyHelpers& Current();
+
     // The mini-milestone step of the settings (1 when it is not positive).
     [[nodiscard]] static int MiniMilestoneStep();
 

@@ -14,12 +14,6 @@
 namespace delve {
 namespace {
 
-const EconomyHelpers& Helpers() {
-    static const EconomyHelpers standIn;
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
-    return helpers != nullptr ? *helpers : standIn;
-}
-
 std::string Text(const std::string& key) {
     return LocalizationService::Instance().Text(key).value_or(std::string());
 }
@@ -59,9 +53,11 @@ BoosterRunner::BoosterRunner(int booster) : BoosterIndex(booster) {
     const int max = m_maxBoosterAmount;
     BoosterMaxReached =
         own(bought.Select([max](std::int32_t n) { return n >= max; }).ToReadOnlyReactiveProperty());
-    BoosterCost = own(
-        bought.Select([booster](std::int32_t n) { return Helpers().GetBoosterCost(booster, n); })
-            .ToReadOnlyReactiveProperty(rx::PublishMode::EveryValue));
+    BoosterCost = own(bought
+                          .Select([booster](std::int32_t n) {
+                              return EconomyHelpers::Current().GetBoosterCost(booster, n);
+                          })
+                          .ToReadOnlyReactiveProperty(rx::PublishMode::EveryValue));
     BoosterAvailable =
         own(rx::CombineLatest(data.Gems, BoosterCost, [](std::int32_t gems, int cost) {
                 return gems >= cost;
@@ -110,11 +106,7 @@ void BoosterRunner::BuyBooster() {
 }
 
 void BoosterRunner::NotEnoughGemsForBooster() {
-    const std::int64_t missing =
-        static_cast<std::int64_t>(BoosterCost.Value()) - PlayerData::Instance().Gems.Value();
-    if (FundRunner* fund = FundRunner::Instance()) {
-        fund->NotEnoughGems.OnNext(static_cast<std::int32_t>(missing));
-    }
+    if (FundRunner* fund = FundRunner::Instance()) fund->ReportGemShortfall(BoosterCost.Value());
 }
 
 }  // namespace delve

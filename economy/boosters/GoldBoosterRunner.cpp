@@ -12,12 +12,6 @@
 namespace delve {
 namespace {
 
-const EconomyHelpers& Helpers() {
-    static const EconomyHelpers standIn;
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
-    return helpers != nullptr ? *helpers : standIn;
-}
-
 std::string Text(const std::string& key) {
     return LocalizationService::Instance().Text(key).value_or(std::string());
 }
@@ -42,16 +36,18 @@ GoldBoosterRunner::GoldBoosterRunner(int pack) : GoldBoosterIndex(pack) {
         return property;
     };
     PlayerData& data = PlayerData::Instance();
-    BoosterReward = own(
-        data.LifetimeChunk
-            .Select([](std::int32_t chunk) { return Helpers().GetBiomeConfig(chunk).BlockReward; })
-            .DistinctUntilChanged()
-            .Select([multiplier, minimum](const BigDouble& blockReward) {
-                const BigDouble reward = blockReward * BigDouble(static_cast<double>(multiplier));
-                const BigDouble floor(static_cast<double>(minimum));
-                return reward > floor ? reward : floor;
-            })
-            .ToReadOnlyReactiveProperty());
+    BoosterReward = own(data.LifetimeChunk
+                            .Select([](std::int32_t chunk) {
+                                return EconomyHelpers::Current().GetBiomeConfig(chunk).BlockReward;
+                            })
+                            .DistinctUntilChanged()
+                            .Select([multiplier, minimum](const BigDouble& blockReward) {
+                                const BigDouble reward =
+                                    blockReward * BigDouble(static_cast<double>(multiplier));
+                                const BigDouble floor(static_cast<double>(minimum));
+                                return reward > floor ? reward : floor;
+                            })
+                            .ToReadOnlyReactiveProperty());
     BoosterAvailable =
         own(rx::CombineLatest(data.Gems, BoosterCost, [](std::int32_t gems, int cost) {
                 return gems >= cost;
@@ -87,11 +83,7 @@ void GoldBoosterRunner::BuyGoldBooster() {
 }
 
 void GoldBoosterRunner::NotEnoughGemsForBooster() {
-    const std::int64_t missing =
-        static_cast<std::int64_t>(BoosterCost.Value()) - PlayerData::Instance().Gems.Value();
-    if (FundRunner* fund = FundRunner::Instance()) {
-        fund->NotEnoughGems.OnNext(static_cast<std::int32_t>(missing));
-    }
+    if (FundRunner* fund = FundRunner::Instance()) fund->ReportGemShortfall(BoosterCost.Value());
 }
 
 }  // namespace delve

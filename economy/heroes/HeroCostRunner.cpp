@@ -14,12 +14,6 @@
 namespace delve {
 namespace {
 
-const EconomyHelpers& Helpers() {
-    static const EconomyHelpers standIn;
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
-    return helpers != nullptr ? *helpers : standIn;
-}
-
 rx::Observable<BigDouble> CostBonus() {
     if (CumulativeBonusRunner* bonuses = CumulativeBonusRunner::Instance()) {
         return bonuses->BonusMult[static_cast<int>(BonusTypeEnum::HeroUpgradeCost)];
@@ -50,14 +44,14 @@ HeroCostRunner::HeroCostRunner(int hero) : HeroIndex(hero) {
     const rx::ReactiveProperty<BigDouble>& coins = PlayerData::Instance().Coins;
 
     auto one = rx::CombineLatest(level, CostBonus(), [hero](int l, const BigDouble&) {
-        return Helpers().GetUpgradeCost(hero, l);
+        return EconomyHelpers::Current().GetUpgradeCost(hero, l);
     });
     auto ten = rx::CombineLatest(level, CostBonus(), [hero](int l, const BigDouble&) {
-        return Helpers().GetUpgradeCostRepeat(hero, l, LevelsToNextTenth(l));
+        return EconomyHelpers::Current().GetUpgradeCostRepeat(hero, l, LevelsToNextTenth(l));
     });
     auto max = rx::CombineLatest(level, coins, CostBonus(),
                                  [hero](int l, const BigDouble& c, const BigDouble&) {
-                                     return Helpers().GetUpgradeMaxCost(hero, l, c);
+                                     return EconomyHelpers::Current().GetUpgradeMaxCost(hero, l, c);
                                  });
     Cost = Step()
                .Select([one, ten, max](UpgradeEnum step) -> rx::Observable<BigDouble> {
@@ -75,7 +69,7 @@ HeroCostRunner::HeroCostRunner(int hero) : HeroIndex(hero) {
         rx::CombineLatest(Step(), coins, level,
                           [hero](UpgradeEnum step, const BigDouble& c, int l) {
                               if (step == UpgradeEnum::Max) {
-                                  return Helpers().GetUpgradeMaxLevels(hero, l, c);
+                                  return EconomyHelpers::Current().GetUpgradeMaxLevels(hero, l, c);
                               }
                               return step == UpgradeEnum::Ten ? LevelsToNextTenth(l) : 1;
                           })

@@ -67,12 +67,6 @@ Stream GoldenHammer() {
     return One();
 }
 
-const EconomyHelpers& Helpers() {
-    static const EconomyHelpers standIn;
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
-    return helpers != nullptr ? *helpers : standIn;
-}
-
 std::string Text(const std::string& key, std::string argument) {
     return LocalizationService::Instance().Text(key, {std::move(argument)}).value_or(std::string());
 }
@@ -95,7 +89,8 @@ HeroDamageRunner::HeroDamageRunner(int hero) : HeroIndex(hero) {
     };
 
     TierDamageMult = own(
-        m_heroRunner->Tier.Select([](int tier) { return Big(Helpers().GetTierDamageMult(tier)); })
+        m_heroRunner->Tier
+            .Select([](int tier) { return Big(EconomyHelpers::Current().GetTierDamageMult(tier)); })
             .ToReadOnlyReactiveProperty());
     TierDamageString =
         own(TierDamageMult
@@ -106,7 +101,7 @@ HeroDamageRunner::HeroDamageRunner(int hero) : HeroIndex(hero) {
     TierDamageNextUpgrade = own(
         m_heroRunner->Tier
             .Select([](int tier) {
-                const float next = Helpers().GetTierDamageMult(tier + 1) * 100.0f;
+                const float next = EconomyHelpers::Current().GetTierDamageMult(tier + 1) * 100.0f;
                 return "+" + Text("Attribute.StepMultiplier", NumberFormat::FormatGeneral(next));
             })
             .ToReadOnlyReactiveProperty());

@@ -13,8 +13,6 @@ DELVE_PROPERTY_CLASS(HeroEvolveRunner, LocalizedName, LocalizedNameDesc, Tier, B
                      UnusedBerries, TierUpAvailable, Requirement, Progress);
 
 HeroEvolveRunner::HeroEvolveRunner(HeroRunner& hero) {
-    static const EconomyHelpers standIn;
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
     LocalizedName.Value(hero.LocalizedName.Value());
     LocalizedNameDesc.Value(hero.LocalizedNameDesc.Value());
     Tier.Value(hero.Tier.Value());
@@ -22,8 +20,7 @@ HeroEvolveRunner::HeroEvolveRunner(HeroRunner& hero) {
     UnusedBerries.Value(hero.UnusedBerries.Value());
     TierUpAvailable.Value(hero.TierUpAvailable.Value());
     // A requirement below 1 (a bad "tiers" row) is taken as 1 rather than divided by.
-    Requirement.Value(
-        std::max(1, (helpers != nullptr ? *helpers : standIn).GetTierBerryDeltaReq(Tier.Value())));
+    Requirement.Value(std::max(1, EconomyHelpers::Current().GetTierBerryDeltaReq(Tier.Value())));
     Progress.Value(static_cast<float>(Berries.Value()) / static_cast<float>(Requirement.Value()));
 }
 

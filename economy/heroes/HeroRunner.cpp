@@ -23,13 +23,6 @@ const HeroConfig& Row(int hero) {
     return (*rows)[static_cast<std::size_t>(hero)];
 }
 
-// The helpers of the scene, or a stateless stand-in where none was made (they hold nothing).
-const EconomyHelpers& Helpers() {
-    static const EconomyHelpers standIn;
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
-    return helpers != nullptr ? *helpers : standIn;
-}
-
 std::string Text(const std::string& key) {
     return LocalizationService::Instance().Text(key).value_or(std::string());
 }
@@ -60,20 +53,23 @@ HeroRunner::HeroRunner(int hero)
     m_subscriptions.Add(Level.Subscribe([lifetime](int level) mutable {
         if (level > lifetime.Value()) lifetime.Value(level);
     }));
-    Rank = own(
-        Tier.Select([](int tier) { return Helpers().GetRank(tier); }).ToReadOnlyReactiveProperty());
+    Rank = own(Tier.Select([](int tier) { return EconomyHelpers::Current().GetRank(tier); })
+                   .ToReadOnlyReactiveProperty());
     LocalizedName.Value(Text("Companion.Name." + std::to_string(hero)));
     LocalizedNameDesc.Value(Text("Companion.Name.Desc." + std::to_string(hero)));
     MiniMilestoneTitle.Value(LocalizedName.Value() + " " + Text("Attribute.Milestone") + "!");
     ChunkIndex.Value(m_heroConfig.UnlockAtChunk);
     FoundOnce = own(LifetimeLevel.Select([](int l) { return l > 0; }).ToReadOnlyReactiveProperty());
     Found = own(Level.Select([](int l) { return l > 0; }).ToReadOnlyReactiveProperty());
-    IsNextLevelMilestone = own(
-        Level
-            .Select([hero](int l) { return Helpers().IsMilestone(hero, l == INT_MAX ? l : l + 1); })
-            .ToReadOnlyReactiveProperty());
-    UnlockedPerkCount = own(Level.Select([](int l) { return Helpers().GetUnlockedPerkCount(l); })
-                                .ToReadOnlyReactiveProperty());
+    IsNextLevelMilestone =
+        own(Level
+                .Select([hero](int l) {
+                    return EconomyHelpers::Current().IsMilestone(hero, l == INT_MAX ? l : l + 1);
+                })
+                .ToReadOnlyReactiveProperty());
+    UnlockedPerkCount =
+        own(Level.Select([](int l) { return EconomyHelpers::Current().GetUnlockedPerkCount(l); })
+                .ToReadOnlyReactiveProperty());
     PerkUnlockTriggered = own(
         UnlockedPerkCount.Pairwise()
             .Where([](const rx::Pair<int>& p) { return p.Current != p.Previous && p.Current > 0; })
@@ -83,7 +79,8 @@ HeroRunner::HeroRunner(int hero)
     MiniMilestoneTriggered =
         own(Level.Pairwise()
                 .Select([hero](const rx::Pair<int>& p) {
-                    return Helpers().GetMiniMilestoneOrNull(hero, p.Previous, p.Current);
+                    return EconomyHelpers::Current().GetMiniMilestoneOrNull(hero, p.Previous,
+                                                                            p.Current);
                 })
                 .Where([](const std::optional<BonusMultConfig>& b) { return b.has_value(); })
                 .Select([](const std::optional<BonusMultConfig>& b) { return *b; })
@@ -104,23 +101,26 @@ HeroRunner::HeroRunner(int hero)
                 .Where([](const rx::Pair<int>& p) { return p.Current != p.Previous; })
                 .Select([hero](const rx::Pair<int>&) { return hero; })
                 .ToReadOnlyReactiveProperty(rx::PublishMode::EveryValue));
-    MilestoneProgress = own(Level.Select([](int l) { return Helpers().GetMilestoneProgress(l); })
-                                .ToReadOnlyReactiveProperty());
+    MilestoneProgress =
+        own(Level.Select([](int l) { return EconomyHelpers::Current().GetMilestoneProgress(l); })
+                .ToReadOnlyReactiveProperty());
     BerryProgress = own(rx::CombineLatest(Tier, Berries, [](int tier, int berries) {
-                            return Helpers().GetBerryProgress(tier, berries);
+                            return EconomyHelpers::Current().GetBerryProgress(tier, berries);
                         }).ToReadOnlyReactiveProperty());
-    BerryRequirement = own(rx::CombineLatest(Tier, Berries, [](int tier, int berries) {
-                               return Helpers().GetBerryRequirementText(tier, berries);
-                           }).ToReadOnlyReactiveProperty());
+    BerryRequirement =
+        own(rx::CombineLatest(Tier, Berries, [](int tier, int berries) {
+                return EconomyHelpers::Current().GetBerryRequirementText(tier, berries);
+            }).ToReadOnlyReactiveProperty());
     TierUpAvailable =
         own(rx::CombineLatest(Tier, Berries, UnusedBerries, [](int tier, int berries, int unused) {
                 return static_cast<std::int64_t>(berries) + unused >=
-                       Helpers().GetTierBerryDeltaReq(tier);
+                       EconomyHelpers::Current().GetTierBerryDeltaReq(tier);
             }).ToReadOnlyReactiveProperty());
-    NextMilestoneText =
-        own(Level.Where([](int l) { return l > 0; })
-                .Select([hero](int l) { return Helpers().GetNextMilestoneText(hero, l); })
-                .ToReadOnlyReactiveProperty());
+    NextMilestoneText = own(Level.Where([](int l) { return l > 0; })
+                                .Select([hero](int l) {
+                                    return EconomyHelpers::Current().GetNextMilestoneText(hero, l);
+                                })
+                                .ToReadOnlyReactiveProperty());
 }
 
 PerkRunner& HeroRunner::GetOrCreatePerkRunner(int perk) {
@@ -148,7 +148,9 @@ void HeroRunner::EvolveTiers() {
 
 void HeroRunner::PassTiers(bool withPopup) {
     // A requirement below 1 (a bad "tiers" row) is taken as 1, so the loop always ends.
-    auto requirement = [this] { return std::max(1, Helpers().GetTierBerryDeltaReq(Tier.Value())); };
+    auto requirement = [this] {
+        return std::max(1, EconomyHelpers::Current().GetTierBerryDeltaReq(Tier.Value()));
+    };
     while (Berries.Value() >= requirement()) {
         Berries.Value(Berries.Value() - requirement());
         Tier.Value(Tier.Value() + 1);

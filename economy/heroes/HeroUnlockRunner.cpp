@@ -13,11 +13,7 @@ HeroUnlockRunner::HeroUnlockRunner() {
     NumUnlockedHeroes =
         PlayerData::Instance()
             .MainChunk
-            .Select([](int chunk) {
-                static const EconomyHelpers standIn;
-                const EconomyHelpers* helpers = EconomyHelpers::Instance();
-                return (helpers != nullptr ? *helpers : standIn).GetNumUnlockedHeroes(chunk);
-            })
+            .Select([](int chunk) { return EconomyHelpers::Current().GetNumUnlockedHeroes(chunk); })
             .ToReadOnlyReactiveProperty();
     m_subscriptions.Add(NumUnlockedHeroes.AsDisposable());
 }

@@ -102,6 +102,11 @@ void FundRunner::AddGems(std::int32_t amount, const std::string& reason, const s
     Raise(data.Gems, amount);
 }
 
+void FundRunner::ReportGemShortfall(std::int64_t price) {
+    const std::int64_t missing = engine::SaturatingSub(price, PlayerData::Instance().Gems.Value());
+    NotEnoughGems.OnNext(engine::SaturatingCast<std::int32_t>(std::max<std::int64_t>(0, missing)));
+}
+
 void FundRunner::RemoveGems(std::int32_t amount, const std::string& reason,
                             const std::string& type) {
     PlayerData& data = PlayerData::Instance();

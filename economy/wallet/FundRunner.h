@@ -87,6 +87,8 @@ public:
     void ListenToPrestige(const rx::Observable<PrestigeOrder>& phases);
 
     // The gems missing when a gem payment was refused.
+    // Publishes on NotEnoughGems what the balance lacks for a price (0 when it does not).
+    void ReportGemShortfall(std::int64_t price);
     rx::Subject<std::int32_t> NotEnoughGems;
 
     // Pending gains are added before the runner goes.

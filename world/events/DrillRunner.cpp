@@ -35,18 +35,6 @@ constexpr const char* kReason = "drill";
 // The backpack materials a drill digs: Grass to Gold.
 constexpr int kDrilledMaterials = 6;
 
-const EconomyHelpers& Helpers() {
-    static const EconomyHelpers standIn;
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
-    return helpers != nullptr ? *helpers : standIn;
-}
-
-void ShowPopup(engine::Ref<UIPopupManager> BindingManager::*anchor) {
-    BindingManager* bindings = BindingManager::Instance();
-    if (bindings == nullptr) return;
-    if (UIPopupManager* popup = (bindings->*anchor).Get()) popup->ShowInfo();
-}
-
 std::int32_t WholeSeconds(std::int64_t ticks) {
     return engine::SaturatingCast<std::int32_t>(std::max<std::int64_t>(ticks / kTicksPerSecond, 0));
 }
@@ -137,12 +125,12 @@ void DrillRunner::DrillAdFinished() {
     data.DrillTimeStamp.Value(engine::SaturatingAdd(engine::SaturatingAdd(now, left), duration));
     data.DrillLevel.Value(engine::SaturatingAdd(data.DrillLevel.Value(), 1));
     UpdateTimer.SetValueAndForceNotify(true);
-    ShowPopup(&BindingManager::DrillSuccessParent);
+    BindingManager::ShowPopup(&BindingManager::DrillSuccessParent);
 }
 
 void DrillRunner::DrillAdSkipped() {
     if (PlayerData::Instance().DrillLevel.Value() <= 0)
-        ShowPopup(&BindingManager::DrillEntryParent);
+        BindingManager::ShowPopup(&BindingManager::DrillEntryParent);
 }
 
 void DrillRunner::CollectDrillReward() {
@@ -154,7 +142,8 @@ void DrillRunner::CollectDrillReward() {
     // Emptied before the grants, so nothing can collect the same drill twice.
     data.DrillTimeStamp.Value(0);
     data.DrillLevel.Value(0);
-    for (const std::optional<RewardData>& reward : Helpers().GetDrillRewards(level)) {
+    for (const std::optional<RewardData>& reward :
+         EconomyHelpers::Current().GetDrillRewards(level)) {
         if (reward) CollectOneReward(*reward);
     }
     m_secondsLeft.Value(SecondsLeft());
@@ -208,8 +197,8 @@ void DrillRunner::GiveGoldReward() {
     const GameSettings& settings = GameSettings::Instance();
     const std::int32_t chunk =
         std::max(PlayerData::Instance().MainChunk.Value(), settings.DrillCoinMinimumConfig);
-    const BigDouble coins =
-        Helpers().GetBiomeConfig(chunk).BlockReward * BigDouble(settings.DrillCoinMultiplier);
+    const BigDouble coins = EconomyHelpers::Current().GetBiomeConfig(chunk).BlockReward *
+                            BigDouble(settings.DrillCoinMultiplier);
     funds->AddCoins(coins);
     Rewards.emplace_back(BigString::ToString(coins, 2), "UI/BundleItems/BundleItem_Coins");
 }
@@ -220,7 +209,8 @@ void DrillRunner::GiveResourceReward() {
     const GameSettings& settings = GameSettings::Instance();
     const std::int32_t chunk =
         std::max(PlayerData::Instance().LifetimeChunk.Value(), settings.DrillResourceMinimumConfig);
-    const ChunkGeneratingConfig& layout = Helpers().GetChunkGeneratingConfig(chunk, false);
+    const ChunkGeneratingConfig& layout =
+        EconomyHelpers::Current().GetChunkGeneratingConfig(chunk, false);
     float total = 0.0f;
     for (const auto& material : layout.Materials) total += material.Weight;
     if (!(total > 0.0f)) {

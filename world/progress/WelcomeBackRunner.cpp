@@ -44,18 +44,6 @@ std::int64_t SaturatingDifference(std::int64_t a, std::int64_t b) {
                  : std::numeric_limits<std::int64_t>::min();
 }
 
-const EconomyHelpers& Helpers() {
-    static const EconomyHelpers standIn;
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
-    return helpers != nullptr ? *helpers : standIn;
-}
-
-void ShowPopup(engine::Ref<UIPopupManager> BindingManager::*anchor) {
-    BindingManager* bindings = BindingManager::Instance();
-    if (bindings == nullptr) return;
-    if (UIPopupManager* popup = (bindings->*anchor).Get()) popup->ShowInfo();
-}
-
 std::string NotAvailableText() {
     return LocalizationService::Instance().Text("AD.Placement.NotAvailable").value_or("");
 }
@@ -201,7 +189,7 @@ void WelcomeBackRunner::Accrue() {
 BigDouble WelcomeBackRunner::GetWelcomeBackCoins(std::int64_t deltaTicks) const {
     const PlayerData& data = PlayerData::Instance();
     const GameSettings& settings = GameSettings::Instance();
-    const BiomeConfig& biome = Helpers().GetBiomeConfig(data.MainChunk.Value());
+    const BiomeConfig& biome = EconomyHelpers::Current().GetBiomeConfig(data.MainChunk.Value());
 
     const double factor =
         data.LifetimePrestiges.Value() > 0 || data.MainChunk.Value() > 70 ? 0.5 : 1.0;
@@ -254,11 +242,11 @@ void WelcomeBackRunner::DailyDoubleAdFinished() {
     if (!(PlayerData::Instance().WelcomebackCoins.Value() > BigDouble::ZERO)) return;
     DailyDoubleWelcomeBack();
     PerformWelcomeBack();
-    ShowPopup(&BindingManager::WelcomeBackSuccessParent);
+    BindingManager::ShowPopup(&BindingManager::WelcomeBackSuccessParent);
 }
 
 void WelcomeBackRunner::DailyDoubleAdSkipped() {
-    ShowPopup(&BindingManager::WelcomeBackParent);
+    BindingManager::ShowPopup(&BindingManager::WelcomeBackParent);
 }
 
 void WelcomeBackRunner::SampleAdTime() {
