@@ -15,9 +15,12 @@
 #include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroRunnerContext.h"
 #include "economy/skills/SkillRunnerContext.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -32,6 +35,8 @@
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "state/tables/Economies.h"
+#include "world/camera/CameraController.h"
+#include "world/input/SwipeInput.h"
 
 namespace delve::scenes {
 namespace {
@@ -276,11 +281,31 @@ void BuildSkillCards(GameObject& canvas) {
     }
 }
 
+// The camera rig: it stands at the origin of the chunk on the playfield and moves one chunk's
+// depth per forward move; its camera looks down the corridor from above and behind, so the
+// whole floor of a chunk and its stacks are in view of a portrait screen.
+void BuildCameraRig(BindingManager& r, GameObject& cameras) {
+    GameObject& rig = cameras.AddChild("CameraCtrl");
+    r.CameraAnimator = rig.AddComponent<engine::Animator>();
+    r.CameraCtrl = rig.AddComponent<CameraController>();
+    GameObject& view = rig.AddChild("PerspCamera");
+    view.SetTag(engine::Camera::kMainCameraTag);
+    view.AddComponent<engine::Camera>();
+    view.transform().SetLocalPosition(kCameraOffset);
+    view.transform().LookAt(rig.transform().position() + kCameraAim);
+    r.PerspCamera = view;
+}
+
+// The object that turns the finger into taps on the world.
+void BuildWorldInput() {
+    GameObject::Create("SwipeInput").AddComponent<SwipeInput>();
+}
+
 // Every anchor of the main registry, as a named object; components that exist are on them.
 void BuildRegistry(BindingManager& r, GameObject& canvas) {
     GameObject& cameras = GameObject::Create("Cameras");
-    Anchor(r.PerspCamera, "PerspCamera", cameras);
-    for (const char* name : {"CameraCtrl", "CameraAnimator", "Blur", "UICamera", "MapCamera"}) {
+    BuildCameraRig(r, cameras);
+    for (const char* name : {"Blur", "UICamera", "MapCamera"}) {
         Placeholder(name, cameras);
     }
 
@@ -382,6 +407,7 @@ void BuildMainScene(engine::Scene&) {
     BuildSkillCards(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
+    BuildWorldInput();
 }
 
 }  // namespace delve::scenes
