@@ -15,9 +15,12 @@
 #include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroRunnerContext.h"
 #include "economy/skills/SkillRunnerContext.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -33,7 +36,9 @@
 #include "scenes/world/ChunkTemplates.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
+#include "world/camera/CameraController.h"
 #include "world/events/DrillRunner.h"
+#include "world/input/SwipeInput.h"
 #include "world/progress/UIWelcomeBack.h"
 
 namespace delve::scenes {
@@ -391,11 +396,31 @@ void BuildTimedRewardPopups(BindingManager& r) {
     place(r.DrillSuccessParent, resources.GetTemplate("UI/Popups/Drill"));
 }
 
+// The camera rig: it stands at the origin of the chunk on the playfield and moves one chunk's
+// depth per forward move; its camera looks down the corridor from above and behind, so the
+// whole floor of a chunk and its stacks are in view of a portrait screen.
+void BuildCameraRig(BindingManager& r, GameObject& cameras) {
+    GameObject& rig = cameras.AddChild("CameraCtrl");
+    r.CameraAnimator = rig.AddComponent<engine::Animator>();
+    r.CameraCtrl = rig.AddComponent<CameraController>();
+    GameObject& view = rig.AddChild("PerspCamera");
+    view.SetTag(engine::Camera::kMainCameraTag);
+    view.AddComponent<engine::Camera>();
+    view.transform().SetLocalPosition(kCameraOffset);
+    view.transform().LookAt(rig.transform().position() + kCameraAim);
+    r.PerspCamera = view;
+}
+
+// The object that turns the finger into taps on the world.
+void BuildWorldInput() {
+    GameObject::Create("SwipeInput").AddComponent<SwipeInput>();
+}
+
 // Every anchor of the main registry, as a named object; components that exist are on them.
 void BuildRegistry(BindingManager& r, GameObject& canvas) {
     GameObject& cameras = GameObject::Create("Cameras");
-    Anchor(r.PerspCamera, "PerspCamera", cameras);
-    for (const char* name : {"CameraCtrl", "CameraAnimator", "Blur", "UICamera", "MapCamera"}) {
+    BuildCameraRig(r, cameras);
+    for (const char* name : {"Blur", "UICamera", "MapCamera"}) {
         Placeholder(name, cameras);
     }
 
@@ -500,6 +525,7 @@ void BuildMainScene(engine::Scene&) {
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildTimedRewardPopups(registry);
+    BuildWorldInput();
 }
 
 }  // namespace delve::scenes

@@ -5,11 +5,17 @@
 // display bound to the player record (coins, gems, keys and the main chunk). The scene's loader
 // is made before this (it must be the first object, so that its installer runs first).
 
+#include "platform/engine/math/Vector3.h"
+
 namespace delve::engine {
 class Scene;
 }
 
 namespace delve::scenes {
+
+// Where the main camera stands on its rig, and the point of the rig's chunk it looks at.
+inline constexpr engine::Vector3 kCameraOffset{0.0f, 26.0f, -24.0f};
+inline constexpr engine::Vector3 kCameraAim{0.0f, 0.0f, 14.0f};
 
 inline constexpr const char* kFloatingTextTemplate = "UI/Texts/FloatingText";
 

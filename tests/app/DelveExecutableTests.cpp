@@ -276,10 +276,12 @@ TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherS
         // The canvas is laid out 1080 units wide: one unit is width / 1080 pixels.
         const float unit = static_cast<float>(width) / 1080.0f;
         auto px = [unit](float units) { return static_cast<int>(units * unit); };
-        // The bar (110 units tall) is lighter than the background below it.
+        // The bar (110 units tall) covers the world the main camera shows below it: its dark
+        // blue-grey differs from the view under the bar.
         const unsigned char* bar = shot.At(px(540), px(5));
         const unsigned char* below = shot.At(px(540), px(300));
-        EXPECT_GT(bar[0] + bar[1] + bar[2], below[0] + below[1] + below[2]);
+        EXPECT_NE(bar[0] + bar[1] + bar[2], below[0] + below[1] + below[2]);
+        EXPECT_GE(bar[2], bar[0]) << "the bar's blue-grey";
         // The coin counter: an icon at 20..100 units, its digits from 110 units on, readable
         // (text 48 units tall: well over 40 pixels at either size).
         EXPECT_GT(shot.Bright(px(25), px(20), px(95), px(90)), px(60) * px(60)) << "the icon";

@@ -35,10 +35,13 @@
 #include "economy/upgrades/UpgradeRunner.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
 #include "sound/AudioBindingManager.h"
 #include "state/record/PlayerData.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
 #include "world/events/DrillRunner.h"
 #include "world/progress/WelcomeBackRunner.h"
@@ -47,6 +50,34 @@
 namespace delve {
 
 namespace {
+
+// The camera's runner follows the chunk hub's moves and drives the scene's rig, which follows
+// the same moves (the scene is laid out before its installer wakes).
+void ConstructCameraMoveRunner() {
+    CameraMoveRunner& runner = CameraMoveRunner::Construct();
+    CameraMoveRunner::Inputs inputs;
+    ChunkRunner* chunks = ChunkRunner::Instance();
+    if (chunks != nullptr) {
+        inputs.MoveForward = chunks->MoveForward;
+        inputs.BaseCampTrigger = chunks->BaseCampTrigger;
+    }
+    BindingManager* binding = BindingManager::Instance();
+    if (binding != nullptr) {
+        inputs.CameraAnimator = binding->CameraAnimator.Get();
+        inputs.EntryClouds = binding->EntryClouds.Get();
+    }
+    runner.Bind(inputs);
+    CameraController* rig = binding != nullptr ? binding->CameraCtrl.Get() : nullptr;
+    if (rig != nullptr && chunks != nullptr) {
+        rig->Bind(chunks->MoveForward, rx::Observable<rx::Unit>());
+    } else {
+        io::Log::Error("\"Main\" has no camera rig or chunk hub: the camera stays where it is");
+    }
+}
+
+InstallerSlot CameraMoveSlot(std::string_view name) {
+    return {name, &ConstructCameraMoveRunner, &typeid(CameraMoveRunner)};
+}
 
 // The runners of "Main" in construction order: the dependency order of the game. A runner's
 // constructor may use every runner above it; links to runners below it are made in PostInit.
@@ -112,7 +143,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 58
         installer::Runner<PlayerGoalClaimRunner>("PlayerGoalClaimRunner"),                // 59
         installer::NotBuiltYet("BossBattleRunner"),                                       // 60
-        installer::NotBuiltYet("CameraMoveRunner"),                                       // 61
+        CameraMoveSlot("CameraMoveRunner"),                                               // 61
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),              // 62
         installer::Runner<AutoMineRunner>("AutoMineRunner"),                              // 63
         installer::Runner<TeamBoostRunner>("TeamBoostRunner"),                            // 64

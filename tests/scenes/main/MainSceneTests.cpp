@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -32,7 +34,11 @@
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 #include "platform/rx/CompositeDisposable.h"
@@ -42,11 +48,18 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/world/ChunkTemplates.h"
 #include "sound/AudioBindingManager.h"
 #include "sound/players/AudioGroupComponent.h"
+#include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
+#include "state/tables/loading/ConfigTextSource.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "world/blocks/BlockController.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/CameraMoveRunner.h"
+#include "world/chunks/ChunkRunner.h"
 #include "world/events/DrillRunner.h"
 #include "world/progress/TimedFeatureClock.h"
 
@@ -435,6 +448,111 @@ TEST_F(MainSceneTimedRewardTest, TheDrillButtonCollectsARunOutDrillOnce) {
     EXPECT_FALSE(collect->Press());
     EXPECT_EQ(PlayerData::Instance().DrillLevel.Value(), 0);
     EXPECT_EQ(PlayerData::Instance().DrillTimeStamp.Value(), 0);
+}
+
+// "Main" from a new game over the shipped tables and hand-made chunks, tapped through the
+// engine's touch input at the screen positions the main camera shows the blocks at.
+class MainSceneTapTest : public MainSceneTest {
+protected:
+    MainSceneTapTest() {
+        Economies::Instance().LoadConfigs(
+            ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
+        NewGame::Fill(PlayerData::Instance(), 0);
+        for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
+            engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
+    }
+
+    static std::string ShippedLayout(int chunk) {
+        std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
+                         std::to_string(chunk) + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Enters "Main" with the hero list folded away: its rows run down the whole screen and
+    // their upgrade buttons would take the taps meant for the blocks behind them.
+    void EnterMainWithTheFieldInView() {
+        EnterMain();
+        GameObject* heroes = engine.FindObject("Canvas/Heroes");
+        ASSERT_NE(heroes, nullptr);
+        heroes->SetActive(false);
+    }
+
+    // One tap of finger 0 where the main camera shows `at`: down in one frame, up in the next.
+    void TapAt(const engine::Vector3& at) {
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+        ASSERT_GT(screen.z, 0.0f) << "the block is behind the camera";
+        const engine::PixelSize size = engine::Camera::screenSize();
+        ASSERT_TRUE(screen.x >= 0.0f && screen.x <= static_cast<float>(size.width) &&
+                    screen.y >= 0.0f && screen.y <= static_cast<float>(size.height))
+            << "the block is off the screen at " << screen.x << ", " << screen.y;
+        engine::Input::TouchDown(0, {screen.x, screen.y});
+        engine.Step();
+        engine::Input::TouchUp(0, {screen.x, screen.y});
+        engine.Step();
+    }
+
+    // Taps the first live block until the chunk clears; the health falls with every tap that
+    // leaves the chunk in place. False when the chunk never clears.
+    bool ClearByTaps(ChunkRunner& chunks, int chunk) {
+        for (int tap = 0; tap < 3000; ++tap) {
+            if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
+            if (chunks.Blocks().empty()) return false;
+            const BlockController* block = chunks.Blocks().front();
+            const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
+            const engine::Vector3 at =
+                collider != nullptr ? collider->bounds().center : block->transform().position();
+            const BigDouble health = chunks.CurrentChunkHealth.Value();
+            TapAt(at);
+            if (PlayerData::Instance().MainChunk.Value() == chunk &&
+                !(chunks.CurrentChunkHealth.Value() < health)) {
+                ADD_FAILURE() << "a tap on chunk " << chunk << " did not hurt it";
+                return false;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollowsEachChunk) {
+    EnterMainWithTheFieldInView();
+    ChunkRunner* chunks = ChunkRunner::Instance();
+    ASSERT_NE(chunks, nullptr);
+    ASSERT_NE(CameraMoveRunner::Instance(), nullptr);
+    const CameraController* rig = BindingManager::Instance()->CameraCtrl.Get();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_EQ(engine::Camera::main(),
+              BindingManager::Instance()->PerspCamera->GetComponent<engine::Camera>());
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 0);
+    const float startZ = rig->transform().position().z;
+
+    chunks->StartAdventure();
+    for (int chunk = 1; chunk <= 10; ++chunk) {
+        ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+        // The rig takes its move time to arrive, then stands on the chunk's whole unit.
+        engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
+        EXPECT_FALSE(CameraMoveRunner::Instance()->IsCameraMoving.Value());
+        EXPECT_EQ(rig->transform().position().z, startZ + 30.0f * static_cast<float>(chunk));
+        EXPECT_EQ(chunks->ChunkOrigin().z, rig->transform().position().z);
+        ASSERT_TRUE(ClearByTaps(*chunks, chunk)) << "chunk " << chunk << " never clears";
+    }
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 11);
+}
+
+TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
+    EnterMainWithTheFieldInView();
+    ChunkRunner* chunks = ChunkRunner::Instance();
+    ASSERT_NE(chunks, nullptr);
+    chunks->StartAdventure();
+    engine.StepFrames(100);
+    const BigDouble health = chunks->CurrentChunkHealth.Value();
+    // On the floor in front of the chunk's first row, where no block stands.
+    TapAt(chunks->ChunkOrigin() + engine::Vector3(0.0f, 0.0f, -10.0f));
+    EXPECT_EQ(chunks->CurrentChunkHealth.Value(), health);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
 }
 
 }  // namespace
