@@ -85,18 +85,11 @@ void BoosterRunner::BuyBooster() {
     PlayerData& data = PlayerData::Instance();
     auto& bought = data.BoostersBought[static_cast<std::size_t>(BoosterIndex)];
     if (bought.Value() >= m_maxBoosterAmount) return;
-    const int cost = BoosterCost.Value();
-    if (data.Gems.Value() < cost) {
-        NotEnoughGemsForBooster();
-        return;
-    }
     FundRunner* fund = FundRunner::Instance();
     if (fund == nullptr) return;
-    const std::int32_t before = data.Gems.Value();
     const std::string name = ToString(static_cast<BoosterEnum>(BoosterIndex));
-    fund->RemoveGems(cost, name, "boosters");
     // The effect comes only with a payment that was taken.
-    if (cost > 0 && data.Gems.Value() == before) return;
+    if (!fund->PayGems(BoosterCost.Value(), name, "boosters")) return;
     auto& effect = data.BoostersEffect[static_cast<std::size_t>(BoosterIndex)];
     effect.Value(effect.Value() + m_boosterConfig.RewardAmount);
     bought.Value(bought.Value() + 1);

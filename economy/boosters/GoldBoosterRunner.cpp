@@ -61,19 +61,11 @@ GoldBoosterRunner::GoldBoosterRunner(int pack) : GoldBoosterIndex(pack) {
 }
 
 void GoldBoosterRunner::BuyGoldBooster() {
-    PlayerData& data = PlayerData::Instance();
-    const int cost = BoosterCost.Value();
-    if (data.Gems.Value() < cost) {
-        NotEnoughGemsForBooster();
-        return;
-    }
     FundRunner* fund = FundRunner::Instance();
     if (fund == nullptr) return;
-    const std::int32_t before = data.Gems.Value();
     const std::string name = ToString(static_cast<GoldBoosterEnum>(GoldBoosterIndex));
-    fund->RemoveGems(cost, name, "coinpacks");
     // The coins come only with a payment that was taken.
-    if (cost > 0 && data.Gems.Value() == before) return;
+    if (!fund->PayGems(BoosterCost.Value(), name, "coinpacks")) return;
     fund->AddCoins(BoosterReward.Value());
     // The coins reach the record now, so the save below holds them with the payment.
     fund->Flush();

@@ -102,6 +102,17 @@ void FundRunner::AddGems(std::int32_t amount, const std::string& reason, const s
     Raise(data.Gems, amount);
 }
 
+bool FundRunner::PayGems(std::int32_t price, const std::string& reason, const std::string& type) {
+    PlayerData& data = PlayerData::Instance();
+    if (data.Gems.Value() < price) {
+        ReportGemShortfall(price);
+        return false;
+    }
+    const std::int32_t before = data.Gems.Value();
+    RemoveGems(price, reason, type);
+    return price <= 0 || data.Gems.Value() != before;
+}
+
 void FundRunner::ReportGemShortfall(std::int64_t price) {
     const std::int64_t missing = engine::SaturatingSub(price, PlayerData::Instance().Gems.Value());
     NotEnoughGems.OnNext(engine::SaturatingCast<std::int32_t>(std::max<std::int64_t>(0, missing)));

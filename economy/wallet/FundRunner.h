@@ -87,6 +87,11 @@ public:
     void ListenToPrestige(const rx::Observable<PrestigeOrder>& phases);
 
     // The gems missing when a gem payment was refused.
+    // Pays a gem price for a grant: true when the price was taken (a price of 0 is always paid),
+    // false with the shortfall published when the balance does not cover it. The grant follows
+    // only a true answer, so a payment and its grant happen together or not at all.
+    [[nodiscard]] bool PayGems(std::int32_t price, const std::string& reason,
+                               const std::string& type);
     // Publishes on NotEnoughGems what the balance lacks for a price (0 when it does not).
     void ReportGemShortfall(std::int64_t price);
     rx::Subject<std::int32_t> NotEnoughGems;

@@ -204,6 +204,33 @@ TEST_F(FundRunnerTest, SpendingMoreGemsThanHeldDoesNothingAndReportsTheShortfall
     EXPECT_EQ(shortfalls.size(), 1u);
 }
 
+TEST_F(FundRunnerTest, AGemPriceIsPaidForAGrantOnlyWhenTheBalanceCoversIt) {
+    struct Case {
+        std::int32_t balance, price;
+        bool paid;
+        std::int32_t after;
+        std::vector<std::int32_t> shortfalls;
+    };
+    const Case cases[] = {
+        {30, 30, true, 0, {}},                            // exactly the balance
+        {30, 12, true, 18, {}},   {30, 0, true, 30, {}},  // a free grant is paid without a payment
+        {30, 31, false, 30, {1}},  // one short: nothing taken, the shortfall told
+        {0, 5, false, 0, {5}},
+    };
+    for (const Case& c : cases) {
+        Data().Gems.Value(c.balance);
+        std::vector<std::int32_t> shortfalls;
+        rx::CompositeDisposable heard;
+        wallet.NotEnoughGems.Subscribe([&](std::int32_t missing) { shortfalls.push_back(missing); })
+            .AddTo(heard);
+        io::LogCapture log;
+        EXPECT_EQ(wallet.PayGems(c.price, "booster", "boosters"), c.paid)
+            << c.balance << " " << c.price;
+        EXPECT_EQ(Data().Gems.Value(), c.after) << c.balance << " " << c.price;
+        EXPECT_EQ(shortfalls, c.shortfalls) << c.balance << " " << c.price;
+    }
+}
+
 TEST_F(FundRunnerTest, GemsKeysAndMedalsStopAtTheLargestBalance) {
     Data().Gems.Value(INT_MAX - 1);
     Data().LifetimeGems.Value(INT_MAX - 1);

@@ -17,6 +17,7 @@
 #include "services/ads/AdRunner.h"
 #include "services/ads/AdService.h"
 #include "tests/economy/EconomyTestSupport.h"
+#include "tests/world/TimedFeatureTesting.h"
 #include "world/progress/TimedFeatureClock.h"
 
 namespace delve {
@@ -24,20 +25,12 @@ namespace {
 
 constexpr std::int64_t kSecond = 10'000'000;
 constexpr std::int64_t kHour = 3600 * kSecond;
-constexpr std::int64_t kStart = 638'000'000'000'000'000;
 
 // Block rewards of 7 coins from chunk 0 and 11 from chunk 50; chunk layouts of 40 blocks of
 // grass, dirt and wood by weights 1, 1, 2; drill rows for levels 1 to 4; a clock the test moves.
-class DrillTest : public testing::EconomyTest {
+class DrillTest : public testing::TimedFeatureTest<testing::EconomyTest> {
 protected:
     DrillTest() {
-        previousClock = TimedFeatureClock::SetSource(
-            {[this] { return synced.AsObservable(); }, [this] { return now; }});
-        SceneLoader::ResetProcessStateForTests();
-        engine.Scenes().Register("Main", [](engine::Scene&) {});
-        AdService::DestroyInstanceForTests();
-        previousNetwork = sdk::AdNetworkClient::SetCurrent(&network);
-        previousSave = AdService::SetSaveRequest([](const std::string&) {});
         Table("Ads/frequencies", "Placement\tDailyCap\tCooldown\nDrill\t50\t0\n");
         Table("biomes",
               "BiomeIndex\tChunk\tBlockHP\tBlockReward\tMiniBossHP\tMiniBossReward\tBossHP\t"
@@ -59,15 +52,6 @@ protected:
         network.SetDefaultAvailable(true);
         network.SetFinishEveryAd(true);
     }
-    ~DrillTest() override {
-        SingletonManager::ReleaseAll();
-        SceneLoader::ResetProcessStateForTests();
-        AdService::DestroyInstanceForTests();
-        AdService::SetSaveRequest(previousSave);
-        sdk::AdNetworkClient::SetCurrent(previousNetwork);
-        TimedFeatureClock::SetSource(previousClock);
-    }
-
     DrillRunner& Start() {
         engine.Scenes().LoadScene("Main");
         engine.Step();
@@ -86,16 +70,8 @@ protected:
     // The time left, as a tick of the slow clock would show it.
     void Tick() { DrillRunner::Instance()->UpdateTimer.SetValueAndForceNotify(true); }
 
-    rx::ReactiveProperty<bool> synced{true};
-    std::int64_t now = kStart;
-    sdk::AdNetworkClientLocal network{rx::FrameLoop::Main()};
     AdRunner* ads = nullptr;
     FundRunner* funds = nullptr;
-
-private:
-    TimedFeatureClock::Source previousClock;
-    sdk::AdNetworkClient* previousNetwork = nullptr;
-    AdService::SaveRequest previousSave;
 };
 
 TEST_F(DrillTest, EachFinishedAdAddsThreeHoursAndALevel) {

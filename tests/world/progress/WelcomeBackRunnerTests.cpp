@@ -19,26 +19,19 @@
 #include "services/ads/AdRunner.h"
 #include "services/ads/AdService.h"
 #include "tests/economy/heroes/HeroTestSupport.h"
+#include "tests/world/TimedFeatureTesting.h"
 #include "world/progress/TimedFeatureClock.h"
 
 namespace delve {
 namespace {
 
 constexpr std::int64_t kSecond = 10'000'000;
-constexpr std::int64_t kStart = 638'000'000'000'000'000;
 
 // Heroes 0 and 1 unlocked at chunk 0, a biome whose blocks pay 5 coins, a clock the test moves
 // and synchronises, and a scripted ad network.
-class WelcomeBackTest : public testing::HeroTest {
+class WelcomeBackTest : public testing::TimedFeatureTest<testing::HeroTest> {
 protected:
     WelcomeBackTest() {
-        previousClock = TimedFeatureClock::SetSource(
-            {[this] { return synced.AsObservable(); }, [this] { return now; }});
-        SceneLoader::ResetProcessStateForTests();
-        engine.Scenes().Register("Main", [](engine::Scene&) {});
-        AdService::DestroyInstanceForTests();
-        previousNetwork = sdk::AdNetworkClient::SetCurrent(&network);
-        previousSave = AdService::SetSaveRequest([](const std::string&) {});
         Table("Ads/frequencies", "Placement\tDailyCap\tCooldown\nDailyDouble\t5\t0\n");
         Biome("1000");
         Data().MainChunk.Value(0);
@@ -46,15 +39,6 @@ protected:
         Data().WelcomebackTimeStamp.Value(0);
         Data().WelcomebackCoins.Value(BigDouble::ZERO);
     }
-    ~WelcomeBackTest() override {
-        SingletonManager::ReleaseAll();
-        SceneLoader::ResetProcessStateForTests();
-        AdService::DestroyInstanceForTests();
-        AdService::SetSaveRequest(previousSave);
-        sdk::AdNetworkClient::SetCurrent(previousNetwork);
-        TimedFeatureClock::SetSource(previousClock);
-    }
-
     static void Biome(const std::string& blockHp) {
         Table("biomes",
               "BiomeIndex\tChunk\tBlockHP\tBlockReward\tMiniBossHP\tMiniBossReward\tBossHP\t"
@@ -85,17 +69,9 @@ protected:
         return Data().Coins.Value();
     }
 
-    rx::ReactiveProperty<bool> synced{true};
-    std::int64_t now = kStart;
-    sdk::AdNetworkClientLocal network{rx::FrameLoop::Main()};
     AdRunner* ads = nullptr;
     FundRunner* funds = nullptr;
     PrestigeRunner* prestige = nullptr;
-
-private:
-    TimedFeatureClock::Source previousClock;
-    sdk::AdNetworkClient* previousNetwork = nullptr;
-    AdService::SaveRequest previousSave;
 };
 
 TEST_F(WelcomeBackTest, TwoHoursAwayPayTheTeamsRateCappedAtOneBlockPerUnlockedHero) {
