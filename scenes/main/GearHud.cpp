@@ -71,26 +71,15 @@ public:
     }
 };
 
-// Until the chest screens exist: lists the cards of the chest just opened and, on its button,
-// turns them all on the display copy in list order and ends the chest's sequence.
+// Until the chest screens exist: lists the cards of the chest just opened (again whenever
+// another chest is opened while it shows) and, on its button, turns them all on the display
+// copy in list order and ends the chest's sequence.
 class ChestReveal : public engine::Behaviour {
 public:
     engine::Ref<ui::Text> m_cards;
 
-    void OnEnable() override {
-        ChestRunner* chests = ChestRunner::Instance();
-        if (chests == nullptr || !m_cards) return;
-        std::string cards;
-        for (const auto& action : chests->RewardActions.Value()) {
-            if (!action) continue;
-            if (!cards.empty()) cards += "\n";
-            const auto* coins = dynamic_cast<const MultiplyCoinRewardAction*>(action.get());
-            const BigDouble amount = coins != nullptr ? coins->CoinAmount : action->Reward.Amount;
-            cards += ToString(action->Reward.Type) + " " + amount.ToString() + " (" +
-                     ToString(action->Rarity) + ")";
-        }
-        m_cards->SetText(cards);
-    }
+    void OnEnable() override { Refresh(); }
+    void Update() override { Refresh(); }
 
     void Collect() {
         if (ChestRunner* chests = ChestRunner::Instance()) {
@@ -101,6 +90,29 @@ public:
         }
         gameObject().SetActive(false);
     }
+
+private:
+    void Refresh() {
+        ChestRunner* chests = ChestRunner::Instance();
+        if (chests == nullptr || !m_cards) return;
+        const ChestRunner::Actions& actions = chests->RewardActions.Value();
+        std::vector<const RewardAction*> shown;
+        for (const auto& action : actions) shown.push_back(action.get());
+        if (shown == m_shown) return;
+        m_shown = shown;
+        std::string cards;
+        for (const RewardAction* action : shown) {
+            if (action == nullptr) continue;
+            if (!cards.empty()) cards += "\n";
+            const auto* coins = dynamic_cast<const MultiplyCoinRewardAction*>(action);
+            const BigDouble amount = coins != nullptr ? coins->CoinAmount : action->Reward.Amount;
+            cards += ToString(action->Reward.Type) + " " + amount.ToString() + " (" +
+                     ToString(action->Rarity) + ")";
+        }
+        m_cards->SetText(cards);
+    }
+
+    std::vector<const RewardAction*> m_shown;
 };
 
 ui::Text& Label(GameObject& parent, const char* name, float width, float height, int size,

@@ -312,11 +312,25 @@ TEST_F(MainSceneTest, TheChestRevealTurnsTheCardsAndEndsTheSequence) {
     EXPECT_EQ(FakeFundRunner::Instance()->Gems.Value(), gems);  // the display waits for the cards
     const std::string cards = TextAt("Canvas/Screens/ChestOpeningParent/Reveal/Cards");
     EXPECT_NE(cards.find("AddToGems 5 (Rare)"), std::string::npos) << cards;
+
+    // A second chest opened while the first is shown: the reveal lists the new cards.
+    data.NormalChests.Value(1);
+    Economies::Instance().LoadTable(
+        "chests", "Reward\tRarity\tKey\tBronze\tSilver\tGold\nAddToKeysX2\tEpic\t1\t1\t1\t1\n");
+    const int keys = data.Keys.Value();
+    engine.Step();  // one guarded click per frame
+    ASSERT_TRUE(engine.FindObject("Canvas/Hud/ChestButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    const std::string again = TextAt("Canvas/Screens/ChestOpeningParent/Reveal/Cards");
+    EXPECT_NE(again.find("AddToKeys 2 (Epic)"), std::string::npos) << again;
+    EXPECT_EQ(again.find("AddToGems"), std::string::npos) << again;
+    EXPECT_EQ(FakeFundRunner::Instance()->Keys.Value(), keys);
     ASSERT_TRUE(engine.FindObject("Canvas/Screens/ChestOpeningParent/Reveal/Collect")
                     ->GetComponent<ui::Button>()
                     ->Press());
     EXPECT_TRUE(chests->SequenceDone.Value());
     EXPECT_EQ(FakeFundRunner::Instance()->Gems.Value(), gems + 15);
+    EXPECT_EQ(FakeFundRunner::Instance()->Keys.Value(), keys + 6);
     EXPECT_FALSE(reveal->activeSelf());
 }
 
