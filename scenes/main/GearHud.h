@@ -1,5 +1,5 @@
 #pragma once
-// The gear and chest pieces of the heads-up display of "Main": a button at the foot of the
+// The gear and chest elements of the heads-up display of "Main": a button at the foot of the
 // screen that opens the gear panel (the banked materials, the milestone progress with its chest
 // collector, and one card per gear of the shown sets with its level, boosts, the price of its
 // next level and its upgrade button), the popup of newly shown gear sets, and the reveal of an
@@ -15,7 +15,7 @@ class GameObject;
 
 namespace delve::scenes {
 
-// Builds the pieces under the canvas and places the popups on the registry's holders; call it
+// Builds the elements under the canvas and places the popups on the registry's holders; call it
 // once the registry's anchors exist.
 void BuildGearHud(engine::GameObject& canvas, BindingManager& registry);
 
