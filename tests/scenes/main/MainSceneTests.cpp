@@ -31,7 +31,9 @@
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
+#include "economy/gear/GearCollectionRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
+#include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
@@ -289,6 +291,47 @@ TEST_F(MainSceneTest, TheChestButtonOpensTheStockedChestsInTurn) {
     EXPECT_EQ(data.Medals.Value(), medals + 6 * 2);
     EXPECT_EQ(handedOver, std::vector<std::size_t>{6});
     EXPECT_FALSE(button->interactable());
+}
+
+TEST_F(MainSceneTest, TheChestRevealTurnsTheCardsAndEndsTheSequence) {
+    PlayerData& data = PlayerData::Instance();
+    data.NormalChests.Value(1);
+    EnterMain();
+    Economies::Instance().LoadTable(
+        "chests", "Reward\tRarity\tKey\tBronze\tSilver\tGold\nAddToGemsX5\tRare\t1\t1\t1\t1\n");
+    ChestRunner* chests = ChestRunner::Instance();
+    ASSERT_NE(chests, nullptr);
+    const int gems = data.Gems.Value();
+    ASSERT_TRUE(engine.FindObject("Canvas/Hud/ChestButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    GameObject* reveal = engine.FindObject("Canvas/Screens/ChestOpeningParent");
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->activeSelf());
+    EXPECT_FALSE(chests->SequenceDone.Value());
+    EXPECT_EQ(data.Gems.Value(), gems + 15);                    // granted at once
+    EXPECT_EQ(FakeFundRunner::Instance()->Gems.Value(), gems);  // the display waits for the cards
+    const std::string cards = TextAt("Canvas/Screens/ChestOpeningParent/Reveal/Cards");
+    EXPECT_NE(cards.find("AddToGems 5 (Rare)"), std::string::npos) << cards;
+
+    // A second chest opened while the first is shown: the reveal lists the new cards.
+    data.NormalChests.Value(1);
+    Economies::Instance().LoadTable(
+        "chests", "Reward\tRarity\tKey\tBronze\tSilver\tGold\nAddToKeysX2\tEpic\t1\t1\t1\t1\n");
+    const int keys = data.Keys.Value();
+    engine.Step();  // one guarded click per frame
+    ASSERT_TRUE(engine.FindObject("Canvas/Hud/ChestButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    const std::string again = TextAt("Canvas/Screens/ChestOpeningParent/Reveal/Cards");
+    EXPECT_NE(again.find("AddToKeys 2 (Epic)"), std::string::npos) << again;
+    EXPECT_EQ(again.find("AddToGems"), std::string::npos) << again;
+    EXPECT_EQ(FakeFundRunner::Instance()->Keys.Value(), keys);
+    ASSERT_TRUE(engine.FindObject("Canvas/Screens/ChestOpeningParent/Reveal/Collect")
+                    ->GetComponent<ui::Button>()
+                    ->Press());
+    EXPECT_TRUE(chests->SequenceDone.Value());
+    EXPECT_EQ(FakeFundRunner::Instance()->Gems.Value(), gems + 15);
+    EXPECT_EQ(FakeFundRunner::Instance()->Keys.Value(), keys + 6);
+    EXPECT_FALSE(reveal->activeSelf());
 }
 
 TEST_F(MainSceneTest, TemplateParametersReachTheGenericHolder) {
@@ -553,6 +596,40 @@ TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
     TapAt(chunks->ChunkOrigin() + engine::Vector3(0.0f, 0.0f, -10.0f));
     EXPECT_EQ(chunks->CurrentChunkHealth.Value(), health);
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
+}
+
+TEST_F(MainSceneTapTest, TheGearPanelShowsTheShownSetsAndUpgradesAGearFromTheBank) {
+    PlayerData& data = PlayerData::Instance();
+    EnterMain();
+    for (auto& cell : data.BlocksCollected) cell.Value(1'000'000);
+    GameObject* panel = engine.FindObject("Canvas")->Find("GearPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    ASSERT_TRUE(engine.FindObject("Canvas/GearButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    EXPECT_TRUE(panel->activeInHierarchy());
+    // A new player sees the first set only.
+    EXPECT_TRUE(panel->Find("Gear0")->activeSelf());
+    EXPECT_FALSE(panel->Find("Gear3")->activeSelf());
+    EXPECT_EQ(TextAt("Canvas/GearPanel/Gear0/Level"), "0");
+    EXPECT_NE(TextAt("Canvas/GearPanel/Gear0/Cost"), "");
+
+    GearRunner& gear = GearCollectionRunner::Instance()->GetOrCreateGearRunner(0);
+    const CraftingRequirement price = gear.UpgradeRequirement.Value();
+    ui::Button* upgrade =
+        engine.FindObject("Canvas/GearPanel/Gear0/Upgrade")->GetComponent<ui::Button>();
+    ASSERT_TRUE(upgrade->interactable());
+    ASSERT_TRUE(upgrade->Press());
+    engine.Step();
+    EXPECT_EQ(gear.Level.Value(), 1);
+    EXPECT_EQ(TextAt("Canvas/GearPanel/Gear0/Level"), "1");
+    std::int64_t taken = 0;
+    for (std::size_t t = 0; t < price.Resources.size(); ++t) {
+        const std::int64_t paid = std::max<std::int64_t>(0, price.Resources[t]);
+        EXPECT_EQ(data.BlocksCollected[t].Value(), 1'000'000 - paid) << "material " << t;
+        taken += paid;
+    }
+    EXPECT_GT(taken, 0);
 }
 
 }  // namespace
