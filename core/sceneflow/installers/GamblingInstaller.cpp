@@ -6,6 +6,7 @@
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/GamblingBindingManager.h"
 #include "economy/balance/EconomyHelpers.h"
+#include "economy/gamble/GamblingRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
@@ -22,10 +23,10 @@ const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() 
         installer::NotBuiltYet("IAPItemCollectionRunner"),    // 4
         // The wallet without its PostInit: no per-frame flush here, pending gains are added when
         // the scene releases it.
-        installer::Runner<FundRunner>("FundRunner"),    // 5
-        installer::NotBuiltYet("EnableObjectsRunner"),  // 6
-        installer::NotBuiltYet("NotEnoughGemsRunner"),  // 7
-        installer::NotBuiltYet("GamblingRunner"),       // 8
+        installer::Runner<FundRunner>("FundRunner"),          // 5
+        installer::NotBuiltYet("EnableObjectsRunner"),        // 6
+        installer::NotBuiltYet("NotEnoughGemsRunner"),        // 7
+        installer::Runner<GamblingRunner>("GamblingRunner"),  // 8
     };
     return table;
 }
