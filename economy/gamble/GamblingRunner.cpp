@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/binding/PropertyClassRegistry.h"
@@ -170,6 +171,7 @@ void GamblingRunner::GambleForReward(int clickedCard) {
 
     const float variation = settings.GamblingRewardVariation;
     const BigDouble variedLimit(static_cast<double>(1.0f + variation) * kVariedAmountLimit);
+    const std::vector<WeightedObject<RewardData>> rewards = OfferableRewards();
     GamblingState::Cards cards;
     bool failHappened = false;
     for (int c = 0; c < kCards; ++c) {
@@ -179,7 +181,7 @@ void GamblingRunner::GambleForReward(int clickedCard) {
             failHappened = true;
             continue;
         }
-        card = WeightedObjecExt::AllotObject(m_gambConf.Rewards);
+        card = WeightedObjecExt::AllotObject(rewards);
         if (card.Amount < variedLimit) {
             const std::int32_t drawn = card.Amount.ToInt();
             const float r = random.Range(1.0f, 1.0f + variation);
@@ -220,6 +222,45 @@ void GamblingRunner::GambleForReward(int clickedCard) {
     }
     RewardCards.SetValueAndForceNotify(cards);
     Save("gambling_clicked");
+}
+
+bool GamblingRunner::CanBeGranted(RewardEnum kind) {
+    switch (kind) {
+        case RewardEnum::AddToSkillAutoMine:
+        case RewardEnum::AddToSkillGoldfinger:
+        case RewardEnum::AddToSkillTapBoost:
+        case RewardEnum::AddToSkillTeamBoost:
+        case RewardEnum::AddToSkillTNT:
+        case RewardEnum::AddToRelics:
+        case RewardEnum::AddToGems:
+        case RewardEnum::AddToKeys:
+        case RewardEnum::AddChestBronze:
+        case RewardEnum::AddChestSilver:
+        case RewardEnum::AddChestGold:
+        case RewardEnum::AddToMedals:
+            return true;
+        case RewardEnum::AddToSkillRandomUnlocked:
+            return !EconomyHelpers::Current().GetUnlockedSkills().empty();
+        case RewardEnum::AddToBerries:
+        case RewardEnum::AddToSpecificBerries:
+            return EconomyHelpers::Current().GetNumUnlockedHeroes(
+                       PlayerData::Instance().LifetimeChunk.Value()) > 1;
+        default:
+            return false;
+    }
+}
+
+std::vector<WeightedObject<RewardData>> GamblingRunner::OfferableRewards() const {
+    std::vector<WeightedObject<RewardData>> offered;
+    for (const auto& entry : m_gambConf.Rewards) {
+        if (CanBeGranted(entry.Value.Type)) offered.push_back(entry);
+    }
+    if (offered.empty()) {
+        io::Log::Warning("No reward of gamble level " + std::to_string(m_gambConf.Level) +
+                         " can be granted now: its capsules draw from all of them");
+        return m_gambConf.Rewards;
+    }
+    return offered;
 }
 
 void GamblingRunner::ContinueToNextLevel() {

@@ -14,9 +14,11 @@
 // claimed while a fail is unpaid. Capsules open only while closed, with no fail unpaid, no reveal
 // running and the run not ended; a fail is paid only while one is unpaid, and the run continues
 // only from a won level below the last. A fail chance of 0 never fails, one of 1 always does.
+// Capsules hold only rewards the claim can grant the player now, so every reward shown is paid.
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/lifetimes/Singleton.h"
 #include "economy/common/SceneSubscriptions.h"
@@ -76,6 +78,14 @@ public:
     rx::ReactiveProperty<bool> RunEnded{false};
     // True once the pot was claimed.
     rx::ReactiveProperty<bool> RewardsClaimed{false};
+
+    // Whether the claim can grant a reward of this kind to the player now: skills need an
+    // unlocked skill and berries an unlocked companion; coin and other kinds that no action grants
+    // here never can.
+    [[nodiscard]] static bool CanBeGranted(RewardEnum kind);
+    // The rewards of the level's row that the capsules draw from: those that can be granted (all
+    // of them, logged, when none can).
+    [[nodiscard]] std::vector<WeightedObject<RewardData>> OfferableRewards() const;
 
     // The state of capsule 0 to 3.
     [[nodiscard]] int CardState(int card) const;

@@ -270,6 +270,48 @@ INSTANTIATE_TEST_SUITE_P(Range, GamblingVariationTest,
                          ::testing::Values(VariationCase{0.0f, 10.0}, VariationCase{0.5f, 12.0},
                                            VariationCase{0.99f, 14.0}, VariationCase{1.0f, 15.0}));
 
+// Berries need a companion and random skills an unlocked skill; until then the capsules hold the
+// level's other rewards, so whatever a capsule shows is paid by the claim.
+TEST_F(GamblingRunnerTest, CapsulesHoldOnlyRewardsTheClaimCanGrant) {
+    Table("gambling",
+          "Level\tFailChance\tAddToBerries\tAddToSkillRandomUnlocked\tAddToGems\n"
+          "0\t0\t1X50\t1X50\t7X1\n");
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "with a companion and a skill" : "a new player");
+        NewGame::Fill(Data(), 0);
+        Data().LifetimeGamblings.Value(3);
+        Data().Gems.Value(0);
+        if (unlocked) {
+            Data().LifetimeChunk.Value(1000);
+            HeroStateFactory::GetOrCreateHeroState(0).LifetimeLevel.Value(40);
+        }
+        GamblingRunner& runner = GamblingRunner::Construct();
+        random.Then({0, 0, 0, 0, 0, 0, 0, 0, 0.5f});  // the first reward of the list, if offered
+        runner.GambleForReward(0);
+        const RewardEnum expected = unlocked ? RewardEnum::AddToBerries : RewardEnum::AddToGems;
+        for (int c = 1; c < GamblingRunner::kCards; ++c) {
+            const RewardData& card = runner.RewardCards.Value()[static_cast<std::size_t>(c)];
+            if (card.Type != RewardEnum::Invalid) {
+                EXPECT_EQ(card.Type, expected) << "card " << c;
+            }
+        }
+        ASSERT_EQ(runner.RewardCards.Value()[0].Type, expected);
+        runner.ClaimRewards();
+        if (!unlocked) {
+            EXPECT_EQ(Data().Gems.Value(), 7);
+        } else {
+            int berries = 0;
+            for (const auto& hero : Data().HeroStates) {
+                if (hero) berries += hero->UnusedBerries.Value();
+            }
+            EXPECT_EQ(berries, 1);
+        }
+        SingletonManager::ReleaseAll();
+        EconomyHelpers::Construct();
+        FundRunner::Construct();
+    }
+}
+
 TEST_F(GamblingRunnerTest, CapsulesStayShutWhileTheRevealRuns) {
     GamblingRunner& runner = Runner();
     Opening(0.9f);
