@@ -140,12 +140,17 @@ GamblingRunner::GamblingRunner()
                 EconomyHelpers::Current().GetNextGamblingJackpotLevel(level));
         }
     }));
-    m_subscriptions.Add(CurrentGamblingLevel.Subscribe([this](int) { StartLevelStart(); }));
+    // The level-start of the first level waits for PostInit, when the scene's objects run.
+    m_subscriptions.Add(CurrentGamblingLevel.Skip(1).Subscribe([this](int) { StartLevelStart(); }));
     IsJackpotLevel =
         rx::CombineLatest(CurrentGamblingLevel, NextJackpotLevel, [](int level, int jackpot) {
             return level == jackpot;
         }).ToReadOnlyReactiveProperty();
     m_subscriptions.Add(IsJackpotLevel.AsDisposable());
+}
+
+void GamblingRunner::PostInit() {
+    StartLevelStart();
     if (GamblingBindingManager* r = Registry()) {
         m_initialOpening = r->StartRoutine(Restore(Weak()));
     }

@@ -44,6 +44,9 @@ public:
     static constexpr double kVariedAmountLimit = 2147483648.0;
 
     GamblingRunner();
+    // When the scene starts (its objects run routines only from then on): the first level's
+    // start and the restore of a resumed level.
+    void PostInit();
 
     // The player opens capsule 0 to 3.
     void GambleForReward(int clickedCard);

@@ -31,10 +31,12 @@ const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() 
     return table;
 }
 
-// The shop runner links to what it needs once the scene stands, as in the main scene.
-const std::array<InstallerSlot, 1>& PostInitTable() {
-    static const std::array<InstallerSlot, 1> table = {
-        installer::NotBuiltYet("IAPRunner"),  // 1
+// The shop runner links to what it needs once the scene stands, as in the main scene; the pod's
+// rules start their first level once the scene's objects run routines.
+const std::array<InstallerSlot, 2>& PostInitTable() {
+    static const std::array<InstallerSlot, 2> table = {
+        installer::NotBuiltYet("IAPRunner"),                    // 1
+        installer::PostInit<GamblingRunner>("GamblingRunner"),  // 2
     };
     return table;
 }

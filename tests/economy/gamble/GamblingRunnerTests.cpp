@@ -71,13 +71,16 @@ protected:
             *field = o.AddChild(name);
             (*field)->SetActive(false);
         }
+        engine.Step();  // the registry runs, as in a started scene
         GamblingBindingManager::Construct();
         registry = &r;
     }
 
     GamblingRunner& Runner() {
         if (GamblingRunner* runner = GamblingRunner::Instance()) return *runner;
-        return GamblingRunner::Construct();
+        GamblingRunner& runner = GamblingRunner::Construct();
+        runner.PostInit();
+        return runner;
     }
 
     // The draws of one opening with no fail on the level: a reward and its variation (the
@@ -285,7 +288,7 @@ TEST_F(GamblingRunnerTest, CapsulesHoldOnlyRewardsTheClaimCanGrant) {
             Data().LifetimeChunk.Value(1000);
             HeroStateFactory::GetOrCreateHeroState(0).LifetimeLevel.Value(40);
         }
-        GamblingRunner& runner = GamblingRunner::Construct();
+        GamblingRunner& runner = Runner();
         random.Then({0, 0, 0, 0, 0, 0, 0, 0, 0.5f});  // the first reward of the list, if offered
         runner.GambleForReward(0);
         const RewardEnum expected = unlocked ? RewardEnum::AddToBerries : RewardEnum::AddToGems;
@@ -328,6 +331,37 @@ TEST_F(GamblingRunnerTest, CapsulesStayShutWhileTheRevealRuns) {
     EXPECT_TRUE(registry->ContinueButton->activeSelf());
     runner.GambleForReward(1);
     EXPECT_EQ(runner.CardState(1), GamblingRunner::kWon);
+}
+
+// The game closed inside the scene: the saved run resumes at its level and the restore reopens
+// what was opened, then offers to continue a won level.
+TEST_F(GamblingRunnerTest, AResumedRunReopensItsCapsulesAndOffersToContinue) {
+    GamblingState& saved = *Data().Gambling.Value();
+    saved.CurrentGamblingLevel.Value(1);
+    saved.ButtonOneState.Value(-1);
+    saved.ButtonTwoState.Value(1);
+    saved.ButtonThreeState.Value(-1);
+    saved.ButtonFourState.Value(-1);
+    GamblingRunner& runner = Runner();
+    EXPECT_EQ(runner.CurrentGamblingLevel.Value(), 1);
+    EXPECT_FALSE(runner.RevealRunning()) << "restoring is no new reveal";
+    const auto last = [](const engine::Ref<engine::Animator>& a) {
+        return a->calls().empty() ? std::string() : a->calls().back().name;
+    };
+    // The level start hides the capsules from 1 s to 3 s, so the reopening at 2.5 s waits 2 s.
+    engine.StepFrames(160);
+    EXPECT_EQ(last(registry->ButtonTwo), "") << "hidden at 2.5 s";
+    engine.StepFrames(120);  // 4.5 s
+    EXPECT_EQ(last(registry->ButtonTwo), "Capsule_OpenSlow");
+    EXPECT_EQ(last(registry->ButtonOne), "");
+    engine.StepFrames(150);  // 7 s
+    EXPECT_EQ(last(registry->ButtonOne), "Capsule_OpenFast");
+    EXPECT_EQ(last(registry->ButtonFour), "Capsule_OpenFast");
+    EXPECT_FALSE(registry->ContinueButton->activeSelf());
+    engine.StepFrames(90);  // 8.5 s
+    EXPECT_TRUE(registry->ContinueButton->activeSelf());
+    runner.ContinueToNextLevel();
+    EXPECT_EQ(runner.CurrentGamblingLevel.Value(), 2);
 }
 
 TEST_F(GamblingRunnerTest, TheLastLevelOffersNoContinue) {

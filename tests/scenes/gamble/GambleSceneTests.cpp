@@ -71,7 +71,11 @@ protected:
         EXPECT_TRUE(control->Switching());
         EXPECT_FALSE(control->Press()) << "one switch per control";
         ASSERT_GT(StepUntil("TimeMachine", 90), 0);
-        engine.StepFrames(200);  // the level start shows the capsules after 3 s
+        // The level start hides the capsules from 1 s on and shows them after 3 s.
+        engine.StepFrames(90);
+        EXPECT_FALSE(Press("Canvas/Screen/CardButtons/Capsule0"));
+        EXPECT_EQ(engine.FindObject("Canvas/Screen/CardButtons"), nullptr) << "hidden";
+        engine.StepFrames(110);
         ASSERT_NE(GamblingRunner::Instance(), nullptr);
     }
 
