@@ -368,7 +368,6 @@ TEST_F(GamblingRunnerTest, TheLastLevelOffersNoContinue) {
     Data().Gambling.Value()->CurrentGamblingLevel.Value(2);
     GamblingRunner& runner = Runner();
     EXPECT_EQ(runner.MaxGamblingLevel.Value(), 3);
-    EXPECT_TRUE(runner.IsJackpotLevel.Value() == false);
     runner.GambleForReward(0);  // the jackpot level never fails
     runner.ContinueToNextLevel();
     ASSERT_EQ(runner.CurrentGamblingLevel.Value(), 3);
@@ -383,6 +382,28 @@ TEST_F(GamblingRunnerTest, TheLastLevelOffersNoContinue) {
     EXPECT_FALSE(registry->ContinueButton->activeSelf());
     runner.ContinueToNextLevel();
     EXPECT_EQ(runner.CurrentGamblingLevel.Value(), 3);
+}
+
+// The next jackpot is level 5 at the start and moves on to the next level without fails once the
+// run has passed it.
+TEST_F(GamblingRunnerTest, TheNextJackpotFollowsTheRun) {
+    Table("gambling",
+          "Level\tFailChance\tAddToKeys\n0\t0.1\t1X1\n5\t0\t1X1\n6\t0.2\t1X1\n9\t0\t1X1\n"
+          "10\t0.3\t1X1\n12\t0\t1X1\n");
+    GamblingRunner& runner = Runner();
+    EXPECT_EQ(runner.NextJackpotLevel.Value(), 5);
+    EXPECT_FALSE(runner.IsJackpotLevel.Value());
+    const struct {
+        int level;
+        int next;
+        bool jackpot;
+    } steps[] = {{5, 5, true}, {6, 9, false}, {9, 9, true}, {11, 12, false}, {12, 12, true}};
+    for (const auto& step : steps) {
+        runner.CurrentGamblingLevel.Value(step.level);
+        EXPECT_EQ(runner.NextJackpotLevel.Value(), step.next) << "level " << step.level;
+        EXPECT_EQ(runner.IsJackpotLevel.Value(), step.jackpot) << "level " << step.level;
+        EXPECT_EQ(runner.LevelConfig().Level, step.level == 11 ? 10 : step.level);
+    }
 }
 
 TEST_F(GamblingRunnerTest, LeavingWithoutAClaimLosesThePotAndCountsTheRunOnce) {
