@@ -6,6 +6,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "scenes/gamble/GambleScene.h"
 #include "scenes/initialize/InitializeScene.h"
 #include "scenes/main/MainScene.h"
 
@@ -37,7 +38,10 @@ void RegisterAll(engine::SceneManager& scenes) {
         AddFrameRateCounter();
         BuildMainScene(scene);
     });
-    scenes.Register(kTimeMachine, [](engine::Scene&) { AddSceneLoader(); });
+    scenes.Register(kTimeMachine, [](engine::Scene& scene) {
+        AddSceneLoader();
+        BuildGambleScene(scene);
+    });
     scenes.Register(kAR, [](engine::Scene&) {
         AddSceneLoader();
         AddFrameRateCounter();

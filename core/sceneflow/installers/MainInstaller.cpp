@@ -15,6 +15,7 @@
 #include "economy/boosters/GoldBoosterCollectionRunner.h"
 #include "economy/boosters/GoldFingerRunner.h"
 #include "economy/chests/ChestRunner.h"
+#include "economy/gamble/GamblingAvailableRunner.h"
 #include "economy/gear/AfterPrestigeFundCollector.h"
 #include "economy/gear/GearBoostRunner.h"
 #include "economy/gear/GearCollectionRunner.h"
@@ -151,7 +152,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<GoldFingerRunner>("GoldFingerRunner"),                          // 66
         installer::NotBuiltYet("TntRunner"),                                              // 67
         installer::NotBuiltYet("CollectableRewardRunner"),                                // 68
-        installer::NotBuiltYet("GamblingAvailableRunner"),                                // 69
+        installer::Runner<GamblingAvailableRunner>("GamblingAvailableRunner"),            // 69
         installer::NotBuiltYet("AudioRunner"),                                            // 70
         installer::NotBuiltYet("TweakableManager"),                                       // 71
     };

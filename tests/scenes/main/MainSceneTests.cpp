@@ -409,7 +409,7 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EnterMain();
     PropertyManager* mainBinding = PropertyManager::Instance();
     ASSERT_NE(mainBinding, nullptr);
-    io::LogCapture capture;  // the gamble scene has no registry object yet
+    io::LogCapture capture;
     SceneLoadHelper::LoadGamblingScene();
     ASSERT_GT(StepUntil("TimeMachine"), 0);
     EXPECT_EQ(BindingManager::Instance(), nullptr);
@@ -417,7 +417,8 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EXPECT_EQ(EntityPoolManager::Instance(), nullptr);
     EXPECT_EQ(ResetRunner::Instance(), nullptr);
     ASSERT_NE(PropertyManager::Instance(), nullptr);  // the gamble scene's own
-    EXPECT_EQ(SingletonManager::Count(), 3u);  // its own binding, balance formulas and wallet
+    // Its own binding, balance formulas, wallet and the pod's rules.
+    EXPECT_EQ(SingletonManager::Count(), 4u);
     SceneLoadHelper::LoadMainScene();
     ASSERT_GT(StepUntil("Main"), 0);
     EXPECT_EQ(GamblingBindingManager::Instance(), nullptr);

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(FinishStartUp());
         engine.StepFrames(2);
     }
-    io::LogCapture capture;  // the gamble and editor scenes have no registry objects yet
+    io::LogCapture capture;  // the editor scenes have no registry objects yet
 };
 
 TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
@@ -40,8 +40,9 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->GetContext("PlayerData", *engine.FindObject("SceneLoader")).As<PlayerData>(),
               &PlayerData::Instance());
-    // The binding, the balance formulas and the wallet; the other runners join as they are built.
-    EXPECT_EQ(SingletonManager::Count(), 3u);
+    // The binding, the balance formulas, the wallet and the pod's rules; the other runners join as
+    // they are built.
+    EXPECT_EQ(SingletonManager::Count(), 4u);
     EXPECT_NE(EconomyHelpers::Instance(), nullptr);
     EXPECT_EQ(BindingManager::Instance(), nullptr);
 
