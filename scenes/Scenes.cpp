@@ -39,8 +39,8 @@ void RegisterAll(engine::SceneManager& scenes) {
         BuildMainScene(scene);
     });
     scenes.Register(kTimeMachine, [](engine::Scene&) { AddSceneLoader(); });
-    // The editors' world and registry come before the loader, whose installer binds them; their
-    // controls after it.
+    // The editors' world and registry come before the loader; their installer and controls after
+    // it.
     scenes.Register(kAR, [](engine::Scene& scene) {
         BuildEditorWorld(scene, EditorKind::AR);
         AddSceneLoader();

@@ -281,7 +281,9 @@ void BuildEditorWorld(engine::Scene&, EditorKind kind) {
 
 void BuildEditorControls(EditorKind kind) {
     const bool ar = kind == EditorKind::AR;
-    if (ARInstaller* installer = ARInstaller::Instance()) installer->RestrictedMode = ar;
+    // The scene's own installer, with its edit model; it wakes after the loader, which finds it
+    // and makes no other.
+    GameObject::Create(ARInstaller::kObjectName).AddComponent<ARInstaller>().RestrictedMode = ar;
     GameObject& object = GameObject::Create("LevelEditorControls");
     auto& controls = object.AddComponent<LevelEditorControls>();
     WorldLayers::Define();

@@ -6,9 +6,10 @@
 // the editor registry, the material, size, undo, clear, switch and exit controls, and the block
 // count labels.
 //
-// A scene is built in two halves around its loader: the world and the registry first (the
-// loader's installer binds them and makes the runners), the editing controls after it (they
-// register with the installer's screen binding).
+// A scene is built in two halves around its loader: the world and the registry first, then the
+// loader, then the scene's installer (which binds the registry and makes the runners) and the
+// editing controls (which register with the installer's screen binding). Objects wake in the
+// order they were made once the scene is built.
 
 namespace delve::engine {
 class Scene;
