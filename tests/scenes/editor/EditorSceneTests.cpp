@@ -415,6 +415,25 @@ TEST_F(EditorSceneTest, TurnsAndPinchesMoveTheWorldAndPlaceNothing) {
     Input::TouchUp(0, at);
     engine.StepFrames(2);
 
+    // An upward drag tilts the simple editor's camera down, within its range.
+    engine::Transform& pivot = Registry().Camera->transform();
+    const float pitch = pivot.localEulerAngles().x;
+    Input::TouchDown(0, at);
+    engine.Step();
+    at.y += 60;
+    Input::TouchMove(0, at);
+    engine.Step();
+    EXPECT_NEAR(pivot.localEulerAngles().x, pitch - 12.0f, 1e-2f);
+    for (int i = 0; i < 5; ++i) {
+        at.y += 60;
+        Input::TouchMove(0, at);
+        engine.Step();
+    }
+    EXPECT_GT(pivot.localEulerAngles().x, 0.0f);
+    EXPECT_LT(pivot.localEulerAngles().x, 75.0f);
+    Input::TouchUp(0, at);
+    engine.StepFrames(2);
+
     // Two fingers spread: the world grows, up to the simple editor's largest scale.
     const float before = World().localScale().x;
     Input::TouchDown(0, {500, 900});
@@ -466,6 +485,18 @@ TEST_F(EditorSceneTest, ThePlacementPhaseSizesAndTurnsTheWorldAndHoldsTaps) {
     Press("Canvas/EditorUI/WorldEdit/Readjust");
     EXPECT_FALSE(PlaceARWorld::Instance()->Begin);
     TapCell(2, 2);
+    EXPECT_EQ(Container().childCount(), 1);
+}
+
+TEST_F(EditorSceneTest, RestartReloadsTheARSceneAtOnceWithItsSavedLevel) {
+    Enter("AR");
+    TapCell(0, 0);
+    TapCell(1, 1);  // the file now holds the level before this placement: one block
+    Press("Canvas/EditorUI/WorldEdit/Restart");
+    EXPECT_EQ(Active(), "AR");
+    engine.StepFrames(2);
+    ASSERT_NE(LevelEditorControls::Instance(), nullptr);
+    EXPECT_EQ(Placed(), 1);
     EXPECT_EQ(Container().childCount(), 1);
 }
 
