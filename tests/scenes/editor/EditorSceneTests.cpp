@@ -332,6 +332,16 @@ TEST_F(EditorSceneTest, CountsHoldTheLimitsOfThirtyAndFiveHundred) {
     EXPECT_EQ(PlayerData::Instance().ARTutorialStep.Value(), 0);
 }
 
+TEST_F(EditorSceneTest, ACompletedTutorialStaysCompleteWhateverTheCount) {
+    PlayerData::Instance().ARTutorialStep.Value(2);
+    ARLevelFile::Write(ARLevelFile::Path(), FloorLevel(29));
+    Enter("LevelEditor");
+    Tap(FaceOf(*Container().GetChild(0), World().up()));
+    ASSERT_EQ(Placed(), 30);
+    Press("Canvas/EditorUI/Clear");
+    EXPECT_EQ(PlayerData::Instance().ARTutorialStep.Value(), 2);
+}
+
 TEST_F(EditorSceneTest, AFullLevelTakesNoMoreBlocksButStillGivesThemUp) {
     ARLevelFile::Write(ARLevelFile::Path(), FloorLevel(500));
     Enter("LevelEditor");
