@@ -50,7 +50,7 @@ using engine::Vector3;
 
 // The world's scale when the scene opens: a cell is 0.1 of it.
 constexpr float kARWorldScale = 1.0f;
-constexpr float kSimpleWorldScale = 2.0f;
+constexpr float kSimpleWorldScale = 3.0f;
 constexpr float kCameraPitch = 35.0f;
 constexpr float kARCameraDistance = 3.5f;
 constexpr float kSimpleCameraDistance = 7.0f;
@@ -92,11 +92,21 @@ ui::Button& Button(const char* name, GameObject& parent, const char* text, Vecto
     return button;
 }
 
-ui::Slider& Slider(const char* name, GameObject& parent, Vector2 position, float min, float max,
-                   float value) {
+ui::Slider& Slider(const char* name, GameObject& parent, const char* caption, Vector2 position,
+                   float min, float max, float value) {
     ui::RectTransform& rt = Panel(name, parent, {0.5f, 0}, position, {800, 80});
-    rt.gameObject().AddComponent<ui::Image>("UI/Sliders/Back");
+    rt.gameObject()
+        .AddComponent<ui::Image>("UI/Sliders/Back")
+        .SetColor(engine::Color(0.15f, 0.15f, 0.2f, 0.85f));
+    ui::RectTransform& fill = ui::RectTransform::Create("Fill", &rt.gameObject());
+    fill.StretchToParent();
+    fill.gameObject()
+        .AddComponent<ui::Image>("UI/Sliders/Fill")
+        .SetColor(engine::Color(0.45f, 0.6f, 0.85f, 0.9f));
+    fill.gameObject().GetComponent<ui::Image>()->SetRaycastTarget(false);
+    Label(rt.gameObject(), caption, 36);
     auto& slider = rt.gameObject().AddComponent<ui::Slider>();
+    slider.fillRect = fill;
     slider.SetMinValue(min);
     slider.SetMaxValue(max);
     slider.SetValueWithoutNotify(value);
@@ -136,32 +146,45 @@ void BuildWorld(ARBindingManager& r, float scale) {
     const Vector3 centre(centreX, -kThickness / 2, centreZ);
     floor.SetLayer(engine::LayerMask::kDefaultLayer);
     floor.AddComponent<engine::BoxCollider>(size, centre);
-    floor.AddComponent<engine::MeshFilter>(engine::Mesh::CreateBox(size, centre));
-    floor.AddComponent<engine::MeshRenderer>(
-        std::make_shared<engine::Material>("EditorFloor", engine::Color(0.3f, 0.32f, 0.3f)));
+    // Drawn as one tile per cell, in two shades, so that the cells show and every tile sorts
+    // behind the blocks standing on it.
+    const Vector3 tileSize(kEditorCell, kThickness, kEditorCell);
+    const std::shared_ptr<engine::Mesh> tile =
+        engine::Mesh::CreateBox(tileSize, Vector3(0, -kThickness / 2, 0));
+    const auto light =
+        std::make_shared<engine::Material>("EditorFloor", engine::Color(0.34f, 0.36f, 0.33f));
+    const auto dark =
+        std::make_shared<engine::Material>("EditorFloorDark", engine::Color(0.28f, 0.3f, 0.27f));
+    for (int x = Playfield::kMinX; x <= Playfield::kMaxX; ++x) {
+        for (int z = Playfield::kMinZ; z <= Playfield::kMaxZ; ++z) {
+            GameObject& cell = floor.AddChild("Tile");
+            cell.transform().SetLocalPosition(
+                Vector3((static_cast<float>(x) + 0.5f) * kEditorCell, 0,
+                        (static_cast<float>(z) + 0.5f) * kEditorCell));
+            cell.AddComponent<engine::MeshFilter>(tile);
+            cell.AddComponent<engine::MeshRenderer>((x + z) % 2 == 0 ? light : dark);
+        }
+    }
     r.World = world;
     r.BlockContainer = world.AddChild("BlockContainer");
 }
 
+// A count and its caption at the top of the screen.
+GameObject& CountPanel(const char* name, const char* textName, const char* caption,
+                       engine::Ref<ui::Text>& text, GameObject& ui) {
+    ui::RectTransform& panel = Panel(name, ui, {0.5f, 1}, {0, -30}, {600, 130});
+    text = &Label(Panel(textName, panel.gameObject(), {0.5f, 1}, {0, 0}, {600, 80}).gameObject(),
+                  "", 64);
+    Label(Panel("Caption", panel.gameObject(), {0.5f, 0}, {0, 0}, {600, 45}).gameObject(), caption,
+          30);
+    return panel.gameObject();
+}
+
 void BuildCounts(ARBindingManager& r, GameObject& ui) {
-    ui::RectTransform& min = Panel("StateMinBlocks", ui, {0.5f, 1}, {0, -40}, {600, 100});
-    Label(min.gameObject(), "blocks to go", 32)
-        .gameObject()
-        .transform()
-        .SetLocalPosition(Vector3(0, -40, 0));
-    r.BlockMinText =
-        &Label(Panel("BlockMinText", min.gameObject(), {0.5f, 1}, {0, 0}, {600, 60}).gameObject(),
-               "30", 56);
-    r.StateMinBlocks = min.gameObject();
-    ui::RectTransform& max = Panel("StateMaxBlocks", ui, {0.5f, 1}, {0, -40}, {600, 100});
-    Label(max.gameObject(), "blocks left", 32)
-        .gameObject()
-        .transform()
-        .SetLocalPosition(Vector3(0, -40, 0));
-    r.BlockMaxText =
-        &Label(Panel("BlockMaxText", max.gameObject(), {0.5f, 1}, {0, 0}, {600, 60}).gameObject(),
-               "500", 56);
-    r.StateMaxBlocks = &Hidden(max.gameObject());
+    r.StateMinBlocks =
+        CountPanel("StateMinBlocks", "BlockMinText", "blocks to go", r.BlockMinText, ui);
+    r.StateMaxBlocks =
+        &Hidden(CountPanel("StateMaxBlocks", "BlockMaxText", "blocks left", r.BlockMaxText, ui));
 }
 
 // The material, size and edit controls, on the left and right edges.
@@ -220,8 +243,9 @@ void BuildPlacementUI(ARBindingManager& r, GameObject& canvas, GameObject& edito
 
     ui::RectTransform& intro = ui::RectTransform::Create("IntroUI", &canvas);
     intro.StretchToParent();
-    r.ScaleSlider = Slider("ScaleSlider", intro.gameObject(), {0, 320}, 0.25f, 3.0f, 1.0f);
-    r.RotationSlider = Slider("RotationSlider", intro.gameObject(), {0, 200}, 0.0f, 1.0f, 0.0f);
+    r.ScaleSlider = Slider("ScaleSlider", intro.gameObject(), "Size", {0, 320}, 0.25f, 3.0f, 1.0f);
+    r.RotationSlider =
+        Slider("RotationSlider", intro.gameObject(), "Turn", {0, 200}, 0.0f, 1.0f, 0.0f);
     r.ScaleSlider->onValueChanged.AddListener([](float) {
         if (PlaceARWorld* p = PlaceARWorld::Instance()) p->OnScale();
     });
@@ -247,7 +271,7 @@ void BuildPlacementUI(ARBindingManager& r, GameObject& canvas, GameObject& edito
     });
     r.WorldEdit = edit.gameObject();
 
-    ui::RectTransform& camera = Panel("CameraPermission", canvas, {0.5f, 0}, {0, 160}, {900, 60});
+    ui::RectTransform& camera = Panel("CameraPermission", canvas, {0.5f, 1}, {0, -200}, {900, 60});
     Label(camera.gameObject(), "No camera: the world stands on its own", 28);
     camera.gameObject().AddComponent<UIPollCameraPermission>();
 }

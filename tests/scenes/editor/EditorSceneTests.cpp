@@ -449,14 +449,14 @@ TEST_F(EditorSceneTest, TurnsAndPinchesMoveTheWorldAndPlaceNothing) {
     Input::TouchDown(0, {500, 900});
     Input::TouchDown(1, {580, 900});
     engine.Step();
-    Input::TouchMove(0, {400, 900});
-    Input::TouchMove(1, {680, 900});
+    Input::TouchMove(0, {460, 900});
+    Input::TouchMove(1, {620, 900});
     engine.Step();
     const float grown = World().localScale().x;
-    EXPECT_FLOAT_EQ(grown, before + before * 200.0f * 0.0035f);
+    EXPECT_FLOAT_EQ(grown, before + before * 80.0f * 0.0035f);
     for (int i = 1; i <= 10; ++i) {
-        Input::TouchMove(0, {400.0f - 40.0f * static_cast<float>(i), 900});
-        Input::TouchMove(1, {680.0f + 40.0f * static_cast<float>(i), 900});
+        Input::TouchMove(0, {460.0f - 40.0f * static_cast<float>(i), 900});
+        Input::TouchMove(1, {620.0f + 40.0f * static_cast<float>(i), 900});
         engine.Step();
     }
     EXPECT_FLOAT_EQ(World().localScale().x, 5.0f);
