@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/sdk/NativeDialogsLocal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -70,6 +72,7 @@ protected:
         data.LifetimeChunk.Value(0);
     }
     ~EditorSceneTest() override {
+        app::Files::SetFailureHook(nullptr);
         Input::TouchCancel(0);
         Input::TouchCancel(1);
         ARService::DestroyInstanceForTests();
@@ -391,6 +394,25 @@ TEST_F(EditorSceneTest, AnUnreadableLevelOpensEmptyAndIsKeptAside) {
     Press("Canvas/EditorUI/Exit");
     EXPECT_EQ(OnDisk().size(), 1u);
     EXPECT_EQ(app::Files::Read(ARLevelFile::SetAsidePath()), "not a level at all");
+}
+
+TEST_F(EditorSceneTest, AFullDiskShowsItsDialogAndTheEditorGoesOnWithTheOldFileWhole) {
+    ARLevelFile::Write(ARLevelFile::Path(), FloorLevel(3));
+    sdk::NativeDialogsLocal dialogs;
+    sdk::NativeDialogs* previous = sdk::NativeDialogs::SetCurrent(&dialogs);
+    Enter("AR");
+    app::Files::SetFailureHook([](app::Files::WriteStep step, const std::string& path) {
+        return step == app::Files::WriteStep::Write && path.find("ARLevel") != std::string::npos
+                   ? ENOSPC
+                   : 0;
+    });
+    TapCell(0, 0);  // the restricted model writes the level before placing
+    TapCell(1, 0);
+    app::Files::SetFailureHook(nullptr);
+    sdk::NativeDialogs::SetCurrent(previous);
+    EXPECT_EQ(Placed(), 5);
+    EXPECT_EQ(dialogs.Dialogs().size(), 2u);
+    EXPECT_EQ(OnDisk().size(), 3u);
 }
 
 TEST_F(EditorSceneTest, TurnsAndPinchesMoveTheWorldAndPlaceNothing) {
