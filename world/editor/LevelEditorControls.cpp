@@ -37,7 +37,6 @@ using engine::Input;
 using engine::TouchPhase;
 using engine::Vector3;
 
-// The pointer's own position (no finger has this id).
 constexpr float kPinchSpeed = 0.0035f;
 constexpr float kTurnThresholdX = 10.0f;
 constexpr float kTurnThresholdY = 5.0f;
@@ -103,11 +102,7 @@ LevelEditorControls::LevelEditorControls(const LevelEditorControls& other)
 
 bool LevelEditorControls::Restricted() {
     const ARInstaller* installer = ARInstaller::Instance();
-    return installer == nullptr || installer->RestrictedMode;
-}
-
-std::size_t LevelEditorControls::UndoDepth() const {
-    return Restricted() ? RestrSteps.size() : Steps.size();
+    return installer != nullptr && installer->RestrictedMode;
 }
 
 void LevelEditorControls::Awake() {

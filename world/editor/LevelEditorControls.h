@@ -68,7 +68,6 @@ public:
     void OnBlockLost();
 
     [[nodiscard]] bool IsDeletingBlocks() const { return m_deletingBlocks; }
-    [[nodiscard]] std::size_t UndoDepth() const;
 
     // The layers the tap ray hits (the floor and the blocks).
     int layers = ~0;
