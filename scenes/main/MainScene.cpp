@@ -32,6 +32,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/EditorEntryHud.h"
 #include "scenes/main/GambleHud.h"
 #include "scenes/main/GearHud.h"
 #include "scenes/world/BlockTemplates.h"
@@ -525,6 +526,7 @@ void BuildMainScene(engine::Scene&) {
     BuildWelcomeBack(canvas);
     BuildDrill(canvas);
     BuildGambleHud(canvas);
+    BuildEditorEntryHud(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildTimedRewardPopups(registry);
