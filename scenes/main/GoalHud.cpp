@@ -150,7 +150,7 @@ void BuildGoalHud(GameObject& canvas) {
     ui::RectTransform& panel = ui::RectTransform::Create("Goal", &canvas);
     panel.SetAnchors({0, 0}, {1, 0});
     panel.SetPivot({0.5f, 0});
-    panel.SetAnchoredPosition({0, 360});
+    panel.SetAnchoredPosition({0, 0});
     panel.SetSizeDelta({0, 110});
     auto& background = panel.gameObject().AddComponent<ui::Image>("UI/Hud/Goal");
     background.SetColor(engine::Color(0.1f, 0.15f, 0.1f, 0.8f));
