@@ -21,6 +21,7 @@
 #include "services/ads/AdRunner.h"
 #include "tests/economy/EconomyTestSupport.h"
 #include "tests/world/TimedFeatureTesting.h"
+#include "world/map/MapRunner.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -65,6 +66,7 @@ protected:
         EconomyHelpers::Construct();
         funds = &FundRunner::Construct();
         NotEnoughGemsRunner::Construct();
+        map = &MapRunner::Construct();
         world = &WorldRunner::Construct();
         LevelSkipRunner& runner = LevelSkipRunner::Construct();
         funds->PostInit();
@@ -85,6 +87,7 @@ protected:
     AdRunner* ads = nullptr;
     FundRunner* funds = nullptr;
     WorldRunner* world = nullptr;
+    MapRunner* map = nullptr;
     std::vector<int> chunks;
     rx::CompositeDisposable subscriptions;
     engine::RandomScope random{7};
@@ -99,6 +102,10 @@ TEST_F(LevelSkipTest, AGemSkipRaisesTheChunkOneByOneAndPaysItsEstimateOnce) {
     std::vector<int> expected(30);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(chunks, expected) << "every chunk on the way is seen";
+    // The map follows: the nodes passed are completed, the node of chunk 30 is current.
+    EXPECT_TRUE(map->GetOrCreateMapNodeRunner(2)->Completed.Value());
+    EXPECT_TRUE(map->GetOrCreateMapNodeRunner(3)->IsCurrent.Value());
+    EXPECT_TRUE(map->GetOrCreateMapNodeRunner(4)->Locked.Value());
     EXPECT_EQ(Data().Gems.Value(), 70);
     EXPECT_EQ(Bought(LevelSkipEnum::Small), 1);
     EXPECT_TRUE(runner.SkippingLevels.Value());
