@@ -17,6 +17,7 @@ void CollectibleAnimation::OnEnable() {
     const engine::Vector3 end(engine::Random::Current().Range(0.0f, kMaxSideways), 0.0f, 0.0f);
     engine::Ref<engine::GameObject> hop(visual);
     // The hop: from where the visual stands to `end`, in kJumps arcs of height kJumpPower.
+    // It lands exactly on `end`, where the sine is only close to 0.
     auto jump = engine::Tweens::Value(0.0f, 1.0f, kJumpSeconds, [hop, start, end](float f) {
         if (!hop) return;
         const float arc =
@@ -24,6 +25,9 @@ void CollectibleAnimation::OnEnable() {
             kJumpPower;
         const engine::Vector3 along = start + (end - start) * f;
         hop->transform().SetLocalPosition({along.x, along.y + arc, along.z});
+    });
+    jump.OnComplete([hop, end] {
+        if (hop) hop->transform().SetLocalPosition(end);
     });
     engine::Tweens::NewSequence()
         .Append(engine::Tweens::Scale(t, {kPopScale, kPopScale, kPopScale}, kGrowSeconds))
