@@ -32,6 +32,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/CollectableSpots.h"
 #include "scenes/main/GoalHud.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
@@ -524,6 +525,7 @@ void BuildMainScene(engine::Scene&) {
     BuildWelcomeBack(canvas);
     BuildDrill(canvas);
     BuildGoalHud(canvas);
+    BuildCollectableSpots(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildTimedRewardPopups(registry);
