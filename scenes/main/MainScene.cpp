@@ -34,6 +34,7 @@
 #include "scenes/audio/SoundBank.h"
 #include "scenes/main/CollectableSpots.h"
 #include "scenes/main/GoalHud.h"
+#include "scenes/main/LevelSkipScreens.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "services/ads/AdRunner.h"
@@ -529,6 +530,7 @@ void BuildMainScene(engine::Scene&) {
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildTimedRewardPopups(registry);
+    BuildLevelSkipScreens(registry, canvas);
     BuildWorldInput();
 }
 
