@@ -35,6 +35,7 @@
 #include "scenes/main/CollectableSpots.h"
 #include "scenes/main/GoalHud.h"
 #include "scenes/main/LevelSkipScreens.h"
+#include "scenes/main/MaterialHints.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "services/ads/AdRunner.h"
@@ -517,6 +518,7 @@ void BuildRegistry(BindingManager& r, GameObject& canvas) {
 
 void BuildMainScene(engine::Scene&) {
     RegisterTemplates();
+    RegisterMaterialHintProfiles();
     SoundBank::Build();
     GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
     GameObject& canvas = BuildCanvas();
