@@ -32,9 +32,13 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/CollectableSpots.h"
 #include "scenes/main/EditorEntryHud.h"
 #include "scenes/main/GambleHud.h"
 #include "scenes/main/GearHud.h"
+#include "scenes/main/GoalHud.h"
+#include "scenes/main/LevelSkipScreens.h"
+#include "scenes/main/MaterialHints.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "services/ads/AdRunner.h"
@@ -517,6 +521,7 @@ void BuildRegistry(BindingManager& r, GameObject& canvas) {
 
 void BuildMainScene(engine::Scene&) {
     RegisterTemplates();
+    RegisterMaterialHintProfiles();
     SoundBank::Build();
     GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
     GameObject& canvas = BuildCanvas();
@@ -527,10 +532,13 @@ void BuildMainScene(engine::Scene&) {
     BuildDrill(canvas);
     BuildGambleHud(canvas);
     BuildEditorEntryHud(canvas);
+    BuildGoalHud(canvas);
+    BuildCollectableSpots(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildTimedRewardPopups(registry);
     BuildGearHud(canvas, registry);
+    BuildLevelSkipScreens(registry, canvas);
     BuildWorldInput();
 }
 

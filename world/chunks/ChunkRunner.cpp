@@ -295,6 +295,8 @@ BigDouble ChunkRunner::BiomeBlockHP() const {
 }
 
 TapDamage ChunkRunner::OnBlockTapped(BlockController&) {
+    // Every tap that reaches a block counts towards the lifetime taps.
+    if (FundRunner* wallet = FundRunner::Instance()) wallet->CountBlockTap();
     TapDamage tap{BigDouble(1.0), false};
     if (HeroTeamRunner* team = HeroTeamRunner::Instance()) {
         if (HeroDamageRunner* hero = team->GetOrCreateHeroDamageRunner(0))
