@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/io/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/events/EventSystem.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
@@ -103,6 +105,15 @@ protected:
         engine.Step();
     }
 
+    // Closes the popups a player dismisses before playing on (a new gear set, for one).
+    void ClosePopups() {
+        engine.Step();
+        for (ui::Button* button : At("Canvas/Screens").GetComponentsInChildren<ui::Button>()) {
+            if (button->gameObject().name() == "Close") button->Press();
+        }
+        engine.Step();
+    }
+
     // Taps blocks of the chunk on the playfield `taps` times, or until the chunk is cleared.
     void TapBlocks(int taps) {
         ChunkRunner& chunks = *ChunkRunner::Instance();
@@ -112,9 +123,24 @@ protected:
                 engine.Step();
                 continue;
             }
-            const BlockController* block = chunks.Blocks().front();
-            const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
-            TapAt(collider != nullptr ? collider->bounds().center : block->transform().position());
+            // The first block in view that no piece of the interface covers.
+            std::optional<engine::Vector3> target;
+            for (const BlockController* block : chunks.Blocks()) {
+                const engine::Collider* collider =
+                    block->GetComponentInChildren<engine::Collider>();
+                const engine::Vector3 at =
+                    collider != nullptr ? collider->bounds().center : block->transform().position();
+                const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(at);
+                if (!ui::EventSystem::IsPointOverInterface({screen.x, screen.y})) {
+                    target = at;
+                    break;
+                }
+            }
+            if (!target) {
+                ADD_FAILURE() << "every block is under the interface";
+                return;
+            }
+            TapAt(*target);
         }
     }
 
@@ -123,6 +149,7 @@ protected:
     bool PlayTo(int chunk) {
         while (PlayerData::Instance().MainChunk.Value() < chunk) {
             const int before = PlayerData::Instance().MainChunk.Value();
+            ClosePopups();
             ShowHeroes(false);
             TapBlocks(4000);
             ShowHeroes(true);
