@@ -1,4 +1,5 @@
 #include "scenes/main/MainScene.h"
+#include "scenes/creatures/CreatureTemplates.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroRunnerContext.h"
+#include "economy/heroes/HeroTeamRunner.h"
 #include "economy/skills/SkillRunnerContext.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/camera/Camera.h"
@@ -75,6 +77,7 @@ void RegisterTemplates() {
     engine::Resources& resources = engine::Resources::Current();
     RegisterBlockTemplates(resources);
     RegisterChunkTemplates(resources);
+    RegisterCreatureTemplates(resources, HeroTeamRunner::NumHeroes());
     engine::Resources::Current().RegisterTemplate(kFloatingTextTemplate, [](GameObject& root) {
         ui::RectTransform& rt = ui::RectTransform::Of(root);
         rt.SetSizeDelta({200, 60});

@@ -1,0 +1,27 @@
+#pragma once
+// What the world's visible feedback asks of the screens and the quality settings: whether the
+// game view is shown (no squash or particles behind a full-screen panel) and the graphics
+// detail (no particles at 0). The runners that own these answers install them when they are
+// made; until then the game view counts as shown at detail 1.
+
+#include <functional>
+
+namespace delve {
+
+class FeedbackSwitches {
+public:
+    [[nodiscard]] static bool GameView() { return sm_gameView ? sm_gameView() : true; }
+    [[nodiscard]] static int GraphicsDetail() {
+        return sm_graphicsDetail ? sm_graphicsDetail() : 1;
+    }
+    static void SetGameView(std::function<bool()> source) { sm_gameView = std::move(source); }
+    static void SetGraphicsDetail(std::function<int()> source) {
+        sm_graphicsDetail = std::move(source);
+    }
+
+private:
+    inline static std::function<bool()> sm_gameView;
+    inline static std::function<int()> sm_graphicsDetail;
+};
+
+}  // namespace delve
