@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
 #include "scenes/audio/SoundNames.h"
+#include "scenes/feedback/FeedbackTemplates.h"
 #include "world/creatures/CreatureCollectionRunner.h"
 #include "world/creatures/CreatureController.h"
 #include "world/creatures/JellyTrapController.h"
@@ -52,7 +53,8 @@ void Companion(engine::GameObject& root, int hero,
     cube.AddComponent<engine::BoxCollider>(engine::Vector3(kJellyEdge, kJellyEdge, kJellyEdge));
     cube.AddComponent<engine::Animator>();
     cube.AddComponent<JellyTrapController>(hero, Name(sounds::kJellyTrapDestroy),
-                                           Name(sounds::kJellyTrapHit), "", "");
+                                           Name(sounds::kJellyTrapHit), kJellyHitParticle,
+                                           kJellyBreakParticle);
     cube.SetActive(false);
     creature.m_trappedCube = cube;
 }

@@ -1,5 +1,6 @@
 #include "scenes/main/MainScene.h"
 #include "scenes/creatures/CreatureTemplates.h"
+#include "scenes/feedback/FeedbackTemplates.h"
 
 #include <string>
 
@@ -78,6 +79,7 @@ void RegisterTemplates() {
     RegisterBlockTemplates(resources);
     RegisterChunkTemplates(resources);
     RegisterCreatureTemplates(resources, HeroTeamRunner::NumHeroes());
+    RegisterFeedbackTemplates(resources);
     engine::Resources::Current().RegisterTemplate(kFloatingTextTemplate, [](GameObject& root) {
         ui::RectTransform& rt = ui::RectTransform::Of(root);
         rt.SetSizeDelta({200, 60});
