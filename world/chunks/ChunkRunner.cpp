@@ -338,6 +338,16 @@ constexpr float kMaxSearchRadius = 32.0f;
 
 }  // namespace
 
+void ChunkRunner::NextFrame(std::function<void()> fn) {
+    // The handle leaves the bag when it has run, so a long session does not pile them up.
+    auto handle = std::make_shared<rx::Disposable>();
+    *handle = rx::FrameLoop::Main().AfterFrames(1, [this, handle, fn = std::move(fn)] {
+        m_damageRoutines.Remove(*handle);
+        fn();
+    });
+    m_damageRoutines.Add(*handle);
+}
+
 void ChunkRunner::CauseBlastWave(const engine::Vector3& pos, float weight) {
     BlastWaveTriggered.OnNext(BlastWave{pos, weight});
 }
@@ -385,10 +395,9 @@ void ChunkRunner::DamageNextInArea(std::vector<engine::Ref<BlockController>> blo
     if (BlockController* block = blocks[next].Get(); block != nullptr && block->IsActive())
         block->CauseDamage(damage);
     if (next + 1 >= blocks.size()) return;
-    m_damageRoutines.Add(rx::FrameLoop::Main().AfterFrames(
-        1, [this, blocks = std::move(blocks), next, damage]() mutable {
-            DamageNextInArea(std::move(blocks), next + 1, damage);
-        }));
+    NextFrame([this, blocks = std::move(blocks), next, damage]() mutable {
+        DamageNextInArea(std::move(blocks), next + 1, damage);
+    });
 }
 
 void ChunkRunner::CauseDamageToRandomBlocks(const BigDouble& damage, int spread) {

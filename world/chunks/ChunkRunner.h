@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ private:
     void DamageNextInArea(std::vector<engine::Ref<BlockController>> blocks, std::size_t next,
                           BigDouble damage);
     void OnAutoMineHit();
+    // Runs fn at the next frame unless the runner goes first.
+    void NextFrame(std::function<void()> fn);
     [[nodiscard]] int HitsAround(const engine::Vector3& pos, float radius) const;
     [[nodiscard]] bool IsBossCollider(const engine::Collider& collider) const;
 
