@@ -40,6 +40,7 @@
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraShake.h"
 #include "world/events/DrillRunner.h"
 #include "world/input/SwipeInput.h"
 #include "world/progress/UIWelcomeBack.h"
@@ -413,6 +414,7 @@ void BuildCameraRig(BindingManager& r, GameObject& cameras) {
     view.AddComponent<engine::Camera>();
     view.transform().SetLocalPosition(kCameraOffset);
     view.transform().LookAt(rig.transform().position() + kCameraAim);
+    view.AddComponent<CameraShake>();
     r.PerspCamera = view;
 }
 
