@@ -111,3 +111,37 @@ TEST_F(MainHeroTest, TheEndOfAChunkMakesTheHeroWaitAndAChapterMakesItEnter) {
 
 }  // namespace
 }  // namespace delve
+
+namespace delve {
+namespace {
+
+class MainHeroVillainTest : public testing::CreatureSceneTest {};
+
+TEST_F(MainHeroVillainTest, AgainstAFourBlockInTheVillainsFightTheHeroStandsSevenUnitsAway) {
+    EnterMainAt(1);
+    engine.StepFrames(120);
+    auto* hero = dynamic_cast<MainHeroController*>(
+        CreatureCollectionRunner::Instance()->GetOrCreateCreature(0));
+    ASSERT_NE(hero, nullptr);
+    // A 4-block at the back of the chunk, where nothing stands in front of its villain spot.
+    engine::GameObject* object = engine.Resources().Instantiate(
+        "Blocks/DirtCube_4x4", ChunkRunner::Instance()->ChunkOrigin() + engine::Vector3(0, 2, 40),
+        engine::Quaternion::identity());
+    ASSERT_NE(object, nullptr);
+    auto* four = object->GetComponent<BlockController>();
+    four->Init(BlockType::Dirt);
+    four->OnSwipe();  // a tap on it
+    ASSERT_EQ(hero->GetBlockFinder()->GetOrFind(), four);
+    CreatureCollectionRunner& creatures = *CreatureCollectionRunner::Instance();
+    creatures.ZeVerezBattle.Value(true);
+    creatures.BossBattleActive.Value(true);
+    const engine::Vector3 p = hero->GetWantedPosition();
+    EXPECT_NEAR(p.x, four->Position().x - 0.8f, 1e-4f);
+    EXPECT_NEAR(p.z, four->Position().z - 7.0f, 1e-4f);
+    creatures.ZeVerezBattle.Value(false);
+    EXPECT_GT(hero->GetWantedPosition().z, four->Position().z - 2.0f)
+        << "outside the villain's fight the hero goes right up to it";
+}
+
+}  // namespace
+}  // namespace delve
