@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/heroes/HeroDamageRunner.h"
+#include "economy/skills/HammerTimeRunner.h"
+#include "platform/engine/animation/SkeletonAnimation.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
@@ -141,6 +143,38 @@ TEST_F(MainHeroVillainTest, AgainstAFourBlockInTheVillainsFightTheHeroStandsSeve
     creatures.ZeVerezBattle.Value(false);
     EXPECT_GT(hero->GetWantedPosition().z, four->Position().z - 2.0f)
         << "outside the villain's fight the hero goes right up to it";
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+class MainHeroSkinTest : public testing::CreatureSceneTest {};
+
+TEST_F(MainHeroSkinTest, TheGoldenHammerGildsTheHeroOneFrameLaterAndItsEndUndoesIt) {
+    EnterMainAt(0);
+    HammerTimeRunner* hammer = HammerTimeRunner::Instance();
+    ASSERT_NE(hammer, nullptr);
+    auto* hero = CreatureCollectionRunner::Instance()->GetOrCreateCreature(0);
+    ASSERT_NE(hero, nullptr);
+    rx::ReactiveProperty<std::int64_t> elapsed = PlayerData::Instance().HammerTimeElapsedTime;
+    elapsed.Value(std::int64_t{1} << 50);  // long over
+    engine.StepFrames(2);
+    ASSERT_FALSE(hammer->Active.Value());
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Common");
+
+    elapsed.Value(0);
+    ASSERT_TRUE(hammer->Active.Value()) << "a fresh golden hammer";
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Common") << "not in the same frame";
+    engine.Step();
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Gold");
+
+    elapsed.Value(std::int64_t{1} << 50);
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Gold");
+    engine.Step();
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Common");
 }
 
 }  // namespace
