@@ -392,6 +392,29 @@ void RegisterRewardPopup(const char* path, const char* cls, const char* field, b
     });
 }
 
+// A popup that tells the player of something new: its line and a button that closes it.
+void RegisterNoticePopup(const char* path, const char* line) {
+    engine::Resources::Current().RegisterTemplate(path, [line](GameObject& root) {
+        ui::RectTransform& rt = ui::RectTransform::Of(root);
+        rt.SetSizeDelta({700, 300});
+        root.AddComponent<ui::Image>("UI/Popups/Panel");
+        ui::RectTransform& value = ui::RectTransform::Create("Value", &root);
+        value.SetSizeDelta({600, 100});
+        value.SetAnchoredPosition({0, 50});
+        auto& text = value.gameObject().AddComponent<ui::Text>(line);
+        text.SetFontSize(48);
+        text.SetRaycastTarget(false);
+        ui::RectTransform& close = ui::RectTransform::Create("Close", &root);
+        close.SetSizeDelta({220, 80});
+        close.SetAnchoredPosition({0, -90});
+        close.gameObject().AddComponent<ui::Image>("UI/Buttons/Close");
+        engine::Ref<GameObject> popup(&root);
+        close.gameObject().AddComponent<ui::Button>().onClick.AddListener([popup] {
+            if (popup) popup->SetActive(false);
+        });
+    });
+}
+
 // The popups the welcome-back and drill runners show, on their holders.
 void BuildTimedRewardPopups(BindingManager& r) {
     RegisterRewardPopup("UI/Popups/WelcomeBack", "WelcomeBackRunner", "Coins", true);
@@ -407,6 +430,8 @@ void BuildTimedRewardPopups(BindingManager& r) {
     place(r.WelcomeBackSuccessParent, resources.GetTemplate("UI/Popups/WelcomeBackCollected"));
     place(r.DrillEntryParent, resources.GetTemplate("UI/Popups/Drill"));
     place(r.DrillSuccessParent, resources.GetTemplate("UI/Popups/Drill"));
+    RegisterNoticePopup("UI/Popups/LevelEditorUnlocked", "Level editor unlocked");
+    place(r.LevelEditorUnlockedParent, resources.GetTemplate("UI/Popups/LevelEditorUnlocked"));
 }
 
 // The camera rig: it stands at the origin of the chunk on the playfield and moves one chunk's
