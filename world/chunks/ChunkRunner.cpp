@@ -140,12 +140,12 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
         if (helpers == nullptr) {
             io::Log::Error("Chunk " + std::to_string(chunk) + " has no tables to be laid out from");
         } else {
-            const auto& maps = *Economies::Instance().ChunkMaps();
+            const auto& maps = Economies::Instance().ChunkMaps();
             const auto mapIndex =
                 static_cast<std::size_t>(ChunkGenerator::ChunkMapIndex(chunk, false));
-            if (mapIndex < maps.size()) {
+            if (maps && mapIndex < maps->size()) {
                 const ChunkLayout layout = ChunkGenerator::GenerateFromConfig(
-                    helpers->GetChunkGeneratingConfig(chunk, false), maps[mapIndex], p, chunk,
+                    helpers->GetChunkGeneratingConfig(chunk, false), (*maps)[mapIndex], p, chunk,
                     data.LifetimePrestiges.Value(), data.RetryLevelNumber.Value(), container, false,
                     false);
                 made = static_cast<int>(layout.Blocks.size());

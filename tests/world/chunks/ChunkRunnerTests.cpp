@@ -59,6 +59,7 @@ protected:
     }
     ~ChunkRunnerTest() override {
         SingletonManager::ReleaseAll();
+        Economies::Instance().Clear();
         BindingManager::Release();
         io::Log::SetSink(m_previousSink);
     }
