@@ -34,10 +34,12 @@
 #include "scenes/audio/SoundBank.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
+#include "scenes/world/MainWorld.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
 #include "world/events/DrillRunner.h"
+#include "world/flyins/FloatingText.h"
 #include "world/input/SwipeInput.h"
 #include "world/progress/UIWelcomeBack.h"
 
@@ -78,7 +80,7 @@ void RegisterTemplates() {
     engine::Resources::Current().RegisterTemplate(kFloatingTextTemplate, [](GameObject& root) {
         ui::RectTransform& rt = ui::RectTransform::Of(root);
         rt.SetSizeDelta({200, 60});
-        root.AddComponent<ui::Text>();
+        root.AddComponent<FloatingText>().target = root.AddComponent<ui::Text>();
     });
 }
 
@@ -524,6 +526,7 @@ void BuildMainScene(engine::Scene&) {
     BuildDrill(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
+    BuildMainWorld(registry);
     BuildTimedRewardPopups(registry);
     BuildWorldInput();
 }

@@ -25,9 +25,12 @@
 #include "state/enums/BoosterEnum.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkGenerator.h"
+#include "world/drops/BlockSwipeRunner.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -51,7 +54,23 @@ ChunkRunner::ChunkRunner() {
 }
 
 ChunkRunner::~ChunkRunner() {
+    m_healthWait.Dispose();
     if (Current() == this) SetCurrent(m_previousHost);
+}
+
+rx::ReactiveProperty<std::vector<int>>& ChunkRunner::TournamentChunk() {
+    return m_biomes ? m_biomes->TournamentChunk : m_noTournamentChunks;
+}
+
+void ChunkRunner::UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int chunkOffset) {
+    if (!m_biomes) return;
+    int biomeIndex = 0;
+    const int chunk = CurrentChunkIndex();
+    if (const EconomyHelpers* helpers = EconomyHelpers::Instance()) {
+        if (chunk >= 0) biomeIndex = helpers->GetBiomeConfig(chunk).BiomeIndex;
+    }
+    // Tournament strips join with the tournament runner.
+    m_biomes->UpdateBiomes(pos, start, chunkOffset, chunk, biomeIndex, false);
 }
 
 std::string ChunkRunner::GetChunkTemplatePath(int chunk) {
@@ -76,7 +95,15 @@ engine::GameObject* ChunkRunner::BlockContainer() const {
 }
 
 void ChunkRunner::PostInit() {
+    if (const BindingManager* binding = BindingManager::Instance()) {
+        if (const BiomeListManager* list = binding->BiomeList.Get()) {
+            m_biomes = std::make_unique<BiomeStrips>(*list, binding->BiomeContainer.Get());
+        }
+    }
     m_subscriptions.Add(BlocksClearTriggered.Subscribe([this](bool) { OnBlocksCleared(); }));
+    // After the next chunk's layout: the bar stays empty until its health is reckoned.
+    m_subscriptions.Add(
+        BlocksClearTriggered.Subscribe([this](bool) { CurrentChunkHealth.Value(BigDouble()); }));
     m_subscriptions.Add(TickerService::MasterTicksFast().Subscribe(
         [this](std::int64_t ticks) { AdvanceSoundTimers(ticks); }));
     if (CurrentChunkIndex() != 0) {
@@ -99,16 +126,19 @@ void ChunkRunner::StartAdventure() {
 
 void ChunkRunner::SpawnBaseCamp() {
     m_chunkOrigin = Here();
+    UpdateBiomes(m_chunkOrigin, BiomeStart::BaseCamp, 0);
     BaseCampTrigger.OnNext(true);
 }
 
 void ChunkRunner::SpawnGameLoaded() {
     m_chunkOrigin = Here();
+    UpdateBiomes(m_chunkOrigin, BiomeStart::StartNode, 0);
     GenerateBlocks(m_chunkOrigin);
 }
 
 void ChunkRunner::SpawnChunkIncrease() {
     m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    UpdateBiomes(m_chunkOrigin, BiomeStart::Normal, 1);
     MoveForward.OnNext(true);
     if (WorldRunner* world = WorldRunner::Instance()) {
         world->IncreaseChunk();
@@ -155,9 +185,30 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
             }
         }
     }
-    CalculateChunkHealth();
     // A layout that made no block would leave the run waiting for a clear that never comes.
-    if (made == 0 || m_listBlocks.empty()) BlocksClearTriggered.OnNext(true);
+    if (made == 0 || m_listBlocks.empty()) {
+        m_healthWait.Set(rx::Disposable());
+        CalculateChunkHealth();
+        BlocksClearTriggered.OnNext(true);
+        return;
+    }
+    CalculateChunkHealthWhenCameraStops(false);
+}
+
+void ChunkRunner::CalculateChunkHealthWhenCameraStops(bool skipCurrent) {
+    CameraMoveRunner* camera = CameraMoveRunner::Instance();
+    if (camera == nullptr) {
+        m_healthWait.Set(rx::Disposable());
+        CalculateChunkHealth();
+        return;
+    }
+    rx::Observable<bool> moving = camera->IsCameraMoving;
+    if (skipCurrent) moving = moving.Skip(1);
+    // Cleared first: the wait may end at once, inside the subscription.
+    m_healthWait.Set(rx::Disposable());
+    m_healthWait.Set(moving.First([](bool isMoving) { return !isMoving; }).Subscribe([this](bool) {
+        CalculateChunkHealth();
+    }));
 }
 
 void ChunkRunner::CalculateChunkHealth() {
@@ -255,7 +306,9 @@ std::string ChunkRunner::ChunkHealthText() const {
 }
 
 void ChunkRunner::ResetChunks() {
+    m_healthWait.Set(rx::Disposable());
     CurrentChunkHealth.SetValueAndForceNotify(BigDouble());
+    if (m_biomes) m_biomes->DestroyAll();
     if (engine::GameObject* container = BlockContainer()) {
         for (int i = container->childCount() - 1; i >= 0; --i) {
             if (engine::GameObject* child = container->GetChild(i)) child->SetActive(false);
@@ -294,7 +347,8 @@ BigDouble ChunkRunner::BiomeBlockHP() const {
     return BigDouble(1.0);
 }
 
-TapDamage ChunkRunner::OnBlockTapped(BlockController&) {
+TapDamage ChunkRunner::OnBlockTapped(BlockController& block) {
+    if (BlockSwipeRunner* swipes = BlockSwipeRunner::Instance()) swipes->BlockSwipe(block);
     TapDamage tap{BigDouble(1.0), false};
     if (HeroTeamRunner* team = HeroTeamRunner::Instance()) {
         if (HeroDamageRunner* hero = team->GetOrCreateHeroDamageRunner(0))

@@ -7,6 +7,7 @@
 // which may still be travelling when a fast clear asks for the next chunk.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,14 @@
 #include "economy/common/SceneSubscriptions.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
+#include "world/biomes/BiomeListManager.h"
 #include "world/blocks/BlockHost.h"
 
 namespace delve {
+
+class BiomeStrips;
 
 class ChunkRunner : public Singleton<ChunkRunner>, public BlockHost {
 public:
@@ -39,6 +44,8 @@ public:
     rx::ReactiveProperty<BigDouble> GoldBlockReward;
     rx::ReactiveProperty<BigDouble> ChunkMaxHealth{BigDouble(1.0)};
     rx::ReactiveProperty<BigDouble> CurrentChunkHealth{BigDouble(1.0)};
+    // True while the chunk on the playfield is the player's custom level.
+    rx::ReactiveProperty<bool> CustomLevel{false};
 
     [[nodiscard]] static bool IsNextChunkBoss(int chunk) { return chunk % ChunksPerBoss == 4; }
     [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return chunk % ChunksPerNode == 9; }
@@ -53,6 +60,12 @@ public:
     void SpawnGameLoaded();
     // Deactivates every block on the playfield.
     void ResetChunks();
+
+    // The chunk numbers whose scenery strip came from the tournament strips (the sound routing
+    // prunes the passed ones).
+    [[nodiscard]] rx::ReactiveProperty<std::vector<int>>& TournamentChunk();
+    // The scenery strips around the camera; nullptr while the scene has no biome list.
+    [[nodiscard]] BiomeStrips* Biomes() const { return m_biomes.get(); }
 
     // Where the chunk on the playfield stands.
     [[nodiscard]] const engine::Vector3& ChunkOrigin() const { return m_chunkOrigin; }
@@ -92,6 +105,12 @@ private:
     // Lays out the current chunk at p; a layout with no block is cleared at once.
     void GenerateBlocks(const engine::Vector3& p);
     void CalculateChunkHealth();
+    // The chunk's health is reckoned once the camera has stopped on the new chunk (at once when
+    // it stands still); a newer layout replaces a wait still pending. With skipCurrent the
+    // camera's present state is passed over: it only starts moving on the move that follows.
+    void CalculateChunkHealthWhenCameraStops(bool skipCurrent);
+    // Brings the scenery strips in line with pos for the chunk now current.
+    void UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int chunkOffset);
     // The counts of a hand-made chunk: the row's block budget and the gold units on the field.
     void CalculateBlocksAndGoldBlocks();
     void SetBlockCounts(int blocksInChunk, int goldBlocks);
@@ -105,6 +124,9 @@ private:
     std::int64_t m_timeSinceLastHitSound = 0;
     std::int64_t m_timeSinceLastDestroySound = 0;
     BlockHost* m_previousHost = nullptr;
+    std::unique_ptr<BiomeStrips> m_biomes;
+    rx::ReactiveProperty<std::vector<int>> m_noTournamentChunks;
+    rx::SerialDisposable m_healthWait;
     SceneSubscriptions m_subscriptions;
 };
 

@@ -43,6 +43,8 @@
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/drops/BlockStepRunner.h"
+#include "world/drops/BlockSwipeRunner.h"
 #include "world/events/DrillRunner.h"
 #include "world/progress/WelcomeBackRunner.h"
 #include "world/progress/WorldRunner.h"
@@ -108,7 +110,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("NotEnoughGemsRunner"),                                    // 23
         installer::Runner<HammerTimeRunner>("HammerTimeRunner"),                          // 24
         installer::NotBuiltYet("ARRunner"),                                               // 25
-        installer::NotBuiltYet("BlockStepRunner"),                                        // 26
+        installer::Runner<BlockStepRunner>("BlockStepRunner"),                            // 26
         installer::NotBuiltYet("ZeVerezRunner"),                                          // 27
         installer::NotBuiltYet("TournamentRunner"),                                       // 28
         installer::Runner<ChunkRunner>("ChunkRunner"),                                    // 29
@@ -129,7 +131,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<ChestRunner>("ChestRunner"),                                    // 44
         installer::Runner<GearMilestoneRunner>("GearMilestoneRunner"),                    // 45
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                              // 46
-        installer::NotBuiltYet("BlockSwipeRunner"),                                       // 47
+        installer::Runner<BlockSwipeRunner>("BlockSwipeRunner"),                          // 47
         installer::NotBuiltYet("MaterialNotificationRunner"),                             // 48
         installer::NotBuiltYet("LeaderboardRunner"),                                      // 49
         installer::NotBuiltYet("GiftRewardRunner"),                                       // 50

@@ -17,25 +17,31 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Log.h"
+#include "scenes/world/BiomeTemplates.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
+#include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/HandmadeChunkFile.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
 namespace {
 
-std::string ShippedLayout(int chunk) {
-    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
-                     std::to_string(chunk) + ".json");
+std::string ShippedText(const std::string& path) {
+    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/" + path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ShippedLayout(int chunk) {
+    return ShippedText("chunks/Chunk" + std::to_string(chunk) + ".json");
 }
 
 // "Main"'s playfield over the shipped tables, templates and hand-made chunks.
@@ -64,12 +70,22 @@ protected:
         io::Log::SetSink(m_previousSink);
     }
 
+    // The hub with the world record and, as in "Main", the camera's runner following its moves.
     ChunkRunner& Start() {
         WorldRunner& world = WorldRunner::Construct();
         ChunkRunner& chunks = ChunkRunner::Construct();
+        CameraMoveRunner& camera = CameraMoveRunner::Construct();
+        CameraMoveRunner::Inputs inputs;
+        inputs.MoveForward = chunks.MoveForward;
+        camera.Bind(inputs);
         chunks.PostInit();
         world.PostInit();
         return chunks;
+    }
+
+    // Until the camera has arrived at the chunk.
+    void Settle() {
+        m_engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 2);
     }
 
     // Breaks every live block, the pieces of split blocks too; false when the chunk never clears.
@@ -109,6 +125,7 @@ TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGene
 
     for (int chunk = 1; chunk <= 24; ++chunk) {
         ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+        Settle();
         EXPECT_EQ(chunks.ChunkOrigin().z, startZ + 30.0f * static_cast<float>(chunk));
         ASSERT_FALSE(chunks.Blocks().empty()) << "chunk " << chunk;
         EXPECT_EQ(chunks.AllBlockAmount.Value(), static_cast<int>(chunks.Blocks().size()));
@@ -129,6 +146,7 @@ TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGene
 TEST_F(ChunkRunnerTest, HealthFallsWithEveryHitAndNeverBelowZero) {
     ChunkRunner& chunks = Start();
     chunks.StartAdventure();
+    Settle();
     const BigDouble full = chunks.CurrentChunkHealth.Value();
     chunks.RemoveChunkHealth(BigDouble(1.0));
     EXPECT_EQ(chunks.CurrentChunkHealth.Value(), full - BigDouble(1.0));
@@ -216,6 +234,72 @@ TEST_F(ChunkRunnerTest, ASavedChunkIsLaidOutWhereThePlayfieldStandsWhenTheSceneS
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 23);
     EXPECT_FALSE(chunks.Blocks().empty());
     EXPECT_EQ(chunks.ChunkOrigin().z, 0.0f);
+}
+
+TEST_F(ChunkRunnerTest, TheChunksHealthIsReckonedOnceTheCameraHasStopped) {
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    Settle();
+    BigDouble total;
+    for (const BlockController* block : chunks.Blocks()) total = total + block->AllBlocksHitPoints;
+    EXPECT_EQ(chunks.ChunkMaxHealth.Value(), total);
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), total);
+
+    // A clear moves the camera on; the bar stays empty while it travels.
+    ASSERT_TRUE(ClearChunk(chunks, 1));
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 2);
+    EXPECT_TRUE(CameraMoveRunner::Instance()->IsCameraMoving.Value());
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble());
+    m_engine.StepFrames(30);
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble()) << "the camera is still moving";
+    Settle();
+    BigDouble next;
+    for (const BlockController* block : chunks.Blocks()) next = next + block->AllBlocksHitPoints;
+    EXPECT_GT(next, BigDouble());
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), next);
+    EXPECT_EQ(chunks.ChunkMaxHealth.Value(), next);
+}
+
+TEST_F(ChunkRunnerTest, SceneryStripsFollowTheChunksThreeAtATime) {
+    BiomeListManager& list =
+        engine::GameObject::Create("BiomeList").AddComponent<BiomeListManager>();
+    ASSERT_TRUE(scenes::RegisterBiomeTemplates(m_engine.Resources(),
+                                               ShippedText("biomes/biomes.json"), list));
+    BindingManager::Instance()->BiomeList = &list;
+    engine::GameObject& container = engine::GameObject::Create("biomes");
+    BindingManager::Instance()->BiomeContainer = &container;
+    ChunkRunner& chunks = Start();
+    ASSERT_NE(chunks.Biomes(), nullptr);
+    const auto queued = [&chunks] {
+        std::vector<std::int32_t> zs;
+        for (const BiomePos& strip : chunks.Biomes()->Queue()) zs.push_back(strip.Z);
+        return zs;
+    };
+    // The base camp asks for its own strip and the one ahead.
+    EXPECT_EQ(queued(), (std::vector<std::int32_t>{0, 30}));
+    EXPECT_EQ(container.childCount(), 2);
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        if (chunk == 1) {
+            chunks.StartAdventure();
+        } else {
+            Settle();
+            ASSERT_TRUE(ClearChunk(chunks, chunk - 1));
+        }
+        const std::int32_t here = 30 * chunk;
+        if (chunk == 1) {
+            EXPECT_EQ(queued(), (std::vector<std::int32_t>{0, 30, 60}));
+        } else {
+            EXPECT_EQ(queued(), (std::vector<std::int32_t>{here - 30, here, here + 30}));
+        }
+    }
+    // The strips that left the queue go 3 s later.
+    Settle();
+    m_engine.StepFrames(120);
+    EXPECT_EQ(container.childCount(), 3);
+    chunks.ResetChunks();
+    EXPECT_TRUE(chunks.Biomes()->Queue().empty());
+    m_engine.Step();
+    EXPECT_EQ(container.childCount(), 0);
 }
 
 }  // namespace
