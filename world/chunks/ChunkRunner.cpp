@@ -31,6 +31,8 @@
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkGenerator.h"
 #include "world/drops/BlockSwipeRunner.h"
+#include "world/flyins/SlerpTarget.h"
+#include "world/flyins/TextSlerpHelper.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -258,9 +260,10 @@ void ChunkRunner::UpdateGoldBlockReward() {
                           BigDouble(static_cast<double>(GoldBlocks.Value())));
 }
 
-void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
+void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3& position) {
     FundRunner* wallet = FundRunner::Instance();
     if (wallet == nullptr) return;
+    BigDouble shown;
     if (type == BlockType::Gold) {
         BigDouble reward =
             GoldBlockReward.Value() * CumulativeBonusRunner::Current(BonusTypeEnum::MaterialDrop);
@@ -269,10 +272,49 @@ void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
         if (booster < effects.size())
             reward = reward * BigDouble(static_cast<double>(effects[booster].Value()));
         wallet->AddCoins(reward);
+        shown = reward;
     } else if (type == BlockType::Diamond) {
-        wallet->AddGems(GameSettings::Instance().GemBlockReward, "blockReward", "blocks");
+        const int gems = GameSettings::Instance().GemBlockReward;
+        wallet->AddGems(gems, "blockReward", "blocks");
+        shown = BigDouble(static_cast<double>(gems));
     }
+    FlyReward(type, position, shown);
     wallet->CountBlockDestroy(static_cast<int>(type));
+}
+
+void ChunkRunner::FlyReward(BlockType type, const engine::Vector3& position,
+                            const BigDouble& reward) {
+    const BindingManager* binding = BindingManager::Instance();
+    if (binding == nullptr) return;
+    engine::Ref<SlerpTarget> target;
+    switch (type) {
+        case BlockType::Grass:
+            target = binding->GrassTarget;
+            break;
+        case BlockType::Dirt:
+            target = binding->DirtTarget;
+            break;
+        case BlockType::Wood:
+            target = binding->WoodTarget;
+            break;
+        case BlockType::Stone:
+            target = binding->StoneTarget;
+            break;
+        case BlockType::Metal:
+            target = binding->MetalTarget;
+            break;
+        case BlockType::Gold:
+            target = binding->CoinsTarget;
+            break;
+        case BlockType::Diamond:
+            target = binding->UIGemsTarget;
+            break;
+        default:
+            return;
+    }
+    if (SlerpTarget* to = target.Get()) to->SlerpFromWorld(position);
+    if (type == BlockType::Gold || type == BlockType::Diamond)
+        TextSlerpHelper::SlerpTextBigText(reward, position);
 }
 
 namespace {

@@ -115,6 +115,8 @@ private:
     void CalculateBlocksAndGoldBlocks();
     void SetBlockCounts(int blocksInChunk, int goldBlocks);
     void UpdateGoldBlockReward();
+    // The reward's particle to its counter and, for coins and gems, its floating text.
+    static void FlyReward(BlockType type, const engine::Vector3& position, const BigDouble& reward);
     [[nodiscard]] engine::Vector3 Here() const;
 
     std::vector<BlockController*> m_listBlocks;
