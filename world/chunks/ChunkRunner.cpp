@@ -48,6 +48,12 @@ int CurrentChunkIndex() {
 
 ChunkRunner::ChunkRunner() {
     m_previousHost = SetCurrent(this);
+    // Made with the runner: the sound routing follows the strips' tournament chunks.
+    if (const BindingManager* binding = BindingManager::Instance()) {
+        if (const BiomeListManager* list = binding->BiomeList.Get()) {
+            m_biomes = std::make_unique<BiomeStrips>(*list, binding->BiomeContainer.Get());
+        }
+    }
     m_subscriptions.Add(BlocksInChunk.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     m_subscriptions.Add(GoldBlocks.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     if (PropertyManager* properties = PropertyManager::Instance()) {
@@ -97,11 +103,6 @@ engine::GameObject* ChunkRunner::BlockContainer() const {
 }
 
 void ChunkRunner::PostInit() {
-    if (const BindingManager* binding = BindingManager::Instance()) {
-        if (const BiomeListManager* list = binding->BiomeList.Get()) {
-            m_biomes = std::make_unique<BiomeStrips>(*list, binding->BiomeContainer.Get());
-        }
-    }
     m_subscriptions.Add(BlocksClearTriggered.Subscribe([this](bool) { OnBlocksCleared(); }));
     // After the next chunk's layout: the bar stays empty until its health is reckoned.
     m_subscriptions.Add(

@@ -39,6 +39,7 @@
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
 #include "sound/AudioBindingManager.h"
+#include "sound/routing/AudioRunner.h"
 #include "state/record/PlayerData.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
@@ -154,7 +155,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("TntRunner"),                                              // 67
         installer::NotBuiltYet("CollectableRewardRunner"),                                // 68
         installer::NotBuiltYet("GamblingAvailableRunner"),                                // 69
-        installer::NotBuiltYet("AudioRunner"),                                            // 70
+        installer::Runner<AudioRunner>("AudioRunner"),                                    // 70
         installer::NotBuiltYet("TweakableManager"),                                       // 71
     };
     return table;
