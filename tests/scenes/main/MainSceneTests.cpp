@@ -31,7 +31,10 @@
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
+#include "economy/heroes/HeroCostRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "economy/upgrades/UpgradeRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
@@ -48,6 +51,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/world/BiomeTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "sound/AudioBindingManager.h"
 #include "sound/players/AudioGroupComponent.h"
@@ -56,6 +60,7 @@
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
@@ -460,14 +465,18 @@ protected:
         NewGame::Fill(PlayerData::Instance(), 0);
         for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
             engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
+        engine.Resources().RegisterText(scenes::kBiomeLooksPath, Shipped("biomes/biomes.json"));
     }
+    ~MainSceneTapTest() override { Economies::Instance().Clear(); }
 
-    static std::string ShippedLayout(int chunk) {
-        std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
-                         std::to_string(chunk) + ".json");
+    static std::string Shipped(const std::string& path) {
+        std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/" + path);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    static std::string ShippedLayout(int chunk) {
+        return Shipped("chunks/Chunk" + std::to_string(chunk) + ".json");
     }
 
     // Enters "Main" with the hero list folded away: its rows run down the whole screen and
@@ -493,6 +502,20 @@ protected:
         engine.Step();
         engine::Input::TouchUp(0, {screen.x, screen.y});
         engine.Step();
+    }
+
+    // Buys main-hero levels while the coins earned so far pay for them, as a player would.
+    void LevelTheMainHeroWithTheCoinsEarned() {
+        HeroTeamRunner* team = HeroTeamRunner::Instance();
+        UpgradeRunner* upgrades = UpgradeRunner::Instance();
+        ASSERT_NE(team, nullptr);
+        ASSERT_NE(upgrades, nullptr);
+        const HeroCostRunner* cost = team->GetOrCreateHeroCostRunner(0);
+        ASSERT_NE(cost, nullptr);
+        for (int i = 0; i < 200 && cost->UpgradeAvailable.Value(); ++i) {
+            upgrades->UpgradeHero(0);
+            engine.Step();
+        }
     }
 
     // Taps the first live block until the chunk clears; the health falls with every tap that
@@ -529,17 +552,32 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
     ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 0);
     const float startZ = rig->transform().position().z;
 
+    // From the base camp through the nineteen hand-made chunks into generated ones.
+    constexpr int kLastChunk = scenes::kLastHandmadeChunk + 3;
     chunks->StartAdventure();
-    for (int chunk = 1; chunk <= 10; ++chunk) {
+    for (int chunk = 1; chunk <= kLastChunk; ++chunk) {
         ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
         // The rig takes its move time to arrive, then stands on the chunk's whole unit.
         engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
         EXPECT_FALSE(CameraMoveRunner::Instance()->IsCameraMoving.Value());
         EXPECT_EQ(rig->transform().position().z, startZ + 30.0f * static_cast<float>(chunk));
         EXPECT_EQ(chunks->ChunkOrigin().z, rig->transform().position().z);
+        EXPECT_GT(chunks->CurrentChunkHealth.Value(), BigDouble()) << "chunk " << chunk;
+        EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
+        // The scenery: the strip behind, the chunk's own and the one ahead.
+        ASSERT_NE(chunks->Biomes(), nullptr);
+        const auto& strips = chunks->Biomes()->Queue();
+        const auto here = static_cast<std::int32_t>(chunks->ChunkOrigin().z);
+        ASSERT_EQ(strips.size(), 3u);
+        EXPECT_EQ(strips.back().Z, here + 30);
+        if (chunk > 1) {
+            EXPECT_EQ(strips.front().Z, here - 30);
+        }
+        LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(ClearByTaps(*chunks, chunk)) << "chunk " << chunk << " never clears";
     }
-    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 11);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), kLastChunk + 1);
+    EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), kLastChunk + 1);
 }
 
 TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
