@@ -32,6 +32,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/EditorEntryHud.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
@@ -524,6 +525,7 @@ void BuildMainScene(engine::Scene&) {
     BuildSkillCards(canvas);
     BuildWelcomeBack(canvas);
     BuildDrill(canvas);
+    BuildEditorEntryHud(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildMainWorld(registry);

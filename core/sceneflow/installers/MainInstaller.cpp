@@ -46,6 +46,8 @@
 #include "world/chunks/ChunkRunner.h"
 #include "world/drops/BlockStepRunner.h"
 #include "world/drops/BlockSwipeRunner.h"
+#include "world/editor/ARRunner.h"
+#include "world/effects/AORunner.h"
 #include "world/events/DrillRunner.h"
 #include "world/progress/WelcomeBackRunner.h"
 #include "world/progress/WorldRunner.h"
@@ -87,7 +89,7 @@ InstallerSlot CameraMoveSlot(std::string_view name) {
 const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
     static const std::array<InstallerSlot, MainInstaller::kRunnerCount> table = {
         installer::NotBuiltYet("NewUpdateRunner"),                                        // 1
-        installer::NotBuiltYet("AORunner"),                                               // 2
+        installer::Runner<AORunner>("AORunner"),                                          // 2
         installer::NotBuiltYet("CloudSyncRunner"),                                        // 3
         installer::NotBuiltYet("FacebookRunner"),                                         // 4
         installer::NotBuiltYet("XPromoRunner"),                                           // 5
@@ -110,7 +112,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<GoldBoosterCollectionRunner>("GoldBoosterCollectionRunner"),    // 22
         installer::NotBuiltYet("NotEnoughGemsRunner"),                                    // 23
         installer::Runner<HammerTimeRunner>("HammerTimeRunner"),                          // 24
-        installer::NotBuiltYet("ARRunner"),                                               // 25
+        installer::Runner<ARRunner>("ARRunner"),                                          // 25
         installer::Runner<BlockStepRunner>("BlockStepRunner"),                            // 26
         installer::NotBuiltYet("ZeVerezRunner"),                                          // 27
         installer::NotBuiltYet("TournamentRunner"),                                       // 28
