@@ -18,6 +18,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/rx/Pair.h"
 #include "sound/AudioController.h"
 #include "sound/events/AudioEvent.h"
 #include "sound/events/AudioEventAction.h"
@@ -31,6 +32,7 @@
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkGenerator.h"
 #include "world/drops/BlockSwipeRunner.h"
+#include "world/editor/ARService.h"
 #include "world/flyins/SlerpTarget.h"
 #include "world/flyins/TextSlerpHelper.h"
 #include "world/progress/WorldRunner.h"
@@ -54,6 +56,18 @@ ChunkRunner::ChunkRunner() {
             m_biomes = std::make_unique<BiomeStrips>(*list, binding->BiomeContainer.Get());
         }
     }
+    // The custom level's markers: shown while it is on the playfield, then its finish.
+    m_subscriptions.Add(CustomLevel.Pairwise().Subscribe([](const rx::Pair<bool>& change) {
+        const BindingManager* binding = BindingManager::Instance();
+        if (binding == nullptr) return;
+        if (!change.Previous && change.Current) {
+            if (engine::GameObject* node = binding->CustomLevelNode.Get()) node->SetActive(true);
+        } else if (change.Previous && !change.Current) {
+            if (engine::GameObject* node = binding->CustomLevelNode.Get()) node->SetActive(false);
+            if (engine::GameObject* done = binding->CustomLevelFinishedNode.Get())
+                done->SetActive(true);
+        }
+    }));
     m_subscriptions.Add(BlocksInChunk.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     m_subscriptions.Add(GoldBlocks.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     if (PropertyManager* properties = PropertyManager::Instance()) {
@@ -152,6 +166,12 @@ void ChunkRunner::SpawnChunkIncrease() {
     BaseCampTrigger.OnNext(false);
 }
 
+bool ChunkRunner::ShowsCustomLevel(int chunk) {
+    const ARService& custom = ARService::Instance();
+    if (custom.ARLevelObject() == nullptr) return false;
+    return chunk % ChunksPerBoss == 2 || custom.ShowCustomLevel.Value();
+}
+
 void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
     const int chunk = CurrentChunkIndex();
     const PlayerData& data = PlayerData::Instance();
@@ -168,7 +188,22 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
             CalculateBlocksAndGoldBlocks();
         }
     }
+    if (!laidOut && ShowsCustomLevel(chunk)) {
+        ARService& custom = ARService::Instance();
+        ChunkLayout counts;
+        const std::size_t before = m_listBlocks.size();
+        // A level that fails its check is logged and the chunk is generated instead.
+        if (ChunkGenerator::GenerateFromCustomLevel(*custom.ARLevelObject(), p, container,
+                                                    counts)) {
+            laidOut = true;
+            made = static_cast<int>(m_listBlocks.size() - before);
+            CustomLevel.Value(true);
+            SetBlockCounts(counts.BlocksInChunk, counts.GoldBlocks);
+        }
+        custom.ShowCustomLevel.Value(false);
+    }
     if (!laidOut) {
+        CustomLevel.Value(false);
         const EconomyHelpers* helpers = EconomyHelpers::Instance();
         if (helpers == nullptr) {
             io::Log::Error("Chunk " + std::to_string(chunk) + " has no tables to be laid out from");

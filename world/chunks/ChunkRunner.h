@@ -104,6 +104,8 @@ private:
     void OnBlocksCleared();
     // Lays out the current chunk at p; a layout with no block is cleared at once.
     void GenerateBlocks(const engine::Vector3& p);
+    // A loaded custom level shows at every chunk c with c mod 5 = 2, or at once when asked for.
+    [[nodiscard]] static bool ShowsCustomLevel(int chunk);
     void CalculateChunkHealth();
     // The chunk's health is reckoned once the camera has stopped on the new chunk (at once when
     // it stands still); a newer layout replaces a wait still pending. With skipCurrent the

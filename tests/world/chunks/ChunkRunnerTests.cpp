@@ -24,10 +24,13 @@
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
+#include "tests/core/config/TestProduct.h"
 #include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/HandmadeChunkFile.h"
+#include "world/editor/ARLevelFile.h"
+#include "world/editor/ARService.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -300,6 +303,98 @@ TEST_F(ChunkRunnerTest, SceneryStripsFollowTheChunksThreeAtATime) {
     EXPECT_TRUE(chunks.Biomes()->Queue().empty());
     m_engine.Step();
     EXPECT_EQ(container.childCount(), 0);
+}
+
+// A custom level of `count` size-1 blocks of `type` in rows of ten over the floor.
+io::Json CustomLevel(int count, const std::string& type) {
+    std::vector<ARLevelBlock> blocks;
+    for (int i = 0; i < count; ++i) {
+        blocks.push_back({type, 1, 0.1f * static_cast<float>(i % 10 - 5), 0.0f,
+                          0.1f * static_cast<float>(i / 10)});
+    }
+    return ARLevelFile::ToJson(count, blocks);
+}
+
+class CustomLevelChunkTest : public ChunkRunnerTest {
+protected:
+    CustomLevelChunkTest() {
+        auto& r = *BindingManager::Instance();
+        r.CustomLevelNode = engine::GameObject::Create("CustomLevelNode");
+        r.CustomLevelFinishedNode = engine::GameObject::Create("CustomLevelFinishedNode");
+        r.CustomLevelNode->SetActive(false);
+        r.CustomLevelFinishedNode->SetActive(false);
+        // The level file's cipher key.
+        m_product = std::make_unique<testing::ScopedProduct>();
+        // Past the hand-made chunks, one chunk before the first custom-level chunk.
+        PlayerData::Instance().MainChunk.Value(21);
+    }
+    ~CustomLevelChunkTest() override {
+        ARService::Instance().DebugDeleteARLevel();
+        ARService::Instance().ShowCustomLevel.Value(false);
+    }
+    std::unique_ptr<testing::ScopedProduct> m_product;
+    static void SaveLevel(const io::Json& level) {
+        ARLevelFile::Write(ARLevelFile::Path(), level);
+        ARService::Instance().LoadARLevel(ARLevelFile::kFileName);
+    }
+    void Next(ChunkRunner& chunks) {
+        Settle();
+        const int chunk = PlayerData::Instance().MainChunk.Value();
+        ASSERT_TRUE(ClearChunk(chunks, chunk)) << "chunk " << chunk;
+    }
+};
+
+TEST_F(CustomLevelChunkTest, ThePlayersLevelIsLaidOutAtItsChunksAndItsMarkersFollow) {
+    SaveLevel(CustomLevel(30, "Stone"));
+    ASSERT_NE(ARService::Instance().ARLevelObject(), nullptr);
+    ChunkRunner& chunks = Start();
+    EXPECT_FALSE(chunks.CustomLevel.Value()) << "chunk 21 is generated";
+    Next(chunks);
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 22);
+    EXPECT_TRUE(chunks.CustomLevel.Value());
+    ASSERT_EQ(chunks.Blocks().size(), 30u);
+    EXPECT_EQ(chunks.BlocksInChunk.Value(), 30);
+    EXPECT_EQ(chunks.GoldBlocks.Value(), 1) << "a level without gold ends with a gold block";
+    EXPECT_EQ(chunks.Blocks().back()->Type, BlockType::Gold);
+    // Tenths of a cell in the file, cells on the playfield.
+    EXPECT_EQ(chunks.Blocks().front()->Position(),
+              chunks.ChunkOrigin() + engine::Vector3(-5.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(BindingManager::Instance()->CustomLevelNode->activeSelf());
+    Next(chunks);
+    EXPECT_FALSE(chunks.CustomLevel.Value()) << "chunk 23 is generated";
+    EXPECT_FALSE(BindingManager::Instance()->CustomLevelNode->activeSelf());
+    EXPECT_TRUE(BindingManager::Instance()->CustomLevelFinishedNode->activeSelf());
+
+    // The player asks to see it now: the next chunk shows it whatever its number.
+    ARService::Instance().ShowCustomLevel.SetValueAndForceNotify(true);
+    Next(chunks);
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 24);
+    EXPECT_TRUE(chunks.CustomLevel.Value());
+    EXPECT_FALSE(ARService::Instance().ShowCustomLevel.Value()) << "the request is used up";
+    Next(chunks);
+    EXPECT_FALSE(chunks.CustomLevel.Value());
+}
+
+TEST_F(CustomLevelChunkTest, ALevelTheMainGameMayNotShowLeavesTheChunkGenerated) {
+    struct Case {
+        const char* what;
+        io::Json level;
+    };
+    const Case cases[] = {
+        {"fewer than 30 blocks", CustomLevel(29, "Stone")},
+        {"an unknown block type", CustomLevel(30, "Blocks/../Secret")},
+    };
+    for (const Case& c : cases) {
+        SaveLevel(CustomLevel(30, "Stone"));
+        ASSERT_NE(ARService::Instance().ARLevelObject(), nullptr);
+        SaveLevel(c.level);
+        EXPECT_EQ(ARService::Instance().ARLevelObject(), nullptr) << c.what;
+    }
+    PlayerData::Instance().MainChunk.Value(22);
+    ChunkRunner& chunks = Start();
+    EXPECT_FALSE(chunks.CustomLevel.Value());
+    EXPECT_FALSE(chunks.Blocks().empty());
+    EXPECT_NE(chunks.Blocks().size(), 30u) << "the generated chunk, not the level";
 }
 
 }  // namespace
