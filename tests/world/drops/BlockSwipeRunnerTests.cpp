@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/settings/GameSettings.h"
 #include "economy/heroes/HeroStateFactory.h"
+#include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/SkillRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/random/RandomScope.h"
 #include "platform/engine/random/RandomScripted.h"
@@ -16,6 +20,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "state/enums/BoosterEnum.h"
+#include "state/enums/SkillsEnum.h"
 #include "tests/economy/heroes/HeroTestSupport.h"
 #include "world/blocks/IBlock.h"
 
@@ -182,6 +187,28 @@ TEST_F(BlockSwipeRunnerTest, TheTargetIsThePreviousOneWhileItQualifiesElseTheNea
     runner.BlockSwipe(near);
     engine::Object::DestroyImmediate(near.gameObject());
     EXPECT_EQ(runner.GetClosestBlockInBufferPreferPrev({0, 0, 0}, 1.0f), nullptr);
+}
+
+TEST_F(BlockSwipeRunnerTest, DuringTheTapBoostTapsDropDynamiteWithinItsChance) {
+    SkillCollectionRunner& skills = SkillCollectionRunner::Construct();
+    BlockSwipeRunner& runner = BlockSwipeRunner::Construct();
+    std::vector<engine::Vector3> drops;
+    const auto subscription = runner.DynamiteDropped.Subscribe(
+        [&drops](const engine::Vector3& at) { drops.push_back(at); });
+    FakeBlock& block = Block({2, 1, 3});
+    runner.BlockSwipe(block);  // no boost: no draw at all
+    SkillRunner& boost = skills.GetOrCreateSkillRunner(SkillsEnum::TapBoost);
+    boost.ActivateSkill();
+    ASSERT_TRUE(boost.Active.Value());
+    const float chance = GameSettings::Instance().TapBoostDynamiteChance;
+    random.PushFloat(chance);  // a block tap at the chance
+    runner.BlockSwipe(block);
+    random.PushFloat(std::nextafter(chance, 1.0f));  // just above it
+    runner.BlockSwipe(block);
+    random.PushFloat(0.0f);  // a boss tap rolls it too
+    runner.BossSwipe(block);
+    EXPECT_TRUE(random.Exhausted());
+    EXPECT_EQ(drops, (std::vector<engine::Vector3>{{2, 1, 3}, {2, 1, 3}}));
 }
 
 }  // namespace
