@@ -32,6 +32,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/BossHud.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "services/ads/AdRunner.h"
@@ -525,6 +526,7 @@ void BuildMainScene(engine::Scene&) {
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildTimedRewardPopups(registry);
+    BuildBossHud(canvas, registry);
     BuildWorldInput();
 }
 

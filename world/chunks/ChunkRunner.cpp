@@ -12,12 +12,14 @@
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/heroes/HeroDamageRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/prestige/PrestigeRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Saturating.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/rx/Pair.h"
 #include "sound/AudioController.h"
 #include "sound/events/AudioEvent.h"
 #include "sound/events/AudioEventAction.h"
@@ -26,8 +28,12 @@
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "world/blocks/BlockController.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossSuccessRunner.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkGenerator.h"
+#include "world/events/ZeVerezRunner.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -77,6 +83,45 @@ engine::GameObject* ChunkRunner::BlockContainer() const {
 
 void ChunkRunner::PostInit() {
     m_subscriptions.Add(BlocksClearTriggered.Subscribe([this](bool) { OnBlocksCleared(); }));
+    if (BossSuccessRunner* success = BossSuccessRunner::Instance()) {
+        m_subscriptions.Add(
+            success->SequenceClosed.Subscribe([this](bool) { OnBossSequenceClosed(); }));
+    }
+    if (BossBattleRunner* boss = BossBattleRunner::Instance()) {
+        // A lost fight is followed, 3 s later, by a retry layout while the boss stays owed.
+        m_subscriptions.Add(boss->BossBattleResult.Skip(1)
+                                .Where([](bool won) { return !won; })
+                                .Delay(3.0)
+                                .Subscribe([this](bool) {
+                                    if (PlayerData::Instance().BossFailedLastTime.Value())
+                                        SpawnChunkRetry();
+                                }));
+        // The health bar shows the boss while the fight is on, and nothing once it ends.
+        m_subscriptions.Add(rx::CombineLatest(boss->BossBattleActive, boss->BossCurrentHP,
+                                              [](bool active, const BigDouble&) { return active; })
+                                .Where([](bool active) { return active; })
+                                .Subscribe([this](bool) {
+                                    const BossBattleRunner* runner = BossBattleRunner::Instance();
+                                    if (runner == nullptr) return;
+                                    ChunkMaxHealth.Value(runner->BossFullHP.Value());
+                                    CurrentChunkHealth.Value(runner->BossCurrentHP.Value());
+                                }));
+        m_subscriptions.Add(
+            boss->BossBattleActive.Pairwise()
+                .Where([](const rx::Pair<bool>& p) { return p.Previous && !p.Current; })
+                .Subscribe(
+                    [this](const rx::Pair<bool>&) { CurrentChunkHealth.Value(BigDouble()); }));
+    }
+    m_subscriptions.Add(TryBossAgainTriggered.Subscribe([this](bool) {
+        // A newer request replaces one still waiting for the camera.
+        m_tryBossAgainWait.Set(rx::Disposable());
+        WhenCameraStill(
+            [this] {
+                const BossBattleRunner* boss = BossBattleRunner::Instance();
+                if (boss == nullptr || !boss->BossLevelActive.Value()) SpawnBossRetry();
+            },
+            false);
+    }));
     m_subscriptions.Add(TickerService::MasterTicksFast().Subscribe(
         [this](std::int64_t ticks) { AdvanceSoundTimers(ticks); }));
     if (CurrentChunkIndex() != 0) {
@@ -87,14 +132,112 @@ void ChunkRunner::PostInit() {
 }
 
 void ChunkRunner::OnBlocksCleared() {
-    // The boss arenas and the map sequence take their turns here as they arrive; until then the
-    // corridor goes straight on.
+    const int chunk = CurrentChunkIndex();
+    if (!IsNextChunkBoss(chunk)) {
+        SpawnChunkIncrease();
+    } else if (PlayerData::Instance().BossFailedLastTime.Value()) {
+        SpawnChunkRetry();
+    } else {
+        SpawnBoss();
+    }
+}
+
+void ChunkRunner::OnBossSequenceClosed() {
+    // The world map's sequence takes the turn after the last boss of a node as it arrives;
+    // until then the corridor goes straight on there too.
     SpawnChunkIncrease();
 }
 
+void ChunkRunner::WhenCameraStill(std::function<void()> action, bool skipCurrent) {
+    CameraMoveRunner* camera = CameraMoveRunner::Instance();
+    if (camera == nullptr) {
+        action();
+        return;
+    }
+    const rx::Observable<bool> moving =
+        skipCurrent ? camera->IsCameraMoving.Skip(1) : camera->IsCameraMoving.AsObservable();
+    m_tryBossAgainWait.Set(moving.Where([](bool m) { return !m; })
+                               .Take(1)
+                               .Subscribe([action = std::move(action)](bool) { action(); }));
+}
+
 void ChunkRunner::StartAdventure() {
-    if (!m_listBlocks.empty()) return;
+    if (!m_listBlocks.empty() || BossBlock.Value() != nullptr) return;
     SpawnChunkIncrease();
+}
+
+void ChunkRunner::TryBossAgain() {
+    if (!PlayerData::Instance().BossFailedLastTime.Value()) return;
+    if (AllBlockAmount.Value() <= 0 || BossBlock.Value() != nullptr) return;
+    TryBossAgainTriggered.OnNext(true);
+}
+
+void ChunkRunner::SpawnBoss() {
+    m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    GenerateBossBlocks(m_chunkOrigin);
+    MoveForward.OnNext(true);
+}
+
+void ChunkRunner::SpawnChunkRetry() {
+    m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    MoveForward.OnNext(true);
+    PlayerData& data = PlayerData::Instance();
+    data.RetryLevelNumber.Value(engine::SaturatingAdd(data.RetryLevelNumber.Value(), 1));
+    GenerateBlocks(m_chunkOrigin);
+}
+
+void ChunkRunner::SpawnBossRetry() {
+    const std::vector<BlockController*> left = m_listBlocks;
+    for (BlockController* block : left) block->DisolveBlock();
+    SpawnBoss();
+}
+
+void ChunkRunner::GenerateBossBlocks(const engine::Vector3& p) {
+    const int chunk = CurrentChunkIndex();
+    const EconomyHelpers* helpers = EconomyHelpers::Instance();
+    const auto& maps = Economies::Instance().ChunkMaps();
+    const auto mapIndex = static_cast<std::size_t>(ChunkGenerator::ChunkMapIndex(chunk, true));
+    if (helpers == nullptr || !maps || mapIndex >= maps->size()) {
+        io::Log::Error("The boss arena of chunk " + std::to_string(chunk) +
+                       " has no tables to be laid out from");
+        return;
+    }
+    const PlayerData& data = PlayerData::Instance();
+    const ZeVerezRunner* villain = ZeVerezRunner::Instance();
+    const ChunkLayout layout = ChunkGenerator::GenerateFromConfig(
+        helpers->GetChunkGeneratingConfig(chunk, true), (*maps)[mapIndex], p, chunk,
+        data.LifetimePrestiges.Value(), data.RetryLevelNumber.Value(), BlockContainer(), true,
+        villain != nullptr && villain->ZeVerezBattle.Value());
+    SetBlockCounts(layout.BlocksInChunk, layout.GoldBlocks);
+    CalculateChunkHealth();
+    if (BossBlock.Value() == nullptr) {
+        // Without a boss the arena could never end: its blocks go and the corridor goes on.
+        io::Log::Error("The boss arena of chunk " + std::to_string(chunk) + " has no boss");
+        const std::vector<BlockController*> left = m_listBlocks;
+        for (BlockController* block : left) block->DisolveBlock();
+        SpawnChunkIncrease();
+    }
+}
+
+void ChunkRunner::RegisterBossBlock(BossBlockController& boss) {
+    AllBlockAmount.Value(AllBlockAmount.Value() + 1);
+    BossBlock.Value(&boss);
+}
+
+void ChunkRunner::UnregisterBossBlock(BossBlockController& boss) {
+    if (BossBlock.Value() != &boss) return;
+    AllBlockAmount.Value(AllBlockAmount.Value() - 1);
+    BossBlock.Value(nullptr);
+}
+
+bool ChunkRunner::CanBeHurt() const {
+    if (const PrestigeRunner* prestige = PrestigeRunner::Instance();
+        prestige != nullptr && !prestige->SequenceDone.Value())
+        return false;
+    if (const BossBattleRunner* boss = BossBattleRunner::Instance();
+        boss != nullptr && boss->BossBattlePaused.Value())
+        return false;
+    return true;
 }
 
 void ChunkRunner::SpawnBaseCamp() {
@@ -274,7 +417,7 @@ void ChunkRunner::UnregisterBlock(BlockController& block) {
 }
 
 void ChunkRunner::NotifyBlockDestroyed() {
-    if (m_listBlocks.empty()) {
+    if (m_listBlocks.empty() && BossBlock.Value() == nullptr) {
         m_overflowChunk = false;
         BlocksClearTriggered.OnNext(true);
     }

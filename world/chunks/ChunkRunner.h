@@ -7,6 +7,7 @@
 // which may still be travelling when a fast clear asks for the next chunk.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "economy/common/SceneSubscriptions.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
 #include "world/blocks/BlockHost.h"
 
 namespace delve {
+
+class BossBlockController;
 
 class ChunkRunner : public Singleton<ChunkRunner>, public BlockHost {
 public:
@@ -33,6 +37,9 @@ public:
     rx::Subject<bool> BlocksClearTriggered;
     rx::Subject<bool> MoveForward;
     rx::Subject<bool> BaseCampTrigger;
+    rx::Subject<bool> TryBossAgainTriggered;
+    // The live boss block, or nullptr; it counts in AllBlockAmount while registered.
+    rx::ReactiveProperty<BossBlockController*> BossBlock{nullptr};
     rx::ReactiveProperty<int> BlocksInChunk{0};
     rx::ReactiveProperty<int> GoldBlocks{1};
     // The coins of one gold reward before the player's bonuses.
@@ -42,15 +49,28 @@ public:
 
     [[nodiscard]] static bool IsNextChunkBoss(int chunk) { return chunk % ChunksPerBoss == 4; }
     [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return chunk % ChunksPerNode == 9; }
+    [[nodiscard]] static bool ShouldGoToMap(int chunk) { return IsLastChunkForBiome(chunk); }
     [[nodiscard]] static std::string GetChunkTemplatePath(int chunk);
     // The gold rewards one gold block pays with its splits: 1, 9 or 73 by its edge.
     [[nodiscard]] static int GoldUnits(int size);
 
-    // Leaves the base camp; ignored while blocks are live.
+    // Leaves the base camp; ignored while blocks or a boss are live.
     void StartAdventure();
+    // The boss screen's request to fight an owed boss again; ignored unless a boss is owed, blocks
+    // are left to dissolve and no boss stands.
+    void TryBossAgain();
     void SpawnBaseCamp();
     void SpawnChunkIncrease();
     void SpawnGameLoaded();
+    // The boss arena of the current chunk, 30 units ahead; the chunk number stays.
+    void SpawnBoss();
+    // Another layout of the current chunk while a boss is owed; the retry number rises.
+    void SpawnChunkRetry();
+    // Dissolves the blocks left and spawns the boss arena again.
+    void SpawnBossRetry();
+
+    void RegisterBossBlock(BossBlockController& boss);
+    void UnregisterBossBlock(BossBlockController& boss);
     // Deactivates every block on the playfield.
     void ResetChunks();
 
@@ -68,7 +88,8 @@ public:
     void UnregisterBlock(BlockController& block) override;
     void NotifyBlockDestroyed() override;
     void RemoveChunkHealth(const BigDouble& amount) override;
-    [[nodiscard]] bool CanBeHurt() const override { return true; }
+    // False while a prestige runs and while the villain's entrance pauses the boss fight.
+    [[nodiscard]] bool CanBeHurt() const override;
     [[nodiscard]] BigDouble BiomeBlockHP() const override;
     TapDamage OnBlockTapped(BlockController& block) override;
     [[nodiscard]] bool GoldFingerActive() const override { return false; }
@@ -89,6 +110,11 @@ public:
 
 private:
     void OnBlocksCleared();
+    void OnBossSequenceClosed();
+    void GenerateBossBlocks(const engine::Vector3& p);
+    // Runs once when the camera is still: at once, or at its next stop (skipping the value it
+    // has now when skipCurrent, as a move is about to start).
+    void WhenCameraStill(std::function<void()> action, bool skipCurrent);
     // Lays out the current chunk at p; a layout with no block is cleared at once.
     void GenerateBlocks(const engine::Vector3& p);
     void CalculateChunkHealth();
@@ -105,6 +131,7 @@ private:
     std::int64_t m_timeSinceLastHitSound = 0;
     std::int64_t m_timeSinceLastDestroySound = 0;
     BlockHost* m_previousHost = nullptr;
+    rx::SerialDisposable m_tryBossAgainWait;
     SceneSubscriptions m_subscriptions;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Log.h"
+#include "scenes/boss/BossTemplates.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "state/record/NewGame.h"
@@ -24,6 +25,10 @@
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "world/blocks/BlockController.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossBlockController.h"
+#include "world/boss/BossIndexRunner.h"
+#include "world/boss/BossSuccessRunner.h"
 #include "world/chunks/HandmadeChunkFile.h"
 #include "world/progress/WorldRunner.h"
 
@@ -52,6 +57,7 @@ protected:
         for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
             m_engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
         scenes::RegisterChunkTemplates(m_engine.Resources());
+        scenes::RegisterBossTemplates(m_engine.Resources(), 0);
         EntityPoolManager::Construct();
         engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
         BindingManager::Construct();
@@ -66,20 +72,28 @@ protected:
     ChunkRunner& Start() {
         WorldRunner& world = WorldRunner::Construct();
         ChunkRunner& chunks = ChunkRunner::Construct();
+        BossIndexRunner::Construct();
+        BossSuccessRunner& success = BossSuccessRunner::Construct();
+        BossBattleRunner::Construct().SetSaveRequest(
+            [this](const std::string& reason) { m_saves.push_back(reason); });
         chunks.PostInit();
         world.PostInit();
+        success.PostInit();
         return chunks;
     }
 
     // Breaks every live block, the pieces of split blocks too; false when the chunk never clears.
+    // A boss arena that follows the chunk counts as cleared.
     static bool ClearChunk(ChunkRunner& chunks, int chunk) {
         for (int round = 0; round < 1000; ++round) {
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
+            if (chunks.BossBlock.Value() != nullptr) return true;
             if (chunks.Blocks().empty()) return false;
             BlockController* block = chunks.Blocks().front();
             const BigDouble health = chunks.CurrentChunkHealth.Value();
             block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
-            const bool sameChunk = PlayerData::Instance().MainChunk.Value() == chunk;
+            const bool sameChunk = PlayerData::Instance().MainChunk.Value() == chunk &&
+                                   chunks.BossBlock.Value() == nullptr;
             if (sameChunk && !(chunks.CurrentChunkHealth.Value() < health)) {
                 ADD_FAILURE() << "a hit left the health of chunk " << chunk << " unchanged";
                 return false;
@@ -89,7 +103,23 @@ protected:
         return false;
     }
 
+    // Clears the arena's blocks, kills the boss and collects its reward.
+    static void BeatBoss(ChunkRunner& chunks) {
+        for (int round = 0; round < 1000 && !chunks.Blocks().empty(); ++round) {
+            BlockController* block = chunks.Blocks().front();
+            block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+        }
+        ASSERT_TRUE(chunks.Blocks().empty());
+        BossBlockController* boss = chunks.BossBlock.Value();
+        ASSERT_NE(boss, nullptr);
+        ASSERT_TRUE(BossBattleRunner::Instance()->BossBattleActive.Value());
+        boss->CauseDamage(BossBattleRunner::Instance()->BossFullHP.Value());
+        EXPECT_EQ(chunks.BossBlock.Value(), nullptr) << "a beaten boss breaks at once";
+        BossSuccessRunner::Instance()->Collect();
+    }
+
     engine::Engine m_engine;
+    std::vector<std::string> m_saves;
     std::vector<std::string> m_log;
     io::Log::Sink m_previousSink;
 };
@@ -106,9 +136,10 @@ TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGene
     chunks.StartAdventure();  // the second press finds live blocks
     ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
 
+    int arenas = 0;
     for (int chunk = 1; chunk <= 24; ++chunk) {
         ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
-        EXPECT_EQ(chunks.ChunkOrigin().z, startZ + 30.0f * static_cast<float>(chunk));
+        EXPECT_EQ(chunks.ChunkOrigin().z, startZ + 30.0f * static_cast<float>(chunk + arenas));
         ASSERT_FALSE(chunks.Blocks().empty()) << "chunk " << chunk;
         EXPECT_EQ(chunks.AllBlockAmount.Value(), static_cast<int>(chunks.Blocks().size()));
         EXPECT_GT(chunks.ChunkMaxHealth.Value(), BigDouble());
@@ -119,10 +150,21 @@ TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGene
             EXPECT_EQ(chunks.Blocks().size(), layout.blocks.size()) << "chunk " << chunk;
         }
         ASSERT_TRUE(ClearChunk(chunks, chunk)) << "chunk " << chunk << " never clears";
+        if (chunk % 5 == 4) {
+            // The boss arena stands at the same chunk number, one chunk's depth further on.
+            ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+            EXPECT_EQ(chunks.ChunkOrigin().z,
+                      startZ + 30.0f * static_cast<float>(chunk + ++arenas));
+            BeatBoss(chunks);
+        }
     }
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 25);
     EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), 25);
-    EXPECT_EQ(moves.size(), 25u);
+    EXPECT_EQ(moves.size(), 30u);
+    EXPECT_EQ(m_saves, (std::vector<std::string>{
+                           "boss_killed_chunk_4_prestige_0", "boss_killed_chunk_9_prestige_0",
+                           "boss_killed_chunk_14_prestige_0", "boss_killed_chunk_19_prestige_0",
+                           "boss_killed_chunk_24_prestige_0"}));
 }
 
 TEST_F(ChunkRunnerTest, HealthFallsWithEveryHitAndNeverBelowZero) {
