@@ -13,6 +13,7 @@
 #include "sound/AudioController.h"
 #include "sound/events/AudioEvent.h"
 #include "sound/events/AudioEventAction.h"
+#include "world/blocks/BlockHost.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/chunks/ChunkRunner.h"
 
@@ -104,7 +105,7 @@ void BossBlockController::PlayCriticalAnimation() {
 
 void BossBlockController::DestroyBlock() {
     const engine::Vector3 at = transform().position();
-    if (ChunkRunner* chunks = ChunkRunner::Instance()) chunks->CauseBlastWave(at, kBlastWeight);
+    if (BlockHost* host = BlockHost::Current()) host->CauseBlastWave(at, kBlastWeight);
     if (!DestroyAudioClip.empty())
         AudioController::QueueEvent(AudioEvent(DestroyAudioClip, AUDIOEVENTACTION::Play));
     m_isInited = false;

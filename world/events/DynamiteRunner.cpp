@@ -12,9 +12,9 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "world/blocks/BlockController.h"
+#include "world/blocks/BlockHost.h"
 #include "world/boss/BossBlockController.h"
 #include "world/camera/CameraController.h"
-#include "world/chunks/ChunkRunner.h"
 
 namespace delve {
 
@@ -93,14 +93,14 @@ void DynamiteRunner::Explode() {
         if (BlockController* block = ref.Get()) block->CauseDamage(damage);
     if (BossBlockController* boss = m_boss.Get()) boss->CauseDamage(damage);
     m_blocksInArea.clear();
-    if (ChunkRunner* chunks = ChunkRunner::Instance()) {
+    if (BlockHost* host = BlockHost::Current()) {
         engine::Vector3 at = transform().position();
         if (const BindingManager* binding = BindingManager::Instance()) {
             if (const CameraController* rig = binding->CameraCtrl.Get())
                 at = rig->transform().position();
         }
         at.y = 0.0f;
-        chunks->CauseBlastWave(at, kBlastWeight);
+        host->CauseBlastWave(at, kBlastWeight);
     }
     const engine::Vector3 here = transform().position();
     gameObject().SetActive(false);
