@@ -13,6 +13,7 @@
 
 #include "core/clock/TickerService.h"
 #include "economy/balance/EconomyHelpers.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/rx/Disposable.h"
@@ -61,9 +62,10 @@ protected:
     }
 
     // A boss block placed first, as the generator does, then `others` ordinary blocks.
-    BossBlockController& PlaceBoss(int others) {
+    BossBlockController& PlaceBoss(int others, bool animated = false) {
         engine::GameObject& object = engine::GameObject::Create("Boss");
         object.SetActive(false);
+        if (animated) object.AddComponent<engine::Animator>();
         auto& block = object.AddComponent<BossBlockController>();
         object.SetActive(true);
         block.Init();
