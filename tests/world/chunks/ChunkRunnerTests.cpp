@@ -259,5 +259,80 @@ TEST_F(ChunkRunnerTest, ASavedChunkIsLaidOutWhereThePlayfieldStandsWhenTheSceneS
     EXPECT_EQ(chunks.ChunkOrigin().z, 0.0f);
 }
 
+// A lost boss: 3 s later a retry layout of the same chunk, again after each clear, until the
+// player asks for the boss; then the blocks left go and the arena comes back.
+TEST_F(ChunkRunnerTest, ALostBossBringsRetryChunksUntilThePlayerAsksForItAgain) {
+    PlayerData::Instance().MainChunk.Value(23);
+    ChunkRunner& chunks = Start();
+    ASSERT_TRUE(ClearChunk(chunks, 23));
+    ASSERT_TRUE(ClearChunk(chunks, 24));
+    ASSERT_NE(chunks.BossBlock.Value(), nullptr) << "chunk 24 ends in a boss arena";
+    BossBattleRunner& fight = *BossBattleRunner::Instance();
+    chunks.TryBossAgain();  // a boss stands: ignored
+    while (!chunks.Blocks().empty()) {
+        BlockController* block = chunks.Blocks().front();
+        block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+    }
+    ASSERT_TRUE(fight.BossBattleActive.Value());
+    fight.LoseBossBattle();
+    const float arenaZ = chunks.ChunkOrigin().z;
+    m_engine.StepFrames(170, 1.0 / 60.0);
+    EXPECT_EQ(chunks.ChunkOrigin().z, arenaZ) << "the retry waits 3 s";
+    m_engine.StepFrames(20, 1.0 / 60.0);
+    EXPECT_EQ(chunks.BossBlock.Value(), nullptr);
+    EXPECT_EQ(chunks.ChunkOrigin().z, arenaZ + 30.0f);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 24);
+    EXPECT_EQ(PlayerData::Instance().RetryLevelNumber.Value(), 1);
+    EXPECT_TRUE(fight.TryBossAvailable.Value());
+
+    for (int round = 0; round < 1000 && PlayerData::Instance().RetryLevelNumber.Value() == 1;
+         ++round) {
+        BlockController* block = chunks.Blocks().front();
+        block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+    }
+    EXPECT_EQ(chunks.BossBlock.Value(), nullptr) << "a cleared retry chunk brings another";
+    EXPECT_EQ(PlayerData::Instance().RetryLevelNumber.Value(), 2);
+    EXPECT_FALSE(chunks.Blocks().empty());
+
+    m_engine.StepFrames(100, 1.0 / 60.0);  // the camera has stopped
+    chunks.TryBossAgain();
+    EXPECT_NE(chunks.BossBlock.Value(), nullptr) << "the boss again, at the same chunk";
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 24);
+    EXPECT_EQ(chunks.AllBlockAmount.Value(), static_cast<int>(chunks.Blocks().size()) + 1);
+    BeatBoss(chunks);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 25);
+    EXPECT_EQ(PlayerData::Instance().RetryLevelNumber.Value(), 0);
+    EXPECT_FALSE(PlayerData::Instance().BossFailedLastTime.Value());
+    EXPECT_EQ(m_saves, std::vector<std::string>{"boss_killed_chunk_24_prestige_0"});
+}
+
+TEST_F(ChunkRunnerTest, TheRewardIsGrantedOnceAndTheNextChunkFollowsTheClose) {
+    FundRunner& wallet = FundRunner::Construct();
+    PlayerData::Instance().MainChunk.Value(14);
+    ChunkRunner& chunks = Start();
+    ASSERT_TRUE(ClearChunk(chunks, 14));
+    while (!chunks.Blocks().empty()) {
+        BlockController* block = chunks.Blocks().front();
+        block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+    }
+    wallet.Flush();
+    const BigDouble coins = PlayerData::Instance().Coins.Value();
+    BossBattleRunner& fight = *BossBattleRunner::Instance();
+    EXPECT_EQ(chunks.ChunkMaxHealth.Value(), fight.BossFullHP.Value()) << "the bar shows the boss";
+    chunks.BossBlock.Value()->CauseDamage(fight.BossFullHP.Value());
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble());
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 14) << "the panel is still open";
+    BossSuccessRunner& success = *BossSuccessRunner::Instance();
+    const BigDouble reward = success.CoinReward();
+    EXPECT_GT(reward, BigDouble());
+    success.Collect();
+    success.Collect();
+    success.CloseSequence();
+    wallet.Flush();
+    EXPECT_EQ(PlayerData::Instance().Coins.Value(), coins + reward);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 15) << "one close moves on once";
+    EXPECT_FALSE(chunks.Blocks().empty());
+}
+
 }  // namespace
 }  // namespace delve
