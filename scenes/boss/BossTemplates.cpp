@@ -63,7 +63,8 @@ void BossBlock(engine::Resources& resources, const char* path, const engine::Col
         engine::SkeletonDataResult loaded =
             engine::SkeletonData::Load(resources, kVillainClipsPath);
         if (loaded.data == nullptr) {
-            io::Log::Error("The villain's figure has no skeleton: " + loaded.error);
+            io::Log::Warning("The villain's figure has no skeleton, his block shows none: " +
+                             loaded.error);
         }
         skeleton = loaded.data;
     }

@@ -1,6 +1,7 @@
 #include "world/boss/BossBattleRunner.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
@@ -10,6 +11,7 @@
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "platform/engine/math/Saturating.h"
+#include "platform/io/Log.h"
 #include "platform/rx/Pair.h"
 #include "services/analytics/GameAnalytics.h"
 #include "sound/AudioController.h"
@@ -280,7 +282,13 @@ void BossBattleRunner::CheckLoneBoss() {
 void BossBattleRunner::OnKill() {
     PlayerData& data = PlayerData::Instance();
     data.BossFailedLastTime.Value(false);
-    if (m_save) m_save(KillSaveReason(CurrentChunkIndex(), data.LifetimePrestiges.Value()));
+    // A save that fails must not cost the kill: the boss is dead either way, and the next save
+    // keeps it.
+    try {
+        if (m_save) m_save(KillSaveReason(CurrentChunkIndex(), data.LifetimePrestiges.Value()));
+    } catch (const std::exception& error) {
+        io::Log::Error(std::string("The save after a boss kill failed: ") + error.what());
+    }
     m_successNotification.SetValueAndForceNotify(true);
     m_subscriptions.Add(rx::Timer(kNotificationSeconds).Subscribe([this](std::int64_t) {
         m_successNotification.Value(false);
