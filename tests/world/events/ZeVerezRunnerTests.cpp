@@ -22,6 +22,7 @@ protected:
               "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
               "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n"
               "0\tGroundMelee\t0\t5\t2\t1\t1\t1\n");
+        Table("gear_set", "SetIndex\tChunkUnlockLevel\tBonus\n");
         Data().MainChunk.Value(0);
     }
     ZeVerezRunner& Start() {
