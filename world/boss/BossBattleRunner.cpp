@@ -35,9 +35,9 @@ rx::Observable<int> BlockAmount() {
     return rx::Observable<int>::Return(0);
 }
 
-rx::Observable<BossBlockController*> BossBlock() {
+rx::Observable<IBlock*> BossBlock() {
     if (ChunkRunner* chunks = ChunkRunner::Instance()) return chunks->BossBlock.AsObservable();
-    return rx::Observable<BossBlockController*>::Return(nullptr);
+    return rx::Observable<IBlock*>::Return(nullptr);
 }
 
 rx::Observable<BigDouble> BossTimeBonus() {
@@ -141,7 +141,7 @@ BossBattleRunner::BossBattleRunner()
             .ToReadOnlyReactiveProperty();
     tie(BossBattleActive);
     BossLevelActive = BossBlock()
-                          .Select([](BossBlockController* boss) { return boss != nullptr; })
+                          .Select([](IBlock* boss) { return boss != nullptr; })
                           .ToReadOnlyReactiveProperty();
     tie(BossLevelActive);
     BossPreludeActive =
@@ -194,7 +194,7 @@ BossBattleRunner::BossBattleRunner()
     // The countdown trigger follows the block count and the boss block.
     m_subscriptions.Add(BlockAmount().Pairwise().Subscribe(
         [this](const rx::Pair<int>& p) { OnAmountChanged(p.Previous, p.Current); }));
-    m_subscriptions.Add(BossBlock().Subscribe([this](BossBlockController* boss) {
+    m_subscriptions.Add(BossBlock().Subscribe([this](IBlock* boss) {
         m_countdownTrigger.Value(m_lastChangeReachedBoss && boss != nullptr);
         if (boss != nullptr) CheckLoneBoss();
     }));

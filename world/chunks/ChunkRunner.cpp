@@ -13,12 +13,18 @@
 #include "economy/heroes/HeroDamageRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
+#include "economy/skills/AutoMineRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Saturating.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/random/Random.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/rx/FrameLoop.h"
 #include "platform/rx/Pair.h"
 #include "sound/AudioController.h"
 #include "sound/events/AudioEvent.h"
@@ -34,6 +40,7 @@
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkGenerator.h"
 #include "world/events/ZeVerezRunner.h"
+#include "world/input/WorldLayers.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -57,6 +64,7 @@ ChunkRunner::ChunkRunner() {
 }
 
 ChunkRunner::~ChunkRunner() {
+    m_damageRoutines.Dispose();
     if (Current() == this) SetCurrent(m_previousHost);
 }
 
@@ -124,6 +132,10 @@ void ChunkRunner::PostInit() {
     }));
     m_subscriptions.Add(TickerService::MasterTicksFast().Subscribe(
         [this](std::int64_t ticks) { AdvanceSoundTimers(ticks); }));
+    if (const AutoMineRunner* autoMine = AutoMineRunner::Instance()) {
+        m_subscriptions.Add(
+            autoMine->DamageTriggered().Subscribe([this](bool) { OnAutoMineHit(); }));
+    }
     if (CurrentChunkIndex() != 0) {
         SpawnGameLoaded();
     } else {
@@ -217,17 +229,6 @@ void ChunkRunner::GenerateBossBlocks(const engine::Vector3& p) {
         for (BlockController* block : left) block->DisolveBlock();
         SpawnChunkIncrease();
     }
-}
-
-void ChunkRunner::RegisterBossBlock(BossBlockController& boss) {
-    AllBlockAmount.Value(AllBlockAmount.Value() + 1);
-    BossBlock.Value(&boss);
-}
-
-void ChunkRunner::UnregisterBossBlock(BossBlockController& boss) {
-    if (BossBlock.Value() != &boss) return;
-    AllBlockAmount.Value(AllBlockAmount.Value() - 1);
-    BossBlock.Value(nullptr);
 }
 
 bool ChunkRunner::CanBeHurt() const {
@@ -450,8 +451,187 @@ int ChunkRunner::LifetimePrestiges() const {
     return PlayerData::Instance().LifetimePrestiges.Value();
 }
 
-void ChunkRunner::OverflowExcessDamage(const BigDouble&, const engine::Vector3&, int) {
-    // The hand-on of excess damage to the nearest block joins here with the blast waves.
+void ChunkRunner::OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+                                       int ticksLeft) {
+    // The position is taken now: in the frame of waiting the broken block's pooled object may
+    // already stand elsewhere as a new block.
+    m_damageRoutines.Add(rx::FrameLoop::Main().AfterFrames(1, [this, excess, position, ticksLeft] {
+        OverFlowExcessDamage(excess, position, ticksLeft);
+    }));
+}
+
+// ---- Damage from companions, skills and overflow ----
+
+namespace {
+
+// Far enough to span the playfield (ten by sixteen cells, sixteen high) from a point in front
+// of the camera, so the widening search of a chunk with one collider left ends.
+constexpr float kMaxSearchRadius = 32.0f;
+
+}  // namespace
+
+void ChunkRunner::NextFrame(std::function<void()> fn) {
+    // The handle leaves the bag when it has run, so a long session does not pile them up.
+    auto handle = std::make_shared<rx::Disposable>();
+    *handle = rx::FrameLoop::Main().AfterFrames(1, [this, handle, fn = std::move(fn)] {
+        m_damageRoutines.Remove(*handle);
+        fn();
+    });
+    m_damageRoutines.Add(*handle);
+}
+
+void ChunkRunner::CauseBlastWave(const engine::Vector3& pos, float weight) {
+    BlastWaveTriggered.OnNext(BlastWave{pos, weight});
+}
+
+void ChunkRunner::RegisterBossBlock(IBlock& boss) {
+    AllBlockAmount.Value(AllBlockAmount.Value() + 1);
+    BossBlock.Value(&boss);
+}
+
+void ChunkRunner::UnregisterBossBlock(IBlock& boss) {
+    if (BossBlock.Value() != &boss) return;
+    AllBlockAmount.Value(AllBlockAmount.Value() - 1);
+    BossBlock.Value(nullptr);
+}
+
+bool ChunkRunner::IsBossCollider(const engine::Collider& collider) const {
+    const auto* boss = dynamic_cast<const engine::Component*>(BossBlock.Value());
+    return boss != nullptr && &boss->gameObject() == &collider.gameObject();
+}
+
+int ChunkRunner::HitsAround(const engine::Vector3& pos, float radius) const {
+    return engine::Physics::OverlapSphere(pos, radius, m_aoeBuffer,
+                                          engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
+                                          engine::TriggerQuery::Collide);
+}
+
+void ChunkRunner::CauseAoeDamage(const BigDouble& damage, const engine::Vector3& pos,
+                                 float areaSize) {
+    const int hits = HitsAround(pos, areaSize);
+    std::vector<engine::Ref<BlockController>> blocks;
+    for (int i = 0; i < hits; ++i) {
+        if (auto* block = m_aoeBuffer[static_cast<std::size_t>(i)]->GetComponent<BlockController>())
+            blocks.emplace_back(block);
+    }
+    if (!blocks.empty()) {
+        DamageNextInArea(std::move(blocks), 0, damage);
+    } else if (IBlock* boss = BossBlock.Value()) {
+        boss->CauseDamage(damage);
+    }
+}
+
+void ChunkRunner::DamageNextInArea(std::vector<engine::Ref<BlockController>> blocks,
+                                   std::size_t next, BigDouble damage) {
+    if (next >= blocks.size()) return;
+    if (BlockController* block = blocks[next].Get(); block != nullptr && block->IsActive())
+        block->CauseDamage(damage);
+    if (next + 1 >= blocks.size()) return;
+    NextFrame([this, blocks = std::move(blocks), next, damage]() mutable {
+        DamageNextInArea(std::move(blocks), next + 1, damage);
+    });
+}
+
+void ChunkRunner::CauseDamageToRandomBlocks(const BigDouble& damage, int spread) {
+    if (m_listBlocks.empty()) {
+        if (IBlock* boss = BossBlock.Value()) boss->CauseDamage(damage / BigDouble(30.0));
+        return;
+    }
+    if (spread <= 0) return;
+    const BigDouble share = damage / BigDouble(static_cast<double>(spread));
+    for (int i = 0; i < spread && !m_listBlocks.empty(); ++i) {
+        const int pick = engine::Random::Current().Range(0, static_cast<int>(m_listBlocks.size()));
+        m_listBlocks[static_cast<std::size_t>(pick)]->CauseDamage(share);
+    }
+}
+
+void ChunkRunner::CauseDamageToClosestBlockOrBoss(const BigDouble& damage,
+                                                  const engine::Vector3& pos) {
+    if (BlockController* block = GetClosestBlock(pos, 0)) {
+        m_overflowChunk = true;
+        block->CauseDamageAndOverflowExcess(damage,
+                                            GameSettings::Instance().OverflowDamageTickAmount);
+    } else if (IBlock* boss = BossBlock.Value()) {
+        boss->CauseDamage(damage / BigDouble(2.0));
+    }
+}
+
+void ChunkRunner::OverFlowExcessDamage(const BigDouble& damage, const engine::Vector3& pos,
+                                       int ticksLeft) {
+    if (!m_overflowChunk) return;
+    if (BlockController* block =
+            GetClosestBlock(pos, GameSettings::Instance().OverflowDamageMaxJumpDistance))
+        block->CauseDamageAndOverflowExcess(damage, ticksLeft - 1);
+}
+
+void ChunkRunner::OnAutoMineHit() {
+    BigDouble damage(1.0);
+    if (HeroTeamRunner* team = HeroTeamRunner::Instance())
+        if (const HeroDamageRunner* hero = team->GetOrCreateHeroDamageRunner(0))
+            damage = hero->Damage.Value();
+    damage = damage * BigDouble(static_cast<double>(GameSettings::Instance().AutoMineMultiplier));
+    engine::Vector3 at = Here();
+    if (const BindingManager* binding = BindingManager::Instance())
+        if (const engine::GameObject* node = binding->TornadoDamageNode.Get())
+            at = node->transform().position();
+    CauseDamageToClosestBlockOrBoss(damage, at);
+}
+
+void ChunkRunner::CauseTntDamage(const BigDouble& damage) {
+    BigDouble bonus(1.0);
+    if (const CumulativeBonusRunner* bonuses = CumulativeBonusRunner::Instance())
+        bonus = bonuses->BonusMult[static_cast<std::size_t>(BonusTypeEnum::SkillTNTDamage)].Value();
+    CauseDamageToRandomBlocks(damage, (BigDouble(128.0) * bonus).ToInt());
+    engine::Vector3 at = Here();
+    if (const BindingManager* binding = BindingManager::Instance())
+        if (const engine::GameObject* camera = binding->PerspCamera.Get())
+            at = camera->transform().position();
+    at.y = 0.0f;
+    CauseBlastWave(at, 10.0f);
+}
+
+BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int steps) const {
+    float radius = 1.0f;
+    int hits = HitsAround(pos, radius);
+    BlockController* fallback = m_listBlocks.size() == 1 ? m_listBlocks.front() : nullptr;
+    if (fallback == nullptr) {
+        if (steps > 0) {
+            for (int i = 0; i < steps; ++i) {
+                if (hits > 0 && !m_listBlocks.empty()) break;
+                radius += 1.0f;
+                hits = HitsAround(pos, radius);
+            }
+        } else if (steps == 0) {
+            while (hits <= 1 && !m_listBlocks.empty() && radius < kMaxSearchRadius) {
+                radius += 1.0f;
+                hits = HitsAround(pos, radius);
+            }
+            if (hits == 0) {
+                // Nothing within the playfield's reach: the nearest registered block.
+                float best = 0.0f;
+                for (BlockController* block : m_listBlocks) {
+                    const float d = (block->Position() - pos).sqrMagnitude();
+                    if (fallback == nullptr || d < best) {
+                        fallback = block;
+                        best = d;
+                    }
+                }
+            }
+        }
+    }
+    const engine::Collider* chosen = nullptr;
+    float best = 0.0f;
+    for (int i = 0; i < hits; ++i) {
+        const engine::Collider* collider = m_aoeBuffer[static_cast<std::size_t>(i)];
+        if (IsBossCollider(*collider)) continue;
+        const float d = (collider->transform().position() - pos).sqrMagnitude();
+        if (chosen == nullptr || d < best) {
+            chosen = collider;
+            best = d;
+        }
+    }
+    if (chosen != nullptr) return chosen->GetComponent<BlockController>();
+    return fallback;
 }
 
 }  // namespace delve

@@ -6,6 +6,7 @@
 // Chunks are placed from a logical origin that moves 30 units per chunk, not from the camera,
 // which may still be travelling when a fast clear asks for the next chunk.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,14 +16,20 @@
 #include "core/numbers/BigDouble.h"
 #include "economy/common/SceneSubscriptions.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
 #include "world/blocks/BlockHost.h"
+#include "world/blocks/IBlock.h"
+#include "world/damage/BlastWave.h"
+
+namespace delve::engine {
+class Collider;
+}
 
 namespace delve {
-
-class BossBlockController;
 
 class ChunkRunner : public Singleton<ChunkRunner>, public BlockHost {
 public:
@@ -38,14 +45,16 @@ public:
     rx::Subject<bool> MoveForward;
     rx::Subject<bool> BaseCampTrigger;
     rx::Subject<bool> TryBossAgainTriggered;
-    // The live boss block, or nullptr; it counts in AllBlockAmount while registered.
-    rx::ReactiveProperty<BossBlockController*> BossBlock{nullptr};
     rx::ReactiveProperty<int> BlocksInChunk{0};
     rx::ReactiveProperty<int> GoldBlocks{1};
     // The coins of one gold reward before the player's bonuses.
     rx::ReactiveProperty<BigDouble> GoldBlockReward;
     rx::ReactiveProperty<BigDouble> ChunkMaxHealth{BigDouble(1.0)};
     rx::ReactiveProperty<BigDouble> CurrentChunkHealth{BigDouble(1.0)};
+    rx::Subject<bool> ChapterCompleted;
+    rx::Subject<BlastWave> BlastWaveTriggered;
+    // The live boss block, or nullptr; it counts in AllBlockAmount while registered.
+    rx::ReactiveProperty<IBlock*> BossBlock{nullptr};
 
     [[nodiscard]] static bool IsNextChunkBoss(int chunk) { return chunk % ChunksPerBoss == 4; }
     [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return chunk % ChunksPerNode == 9; }
@@ -69,8 +78,6 @@ public:
     // Dissolves the blocks left and spawns the boss arena again.
     void SpawnBossRetry();
 
-    void RegisterBossBlock(BossBlockController& boss);
-    void UnregisterBossBlock(BossBlockController& boss);
     // Deactivates every block on the playfield.
     void ResetChunks();
 
@@ -82,6 +89,27 @@ public:
 
     // Wires the chunk loop and starts at the base camp or at the saved chunk.
     void PostInit();
+
+    void RegisterBossBlock(IBlock& boss);
+    void UnregisterBossBlock(IBlock& boss);
+
+    // Damage from outside the taps. An area hit damages every block collider within areaSize of
+    // pos with the full damage, one block per frame (the boss when none is there).
+    void CauseAoeDamage(const BigDouble& damage, const engine::Vector3& pos, float areaSize);
+    // Spread hits of damage / spread on random registered blocks (the boss's thirtieth when only
+    // the boss stands).
+    void CauseDamageToRandomBlocks(const BigDouble& damage, int spread);
+    // The block nearest to pos takes damage and may overflow; half of it goes to the boss when
+    // no block is left.
+    void CauseDamageToClosestBlockOrBoss(const BigDouble& damage, const engine::Vector3& pos);
+    // Excess damage of a broken block jumps to the closest block while the chunk allows it.
+    void OverFlowExcessDamage(const BigDouble& damage, const engine::Vector3& pos, int ticksLeft);
+    // One blast of the TNT skill: its damage in 128 x the TNT bonus hits, and a heavy wave.
+    void CauseTntDamage(const BigDouble& damage);
+    // The registered block nearest to pos. steps > 0 widens the search at most that many times;
+    // steps = 0 widens it until a second collider is inside, at most to the playfield's size,
+    // and then takes the nearest registered block: the search always ends.
+    [[nodiscard]] BlockController* GetClosestBlock(const engine::Vector3& pos, int steps) const;
 
     // BlockHost
     void RegisterBlock(BlockController& block) override;
@@ -103,7 +131,7 @@ public:
     void TryToPlayDestroyAudioClipForBlock(const std::string& clip) override;
     // The sound timers advance by the game clock's ticks of a frame (100 ns each).
     void AdvanceSoundTimers(std::int64_t ticks);
-    void CauseBlastWave(const engine::Vector3&, float) override {}
+    void CauseBlastWave(const engine::Vector3& pos, float weight) override;
     void PayBlockReward(BlockType type, const engine::Vector3& position) override;
     void SpawnTntCube(const engine::Vector3&) override {}
     [[nodiscard]] engine::GameObject* BlockContainer() const override;
@@ -123,6 +151,13 @@ private:
     void SetBlockCounts(int blocksInChunk, int goldBlocks);
     void UpdateGoldBlockReward();
     [[nodiscard]] engine::Vector3 Here() const;
+    void DamageNextInArea(std::vector<engine::Ref<BlockController>> blocks, std::size_t next,
+                          BigDouble damage);
+    void OnAutoMineHit();
+    // Runs fn at the next frame unless the runner goes first.
+    void NextFrame(std::function<void()> fn);
+    [[nodiscard]] int HitsAround(const engine::Vector3& pos, float radius) const;
+    [[nodiscard]] bool IsBossCollider(const engine::Collider& collider) const;
 
     std::vector<BlockController*> m_listBlocks;
     engine::Vector3 m_chunkOrigin;
@@ -133,6 +168,9 @@ private:
     BlockHost* m_previousHost = nullptr;
     rx::SerialDisposable m_tryBossAgainWait;
     SceneSubscriptions m_subscriptions;
+    // The area hits and overflow hand-ons still waiting for their frame.
+    rx::CompositeDisposable m_damageRoutines;
+    mutable std::array<engine::Collider*, 8> m_aoeBuffer{};
 };
 
 }  // namespace delve

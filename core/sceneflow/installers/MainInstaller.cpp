@@ -46,6 +46,8 @@
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/creatures/CreatureCollectionRunner.h"
+#include "world/damage/DamageRunner.h"
 #include "world/events/DrillRunner.h"
 #include "world/events/ZeVerezRunner.h"
 #include "world/progress/WelcomeBackRunner.h"
@@ -123,7 +125,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<UpgradeRunner>("UpgradeRunner"),                                // 30
         installer::NotBuiltYet("MapRunner"),                                              // 31
         installer::Runner<WorldRunner>("WorldRunner"),                                    // 32
-        installer::NotBuiltYet("CreatureCollectionRunner"),                               // 33
+        installer::Runner<CreatureCollectionRunner>("CreatureCollectionRunner"),          // 33
         installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),                          // 34
         installer::Runner<WelcomeBackRunner>("WelcomeBackRunner"),                        // 35
         installer::Runner<DrillRunner>("DrillRunner"),                                    // 36
@@ -145,7 +147,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<PrestigeRunner>("PrestigeRunner"),                              // 52
         installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),            // 53
         installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),                    // 54
-        installer::NotBuiltYet("DamageRunner"),                                           // 55
+        installer::Runner<DamageRunner>("DamageRunner"),                                  // 55
         installer::Runner<SkillCollectionRunner>("SkillCollectionRunner"),                // 56
         installer::Runner<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 57
         installer::Runner<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 58
@@ -182,7 +184,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<UpgradeRunner>("UpgradeRunner"),                                // 11
         installer::NotBuiltYet("MapRunner"),                                                // 12
         installer::PostInit<WorldRunner>("WorldRunner"),                                    // 13
-        installer::NotBuiltYet("CreatureCollectionRunner"),                                 // 14
+        installer::PostInit<CreatureCollectionRunner>("CreatureCollectionRunner"),          // 14
         installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),                          // 15
         installer::PostInit<WelcomeBackRunner>("WelcomeBackRunner"),                        // 16
         installer::PostInit<DrillRunner>("DrillRunner"),                                    // 17

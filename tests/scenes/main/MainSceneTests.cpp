@@ -527,7 +527,7 @@ protected:
         for (int tap = 0; tap < 3000 && chunks.BossBlock.Value() != nullptr; ++tap) {
             const engine::Component* target =
                 chunks.Blocks().empty()
-                    ? static_cast<const engine::Component*>(chunks.BossBlock.Value())
+                    ? dynamic_cast<const engine::Component*>(chunks.BossBlock.Value())
                     : chunks.Blocks().front();
             const engine::Collider* collider = target->GetComponentInChildren<engine::Collider>();
             TapAt(collider != nullptr ? collider->bounds().center : target->transform().position());

@@ -58,7 +58,7 @@ TEST_F(BossBattleTest, ThePreludeHoldsTheCountdownUntilTheLastOrdinaryBlockGoes)
 
 TEST_F(BossBattleTest, ABossStandingAloneStartsItsCountdownOnceTheArenaIsBuilt) {
     BossBattleRunner& fight = StartFight();
-    PlaceBoss(0);
+    BossBlockController& first = PlaceBoss(0);
     EXPECT_FALSE(fight.BossBattleActive.Value()) << "the arena's blocks may still come";
     engine.Step();
     EXPECT_TRUE(fight.BossBattleActive.Value());
@@ -67,7 +67,7 @@ TEST_F(BossBattleTest, ABossStandingAloneStartsItsCountdownOnceTheArenaIsBuilt) 
     // An arena whose blocks follow in the same frame keeps its prelude.
     ClearOrdinaryBlocks();
     fight.LoseBossBattle();
-    chunks->BossBlock.Value()->DestroyFailed();
+    first.DestroyFailed();
     PlaceBoss(4);
     engine.Step();
     EXPECT_TRUE(fight.BossPreludeActive.Value());

@@ -11,12 +11,17 @@
 #include "core/helpers/EntityPoolManager.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/BindingManager.h"
+#include "core/settings/GameSettings.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "scenes/boss/BossTemplates.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
@@ -25,11 +30,13 @@
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "world/blocks/BlockController.h"
+#include "world/blocks/IBlock.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/boss/BossBlockController.h"
 #include "world/boss/BossIndexRunner.h"
 #include "world/boss/BossSuccessRunner.h"
 #include "world/chunks/HandmadeChunkFile.h"
+#include "world/input/WorldLayers.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -110,7 +117,7 @@ protected:
             block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
         }
         ASSERT_TRUE(chunks.Blocks().empty());
-        BossBlockController* boss = chunks.BossBlock.Value();
+        IBlock* boss = chunks.BossBlock.Value();
         ASSERT_NE(boss, nullptr);
         ASSERT_TRUE(BossBattleRunner::Instance()->BossBattleActive.Value());
         boss->CauseDamage(BossBattleRunner::Instance()->BossFullHP.Value());
@@ -332,6 +339,166 @@ TEST_F(ChunkRunnerTest, TheRewardIsGrantedOnceAndTheNextChunkFollowsTheClose) {
     EXPECT_EQ(PlayerData::Instance().Coins.Value(), coins + reward);
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 15) << "one close moves on once";
     EXPECT_FALSE(chunks.Blocks().empty());
+}
+
+// ---- Damage routing: blocks placed by hand on an empty playfield ----
+
+// The boss as the chunk hub sees it: a collider on the block layer that records its damage.
+class FakeBoss : public engine::Behaviour, public IBlock {
+public:
+    void CauseDamage(const BigDouble& damage) override { damages.push_back(damage); }
+    [[nodiscard]] engine::Vector3 Position() const override { return transform().position(); }
+    [[nodiscard]] bool IsActive() const override { return gameObject().activeSelf(); }
+    [[nodiscard]] std::int32_t ApproximateSize() const override { return 4; }
+    [[nodiscard]] float TimeSinceLastSwipe() const override { return 100.0f; }
+    std::vector<BigDouble> damages;
+};
+
+class ChunkDamageTest : public ChunkRunnerTest {
+protected:
+    ChunkDamageTest() : chunks(ChunkRunner::Construct()) {}
+
+    BlockController& Place(const engine::Vector3& at, const char* path = "Blocks/DirtCube_1x1") {
+        engine::GameObject* object =
+            m_engine.Resources().Instantiate(path, at, engine::Quaternion::identity());
+        EXPECT_NE(object, nullptr) << path;
+        auto* block = object->GetComponent<BlockController>();
+        block->Init(BlockType::Dirt);
+        return *block;
+    }
+
+    FakeBoss& Boss(const engine::Vector3& at) {
+        engine::GameObject& o = engine::GameObject::Create("boss");
+        o.SetLayer(WorldLayers::kBlocks);
+        o.transform().SetPosition(at);
+        o.AddComponent<engine::BoxCollider>(engine::Vector3(4, 4, 4));
+        FakeBoss& boss = o.AddComponent<FakeBoss>();
+        chunks.RegisterBossBlock(boss);
+        return boss;
+    }
+
+    // How many times each block's hit points went down.
+    std::vector<int> Hits(const std::vector<BlockController*>& blocks) {
+        std::vector<int> hits(blocks.size(), 0);
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            watches.Add(blocks[i]->HitPoints.Skip(1).Subscribe(
+                [&hits, i](const BigDouble&) { ++hits[i]; }));
+        return hits;
+    }
+
+    ChunkRunner& chunks;
+    rx::CompositeDisposable watches;
+};
+
+TEST_F(ChunkDamageTest, AnAreaHitDamagesOneBlockPerFrameWithTheFullDamageAndSkipsBrokenOnes) {
+    BlockController& a = Place({0, 0.5f, 0});
+    BlockController& b = Place({0.5f, 0.5f, 0.5f});
+    BlockController& c = Place({-0.5f, 0.5f, 0.5f});
+    Place({5, 0.5f, 5});  // outside the sphere
+    const BigDouble full = a.HitPoints.Value();
+    const BigDouble hit = full / BigDouble(4.0);
+
+    chunks.CauseAoeDamage(hit, {0, 0.5f, 0}, 1.0f);
+    EXPECT_EQ(a.HitPoints.Value(), full - hit) << "the first block at once";
+    EXPECT_EQ(b.HitPoints.Value(), full);
+    c.CauseDamage(full);  // broken before its turn
+    m_engine.Step();
+    EXPECT_EQ(b.HitPoints.Value(), full - hit) << "the full damage, not a share";
+    m_engine.Step();
+    m_engine.StepFrames(3);
+    EXPECT_FALSE(c.IsActive());
+    EXPECT_EQ(a.HitPoints.Value(), full - hit) << "each block once";
+    EXPECT_EQ(b.HitPoints.Value(), full - hit);
+}
+
+TEST_F(ChunkDamageTest, WithOnlyTheBossLeftEachRoadGivesItItsShare) {
+    FakeBoss& boss = Boss({0, 2, 10});
+    chunks.CauseAoeDamage(BigDouble(60.0), {0, 0, -20}, 1.0f);
+    chunks.CauseDamageToClosestBlockOrBoss(BigDouble(60.0), {0, 0, 0});
+    chunks.CauseDamageToRandomBlocks(BigDouble(60.0), 128);
+    EXPECT_EQ(boss.damages,
+              (std::vector<BigDouble>{BigDouble(60.0), BigDouble(30.0), BigDouble(2.0)}));
+    EXPECT_EQ(chunks.AllBlockAmount.Value(), 1);
+    chunks.UnregisterBossBlock(boss);
+    EXPECT_EQ(chunks.BossBlock.Value(), nullptr);
+    EXPECT_EQ(chunks.AllBlockAmount.Value(), 0);
+}
+
+TEST_F(ChunkDamageTest, TheClosestBlockSearchLeavesTheBossOutAndKeepsTheFirstOfATie) {
+    Boss({0, 0, 0});
+    BlockController& left = Place({-1, 0.5f, 0});
+    Place({1, 0.5f, 0});
+    BlockController& far = Place({8, 0.5f, 0});
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0.5f, 0}, 0), &left) << "a tie goes to the first";
+    EXPECT_EQ(chunks.GetClosestBlock({7, 0.5f, 0}, 0), &far);
+}
+
+TEST_F(ChunkDamageTest, TheSearchAlwaysEnds) {
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 0), nullptr) << "no block at all";
+    BlockController& only = Place({0, 0.5f, 200});
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 0), &only) << "a single block, however far";
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 2), &only);
+    BlockController& nearer = Place({0, 0.5f, 150});
+    // Two blocks, both beyond the playfield's reach: the nearer by distance.
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 0), &nearer);
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 2), nullptr) << "the overflow's short reach";
+}
+
+TEST_F(ChunkDamageTest, OverflowPassesOnOneFramePerBlockAndAtMostTheSettingsNumberOfBlocks) {
+    std::vector<BlockController*> line;
+    for (int i = 0; i < 9; ++i) line.push_back(&Place({static_cast<float>(i) * 1.5f, 0.5f, 0}));
+    const int ticks = GameSettings::Instance().OverflowDamageTickAmount;
+    ASSERT_LT(ticks + 1, 9);
+    const BigDouble huge = line[0]->HitPoints.Value() * BigDouble(100.0);
+
+    chunks.CauseDamageToClosestBlockOrBoss(huge, {-0.5f, 0.5f, 0});
+    const auto broken = [&line] {
+        return static_cast<int>(std::count_if(
+            line.begin(), line.end(), [](const BlockController* b) { return !b->IsActive(); }));
+    };
+    EXPECT_EQ(broken(), 1);
+    for (int frame = 1; frame <= ticks; ++frame) {
+        m_engine.Step();
+        EXPECT_EQ(broken(), 1 + frame) << "frame " << frame;
+    }
+    m_engine.StepFrames(5);
+    EXPECT_EQ(broken(), 1 + ticks);
+}
+
+TEST_F(ChunkDamageTest, OverflowStopsWhenTheChunkIsCleared) {
+    BlockController& first = Place({0, 0.5f, 0});
+    BlockController& second = Place({1.5f, 0.5f, 0});
+    chunks.CauseDamageToClosestBlockOrBoss(first.HitPoints.Value() * BigDouble(10.0), {0, 0.5f, 0});
+    EXPECT_FALSE(first.IsActive());
+    second.CauseDamage(second.HitPoints.Value());       // the last block goes: the chunk is clear
+    BlockController& next = Place({1.5f, 0.5f, 0.5f});  // the next chunk's block
+    const BigDouble full = next.HitPoints.Value();
+    m_engine.StepFrames(2);
+    EXPECT_EQ(next.HitPoints.Value(), full);
+}
+
+TEST_F(ChunkDamageTest, TheTntSkillSplitsItsDamageInto128RandomHitsAndShakesHard) {
+    std::vector<BlockController*> blocks;
+    for (int i = 0; i < 4; ++i) {
+        blocks.push_back(&Place({static_cast<float>(i) * 2.0f, 0.5f, 0}));
+        blocks.back()->HitPoints.Value(BigDouble(1e6));  // none breaks
+    }
+    std::vector<BlastWave> waves;
+    watches.Add(
+        chunks.BlastWaveTriggered.Subscribe([&waves](const BlastWave& w) { waves.push_back(w); }));
+    const std::vector<int> hits = Hits(blocks);
+    chunks.CauseTntDamage(BigDouble(256.0));
+    int total = 0;
+    BigDouble left;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        total += hits[i];
+        left = left + blocks[i]->HitPoints.Value();
+    }
+    EXPECT_EQ(total, 128);
+    EXPECT_NEAR((BigDouble(4e6) - left).ToDouble(), 256.0, 1e-6) << "2 a hit";
+    ASSERT_EQ(waves.size(), 1u);
+    EXPECT_EQ(waves[0].Weight, 10.0f);
+    EXPECT_EQ(waves[0].Pos.y, 0.0f);
 }
 
 }  // namespace
