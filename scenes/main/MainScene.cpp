@@ -1,4 +1,6 @@
 #include "scenes/main/MainScene.h"
+#include "scenes/creatures/CreatureTemplates.h"
+#include "scenes/feedback/FeedbackTemplates.h"
 
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroRunnerContext.h"
+#include "economy/heroes/HeroTeamRunner.h"
 #include "economy/skills/SkillRunnerContext.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/camera/Camera.h"
@@ -32,6 +35,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/BossHud.h"
 #include "scenes/main/EditorEntryHud.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
@@ -39,6 +43,7 @@
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraShake.h"
 #include "world/events/DrillRunner.h"
 #include "world/flyins/FloatingText.h"
 #include "world/input/SwipeInput.h"
@@ -78,6 +83,8 @@ void RegisterTemplates() {
     engine::Resources& resources = engine::Resources::Current();
     RegisterBlockTemplates(resources);
     RegisterChunkTemplates(resources);
+    RegisterCreatureTemplates(resources, HeroTeamRunner::NumHeroes());
+    RegisterFeedbackTemplates(resources);
     engine::Resources::Current().RegisterTemplate(kFloatingTextTemplate, [](GameObject& root) {
         ui::RectTransform& rt = ui::RectTransform::Of(root);
         rt.SetSizeDelta({200, 60});
@@ -411,6 +418,7 @@ void BuildCameraRig(BindingManager& r, GameObject& cameras) {
     view.AddComponent<engine::Camera>();
     view.transform().SetLocalPosition(kCameraOffset);
     view.transform().LookAt(rig.transform().position() + kCameraAim);
+    view.AddComponent<CameraShake>();
     r.PerspCamera = view;
 }
 
@@ -530,6 +538,7 @@ void BuildMainScene(engine::Scene&) {
     BuildRegistry(registry, canvas);
     BuildMainWorld(registry);
     BuildTimedRewardPopups(registry);
+    BuildBossHud(canvas, registry);
     BuildWorldInput();
 }
 

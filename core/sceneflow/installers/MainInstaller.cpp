@@ -41,14 +41,20 @@
 #include "sound/AudioBindingManager.h"
 #include "sound/routing/AudioRunner.h"
 #include "state/record/PlayerData.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossIndexRunner.h"
+#include "world/boss/BossSuccessRunner.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/creatures/CreatureCollectionRunner.h"
+#include "world/damage/DamageRunner.h"
 #include "world/drops/BlockStepRunner.h"
 #include "world/drops/BlockSwipeRunner.h"
 #include "world/editor/ARRunner.h"
 #include "world/effects/AORunner.h"
 #include "world/events/DrillRunner.h"
+#include "world/events/ZeVerezRunner.h"
 #include "world/progress/WelcomeBackRunner.h"
 #include "world/progress/WorldRunner.h"
 
@@ -65,6 +71,10 @@ void ConstructCameraMoveRunner() {
     if (chunks != nullptr) {
         inputs.MoveForward = chunks->MoveForward;
         inputs.BaseCampTrigger = chunks->BaseCampTrigger;
+    }
+    if (BossBattleRunner* boss = BossBattleRunner::Instance()) {
+        inputs.BossBattleActive = boss->BossBattleActive.AsObservable();
+        inputs.BossBattleResult = boss->BossBattleResult.AsUnit();
     }
     BindingManager* binding = BindingManager::Instance();
     if (binding != nullptr) {
@@ -114,19 +124,19 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<HammerTimeRunner>("HammerTimeRunner"),                          // 24
         installer::Runner<ARRunner>("ARRunner"),                                          // 25
         installer::Runner<BlockStepRunner>("BlockStepRunner"),                            // 26
-        installer::NotBuiltYet("ZeVerezRunner"),                                          // 27
+        installer::Runner<ZeVerezRunner>("ZeVerezRunner"),                                // 27
         installer::NotBuiltYet("TournamentRunner"),                                       // 28
         installer::Runner<ChunkRunner>("ChunkRunner"),                                    // 29
         installer::Runner<UpgradeRunner>("UpgradeRunner"),                                // 30
         installer::NotBuiltYet("MapRunner"),                                              // 31
         installer::Runner<WorldRunner>("WorldRunner"),                                    // 32
-        installer::NotBuiltYet("CreatureCollectionRunner"),                               // 33
+        installer::Runner<CreatureCollectionRunner>("CreatureCollectionRunner"),          // 33
         installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),                          // 34
         installer::Runner<WelcomeBackRunner>("WelcomeBackRunner"),                        // 35
         installer::Runner<DrillRunner>("DrillRunner"),                                    // 36
         installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),              // 37
-        installer::NotBuiltYet("BossIndexRunner"),                                        // 38
-        installer::NotBuiltYet("BossSuccessRunner"),                                      // 39
+        installer::Runner<BossIndexRunner>("BossIndexRunner"),                            // 38
+        installer::Runner<BossSuccessRunner>("BossSuccessRunner"),                        // 39
         installer::NotBuiltYet("BlurRunner"),                                             // 40
         installer::NotBuiltYet("EnableObjectsRunner"),                                    // 41
         installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                  // 42
@@ -142,12 +152,12 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<PrestigeRunner>("PrestigeRunner"),                              // 52
         installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),            // 53
         installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),                    // 54
-        installer::NotBuiltYet("DamageRunner"),                                           // 55
+        installer::Runner<DamageRunner>("DamageRunner"),                                  // 55
         installer::Runner<SkillCollectionRunner>("SkillCollectionRunner"),                // 56
         installer::Runner<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 57
         installer::Runner<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 58
         installer::Runner<PlayerGoalClaimRunner>("PlayerGoalClaimRunner"),                // 59
-        installer::NotBuiltYet("BossBattleRunner"),                                       // 60
+        installer::Runner<BossBattleRunner>("BossBattleRunner"),                          // 60
         CameraMoveSlot("CameraMoveRunner"),                                               // 61
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),              // 62
         installer::Runner<AutoMineRunner>("AutoMineRunner"),                              // 63
@@ -167,7 +177,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
 const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() {
     static const std::array<InstallerSlot, MainInstaller::kPostInitCount> table = {
         installer::NotBuiltYet("TournamentRunner"),                                         // 1
-        installer::NotBuiltYet("ZeVerezRunner"),                                            // 2
+        installer::PostInit<ZeVerezRunner>("ZeVerezRunner"),                                // 2
         installer::NotBuiltYet("ReviewAppRunner"),                                          // 3
         installer::PostInit<CumulativeBonusRunner>("CumulativeBonusRunner"),                // 4
         installer::NotBuiltYet("IAPRunner"),                                                // 5
@@ -179,14 +189,14 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<UpgradeRunner>("UpgradeRunner"),                                // 11
         installer::NotBuiltYet("MapRunner"),                                                // 12
         installer::PostInit<WorldRunner>("WorldRunner"),                                    // 13
-        installer::NotBuiltYet("CreatureCollectionRunner"),                                 // 14
+        installer::PostInit<CreatureCollectionRunner>("CreatureCollectionRunner"),          // 14
         installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),                          // 15
         installer::PostInit<WelcomeBackRunner>("WelcomeBackRunner"),                        // 16
         installer::PostInit<DrillRunner>("DrillRunner"),                                    // 17
         installer::PostInit<ChestRunner>("ChestRunner"),                                    // 18
         installer::PostInit<HammerTimeRunner>("HammerTimeRunner"),                          // 19
         installer::NotBuiltYet("LevelSkipRunner"),                                          // 20
-        installer::NotBuiltYet("BossSuccessRunner"),                                        // 21
+        installer::PostInit<BossSuccessRunner>("BossSuccessRunner"),                        // 21
         installer::PostInit<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 22
         installer::PostInit<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 23
         installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),                    // 24

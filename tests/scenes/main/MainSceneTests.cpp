@@ -32,6 +32,7 @@
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroCostRunner.h"
+#include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/upgrades/UpgradeRunner.h"
@@ -62,6 +63,8 @@
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
 #include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossBlockController.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
@@ -523,6 +526,7 @@ protected:
     bool ClearByTaps(ChunkRunner& chunks, int chunk) {
         for (int tap = 0; tap < 3000; ++tap) {
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
+            if (chunks.BossBlock.Value() != nullptr) return true;  // its boss arena follows
             if (chunks.Blocks().empty()) return false;
             const BlockController* block = chunks.Blocks().front();
             const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
@@ -531,12 +535,34 @@ protected:
             const BigDouble health = chunks.CurrentChunkHealth.Value();
             TapAt(at);
             if (PlayerData::Instance().MainChunk.Value() == chunk &&
+                chunks.BossBlock.Value() == nullptr &&
                 !(chunks.CurrentChunkHealth.Value() < health)) {
                 ADD_FAILURE() << "a tap on chunk " << chunk << " did not hurt it";
                 return false;
             }
         }
         return false;
+    }
+
+    // Taps the arena's blocks, then the boss, then collects the reward; false when it fails.
+    bool BeatBossByTaps(ChunkRunner& chunks) {
+        for (int tap = 0; tap < 3000 && chunks.BossBlock.Value() != nullptr; ++tap) {
+            const engine::Component* target =
+                chunks.Blocks().empty()
+                    ? dynamic_cast<const engine::Component*>(chunks.BossBlock.Value())
+                    : chunks.Blocks().front();
+            const engine::Collider* collider = target->GetComponentInChildren<engine::Collider>();
+            TapAt(collider != nullptr ? collider->bounds().center : target->transform().position());
+        }
+        if (chunks.BossBlock.Value() != nullptr) return false;
+        if (!BossBattleRunner::Instance()->BossBattleResult.Value()) {
+            ADD_FAILURE() << "the boss outlasted its time";
+            return false;
+        }
+        GameObject* collect = engine.FindObject("Canvas/BossSuccess/BossRewardPanel/Collect");
+        if (collect == nullptr)
+            collect = engine.FindObject("Canvas/BossSuccess/FreedCompanionPanel/AddToTeam");
+        return collect != nullptr && collect->GetComponent<ui::Button>()->Press();
     }
 };
 
@@ -555,26 +581,36 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
     // From the base camp through the nineteen hand-made chunks into generated ones.
     constexpr int kLastChunk = scenes::kLastHandmadeChunk + 3;
     chunks->StartAdventure();
-    for (int chunk = 1; chunk <= kLastChunk; ++chunk) {
-        ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+    const auto settle = [&](int depth) {
         // The rig takes its move time to arrive, then stands on the chunk's whole unit.
         engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
         EXPECT_FALSE(CameraMoveRunner::Instance()->IsCameraMoving.Value());
-        EXPECT_EQ(rig->transform().position().z, startZ + 30.0f * static_cast<float>(chunk));
+        EXPECT_EQ(rig->transform().position().z, startZ + 30.0f * static_cast<float>(depth));
         EXPECT_EQ(chunks->ChunkOrigin().z, rig->transform().position().z);
-        EXPECT_GT(chunks->CurrentChunkHealth.Value(), BigDouble()) << "chunk " << chunk;
-        EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
         // The scenery: the strip behind, the chunk's own and the one ahead.
         ASSERT_NE(chunks->Biomes(), nullptr);
         const auto& strips = chunks->Biomes()->Queue();
         const auto here = static_cast<std::int32_t>(chunks->ChunkOrigin().z);
         ASSERT_EQ(strips.size(), 3u);
         EXPECT_EQ(strips.back().Z, here + 30);
-        if (chunk > 1) {
+        if (depth > 1) {
             EXPECT_EQ(strips.front().Z, here - 30);
         }
+    };
+    int arenas = 0;
+    for (int chunk = 1; chunk <= kLastChunk; ++chunk) {
+        ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+        settle(chunk + arenas);
+        EXPECT_GT(chunks->CurrentChunkHealth.Value(), BigDouble()) << "chunk " << chunk;
+        EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
         LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(ClearByTaps(*chunks, chunk)) << "chunk " << chunk << " never clears";
+        if (chunks->BossBlock.Value() == nullptr) continue;
+        // The boss arena: its blocks, then the boss, then the reward panel's collect button. A
+        // boss needs the levels a player buys on the way (without companions on the field).
+        settle(chunk + ++arenas);
+        LevelTheMainHeroWithTheCoinsEarned();
+        ASSERT_TRUE(BeatBossByTaps(*chunks)) << "the boss of chunk " << chunk << " never falls";
     }
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), kLastChunk + 1);
     EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), kLastChunk + 1);
