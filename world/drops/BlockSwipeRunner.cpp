@@ -19,6 +19,7 @@
 #include "state/tables/Economies.h"
 #include "world/blocks/IBlock.h"
 #include "world/drops/BerryColor.h"
+#include "world/events/DynamiteRunner.h"
 #include "world/flyins/SlerpTarget.h"
 
 namespace delve {
@@ -116,7 +117,9 @@ void BlockSwipeRunner::BerryRoll(const engine::Vector3& position) {
 }
 
 void BlockSwipeRunner::DynamiteRoll(const engine::Vector3& position) {
-    if (Roll() <= GameSettings::Instance().TapBoostDynamiteChance) DynamiteDropped.OnNext(position);
+    if (Roll() > GameSettings::Instance().TapBoostDynamiteChance) return;
+    DynamiteRunner::SpawnDynamite(position);
+    DynamiteDropped.OnNext(position);
 }
 
 float BlockSwipeRunner::TimeSinceLastSwipe() const {

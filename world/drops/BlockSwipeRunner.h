@@ -4,7 +4,7 @@
 // dynamite stick, and keeps a ring of the last eight tapped blocks from which the main hero picks
 // its target. A boss tap only rolls the dynamite and enters the ring.
 //
-// The dynamite stick itself belongs to the tap boost: DynamiteDropped publishes where it drops.
+// A dynamite drop lights a stick beside the block (DynamiteRunner) and publishes where it fell.
 
 #include <cstdint>
 
@@ -33,7 +33,7 @@ public:
     // Pushed true (even when already true) at every key and every berry a tap drops.
     rx::ReactiveProperty<bool> SwipeFoundKey{false};
     rx::ReactiveProperty<bool> SwipeFoundBerry{false};
-    // The block position of every dynamite drop.
+    // The tapped block's position at every dynamite drop.
     rx::Subject<engine::Vector3> DynamiteDropped;
 
     void BlockSwipe(IBlock& block);
