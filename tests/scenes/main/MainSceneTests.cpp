@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -528,12 +529,25 @@ protected:
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
             if (chunks.BossBlock.Value() != nullptr) return true;  // its boss arena follows
             if (chunks.Blocks().empty()) return false;
-            const BlockController* block = chunks.Blocks().front();
-            const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
-            const engine::Vector3 at =
-                collider != nullptr ? collider->bounds().center : block->transform().position();
+            // The first block that no piece of the interface covers, as a player taps.
+            std::optional<engine::Vector3> at;
+            for (const BlockController* block : chunks.Blocks()) {
+                const engine::Collider* collider =
+                    block->GetComponentInChildren<engine::Collider>();
+                const engine::Vector3 centre =
+                    collider != nullptr ? collider->bounds().center : block->transform().position();
+                const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(centre);
+                if (!ui::EventSystem::IsPointOverInterface({screen.x, screen.y})) {
+                    at = centre;
+                    break;
+                }
+            }
+            if (!at) {
+                ADD_FAILURE() << "every block of chunk " << chunk << " is under the interface";
+                return false;
+            }
             const BigDouble health = chunks.CurrentChunkHealth.Value();
-            TapAt(at);
+            TapAt(*at);
             if (PlayerData::Instance().MainChunk.Value() == chunk &&
                 chunks.BossBlock.Value() == nullptr &&
                 !(chunks.CurrentChunkHealth.Value() < health)) {
