@@ -35,6 +35,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/BossHud.h"
 #include "scenes/main/CollectableSpots.h"
 #include "scenes/main/EditorEntryHud.h"
 #include "scenes/main/GambleHud.h"
@@ -44,11 +45,13 @@
 #include "scenes/main/MaterialHints.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
+#include "scenes/world/MainWorld.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraShake.h"
 #include "world/events/DrillRunner.h"
+#include "world/flyins/FloatingText.h"
 #include "world/input/SwipeInput.h"
 #include "world/progress/UIWelcomeBack.h"
 
@@ -91,7 +94,7 @@ void RegisterTemplates() {
     engine::Resources::Current().RegisterTemplate(kFloatingTextTemplate, [](GameObject& root) {
         ui::RectTransform& rt = ui::RectTransform::Of(root);
         rt.SetSizeDelta({200, 60});
-        root.AddComponent<ui::Text>();
+        root.AddComponent<FloatingText>().target = root.AddComponent<ui::Text>();
     });
 }
 
@@ -568,9 +571,11 @@ void BuildMainScene(engine::Scene&) {
     BuildCollectableSpots(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
+    BuildMainWorld(registry);
     BuildTimedRewardPopups(registry);
     BuildGearHud(canvas, registry);
     BuildLevelSkipScreens(registry, canvas);
+    BuildBossHud(canvas, registry);
     BuildWorldInput();
 }
 

@@ -59,6 +59,8 @@ void Register(engine::Resources& resources, BlockType type, int edge, BlockAlign
     resources.RegisterTemplate(path, [=](engine::GameObject& root) {
         const float e = static_cast<float>(edge);
         root.SetLayer(WorldLayers::kBlocks);
+        // What blast volumes count as a block.
+        root.SetTag("Block");
         root.AddComponent<engine::BoxCollider>(engine::Vector3(e, e, e));
         root.AddComponent<engine::MeshFilter>(mesh);
         root.AddComponent<engine::MeshRenderer>();

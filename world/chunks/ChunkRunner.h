@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "platform/engine/scene/Ref.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
+#include "world/biomes/BiomeListManager.h"
 #include "world/blocks/BlockHost.h"
 #include "world/blocks/IBlock.h"
 #include "world/damage/BlastWave.h"
@@ -29,6 +32,8 @@ class Collider;
 }
 
 namespace delve {
+
+class BiomeStrips;
 
 class ChunkRunner : public Singleton<ChunkRunner>, public BlockHost {
 public:
@@ -46,30 +51,50 @@ public:
     rx::Subject<bool> BlocksClearTriggered;
     rx::Subject<bool> MoveForward;
     rx::Subject<bool> BaseCampTrigger;
+    rx::Subject<bool> TryBossAgainTriggered;
     rx::ReactiveProperty<int> BlocksInChunk{0};
     rx::ReactiveProperty<int> GoldBlocks{1};
     // The coins of one gold reward before the player's bonuses.
     rx::ReactiveProperty<BigDouble> GoldBlockReward;
     rx::ReactiveProperty<BigDouble> ChunkMaxHealth{BigDouble(1.0)};
     rx::ReactiveProperty<BigDouble> CurrentChunkHealth{BigDouble(1.0)};
+    // True while the chunk on the playfield is the player's custom level.
+    rx::ReactiveProperty<bool> CustomLevel{false};
     rx::Subject<bool> ChapterCompleted;
     rx::Subject<BlastWave> BlastWaveTriggered;
-    // The live boss block, or nullptr.
+    // The live boss block, or nullptr; it counts in AllBlockAmount while registered.
     rx::ReactiveProperty<IBlock*> BossBlock{nullptr};
 
     [[nodiscard]] static bool IsNextChunkBoss(int chunk) { return chunk % ChunksPerBoss == 4; }
     [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return chunk % ChunksPerNode == 9; }
+    [[nodiscard]] static bool ShouldGoToMap(int chunk) { return IsLastChunkForBiome(chunk); }
     [[nodiscard]] static std::string GetChunkTemplatePath(int chunk);
     // The gold rewards one gold block pays with its splits: 1, 9 or 73 by its edge.
     [[nodiscard]] static int GoldUnits(int size);
 
-    // Leaves the base camp; ignored while blocks are live.
+    // Leaves the base camp; ignored while blocks or a boss are live.
     void StartAdventure();
+    // The boss screen's request to fight an owed boss again; ignored unless a boss is owed, blocks
+    // are left to dissolve and no boss stands.
+    void TryBossAgain();
     void SpawnBaseCamp();
     void SpawnChunkIncrease();
     void SpawnGameLoaded();
+    // The boss arena of the current chunk, 30 units ahead; the chunk number stays.
+    void SpawnBoss();
+    // Another layout of the current chunk while a boss is owed; the retry number rises.
+    void SpawnChunkRetry();
+    // Dissolves the blocks left and spawns the boss arena again.
+    void SpawnBossRetry();
+
     // Deactivates every block on the playfield.
     void ResetChunks();
+
+    // The chunk numbers whose scenery strip came from the tournament strips (the sound routing
+    // prunes the passed ones).
+    [[nodiscard]] rx::ReactiveProperty<std::vector<int>>& TournamentChunk();
+    // The scenery strips around the camera; nullptr while the scene has no biome list.
+    [[nodiscard]] BiomeStrips* Biomes() const { return m_biomes.get(); }
 
     // Where the chunk on the playfield stands.
     [[nodiscard]] const engine::Vector3& ChunkOrigin() const { return m_chunkOrigin; }
@@ -106,7 +131,8 @@ public:
     void UnregisterBlock(BlockController& block) override;
     void NotifyBlockDestroyed() override;
     void RemoveChunkHealth(const BigDouble& amount) override;
-    [[nodiscard]] bool CanBeHurt() const override { return true; }
+    // False while a prestige runs and while the villain's entrance pauses the boss fight.
+    [[nodiscard]] bool CanBeHurt() const override;
     [[nodiscard]] BigDouble BiomeBlockHP() const override;
     TapDamage OnBlockTapped(BlockController& block) override;
     [[nodiscard]] bool GoldFingerActive() const override { return false; }
@@ -127,13 +153,28 @@ public:
 
 private:
     void OnBlocksCleared();
+    void OnBossSequenceClosed();
+    void GenerateBossBlocks(const engine::Vector3& p);
+    // Runs once when the camera is still: at once, or at its next stop (skipping the value it
+    // has now when skipCurrent, as a move is about to start).
+    void WhenCameraStill(std::function<void()> action, bool skipCurrent);
     // Lays out the current chunk at p; a layout with no block is cleared at once.
     void GenerateBlocks(const engine::Vector3& p);
+    // A loaded custom level shows at every chunk c with c mod 5 = 2, or at once when asked for.
+    [[nodiscard]] static bool ShowsCustomLevel(int chunk);
     void CalculateChunkHealth();
+    // The chunk's health is reckoned once the camera has stopped on the new chunk (at once when
+    // it stands still); a newer layout replaces a wait still pending. With skipCurrent the
+    // camera's present state is passed over: it only starts moving on the move that follows.
+    void CalculateChunkHealthWhenCameraStops(bool skipCurrent);
+    // Brings the scenery strips in line with pos for the chunk now current.
+    void UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int chunkOffset);
     // The counts of a hand-made chunk: the row's block budget and the gold units on the field.
     void CalculateBlocksAndGoldBlocks();
     void SetBlockCounts(int blocksInChunk, int goldBlocks);
     void UpdateGoldBlockReward();
+    // The reward's particle to its counter and, for coins and gems, its floating text.
+    static void FlyReward(BlockType type, const engine::Vector3& position, const BigDouble& reward);
     [[nodiscard]] engine::Vector3 Here() const;
     void DamageNextInArea(std::vector<engine::Ref<BlockController>> blocks, std::size_t next,
                           BigDouble damage);
@@ -150,6 +191,10 @@ private:
     std::int64_t m_timeSinceLastHitSound = 0;
     std::int64_t m_timeSinceLastDestroySound = 0;
     BlockHost* m_previousHost = nullptr;
+    std::unique_ptr<BiomeStrips> m_biomes;
+    rx::ReactiveProperty<std::vector<int>> m_noTournamentChunks;
+    rx::SerialDisposable m_healthWait;
+    rx::SerialDisposable m_tryBossAgainWait;
     SceneSubscriptions m_subscriptions;
     // The area hits and overflow hand-ons still waiting for their frame.
     rx::CompositeDisposable m_damageRoutines;

@@ -43,16 +43,23 @@
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
 #include "sound/AudioBindingManager.h"
+#include "sound/routing/AudioRunner.h"
 #include "state/record/PlayerData.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossIndexRunner.h"
+#include "world/boss/BossSuccessRunner.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
 #include "world/collectables/CollectableRewardRunner.h"
 #include "world/creatures/CreatureCollectionRunner.h"
 #include "world/damage/DamageRunner.h"
+#include "world/drops/BlockStepRunner.h"
+#include "world/drops/BlockSwipeRunner.h"
 #include "world/editor/ARRunner.h"
 #include "world/effects/AORunner.h"
 #include "world/events/DrillRunner.h"
+#include "world/events/ZeVerezRunner.h"
 #include "world/map/MapRunner.h"
 #include "world/progress/WelcomeBackRunner.h"
 #include "world/progress/WorldRunner.h"
@@ -71,6 +78,10 @@ void ConstructCameraMoveRunner() {
     if (chunks != nullptr) {
         inputs.MoveForward = chunks->MoveForward;
         inputs.BaseCampTrigger = chunks->BaseCampTrigger;
+    }
+    if (BossBattleRunner* boss = BossBattleRunner::Instance()) {
+        inputs.BossBattleActive = boss->BossBattleActive.AsObservable();
+        inputs.BossBattleResult = boss->BossBattleResult.AsUnit();
     }
     BindingManager* binding = BindingManager::Instance();
     if (binding != nullptr) {
@@ -119,8 +130,8 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<NotEnoughGemsRunner>("NotEnoughGemsRunner"),                    // 23
         installer::Runner<HammerTimeRunner>("HammerTimeRunner"),                          // 24
         installer::Runner<ARRunner>("ARRunner"),                                          // 25
-        installer::NotBuiltYet("BlockStepRunner"),                                        // 26
-        installer::NotBuiltYet("ZeVerezRunner"),                                          // 27
+        installer::Runner<BlockStepRunner>("BlockStepRunner"),                            // 26
+        installer::Runner<ZeVerezRunner>("ZeVerezRunner"),                                // 27
         installer::NotBuiltYet("TournamentRunner"),                                       // 28
         installer::Runner<ChunkRunner>("ChunkRunner"),                                    // 29
         installer::Runner<UpgradeRunner>("UpgradeRunner"),                                // 30
@@ -131,8 +142,8 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<WelcomeBackRunner>("WelcomeBackRunner"),                        // 35
         installer::Runner<DrillRunner>("DrillRunner"),                                    // 36
         installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),              // 37
-        installer::NotBuiltYet("BossIndexRunner"),                                        // 38
-        installer::NotBuiltYet("BossSuccessRunner"),                                      // 39
+        installer::Runner<BossIndexRunner>("BossIndexRunner"),                            // 38
+        installer::Runner<BossSuccessRunner>("BossSuccessRunner"),                        // 39
         installer::NotBuiltYet("BlurRunner"),                                             // 40
         installer::NotBuiltYet("EnableObjectsRunner"),                                    // 41
         installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                  // 42
@@ -140,7 +151,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<ChestRunner>("ChestRunner"),                                    // 44
         installer::Runner<GearMilestoneRunner>("GearMilestoneRunner"),                    // 45
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                              // 46
-        installer::NotBuiltYet("BlockSwipeRunner"),                                       // 47
+        installer::Runner<BlockSwipeRunner>("BlockSwipeRunner"),                          // 47
         installer::Runner<MaterialNotificationRunner>("MaterialNotificationRunner"),      // 48
         installer::NotBuiltYet("LeaderboardRunner"),                                      // 49
         installer::NotBuiltYet("GiftRewardRunner"),                                       // 50
@@ -153,7 +164,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 57
         installer::Runner<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 58
         installer::Runner<PlayerGoalClaimRunner>("PlayerGoalClaimRunner"),                // 59
-        installer::NotBuiltYet("BossBattleRunner"),                                       // 60
+        installer::Runner<BossBattleRunner>("BossBattleRunner"),                          // 60
         CameraMoveSlot("CameraMoveRunner"),                                               // 61
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),              // 62
         installer::Runner<AutoMineRunner>("AutoMineRunner"),                              // 63
@@ -163,7 +174,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("TntRunner"),                                              // 67
         installer::Runner<CollectableRewardRunner>("CollectableRewardRunner"),            // 68
         installer::Runner<GamblingAvailableRunner>("GamblingAvailableRunner"),            // 69
-        installer::NotBuiltYet("AudioRunner"),                                            // 70
+        installer::Runner<AudioRunner>("AudioRunner"),                                    // 70
         installer::NotBuiltYet("TweakableManager"),                                       // 71
     };
     return table;
@@ -173,7 +184,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
 const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() {
     static const std::array<InstallerSlot, MainInstaller::kPostInitCount> table = {
         installer::NotBuiltYet("TournamentRunner"),                                         // 1
-        installer::NotBuiltYet("ZeVerezRunner"),                                            // 2
+        installer::PostInit<ZeVerezRunner>("ZeVerezRunner"),                                // 2
         installer::NotBuiltYet("ReviewAppRunner"),                                          // 3
         installer::PostInit<CumulativeBonusRunner>("CumulativeBonusRunner"),                // 4
         installer::NotBuiltYet("IAPRunner"),                                                // 5
@@ -192,7 +203,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<ChestRunner>("ChestRunner"),                                    // 18
         installer::PostInit<HammerTimeRunner>("HammerTimeRunner"),                          // 19
         installer::PostInit<LevelSkipRunner>("LevelSkipRunner"),                            // 20
-        installer::NotBuiltYet("BossSuccessRunner"),                                        // 21
+        installer::PostInit<BossSuccessRunner>("BossSuccessRunner"),                        // 21
         installer::PostInit<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 22
         installer::PostInit<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 23
         installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),                    // 24

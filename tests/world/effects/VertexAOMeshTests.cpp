@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/clock/FrameRateCounter.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
@@ -29,6 +30,8 @@ class VertexAOMeshTests : public ::testing::Test {
 protected:
     VertexAOMeshTests() {
         SingletonManager::ReleaseAll();
+        // No frame rate measured yet, whatever frames earlier tests of the process ran.
+        FrameRateCounter::ResetForTests();
         AORunner::Construct();
         GameObject& floor = GameObject::Create("Floor");
         floor.AddComponent<engine::BoxCollider>(Vector3(20, 1, 20), Vector3(0, -0.5f, 0));
