@@ -32,6 +32,8 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/HeroListFold.h"
+#include "scenes/main/StartAdventureButton.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "services/ads/AdRunner.h"
@@ -178,6 +180,7 @@ void BuildHeroList(GameObject& canvas) {
     list.SetSizeDelta({760, 0});
     auto& layout = list.gameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.spacing = 8;
+    list.gameObject().AddComponent<HeroListFold>();
     const auto& heroes = Economies::Instance().Heroes();
     const int count = heroes ? static_cast<int>(heroes->size()) : 0;
     for (int h = 0; h < count; ++h) {
@@ -522,6 +525,7 @@ void BuildMainScene(engine::Scene&) {
     BuildSkillCards(canvas);
     BuildWelcomeBack(canvas);
     BuildDrill(canvas);
+    BuildStartAdventureButton(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildTimedRewardPopups(registry);

@@ -1,0 +1,76 @@
+#include "app/player/InterfaceLookup.h"
+
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/Screen.h"
+
+namespace delve::app::player {
+namespace {
+
+bool OnScreen(const engine::Vector2& at) {
+    return at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(ui::Screen::width()) &&
+           at.y < static_cast<float>(ui::Screen::height());
+}
+
+std::optional<engine::Vector2> FindNamed(const engine::GameObject& object,
+                                         const std::vector<std::string>& names) {
+    for (engine::GameObject* child : object.Children()) {
+        if (!child->activeInHierarchy()) continue;
+        for (const std::string& name : names) {
+            if (child->name() != name) continue;
+            if (auto at = InterfaceLookup::PressPoint(*child)) return at;
+        }
+        if (auto at = FindNamed(*child, names)) return at;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+engine::GameObject* InterfaceLookup::Shown(std::string_view path) const {
+    engine::GameObject* object = m_engine.FindObject(path);
+    return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+}
+
+std::optional<engine::Vector2> InterfaceLookup::Pressable(std::string_view path) const {
+    const engine::GameObject* button = Shown(path);
+    if (button == nullptr) return std::nullopt;
+    return PressPoint(*button);
+}
+
+std::optional<engine::Vector2> InterfaceLookup::PressableNamed(
+    std::string_view root, const std::vector<std::string>& names) const {
+    const engine::GameObject* top = Shown(root);
+    if (top == nullptr) return std::nullopt;
+    return FindNamed(*top, names);
+}
+
+std::optional<engine::Vector2> InterfaceLookup::PressPoint(const engine::GameObject& button) {
+    if (!button.activeInHierarchy()) return std::nullopt;
+    const ui::Selectable* selectable = button.GetComponent<ui::Selectable>();
+    if (selectable == nullptr || !selectable->IsInteractable()) return std::nullopt;
+    const ui::RectTransform* rect = button.GetComponent<ui::RectTransform>();
+    if (rect == nullptr) return std::nullopt;
+    const ui::Rect area = rect->WorldRect();
+    const engine::Vector2 at{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+    if (!OnScreen(at)) return std::nullopt;
+    const ui::EventSystem* events = ui::EventSystem::current();
+    if (events == nullptr) return std::nullopt;
+    const std::vector<ui::RaycastResult> hits = events->RaycastAll(at);
+    // Covered by another element (a popup, a panel): a press would go to that one.
+    if (hits.empty() || !hits.front().gameObject || !hits.front().gameObject->IsChildOf(button)) {
+        return std::nullopt;
+    }
+    return at;
+}
+
+bool InterfaceLookup::OnInterface(const engine::Vector2& screenPoint) {
+    return ui::EventSystem::IsPointOverInterface(screenPoint);
+}
+
+}  // namespace delve::app::player

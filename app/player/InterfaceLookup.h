@@ -1,0 +1,44 @@
+#pragma once
+// What a person sees of the interface, and where a finger must go to press it: a button counts
+// as pressable when it is shown, can be pressed (interactable) and is the topmost element at its
+// centre, so that a press there reaches it and nothing else. Buttons are found by their path in
+// the scene ("Canvas/Hud/ChestButton") or by their name anywhere under a top-level object, so
+// that panels added later are found without knowing their layout.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math/Vector2.h"
+
+namespace delve::engine {
+class Engine;
+class GameObject;
+}  // namespace delve::engine
+
+namespace delve::app::player {
+
+class InterfaceLookup {
+public:
+    explicit InterfaceLookup(const engine::Engine& engine) : m_engine(engine) {}
+
+    // The shown object at a path from a top-level object, or nullptr.
+    [[nodiscard]] engine::GameObject* Shown(std::string_view path) const;
+    // Where to press the button at a path; nothing when it cannot be pressed now.
+    [[nodiscard]] std::optional<engine::Vector2> Pressable(std::string_view path) const;
+    // Where to press the first pressable button with one of these names under the top-level
+    // object `root` (depth first, in the order of the scene).
+    [[nodiscard]] std::optional<engine::Vector2> PressableNamed(
+        std::string_view root, const std::vector<std::string>& names) const;
+    // Where to press this button; nothing when it cannot be pressed now.
+    [[nodiscard]] static std::optional<engine::Vector2> PressPoint(
+        const engine::GameObject& button);
+    // Whether a screen point lies on the interface (a touch there does not reach the world).
+    [[nodiscard]] static bool OnInterface(const engine::Vector2& screenPoint);
+
+private:
+    const engine::Engine& m_engine;
+};
+
+}  // namespace delve::app::player
