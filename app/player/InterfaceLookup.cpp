@@ -4,8 +4,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/Screen.h"
 
@@ -30,7 +32,45 @@ std::optional<engine::Vector2> FindNamed(const engine::GameObject& object,
     return std::nullopt;
 }
 
+void CollectAreas(const engine::GameObject& object, std::vector<ui::Rect>& areas) {
+    if (!object.activeInHierarchy()) return;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        const auto* graphic = dynamic_cast<const ui::Graphic*>(object.GetComponentAt(i));
+        if (graphic == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget()) {
+            continue;
+        }
+        if (const auto* rect = object.GetComponent<ui::RectTransform>()) {
+            areas.push_back(rect->WorldRect());
+        }
+        break;
+    }
+    for (int i = 0; i < object.childCount(); ++i) CollectAreas(*object.GetChild(i), areas);
+}
+
 }  // namespace
+
+bool InterfaceLookup::Cover::Covers(const engine::Vector2& p) const {
+    for (const ui::Rect& area : m_areas) {
+        if (p.x >= area.xMin() && p.x <= area.xMax() && p.y >= area.yMin() && p.y <= area.yMax()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+InterfaceLookup::Cover InterfaceLookup::TakeCover() const {
+    Cover cover;
+    // The interface's canvases are top-level objects; only screen-space ones take touches.
+    for (const engine::GameObject* root : m_engine.LoadedRoots()) {
+        const auto* canvas = root->GetComponent<ui::Canvas>();
+        if (canvas == nullptr || !canvas->isActiveAndEnabled() ||
+            canvas->renderMode() != ui::Canvas::RenderMode::ScreenSpaceOverlay) {
+            continue;
+        }
+        CollectAreas(*root, cover.m_areas);
+    }
+    return cover;
+}
 
 engine::GameObject* InterfaceLookup::Shown(std::string_view path) const {
     engine::GameObject* object = m_engine.FindObject(path);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/math/Vector2.h"
+#include "platform/ui/layout/Rect.h"
 
 namespace delve::engine {
 class Engine;
@@ -36,6 +37,18 @@ public:
         const engine::GameObject& button);
     // Whether a screen point lies on the interface (a touch there does not reach the world).
     [[nodiscard]] static bool OnInterface(const engine::Vector2& screenPoint);
+
+    // The areas of the screen the interface takes now (the bounds of every element a touch
+    // would hit), to tell many points apart at the cost of one look at the interface.
+    class Cover {
+    public:
+        [[nodiscard]] bool Covers(const engine::Vector2& screenPoint) const;
+
+    private:
+        friend class InterfaceLookup;
+        std::vector<ui::Rect> m_areas;
+    };
+    [[nodiscard]] Cover TakeCover() const;
 
 private:
     const engine::Engine& m_engine;

@@ -50,7 +50,7 @@ std::deque<engine::Vector2> SwipePath(const std::vector<engine::Vector2>& throug
 
 }  // namespace
 
-std::vector<engine::Vector2> MineBlocksStep::Targets() {
+std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cover& cover) {
     std::vector<engine::Vector2> targets;
     const ChunkRunner* chunks = ChunkRunner::Instance();
     const engine::Camera* camera = engine::Camera::main();
@@ -64,7 +64,7 @@ std::vector<engine::Vector2> MineBlocksStep::Targets() {
             bounds.center + engine::Vector3(0.0f, bounds.extents.y * 0.9f, 0.0f);
         for (const engine::Vector3& aim : {bounds.center, top}) {
             const std::optional<engine::Vector2> at = ScreenPoint(*camera, aim);
-            if (at && !InterfaceLookup::OnInterface(*at)) {
+            if (at && !cover.Covers(*at)) {
                 targets.push_back(*at);
                 break;
             }
@@ -74,7 +74,8 @@ std::vector<engine::Vector2> MineBlocksStep::Targets() {
 }
 
 bool MineBlocksStep::Act(PlayContext& play) {
-    const std::vector<engine::Vector2> targets = Targets();
+    const InterfaceLookup::Cover cover = play.screen.TakeCover();
+    const std::vector<engine::Vector2> targets = Targets(cover);
     if (targets.empty()) return false;
     ++m_gestures;
     const int pick =
@@ -86,9 +87,9 @@ bool MineBlocksStep::Act(PlayContext& play) {
                                              targets.begin() + static_cast<std::ptrdiff_t>(count));
         std::deque<engine::Vector2> path = SwipePath(through);
         // A path that crosses the interface would stop the world's input for those frames.
-        const bool clear = std::none_of(path.begin(), path.end(), [](const engine::Vector2& p) {
-            return InterfaceLookup::OnInterface(p);
-        });
+        const bool clear =
+            std::none_of(path.begin(), path.end(),
+                         [&cover](const engine::Vector2& p) { return cover.Covers(p); });
         if (clear) {
             play.finger.Swipe(path, kTapRestFrames);
             ++play.stats.swipes;

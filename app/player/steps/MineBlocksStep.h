@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStep.h"
 
 namespace delve::app::player {
@@ -26,8 +27,9 @@ public:
 
     [[nodiscard]] std::string_view Name() const override { return "mine blocks"; }
 
-    // The screen points a touch would reach blocks at now, in the order of the chunk's blocks.
-    [[nodiscard]] static std::vector<engine::Vector2> Targets();
+    // The screen points a touch would reach blocks at now (not under the interface's cover), in
+    // the order of the chunk's blocks.
+    [[nodiscard]] static std::vector<engine::Vector2> Targets(const InterfaceLookup::Cover& cover);
 
 protected:
     bool Act(PlayContext& play) override;
