@@ -19,17 +19,17 @@ bool OnScreen(const engine::Vector2& at) {
            at.y < static_cast<float>(ui::Screen::height());
 }
 
-std::optional<engine::Vector2> FindNamed(const engine::GameObject& object,
-                                         const std::vector<std::string>& names) {
+void CollectNamed(engine::GameObject& object, const std::vector<std::string>& names,
+                  std::vector<engine::Ref<engine::GameObject>>& out) {
     for (engine::GameObject* child : object.Children()) {
-        if (!child->activeInHierarchy()) continue;
         for (const std::string& name : names) {
-            if (child->name() != name) continue;
-            if (auto at = InterfaceLookup::PressPoint(*child)) return at;
+            if (child->name() == name) {
+                out.emplace_back(*child);
+                break;
+            }
         }
-        if (auto at = FindNamed(*child, names)) return at;
+        CollectNamed(*child, names, out);
     }
-    return std::nullopt;
 }
 
 void CollectAreas(const engine::GameObject& object, std::vector<ui::Rect>& areas) {
@@ -72,8 +72,33 @@ InterfaceLookup::Cover InterfaceLookup::TakeCover() const {
     return cover;
 }
 
+InterfaceLookup::Kept& InterfaceLookup::Lookup(const std::string& key) const {
+    if (m_keptStructure != engine::GameObject::structureVersion()) {
+        m_keptStructure = engine::GameObject::structureVersion();
+        m_kept.clear();
+    }
+    return m_kept[key];
+}
+
+engine::GameObject* InterfaceLookup::AtPath(std::string_view path) const {
+    Kept& kept = Lookup(std::string(path));
+    if (engine::GameObject* object = kept.object.Get()) return object;
+    const std::size_t slash = path.find('/');
+    const std::string_view top = path.substr(0, slash);
+    for (engine::GameObject* root : m_engine.LoadedRoots()) {
+        if (root->name() != top) continue;
+        engine::GameObject* found =
+            slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1));
+        if (found != nullptr) {
+            kept.object = *found;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 engine::GameObject* InterfaceLookup::Shown(std::string_view path) const {
-    engine::GameObject* object = m_engine.FindObject(path);
+    engine::GameObject* object = AtPath(path);
     return object != nullptr && object->activeInHierarchy() ? object : nullptr;
 }
 
@@ -84,10 +109,29 @@ std::optional<engine::Vector2> InterfaceLookup::Pressable(std::string_view path)
 }
 
 std::optional<engine::Vector2> InterfaceLookup::PressableNamed(
-    std::string_view root, const std::vector<std::string>& names) const {
-    const engine::GameObject* top = Shown(root);
-    if (top == nullptr) return std::nullopt;
-    return FindNamed(*top, names);
+    std::string_view root, const std::vector<std::string>& names,
+    const std::string& whenShown) const {
+    std::string key = std::string(root) + '|';
+    for (const std::string& name : names) key += name + ',';
+    Kept& kept = Lookup(key);
+    if (!kept.object) {
+        engine::GameObject* top = AtPath(root);
+        if (top == nullptr) return std::nullopt;
+        kept.object = *top;
+        CollectNamed(*top, names, kept.named);
+    }
+    if (!kept.object || !kept.object->activeInHierarchy()) return std::nullopt;
+    for (const engine::Ref<engine::GameObject>& button : kept.named) {
+        const engine::GameObject* object = button.Get();
+        if (object == nullptr) continue;
+        if (!whenShown.empty()) {
+            const engine::GameObject* parent = object->parent();
+            const engine::GameObject* badge = parent != nullptr ? parent->Find(whenShown) : nullptr;
+            if (badge == nullptr || !badge->activeInHierarchy()) continue;
+        }
+        if (auto at = PressPoint(*object)) return at;
+    }
+    return std::nullopt;
 }
 
 std::optional<engine::Vector2> InterfaceLookup::PressPoint(const engine::GameObject& button) {

@@ -5,12 +5,15 @@
 // the scene ("Canvas/Hud/ChestButton") or by their name anywhere under a top-level object, so
 // that panels added later are found without knowing their layout.
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/Ref.h"
 #include "platform/ui/layout/Rect.h"
 
 namespace delve::engine {
@@ -30,8 +33,10 @@ public:
     [[nodiscard]] std::optional<engine::Vector2> Pressable(std::string_view path) const;
     // Where to press the first pressable button with one of these names under the top-level
     // object `root` (depth first, in the order of the scene).
+    // With `whenShown`, only a button beside a shown sibling of that name counts.
     [[nodiscard]] std::optional<engine::Vector2> PressableNamed(
-        std::string_view root, const std::vector<std::string>& names) const;
+        std::string_view root, const std::vector<std::string>& names,
+        const std::string& whenShown = std::string()) const;
     // Where to press this button; nothing when it cannot be pressed now.
     [[nodiscard]] static std::optional<engine::Vector2> PressPoint(
         const engine::GameObject& button);
@@ -51,7 +56,18 @@ public:
     [[nodiscard]] Cover TakeCover() const;
 
 private:
+    // The objects at a path and the buttons of some names under a root, kept while the scene's
+    // structure stays the same (they are looked up every frame; what is shown is read each time).
+    struct Kept {
+        engine::Ref<engine::GameObject> object;
+        std::vector<engine::Ref<engine::GameObject>> named;
+    };
+    [[nodiscard]] Kept& Lookup(const std::string& key) const;
+    [[nodiscard]] engine::GameObject* AtPath(std::string_view path) const;
+
     const engine::Engine& m_engine;
+    mutable std::map<std::string, Kept, std::less<>> m_kept;
+    mutable std::uint64_t m_keptStructure = ~std::uint64_t{0};
 };
 
 }  // namespace delve::app::player

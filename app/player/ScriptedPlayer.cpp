@@ -27,9 +27,11 @@ using Names = std::vector<std::string>;
 // A button step: its name, the paths it presses, else the names it presses under a root, the
 // count a press adds to, and the frames it rests after a press.
 std::unique_ptr<PlayStep> Buttons(std::string name, Names paths, std::string root, Names names,
-                                  std::int64_t PlayStats::*counter, int restFrames) {
-    return std::make_unique<ButtonStep>(ButtonStep::Buttons{
-        std::move(name), std::move(paths), std::move(root), std::move(names), counter, restFrames});
+                                  std::int64_t PlayStats::*counter, int restFrames,
+                                  std::string whenShown = std::string()) {
+    return std::make_unique<ButtonStep>(
+        ButtonStep::Buttons{std::move(name), std::move(paths), std::move(root), std::move(names),
+                            counter, restFrames, std::move(whenShown)});
 }
 
 // What the player does, in the order it looks: first whatever covers the screen or waits for
@@ -57,8 +59,9 @@ std::vector<std::unique_ptr<PlayStep>> Steps() {
     steps.push_back(Buttons("start the adventure", {}, "Canvas", {"StartAdventure"}, none, 60));
     steps.push_back(Buttons("activate skills", {}, "Canvas/Skills", {"Activate"},
                             &PlayStats::skillsActivated, 20));
-    steps.push_back(
-        Buttons("watch skill ads", {}, "Canvas/Skills", {"WatchAd"}, &PlayStats::adsStarted, 120));
+    // A skill's ad is worth watching while the skill cools down.
+    steps.push_back(Buttons("watch skill ads", {}, "Canvas/Skills", {"WatchAd"},
+                            &PlayStats::adsStarted, 120, "Cooldown"));
     steps.push_back(Buttons("open chests", {"Canvas/Hud/ChestButton"}, "Canvas", {"OpenChest"},
                             &PlayStats::chestsOpened, 30));
     steps.push_back(Buttons("upgrade gear", {}, "Canvas",

@@ -4,7 +4,11 @@
 // them (the latest found), and hides the others. A list of every hero of the table runs down
 // the whole screen, and its rows would take the touches meant for the blocks behind them.
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/Ref.h"
 
 namespace delve::scenes {
 
@@ -13,9 +17,20 @@ public:
     static constexpr int kMaxRows = 6;
 
     HeroListFold() = default;
-    HeroListFold(const HeroListFold&) = default;
+    // A copy reads its own rows.
+    HeroListFold(const HeroListFold& other) : engine::Behaviour(other) {}
 
     void Update() override;
+
+private:
+    struct Row {
+        engine::Ref<engine::GameObject> object;
+        int hero = -1;
+    };
+    // The rows and their heroes, read again when the list's children change.
+    std::vector<Row> m_rows;
+    std::uint64_t m_rowsVersion = 0;
+    std::vector<bool> m_show;
 };
 
 }  // namespace delve::scenes

@@ -13,7 +13,7 @@ bool ButtonStep::Act(PlayContext& play) {
         if (at) break;
     }
     if (!at && !m_buttons.names.empty()) {
-        at = play.screen.PressableNamed(m_buttons.root, m_buttons.names);
+        at = play.screen.PressableNamed(m_buttons.root, m_buttons.names, m_buttons.whenShown);
     }
     if (!Press(play, at)) return false;
     if (m_buttons.counter != nullptr) ++(play.stats.*m_buttons.counter);

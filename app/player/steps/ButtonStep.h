@@ -25,6 +25,9 @@ public:
         // The count a press adds to (none: only the presses).
         std::int64_t PlayStats::*counter = nullptr;
         int restFrames = 30;
+        // Presses a named button only while a sibling of this name is shown (a badge that says
+        // the button is worth it); empty: always.
+        std::string whenShown;
     };
 
     explicit ButtonStep(Buttons buttons);
