@@ -33,6 +33,7 @@
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
 #include "scenes/main/HeroListFold.h"
+#include "scenes/main/PrestigeHud.h"
 #include "scenes/main/StartAdventureButton.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
@@ -529,6 +530,7 @@ void BuildMainScene(engine::Scene&) {
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildTimedRewardPopups(registry);
+    BuildPrestigeHud(canvas);
     BuildWorldInput();
 }
 
