@@ -82,9 +82,8 @@ ScriptedPlayer::ScriptedPlayer(engine::Engine& engine, std::uint64_t seed)
       m_steps(Steps()),
       m_acts(m_steps.size(), 0) {}
 
-ScriptedPlayer::~ScriptedPlayer() {
-    m_finger.Lift();
-}
+// The run is over when the player goes: the finger leaves the glass without another event.
+ScriptedPlayer::~ScriptedPlayer() = default;
 
 void ScriptedPlayer::AfterFrame() {
     ++m_frame;

@@ -26,10 +26,12 @@ ui::RectTransform& Label(engine::GameObject& parent, const char* text) {
 
 void BuildPrestigeHud(engine::GameObject& canvas) {
     ui::RectTransform& holder = ui::RectTransform::Create("PrestigeHolder", &canvas);
-    holder.SetAnchors({1, 0}, {1, 0});
-    holder.SetPivot({1, 0});
-    holder.SetAnchoredPosition({-20, 360});
-    holder.SetSizeDelta({260, 90});
+    // Along the foot of the screen, left of the start-adventure button, under the timed
+    // rewards' rows and clear of the hero list and the skill cards at either orientation.
+    holder.SetAnchors({0, 0}, {0, 0});
+    holder.SetPivot({0, 0});
+    holder.SetAnchoredPosition({20, 10});
+    holder.SetSizeDelta({260, 100});
     ui::RectTransform& button = ui::RectTransform::Create("Prestige", &holder.gameObject());
     button.StretchToParent();
     button.gameObject().AddComponent<ui::Image>("UI/Buttons/Prestige");

@@ -41,8 +41,10 @@ void BuildStartAdventureButton(engine::GameObject& canvas) {
     ui::RectTransform& holder = ui::RectTransform::Create("StartAdventureHolder", &canvas);
     holder.SetAnchors({0.5f, 0}, {0.5f, 0});
     holder.SetPivot({0.5f, 0});
-    holder.SetAnchoredPosition({0, 400});
-    holder.SetSizeDelta({420, 120});
+    // Along the foot of the screen, under the timed rewards' rows, clear of the hero list and
+    // the skill cards at either orientation.
+    holder.SetAnchoredPosition({0, 10});
+    holder.SetSizeDelta({420, 100});
     ui::RectTransform& button = ui::RectTransform::Create("StartAdventure", &holder.gameObject());
     button.StretchToParent();
     button.gameObject().AddComponent<ui::Image>("UI/Buttons/StartAdventure");
