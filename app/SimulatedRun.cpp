@@ -7,6 +7,7 @@
 #include "platform/engine/time/SystemClock.h"
 #include "platform/io/Http.h"
 #include "platform/io/Json.h"
+#include "state/remote/ConfigLoader.h"
 #include "state/save/SaveLoad.h"
 #include "state/time/ServerTimeService.h"
 
@@ -42,11 +43,13 @@ SimulatedRun::SimulatedRun(std::optional<std::uint64_t> seed)
     });
     io::Http::SetRealRequestsAllowed(false);
     ServerTimeService::SimulateTimeServer(true);
+    ConfigLoader::SetWaitForFetchAtOnce(true);
 }
 
 SimulatedRun::~SimulatedRun() {
     if (!m_seed) return;
     io::Guid::SetByteSource(std::move(m_previousGuidSource));
+    ConfigLoader::SetWaitForFetchAtOnce(false);
 }
 
 void SimulatedRun::StartClock(engine::ManualClock& clock, double awaySeconds) const {

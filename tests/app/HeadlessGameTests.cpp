@@ -289,28 +289,32 @@ TEST_F(HeadlessPlayTests, AnIdleRunTouchesNothingAndStaysAtTheCamp) {
 }
 
 TEST_F(HeadlessPlayTests, TheSameSeedAndMinutesWriteTheSameSaveAndAnotherSeedPlaysOtherwise) {
-    const std::string first = NewData();
-    const std::string second = NewData();
-    const std::string other = NewData();
-    const DelveRun a = Play(first, "2", "5");
-    const DelveRun b = Play(second, "2", "5");
-    const DelveRun c = Play(other, "2", "6");
-    ASSERT_EQ(a.status, 0) << a.err;
-    ASSERT_EQ(b.status, 0) << b.err;
-    ASSERT_EQ(c.status, 0) << c.err;
-    const std::string saveA = ReadAll(fs::path(first) / "saveGame.idl");
-    ASSERT_FALSE(saveA.empty());
-    EXPECT_EQ(saveA, ReadAll(fs::path(second) / "saveGame.idl"));
-    EXPECT_NE(saveA, ReadAll(fs::path(other) / "saveGame.idl"));
-    // The figures are the same too (the summary's wall time aside).
-    const auto lines = [](const DelveRun& run) {
+    // Several runs of each: a race with a worker thread (the remote configuration's fetch, say)
+    // shows in some runs only.
+    constexpr int kRuns = 4;
+    std::vector<std::string> saves;
+    std::vector<std::string> figures;
+    for (int run = 0; run < kRuns; ++run) {
+        const std::string data = NewData();
+        const DelveRun played = Play(data, "2", "5");
+        ASSERT_EQ(played.status, 0) << played.err;
+        saves.push_back(ReadAll(fs::path(data) / "saveGame.idl"));
         std::string minutes;
-        for (const Minute& m : MinuteLines(run.out)) {
+        for (const Minute& m : MinuteLines(played.out)) {
             minutes += std::to_string(m.chunk) + "/" + std::to_string(m.taps) + " ";
         }
-        return minutes;
-    };
-    EXPECT_EQ(lines(a), lines(b));
+        figures.push_back(minutes);
+    }
+    ASSERT_FALSE(saves.front().empty());
+    for (int run = 1; run < kRuns; ++run) {
+        EXPECT_EQ(saves[run], saves.front()) << "run " << run;
+        // The figures are the same too (the summary's wall time aside).
+        EXPECT_EQ(figures[run], figures.front()) << "run " << run;
+    }
+    const std::string other = NewData();
+    const DelveRun played = Play(other, "2", "6");
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(ReadAll(fs::path(other) / "saveGame.idl"), saves.front());
 }
 
 TEST_F(HeadlessPlayTests, ARunGoesOnFromTheSaveInItsFolderAndItsClockFromTheSavesTime) {
