@@ -44,6 +44,11 @@ void BuildPrestigeHud(engine::GameObject& canvas) {
             prestige->StartPrestigeSequence();
     });
 
+    // Part of the heads-up display: under the screens and popups, which cover it when shown.
+    if (engine::GameObject* screens = canvas.Find("Screens")) {
+        holder.gameObject().SetSiblingIndex(screens->siblingIndex());
+    }
+
     engine::GameObject* bag = canvas.Find("Screens/PrestigeBagOpeningParent");
     if (bag == nullptr) return;
     ui::RectTransform& close = ui::RectTransform::Create("Close", bag);
