@@ -10,6 +10,7 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/random/Random.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "world/blocks/BlockController.h"
 #include "world/chunks/ChunkRunner.h"
@@ -73,8 +74,18 @@ std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cove
     return targets;
 }
 
+const InterfaceLookup::Cover& MineBlocksStep::Cover(PlayContext& play) {
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (play.frame - m_coverFrame >= kCoverFrames || structure != m_coverStructure) {
+        m_cover = play.screen.TakeCover();
+        m_coverFrame = play.frame;
+        m_coverStructure = structure;
+    }
+    return m_cover;
+}
+
 bool MineBlocksStep::Act(PlayContext& play) {
-    const InterfaceLookup::Cover cover = play.screen.TakeCover();
+    const InterfaceLookup::Cover& cover = Cover(play);
     const std::vector<engine::Vector2> targets = Targets(cover);
     if (targets.empty()) return false;
     ++m_gestures;

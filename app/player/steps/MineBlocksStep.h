@@ -4,6 +4,7 @@
 // the camera shows it (its centre, else the middle of its top face), and only where that point is
 // on the screen and not under the interface, so every touch reaches the world.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,7 +36,15 @@ protected:
     bool Act(PlayContext& play) override;
 
 private:
+    // The interface's cover, looked at again every kCoverFrames frames or when the scene's
+    // structure changes: a person does not read the whole screen before every tap.
+    static constexpr std::int64_t kCoverFrames = 15;
+    const InterfaceLookup::Cover& Cover(PlayContext& play);
+
     std::int64_t m_gestures = 0;
+    InterfaceLookup::Cover m_cover;
+    std::int64_t m_coverFrame = -kCoverFrames;
+    std::uint64_t m_coverStructure = 0;
 };
 
 }  // namespace delve::app::player
