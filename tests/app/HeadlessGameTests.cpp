@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -213,14 +212,37 @@ struct Minute {
     long long taps = 0;
 };
 
+// The whole number after `label` in `line` (digits only), or -1.
+long long NumberAfter(const std::string& line, const std::string& label) {
+    const std::size_t at = line.find(label);
+    if (at == std::string::npos) return -1;
+    std::size_t p = at + label.size();
+    if (p >= line.size() || line[p] < '0' || line[p] > '9') return -1;
+    long long value = 0;
+    for (; p < line.size() && line[p] >= '0' && line[p] <= '9'; ++p)
+        value = value * 10 + (line[p] - '0');
+    return value;
+}
+
+// Every line that has the shape of a minute line, with its figures.
 std::vector<Minute> MinuteLines(const std::string& out) {
-    static const std::regex line(
-        R"(minute (\d+): chunk (\d+) \(lifetime (\d+)\), coins [^,]+, gems \d+, heroes \d+ \[[0-9 ]*\], taps (\d+), bosses won \d+ lost \d+, prestiges \d+)");
     std::vector<Minute> minutes;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator();
-         ++it) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("minute ", 0) != 0) continue;
+        const long long minute = NumberAfter(line, "minute ");
+        const long long chunk = NumberAfter(line, ": chunk ");
+        const long long lifetime = NumberAfter(line, " (lifetime ");
+        const long long taps = NumberAfter(line, ", taps ");
+        const bool complete = line.find(", coins ") != std::string::npos &&
+                              line.find(", gems ") != std::string::npos &&
+                              line.find(", heroes ") != std::string::npos &&
+                              NumberAfter(line, ", bosses won ") >= 0 &&
+                              NumberAfter(line, " lost ") >= 0 &&
+                              NumberAfter(line, ", prestiges ") >= 0;
+        if (minute < 0 || chunk < 0 || lifetime < 0 || taps < 0 || !complete) continue;
         minutes.push_back(
-            {std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoll((*it)[4])});
+            {static_cast<int>(minute), static_cast<int>(chunk), static_cast<int>(lifetime), taps});
     }
     return minutes;
 }
