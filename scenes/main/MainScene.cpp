@@ -41,8 +41,11 @@
 #include "scenes/main/GambleHud.h"
 #include "scenes/main/GearHud.h"
 #include "scenes/main/GoalHud.h"
+#include "scenes/main/HeroListFold.h"
 #include "scenes/main/LevelSkipScreens.h"
 #include "scenes/main/MaterialHints.h"
+#include "scenes/main/PrestigeHud.h"
+#include "scenes/main/StartAdventureButton.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
@@ -194,6 +197,7 @@ void BuildHeroList(GameObject& canvas) {
     list.SetSizeDelta({760, 0});
     auto& layout = list.gameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.spacing = 8;
+    list.gameObject().AddComponent<HeroListFold>();
     const auto& heroes = Economies::Instance().Heroes();
     const int count = heroes ? static_cast<int>(heroes->size()) : 0;
     for (int h = 0; h < count; ++h) {
@@ -569,6 +573,7 @@ void BuildMainScene(engine::Scene&) {
     BuildEditorEntryHud(canvas);
     BuildGoalHud(canvas);
     BuildCollectableSpots(canvas);
+    BuildStartAdventureButton(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildMainWorld(registry);
@@ -576,6 +581,7 @@ void BuildMainScene(engine::Scene&) {
     BuildGearHud(canvas, registry);
     BuildLevelSkipScreens(registry, canvas);
     BuildBossHud(canvas, registry);
+    BuildPrestigeHud(canvas);
     BuildWorldInput();
 }
 
