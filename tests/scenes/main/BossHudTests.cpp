@@ -8,8 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "core/registries/BindingManager.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/ui/Button.h"
@@ -28,7 +30,8 @@
 namespace delve {
 namespace {
 
-// "Main" over the shipped tables, entered at chunk 34 (a generated chunk before a boss who holds no companion).
+// "Main" over the shipped tables, entered at chunk 34 (a generated chunk before a boss who holds no
+// companion).
 class BossHudTest : public testing::SceneFlowTest {
 protected:
     BossHudTest() {
@@ -93,6 +96,8 @@ TEST_F(BossHudTest, TheTimerShowsTheFightAndTheRewardPanelPaysOnce) {
     EXPECT_EQ(engine.FindObject("Canvas/BossTimer/SecondsLeft")->GetComponent<ui::Text>()->text(),
               "30");
     EXPECT_FALSE(Shown("Canvas/BossFightAgain"));
+    const engine::Animator& camera = *BindingManager::Instance()->CameraAnimator.Get();
+    EXPECT_EQ(camera.CountCalls(engine::AnimatorCall::Kind::SetTrigger, "BossEnter"), 1);
 
     FundRunner::Instance()->Flush();
     const BigDouble coins = PlayerData::Instance().Coins.Value();
@@ -100,6 +105,7 @@ TEST_F(BossHudTest, TheTimerShowsTheFightAndTheRewardPanelPaysOnce) {
     chunks.BossBlock.Value()->CauseDamage(fight.BossFullHP.Value());
     engine.Step();
     EXPECT_FALSE(Shown("Canvas/BossTimer"));
+    EXPECT_EQ(camera.CountCalls(engine::AnimatorCall::Kind::SetTrigger, "BossExit"), 1);
     ASSERT_TRUE(Shown("Canvas/BossSuccess/BossRewardPanel"));
     EXPECT_TRUE(Press("Canvas/BossSuccess/BossRewardPanel/Collect"));
     EXPECT_FALSE(Shown("Canvas/BossSuccess/BossRewardPanel")) << "the panel goes";
