@@ -68,6 +68,12 @@ ChunkRunner::~ChunkRunner() {
     if (Current() == this) SetCurrent(m_previousHost);
 }
 
+void ChunkRunner::Release() {
+    Singleton<ChunkRunner>::Release();
+    m_damageRoutines.Dispose();
+    if (Current() == this) SetCurrent(m_previousHost);
+}
+
 std::string ChunkRunner::GetChunkTemplatePath(int chunk) {
     return "Chunks/Chunk" + std::to_string(chunk);
 }

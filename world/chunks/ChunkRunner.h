@@ -39,6 +39,9 @@ public:
 
     ChunkRunner();
     ~ChunkRunner() override;
+    // A released hub is no longer the blocks' host and drops the hits still waiting: it may
+    // live on until its scene's loader goes, while the blocks of the next scene or a test come.
+    void Release() override;
 
     rx::ReactiveProperty<int> AllBlockAmount{0};
     rx::Subject<bool> BlocksClearTriggered;

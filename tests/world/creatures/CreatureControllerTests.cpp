@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/helpers/EntityPoolManager.h"
 #include "platform/engine/animation/SkeletonAnimation.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/io/Log.h"
+#include "scenes/feedback/FeedbackTemplates.h"
 #include "tests/world/creatures/CreatureSceneTesting.h"
 #include "world/blocks/BlockController.h"
 #include "world/camera/CameraMoveRunner.h"
@@ -163,6 +166,38 @@ TEST_F(CompanionTest, ARangedCompanionsShotsFlyToTheTargetAndHurtTheChunk) {
     EXPECT_TRUE(flew);
     EXPECT_LT(ChunkRunner::Instance()->CurrentChunkHealth.Value(), full);
     EXPECT_TRUE(ranged.Ranged());
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+// Ten minutes of play with the whole team out, levelled to clear a chunk every few seconds:
+// chunks come and go, the camera moves, everyone re-enters, and the pools stay small.
+TEST_F(CompanionSceneTest, TenMinutesWithEveryCompanionClearChunkAfterChunkWithBoundedPools) {
+    io::LogCapture log;
+    EnterMainAt(950);
+    CreatureCollectionRunner& creatures = *CreatureCollectionRunner::Instance();
+    ASSERT_EQ(creatures.Count(), HeroTeamRunner::NumHeroes());
+    HeroTeamRunner& team = *HeroTeamRunner::Instance();
+    for (int h = 1; h < HeroTeamRunner::NumHeroes(); ++h)
+        team.GetOrCreateHeroRunner(h)->Level.Value(600);
+    const int first = PlayerData::Instance().MainChunk.Value();
+    engine.StepFrames(60 * 600);
+    EXPECT_GT(PlayerData::Instance().MainChunk.Value(), first + 20);
+    EXPECT_EQ(creatures.Count(), HeroTeamRunner::NumHeroes());
+    for (int h = 0; h < creatures.Count(); ++h)
+        EXPECT_NE(creatures.GetOrCreateCreature(h), nullptr);
+    EntityPoolManager& pools = *EntityPoolManager::Instance();
+    EXPECT_LT(pools.PoolSize(CreatureController::kProjectilePath), 200u);
+    // At most one block particle a frame, each back in its pool within a second: a pool that
+    // kept them would hold tens of thousands by now.
+    EXPECT_LT(pools.PoolSize(scenes::kBlockHitParticle), 100u);
+    EXPECT_LT(pools.PoolSize(scenes::kBlockBreakParticle), 100u);
+    EXPECT_TRUE(log.Messages(io::LogLevel::Error).empty())
+        << log.Messages(io::LogLevel::Error).front();
 }
 
 }  // namespace

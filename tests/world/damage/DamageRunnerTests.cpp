@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registries/BindingManager.h"
+#include "core/settings/GameSettings.h"
 #include "economy/heroes/HeroDamageRunner.h"
+#include "economy/skills/AutoMineRunner.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "tests/world/creatures/CreatureSceneTesting.h"
 #include "world/blocks/BlockController.h"
+#include "world/camera/CameraController.h"
 #include "world/input/WorldLayers.h"
 
 namespace delve {
@@ -59,6 +63,34 @@ TEST_F(DamageRunnerTest, AHitWithOnlyTheBossStandingGoesToTheBossInFull) {
     ASSERT_EQ(boss.damages.size(), 1u);
     EXPECT_GT(boss.damages[0], BigDouble());
     ChunkRunner::Instance()->UnregisterBossBlock(boss);
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+TEST_F(DamageRunnerTest, ATornadoHitStrikesTheNearestBlockWithTwentyTimesTheHerosDamage) {
+    EnterMainAt(25);
+    ChunkRunner& chunks = *ChunkRunner::Instance();
+    AutoMineRunner* autoMine = AutoMineRunner::Instance();
+    ASSERT_NE(autoMine, nullptr);
+    const engine::Vector3 at =
+        BindingManager::Instance()->TornadoDamageNode
+            ? BindingManager::Instance()->TornadoDamageNode->transform().position()
+            : BindingManager::Instance()->CameraCtrl->transform().position();
+    BlockController* nearest = chunks.GetClosestBlock(at, 0);
+    ASSERT_NE(nearest, nullptr);
+    const BigDouble hero =
+        HeroTeamRunner::Instance()->GetOrCreateHeroDamageRunner(0)->Damage.Value();
+    const BigDouble hit =
+        hero * BigDouble(static_cast<double>(GameSettings::Instance().AutoMineMultiplier));
+    nearest->HitPoints.Value(hit * BigDouble(3.0));  // it survives the hit
+    const BigDouble before = nearest->HitPoints.Value();
+    for (int i = 0; i < 1000 && nearest->HitPoints.Value() == before; ++i) autoMine->AddTime(0.01);
+    const double lost = (before - nearest->HitPoints.Value()).ToDouble();
+    EXPECT_NEAR(lost, hit.ToDouble(), 1e-9 * hit.ToDouble());
 }
 
 }  // namespace
