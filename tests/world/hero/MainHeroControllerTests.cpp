@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/heroes/HeroDamageRunner.h"
+#include "economy/skills/HammerTimeRunner.h"
+#include "platform/engine/animation/SkeletonAnimation.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
@@ -107,6 +109,72 @@ TEST_F(MainHeroTest, TheEndOfAChunkMakesTheHeroWaitAndAChapterMakesItEnter) {
     CreatureCollectionRunner::Instance()->BossBattleResult.OnNext(true);
     engine.Step();
     EXPECT_EQ(hero->CurrentState(), S::Cheer);
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+class MainHeroVillainTest : public testing::CreatureSceneTest {};
+
+TEST_F(MainHeroVillainTest, AgainstAFourBlockInTheVillainsFightTheHeroStandsSevenUnitsAway) {
+    EnterMainAt(1);
+    engine.StepFrames(120);
+    auto* hero = dynamic_cast<MainHeroController*>(
+        CreatureCollectionRunner::Instance()->GetOrCreateCreature(0));
+    ASSERT_NE(hero, nullptr);
+    // A 4-block at the back of the chunk, where nothing stands in front of its villain spot.
+    engine::GameObject* object = engine.Resources().Instantiate(
+        "Blocks/DirtCube_4x4", ChunkRunner::Instance()->ChunkOrigin() + engine::Vector3(0, 2, 40),
+        engine::Quaternion::identity());
+    ASSERT_NE(object, nullptr);
+    auto* four = object->GetComponent<BlockController>();
+    four->Init(BlockType::Dirt);
+    four->OnSwipe();  // a tap on it
+    ASSERT_EQ(hero->GetBlockFinder()->GetOrFind(), four);
+    CreatureCollectionRunner& creatures = *CreatureCollectionRunner::Instance();
+    creatures.ZeVerezBattle.Value(true);
+    creatures.BossBattleActive.Value(true);
+    const engine::Vector3 p = hero->GetWantedPosition();
+    EXPECT_NEAR(p.x, four->Position().x - 0.8f, 1e-4f);
+    EXPECT_NEAR(p.z, four->Position().z - 7.0f, 1e-4f);
+    creatures.ZeVerezBattle.Value(false);
+    EXPECT_GT(hero->GetWantedPosition().z, four->Position().z - 2.0f)
+        << "outside the villain's fight the hero goes right up to it";
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+class MainHeroSkinTest : public testing::CreatureSceneTest {};
+
+TEST_F(MainHeroSkinTest, TheGoldenHammerGildsTheHeroOneFrameLaterAndItsEndUndoesIt) {
+    EnterMainAt(0);
+    HammerTimeRunner* hammer = HammerTimeRunner::Instance();
+    ASSERT_NE(hammer, nullptr);
+    auto* hero = CreatureCollectionRunner::Instance()->GetOrCreateCreature(0);
+    ASSERT_NE(hero, nullptr);
+    rx::ReactiveProperty<std::int64_t> elapsed = PlayerData::Instance().HammerTimeElapsedTime;
+    elapsed.Value(std::int64_t{1} << 50);  // long over
+    engine.StepFrames(2);
+    ASSERT_FALSE(hammer->Active.Value());
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Common");
+
+    elapsed.Value(0);
+    ASSERT_TRUE(hammer->Active.Value()) << "a fresh golden hammer";
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Common") << "not in the same frame";
+    engine.Step();
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Gold");
+
+    elapsed.Value(std::int64_t{1} << 50);
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Gold");
+    engine.Step();
+    EXPECT_EQ(hero->Animation()->skeleton().skin(), "Common");
 }
 
 }  // namespace
