@@ -6,6 +6,8 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "scenes/editor/EditorScene.h"
+#include "scenes/gamble/GambleScene.h"
 #include "scenes/initialize/InitializeScene.h"
 #include "scenes/main/MainScene.h"
 
@@ -37,14 +39,23 @@ void RegisterAll(engine::SceneManager& scenes) {
         AddFrameRateCounter();
         BuildMainScene(scene);
     });
-    scenes.Register(kTimeMachine, [](engine::Scene&) { AddSceneLoader(); });
-    scenes.Register(kAR, [](engine::Scene&) {
+    scenes.Register(kTimeMachine, [](engine::Scene& scene) {
         AddSceneLoader();
-        AddFrameRateCounter();
+        BuildGambleScene(scene);
     });
-    scenes.Register(kLevelEditor, [](engine::Scene&) {
+    // The editors' world and registry come before the loader; their installer and controls after
+    // it.
+    scenes.Register(kAR, [](engine::Scene& scene) {
+        BuildEditorWorld(scene, EditorKind::AR);
         AddSceneLoader();
         AddFrameRateCounter();
+        BuildEditorControls(EditorKind::AR);
+    });
+    scenes.Register(kLevelEditor, [](engine::Scene& scene) {
+        BuildEditorWorld(scene, EditorKind::Simple);
+        AddSceneLoader();
+        AddFrameRateCounter();
+        BuildEditorControls(EditorKind::Simple);
     });
     // Nothing lives in the transition scene.
     scenes.Register(kEmpty, [](engine::Scene&) {});

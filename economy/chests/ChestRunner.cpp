@@ -16,6 +16,7 @@
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/rewards/RewardFactory.h"
 #include "economy/rewards/RewardSource.h"
+#include "economy/skills/SkillCollectionRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
@@ -31,7 +32,6 @@ DELVE_PROPERTY_CLASS(ChestRunner, CanOpenNormalChest, CanOpenSilverChest, CanOpe
                      DoubleAdTime, DoubleAdAvailable, DoubleAdTimeLeft, SequenceDone);
 
 namespace {
-
 
 const std::vector<WeightedObject<ChestRewardConfig>>* Column(ChestEnum chest) {
     const Economies& tables = Economies::Instance();
@@ -240,8 +240,15 @@ std::vector<ChestRewardConfig> ChestRunner::RandomRewards(int amount, ChestEnum 
 
 bool ChestRunner::IsApplicable(RewardEnum type) const {
     if (type == RewardEnum::Bottle) return PlayerData::Instance().LifetimeCreatures.Value() > 1;
-    if (IsSkillKind(type)) return SkillOfferable && SkillOfferable(SkillOf(type));
+    if (IsSkillKind(type)) return SkillOfferable(SkillOf(type));
     return true;
+}
+
+bool ChestRunner::SkillOfferable(SkillsEnum skill) {
+    SkillCollectionRunner* skills = SkillCollectionRunner::Instance();
+    if (skills == nullptr) return false;
+    const SkillRunner& runner = skills->GetOrCreateSkillRunner(skill);
+    return runner.CooldownSeconds.Value() >= kOfferableCooldownSeconds && !runner.Active.Value();
 }
 
 void ChestRunner::ShowChestOpening() {

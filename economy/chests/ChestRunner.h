@@ -51,9 +51,10 @@ public:
     [[nodiscard]] std::vector<ChestRewardConfig> RandomRewards(int amount, ChestEnum chest) const;
     [[nodiscard]] bool IsApplicable(RewardEnum type) const;
 
-    // Whether a skill may be offered by a chest: cooling down with at least 16 s left and not
-    // active. Set by the skills of the scene; without them no skill reward is offered.
-    std::function<bool(SkillsEnum)> SkillOfferable;
+    // Whether a chest may offer a skill: its runner in the scene's skills is cooling down with
+    // at least 16 s left and not active. A scene without skills offers none.
+    [[nodiscard]] static bool SkillOfferable(SkillsEnum skill);
+    static constexpr int kOfferableCooldownSeconds = 16;
 
     // The actions of the last chest opened, in roll order (entries of kinds no action grants
     // are left out: they grant nothing).

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/binding/PropertyClassRegistry.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/BonusTypeHelper.h"
 #include "economy/gear/AfterPrestigeFundCollector.h"
@@ -127,4 +128,10 @@ float GearRunner::GetBoostAmount(const GearBoostStruct& boost, int level) {
     return boost.LevelUpAmount * static_cast<float>(level - 1) + boost.Mult.Amount;
 }
 
+}  // namespace delve
+
+namespace delve {
+DELVE_PROPERTY_CLASS(GearRunner, Level, Unlocked, MaxLevelReached, UpgradeAvailable, UpgradeGemCost,
+                     UpgradeAvailableWithGems, UpgradeAfterPrestigeAvailable, Boost1Amount,
+                     Boost2Amount, SalvageRelicAmount, SalvageGemCost, SalvageAvailable);
 }  // namespace delve

@@ -1,12 +1,19 @@
 #include "economy/gear/GearSetCollectionRunner.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <string>
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
+#include "core/registries/BindingManager.h"
+#include "core/registries/UIPopupManager.h"
 #include "economy/bonuses/BonusTypeHelper.h"
+#include "economy/gear/GearCollectionRunner.h"
 #include "economy/gear/GearRunner.h"
+#include "platform/engine/math/Saturating.h"
+#include "platform/engine/random/Random.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 
@@ -61,6 +68,12 @@ GearSetCollectionRunner::GearSetCollectionRunner() {
     m_subscriptions.Add(NextSetUnlockAt.AsDisposable());
     m_subscriptions.Add(AllSetsUnlocked.AsDisposable());
     m_subscriptions.Add(AllAvailableGearsUnlocked.AsDisposable());
+    SetUnlocked = m_setUnlocked.ToReadOnlyReactiveProperty(rx::PublishMode::EveryValue);
+    m_subscriptions.Add(SetUnlocked.AsDisposable());
+    // The count at creation only starts the pairs: a save already past an unlock shows nothing.
+    m_subscriptions.Add(MaxSetsToShow.Pairwise().Subscribe([this](const rx::Pair<int>& p) {
+        if (p.Current > p.Previous) ShowNewSets(p.Previous, p.Current);
+    }));
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->AddRootContext(*this);
     }
@@ -91,6 +104,70 @@ int GearSetCollectionRunner::GetNextSetUnlockAt(int chunk) {
 
 bool GearSetCollectionRunner::IsAllSetsUnlocked(int chunk) {
     return GetMaxSetsToShow(chunk) == static_cast<int>(Rows().size());
+}
+
+std::vector<int> GearSetCollectionRunner::GearsOfSets(int from, int to) {
+    std::vector<int> gears;
+    GearCollectionRunner* collection = GearCollectionRunner::Instance();
+    if (collection == nullptr) return gears;
+    for (GearRunner* gear : collection->Gears()) {
+        if (gear->SetIndex() >= from && gear->SetIndex() < to) gears.push_back(gear->GearIndex);
+    }
+    return gears;
+}
+
+std::vector<int> GearSetCollectionRunner::GetUnlockedGears(int chunk) {
+    const int before = chunk > INT_MIN ? GetMaxSetsToShow(chunk - 1) : 0;
+    return GearsOfSets(before, MaxSetsToShow.Value());
+}
+
+void GearSetCollectionRunner::ShowNewSets(int previous, int current) {
+    // The sets between the two counts: the same as those of the last chunk step when the chunk
+    // rises one at a time, and every new set when a skip passes several unlocks at once.
+    std::vector<int> gears = GearsOfSets(previous, current);
+    if (BindingManager* registry = BindingManager::Instance()) {
+        if (registry->HeroLevelParent) registry->HeroLevelParent->ShowInfo();
+    }
+    m_setUnlocked.OnNext(std::move(gears));
+}
+
+GearRunner* GearSetCollectionRunner::GetRandomUnlockableGear(
+    const std::vector<GearSetRunner*>& sets) {
+    std::vector<GearRunner*> candidates;
+    for (const GearSetRunner* set : sets) {
+        if (set == nullptr) continue;
+        for (GearRunner* gear : set->GearRunners) {
+            if (gear->Level.Value() == GearState::LockedLevel) candidates.push_back(gear);
+        }
+    }
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<std::size_t>(
+        engine::Random::Current().Range(0, static_cast<int>(candidates.size())))];
+}
+
+GearRunner* GearSetCollectionRunner::GetRandomHighestGear(const std::vector<GearSetRunner*>& sets) {
+    std::vector<GearRunner*> candidates;
+    int highest = 0;
+    for (const GearSetRunner* set : sets) {
+        if (set == nullptr) continue;
+        for (GearRunner* gear : set->GearRunners) {
+            if (gear->MaxLevelReached.Value()) continue;
+            candidates.push_back(gear);
+            highest = std::max(highest, gear->Level.Value());
+        }
+    }
+    std::erase_if(candidates,
+                  [highest](const GearRunner* g) { return g->Level.Value() < highest; });
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<std::size_t>(
+        engine::Random::Current().Range(0, static_cast<int>(candidates.size())))];
+}
+
+void GearSetCollectionRunner::DebugGiveGear(int gear) {
+    GearCollectionRunner* collection = GearCollectionRunner::Instance();
+    if (collection == nullptr || gear < 0 || gear >= GearCollectionRunner::GearCount()) return;
+    GearRunner& runner = collection->GetOrCreateGearRunner(gear);
+    runner.Level.Value(engine::SaturatingAdd(runner.Level.Value(), 1));
 }
 
 }  // namespace delve

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/binding/PropertyClassRegistry.h"
 #include "economy/bonuses/BonusTypeHelper.h"
 #include "economy/gear/GearCollectionRunner.h"
 #include "state/tables/Economies.h"
@@ -42,4 +43,17 @@ GearSetRunner::GearSetRunner(int set) : SetIndex(set) {
     }
 }
 
+}  // namespace delve
+
+namespace delve {
+[[maybe_unused]] static const bool kGearSetRunnerFields =
+    PropertyClassRegistry::Instance()
+        .Register<GearSetRunner>("GearSetRunner")
+        .Field("MaxAllLevel", &GearSetRunner::MaxAllLevel)
+        .Field("MaxAnyLevel", &GearSetRunner::MaxAnyLevel)
+        .Field("SetBoostText",
+               [](const GearSetRunner& set) {
+                   return rx::ReadOnlyReactiveProperty<std::string>(set.SetBoostText);
+               })
+        .Done();
 }  // namespace delve

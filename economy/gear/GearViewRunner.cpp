@@ -4,10 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/binding/PropertyClassRegistry.h"
+#include "core/config/EnumNames.h"
 #include "core/localisation/LocalizationService.h"
 #include "economy/bonuses/BonusTypeHelper.h"
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/gear/GearSetCollectionRunner.h"
+#include "state/enums/BlockType.h"
 #include "state/tables/Economies.h"
 
 namespace delve {
@@ -80,6 +83,24 @@ GearViewRunner::GearViewRunner(int gear) : GearIndex(gear) {
     };
     BundleBoost1 = own(bundle(boost1));
     BundleBoost2 = own(bundle(boost2));
+    UpgradeRequirementText =
+        own(rx::CombineLatest(runner.UpgradeRequirement, runner.MaxLevelReached,
+                              [](const CraftingRequirement& requirement, bool atMax) {
+                                  return atMax ? std::string() : GetRequirementText(requirement);
+                              })
+                .DistinctUntilChanged()
+                .ToReadOnlyReactiveProperty());
+}
+
+std::string GearViewRunner::GetRequirementText(const CraftingRequirement& requirement) {
+    std::string text;
+    for (int t = 0; t < CraftingRequirement::kCount; ++t) {
+        const std::int64_t amount = requirement.Resources[static_cast<std::size_t>(t)];
+        if (amount <= 0) continue;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(amount) + " " + ToString(static_cast<BlockType>(t));
+    }
+    return text;
 }
 
 float GearViewRunner::GetBonusAmount(const GearBoostStruct& boost, int boostAmount, bool initial) {
@@ -89,4 +110,35 @@ float GearViewRunner::GetBonusAmount(const GearBoostStruct& boost, int boostAmou
     return boost.LevelUpAmount * n + 1.0f;
 }
 
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+// A text fixed when the view runner is made, as a bindable value.
+template <std::string GearViewRunner::*Member>
+rx::ReadOnlyReactiveProperty<std::string> Fixed(const GearViewRunner& view) {
+    return rx::ReadOnlyReactiveProperty<std::string>(view.*Member);
+}
+
+}  // namespace
+
+[[maybe_unused]] static const bool kGearViewRunnerFields =
+    PropertyClassRegistry::Instance()
+        .Register<GearViewRunner>("GearViewRunner")
+        .Field("LocalizedName", &Fixed<&GearViewRunner::LocalizedName>)
+        .Field("LocalizedDesc", &Fixed<&GearViewRunner::LocalizedDesc>)
+        .Field("LocalizedChunkLevelRequirement",
+               &Fixed<&GearViewRunner::LocalizedChunkLevelRequirement>)
+        .Field("Boost1Step", &Fixed<&GearViewRunner::Boost1Step>)
+        .Field("Boost2Step", &Fixed<&GearViewRunner::Boost2Step>)
+        .Field("Boost1Text", &GearViewRunner::Boost1Text)
+        .Field("Boost2Text", &GearViewRunner::Boost2Text)
+        .Field("Show", &GearViewRunner::Show)
+        .Field("ShowPrestige", &GearViewRunner::ShowPrestige)
+        .Field("BundleBuyAmount", &GearViewRunner::BundleBuyAmount)
+        .Field("BundleBoost1", &GearViewRunner::BundleBoost1)
+        .Field("BundleBoost2", &GearViewRunner::BundleBoost2)
+        .Field("UpgradeRequirementText", &GearViewRunner::UpgradeRequirementText)
+        .Done();
 }  // namespace delve

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "economy/balance/CraftingRequirement.h"
 #include "economy/common/SceneSubscriptions.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "state/tables/gear/GearBoostStruct.h"
@@ -32,11 +33,15 @@ public:
     rx::ReactiveProperty<int> BundleBuyAmount{0};
     rx::ReadOnlyReactiveProperty<std::string> BundleBoost1;
     rx::ReadOnlyReactiveProperty<std::string> BundleBoost2;
+    // What the next level costs, as "60 Grass, 30 Stone" (the materials it needs, in material
+    // order); empty at the maximum level, where nothing more can be bought.
+    rx::ReadOnlyReactiveProperty<std::string> UpgradeRequirementText;
 
     // What a bundle of `boostAmount` levels is worth: for an uncrafted gear (`initial`) the boost
     // at that level; else the seconds it adds (time kinds) or its increase as a multiplier.
     [[nodiscard]] static float GetBonusAmount(const GearBoostStruct& boost, int boostAmount,
                                               bool initial);
+    [[nodiscard]] static std::string GetRequirementText(const CraftingRequirement& requirement);
 
 private:
     SceneSubscriptions m_subscriptions;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/config/EnumNames.h"
+#include "economy/skills/SkillStateFactory.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
@@ -97,12 +98,7 @@ void SkillRewardAction::GiveReward() {
         io::Log::Error("A skill reward names no skill, nothing is paid: " + std::to_string(index));
         return;
     }
-    auto& states = PlayerData::Instance().SkillStates;
-    // The records grow on demand, in index order.
-    while (static_cast<int>(states.size()) <= index)
-        states.push_back(std::make_shared<SkillState>());
-    if (!states[index]) states[index] = std::make_shared<SkillState>();
-    SkillState& state = *states[index];
+    SkillState& state = SkillStateFactory::GetOrCreateSkillState(Skill);
     const long long raised = static_cast<long long>(state.Amount.Value()) + Reward.Amount.ToInt();
     state.Amount.Value(static_cast<int>(std::clamp<long long>(raised, INT32_MIN, INT32_MAX)));
 }

@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "core/config/EnumNames.h"
+#include "core/settings/GameSettings.h"
+#include "economy/balance/EconomyHelpers.h"
 #include "economy/rewards/RewardActions.h"
 #include "platform/engine/random/Random.h"
 #include "platform/io/Log.h"
+#include "state/record/PlayerData.h"
+#include "world/progress/WorldRunner.h"
 
 namespace delve {
 
@@ -49,9 +53,19 @@ std::shared_ptr<RewardAction> RewardFactory::ToRewardAction(
             return std::make_shared<RelicRewardAction>(reward, rarity, friendId);
         case RewardEnum::AddToCoins:
             return std::make_shared<AddCoinRewardAction>(reward, rarity, friendId);
-        case RewardEnum::MultiplyCoins:
-            // Priced from the current biome's block reward, which the world record holds.
-            return Refuse(reward, "the world record that prices it is not in the game yet");
+        case RewardEnum::MultiplyCoins: {
+            // Priced once, from the block reward of the biome of the run's chunk: a later move
+            // to another biome does not change what the card pays.
+            if (WorldRunner::Instance() == nullptr)
+                return Refuse(reward, "the scene has no world record to price it");
+            const BiomeConfig& biome =
+                EconomyHelpers::Current().GetBiomeConfig(PlayerData::Instance().MainChunk.Value());
+            const BigDouble coins =
+                biome.BlockReward *
+                BigDouble(static_cast<double>(GameSettings::Instance().ChestRewardCoinBiomeMult)) *
+                reward.Amount;
+            return std::make_shared<MultiplyCoinRewardAction>(reward, rarity, coins, friendId);
+        }
         case RewardEnum::AddToGems:
             return std::make_shared<GemRewardAction>(reward, rarity, friendId);
         case RewardEnum::AddToKeys:

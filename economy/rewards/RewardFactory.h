@@ -1,7 +1,8 @@
 #pragma once
 // Turns a reward of a table into the action that grants it. Kinds that are not granted as an
 // action (bottles, the coin size kinds, boosters, gear levels, resources) and kinds whose runner
-// the scene lacks answer nullptr with a log line: a reward is never paid as something else.
+// the scene lacks (multiplied coins need the world record) answer nullptr with a log line: a
+// reward is never paid as something else.
 #include <memory>
 #include <optional>
 #include <string>

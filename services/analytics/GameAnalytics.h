@@ -9,6 +9,7 @@
 #include "platform/rx/Subject.h"
 #include "services/analytics/BerryTransaction.h"
 #include "services/analytics/ChestTransaction.h"
+#include "services/analytics/FortunePodResult.h"
 #include "services/analytics/GemTransaction.h"
 #include "services/analytics/KeyTransaction.h"
 #include "services/analytics/PopupDecision.h"
@@ -38,6 +39,8 @@ public:
     rx::Subject<bool> BossBattleResult;
     // The choices made in the offer popups; no event is sent for them yet.
     rx::Subject<PopupDecision> PopupDecisions;
+    // Every fortune pod run as it ends; no event is sent for them yet.
+    rx::Subject<FortunePodResult> FortunePodsResult;
 
 private:
     GameAnalytics();

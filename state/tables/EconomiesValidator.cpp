@@ -262,6 +262,11 @@ void CheckHeroes(Checker& check, const Economies& e) {
             check.Issue(table, HeaderRow(i), 2,
                         "the rows must be in ascending order of UnlockAtChunk");
         }
+        // A purchase of several levels adds prices until the coins run out: a free level never
+        // raises the sum.
+        if (!(h.InitialCost > BigDouble::ZERO)) {
+            check.Issue(table, HeaderRow(i), 3, "the initial cost must be above 0");
+        }
         if (!(h.CostMultiplier > 0.0f)) {
             check.Issue(table, HeaderRow(i), 4, "the cost multiplier must be above 0");
         }
@@ -415,8 +420,22 @@ void CheckGoals(Checker& check, const Economies& e) {
     for (const auto& t : tables) {
         if (check.Missing(t.table, *t.list)) continue;
         for (std::size_t i = 0; i < (*t.list)->size(); ++i) {
-            if ((**t.list)[i].Task == PlayerGoalTask::None) {
+            const PlayerGoalConfig& goal = (**t.list)[i];
+            if (goal.Task == PlayerGoalTask::None) {
                 check.Issue(t.table, HeaderRow(i), 3, "a goal of the task None has no measure");
+            }
+            // A star's progress divides by the amount between it and the star before (0 before
+            // the first); the stars end at the first negative amount.
+            BigDouble previous = BigDouble::ZERO;
+            for (std::size_t star = 0; star < goal.StarReq.size(); ++star) {
+                const BigDouble& amount = goal.StarReq[star];
+                if (amount < BigDouble::ZERO) break;
+                if (!(amount > previous)) {
+                    check.Issue(t.table, HeaderRow(i), 6 + static_cast<int>(star),
+                                "a star's amount must be above the one before it (above 0 for "
+                                "the first)");
+                }
+                previous = amount;
             }
         }
     }

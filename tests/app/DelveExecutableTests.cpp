@@ -4,13 +4,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <vector>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/app/Files.h"
 #include "tests/support/TempFolder.h"
@@ -294,7 +293,13 @@ TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherS
         EXPECT_GT(shot.Bright(px(20), px(135), px(140), px(205)), px(8) * px(8)) << "level";
         EXPECT_GT(shot.Bright(px(364), px(135), px(564), px(205)), px(8) * px(8)) << "cost";
         const unsigned char* button = shot.At(px(666), px(170));
-        EXPECT_GT(button[0], below[0] + 40) << "the upgrade button";
+        // It stands out from the world under the bar, whether that is dark or the base camp's
+        // green ground.
+        const int apart = std::abs(button[0] - below[0]) + std::abs(button[1] - below[1]) +
+                          std::abs(button[2] - below[2]);
+        EXPECT_GT(apart, 60) << "the upgrade button " << int(button[0]) << "," << int(button[1])
+                             << "," << int(button[2]) << " over " << int(below[0]) << ","
+                             << int(below[1]) << "," << int(below[2]);
         EXPECT_LT(button[0], 160) << "drawn disabled, half faded";
         EXPECT_EQ(shot.Bright(px(785), px(130), px(795), height - px(240)), 0);
         fs::remove(path);

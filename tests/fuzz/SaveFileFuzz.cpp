@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "platform/app/Application.h"
 #include "platform/io/CryptoError.h"
@@ -21,6 +23,21 @@
 
 using namespace delve;
 
+namespace {
+
+// The data folder of this run, removed when the fuzzer exits.
+std::string& DataFolder() {
+    static std::string folder;
+    return folder;
+}
+
+void RemoveDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(DataFolder(), ignored);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLog();
     fuzz::FixRecordEnvironment();
@@ -31,6 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (::mkdtemp(folder.data()) == nullptr) {
         fuzz::Fail("a data folder can be made", __FILE__, __LINE__, folder);
     }
+    DataFolder() = folder;
+    std::atexit(RemoveDataFolder);
     app::Application::Instance().SetPersistentDataPath(folder);
     return 0;
 }

@@ -33,13 +33,18 @@
 #include "state/enums/BoosterEnum.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/boss/BossSuccessRunner.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkGenerator.h"
+#include "world/drops/BlockSwipeRunner.h"
+#include "world/editor/ARService.h"
 #include "world/events/ZeVerezRunner.h"
+#include "world/flyins/SlerpTarget.h"
+#include "world/flyins/TextSlerpHelper.h"
 #include "world/input/WorldLayers.h"
 #include "world/progress/WorldRunner.h"
 
@@ -56,6 +61,24 @@ int CurrentChunkIndex() {
 
 ChunkRunner::ChunkRunner() {
     m_previousHost = SetCurrent(this);
+    // Made with the runner: the sound routing follows the strips' tournament chunks.
+    if (const BindingManager* binding = BindingManager::Instance()) {
+        if (const BiomeListManager* list = binding->BiomeList.Get()) {
+            m_biomes = std::make_unique<BiomeStrips>(*list, binding->BiomeContainer.Get());
+        }
+    }
+    // The custom level's markers: shown while it is on the playfield, then its finish.
+    m_subscriptions.Add(CustomLevel.Pairwise().Subscribe([](const rx::Pair<bool>& change) {
+        const BindingManager* binding = BindingManager::Instance();
+        if (binding == nullptr) return;
+        if (!change.Previous && change.Current) {
+            if (engine::GameObject* node = binding->CustomLevelNode.Get()) node->SetActive(true);
+        } else if (change.Previous && !change.Current) {
+            if (engine::GameObject* node = binding->CustomLevelNode.Get()) node->SetActive(false);
+            if (engine::GameObject* done = binding->CustomLevelFinishedNode.Get())
+                done->SetActive(true);
+        }
+    }));
     m_subscriptions.Add(BlocksInChunk.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     m_subscriptions.Add(GoldBlocks.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     if (PropertyManager* properties = PropertyManager::Instance()) {
@@ -64,6 +87,7 @@ ChunkRunner::ChunkRunner() {
 }
 
 ChunkRunner::~ChunkRunner() {
+    m_healthWait.Dispose();
     m_damageRoutines.Dispose();
     if (Current() == this) SetCurrent(m_previousHost);
 }
@@ -72,6 +96,21 @@ void ChunkRunner::Release() {
     Singleton<ChunkRunner>::Release();
     m_damageRoutines.Dispose();
     if (Current() == this) SetCurrent(m_previousHost);
+}
+
+rx::ReactiveProperty<std::vector<int>>& ChunkRunner::TournamentChunk() {
+    return m_biomes ? m_biomes->TournamentChunk : m_noTournamentChunks;
+}
+
+void ChunkRunner::UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int chunkOffset) {
+    if (!m_biomes) return;
+    int biomeIndex = 0;
+    const int chunk = CurrentChunkIndex();
+    if (const EconomyHelpers* helpers = EconomyHelpers::Instance()) {
+        if (chunk >= 0) biomeIndex = helpers->GetBiomeConfig(chunk).BiomeIndex;
+    }
+    // Tournament strips join with the tournament runner.
+    m_biomes->UpdateBiomes(pos, start, chunkOffset, chunk, biomeIndex, false);
 }
 
 std::string ChunkRunner::GetChunkTemplatePath(int chunk) {
@@ -126,6 +165,9 @@ void ChunkRunner::PostInit() {
                 .Subscribe(
                     [this](const rx::Pair<bool>&) { CurrentChunkHealth.Value(BigDouble()); }));
     }
+    // After the next chunk's layout: the bar stays empty until its health is reckoned.
+    m_subscriptions.Add(
+        BlocksClearTriggered.Subscribe([this](bool) { CurrentChunkHealth.Value(BigDouble()); }));
     m_subscriptions.Add(TryBossAgainTriggered.Subscribe([this](bool) {
         // A newer request replaces one still waiting for the camera.
         m_tryBossAgainWait.Set(rx::Disposable());
@@ -193,11 +235,13 @@ void ChunkRunner::TryBossAgain() {
 void ChunkRunner::SpawnBoss() {
     m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
     GenerateBossBlocks(m_chunkOrigin);
+    UpdateBiomes(m_chunkOrigin, BiomeStart::Normal, 0);
     MoveForward.OnNext(true);
 }
 
 void ChunkRunner::SpawnChunkRetry() {
     m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    UpdateBiomes(m_chunkOrigin, BiomeStart::Normal, 0);
     MoveForward.OnNext(true);
     PlayerData& data = PlayerData::Instance();
     data.RetryLevelNumber.Value(engine::SaturatingAdd(data.RetryLevelNumber.Value(), 1));
@@ -211,6 +255,7 @@ void ChunkRunner::SpawnBossRetry() {
 }
 
 void ChunkRunner::GenerateBossBlocks(const engine::Vector3& p) {
+    CustomLevel.Value(false);
     const int chunk = CurrentChunkIndex();
     const EconomyHelpers* helpers = EconomyHelpers::Instance();
     const auto& maps = Economies::Instance().ChunkMaps();
@@ -249,16 +294,19 @@ bool ChunkRunner::CanBeHurt() const {
 
 void ChunkRunner::SpawnBaseCamp() {
     m_chunkOrigin = Here();
+    UpdateBiomes(m_chunkOrigin, BiomeStart::BaseCamp, 0);
     BaseCampTrigger.OnNext(true);
 }
 
 void ChunkRunner::SpawnGameLoaded() {
     m_chunkOrigin = Here();
+    UpdateBiomes(m_chunkOrigin, BiomeStart::StartNode, 0);
     GenerateBlocks(m_chunkOrigin);
 }
 
 void ChunkRunner::SpawnChunkIncrease() {
     m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    UpdateBiomes(m_chunkOrigin, BiomeStart::Normal, 1);
     MoveForward.OnNext(true);
     if (WorldRunner* world = WorldRunner::Instance()) {
         world->IncreaseChunk();
@@ -267,6 +315,12 @@ void ChunkRunner::SpawnChunkIncrease() {
     }
     GenerateBlocks(m_chunkOrigin);
     BaseCampTrigger.OnNext(false);
+}
+
+bool ChunkRunner::ShowsCustomLevel(int chunk) {
+    const ARService& custom = ARService::Instance();
+    if (custom.ARLevelObject() == nullptr) return false;
+    return chunk % ChunksPerBoss == 2 || custom.ShowCustomLevel.Value();
 }
 
 void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
@@ -285,17 +339,32 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
             CalculateBlocksAndGoldBlocks();
         }
     }
+    if (!laidOut && ShowsCustomLevel(chunk)) {
+        ARService& custom = ARService::Instance();
+        ChunkLayout counts;
+        const std::size_t before = m_listBlocks.size();
+        // A level that fails its check is logged and the chunk is generated instead.
+        if (ChunkGenerator::GenerateFromCustomLevel(*custom.ARLevelObject(), p, container,
+                                                    counts)) {
+            laidOut = true;
+            made = static_cast<int>(m_listBlocks.size() - before);
+            CustomLevel.Value(true);
+            SetBlockCounts(counts.BlocksInChunk, counts.GoldBlocks);
+        }
+        custom.ShowCustomLevel.Value(false);
+    }
     if (!laidOut) {
+        CustomLevel.Value(false);
         const EconomyHelpers* helpers = EconomyHelpers::Instance();
         if (helpers == nullptr) {
             io::Log::Error("Chunk " + std::to_string(chunk) + " has no tables to be laid out from");
         } else {
-            const auto& maps = *Economies::Instance().ChunkMaps();
+            const auto& maps = Economies::Instance().ChunkMaps();
             const auto mapIndex =
                 static_cast<std::size_t>(ChunkGenerator::ChunkMapIndex(chunk, false));
-            if (mapIndex < maps.size()) {
+            if (maps && mapIndex < maps->size()) {
                 const ChunkLayout layout = ChunkGenerator::GenerateFromConfig(
-                    helpers->GetChunkGeneratingConfig(chunk, false), maps[mapIndex], p, chunk,
+                    helpers->GetChunkGeneratingConfig(chunk, false), (*maps)[mapIndex], p, chunk,
                     data.LifetimePrestiges.Value(), data.RetryLevelNumber.Value(), container, false,
                     false);
                 made = static_cast<int>(layout.Blocks.size());
@@ -305,9 +374,30 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
             }
         }
     }
-    CalculateChunkHealth();
     // A layout that made no block would leave the run waiting for a clear that never comes.
-    if (made == 0 || m_listBlocks.empty()) BlocksClearTriggered.OnNext(true);
+    if (made == 0 || m_listBlocks.empty()) {
+        m_healthWait.Set(rx::Disposable());
+        CalculateChunkHealth();
+        BlocksClearTriggered.OnNext(true);
+        return;
+    }
+    CalculateChunkHealthWhenCameraStops(false);
+}
+
+void ChunkRunner::CalculateChunkHealthWhenCameraStops(bool skipCurrent) {
+    CameraMoveRunner* camera = CameraMoveRunner::Instance();
+    if (camera == nullptr) {
+        m_healthWait.Set(rx::Disposable());
+        CalculateChunkHealth();
+        return;
+    }
+    rx::Observable<bool> moving = camera->IsCameraMoving;
+    if (skipCurrent) moving = moving.Skip(1);
+    // Cleared first: the wait may end at once, inside the subscription.
+    m_healthWait.Set(rx::Disposable());
+    m_healthWait.Set(moving.First([](bool isMoving) { return !isMoving; }).Subscribe([this](bool) {
+        CalculateChunkHealth();
+    }));
 }
 
 void ChunkRunner::CalculateChunkHealth() {
@@ -357,9 +447,10 @@ void ChunkRunner::UpdateGoldBlockReward() {
                           BigDouble(static_cast<double>(GoldBlocks.Value())));
 }
 
-void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
+void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3& position) {
     FundRunner* wallet = FundRunner::Instance();
     if (wallet == nullptr) return;
+    BigDouble shown;
     if (type == BlockType::Gold) {
         BigDouble reward =
             GoldBlockReward.Value() * CumulativeBonusRunner::Current(BonusTypeEnum::MaterialDrop);
@@ -368,10 +459,49 @@ void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
         if (booster < effects.size())
             reward = reward * BigDouble(static_cast<double>(effects[booster].Value()));
         wallet->AddCoins(reward);
+        shown = reward;
     } else if (type == BlockType::Diamond) {
-        wallet->AddGems(GameSettings::Instance().GemBlockReward, "blockReward", "blocks");
+        const int gems = GameSettings::Instance().GemBlockReward;
+        wallet->AddGems(gems, "blockReward", "blocks");
+        shown = BigDouble(static_cast<double>(gems));
     }
+    FlyReward(type, position, shown);
     wallet->CountBlockDestroy(static_cast<int>(type));
+}
+
+void ChunkRunner::FlyReward(BlockType type, const engine::Vector3& position,
+                            const BigDouble& reward) {
+    const BindingManager* binding = BindingManager::Instance();
+    if (binding == nullptr) return;
+    engine::Ref<SlerpTarget> target;
+    switch (type) {
+        case BlockType::Grass:
+            target = binding->GrassTarget;
+            break;
+        case BlockType::Dirt:
+            target = binding->DirtTarget;
+            break;
+        case BlockType::Wood:
+            target = binding->WoodTarget;
+            break;
+        case BlockType::Stone:
+            target = binding->StoneTarget;
+            break;
+        case BlockType::Metal:
+            target = binding->MetalTarget;
+            break;
+        case BlockType::Gold:
+            target = binding->CoinsTarget;
+            break;
+        case BlockType::Diamond:
+            target = binding->UIGemsTarget;
+            break;
+        default:
+            return;
+    }
+    if (SlerpTarget* to = target.Get()) to->SlerpFromWorld(position);
+    if (type == BlockType::Gold || type == BlockType::Diamond)
+        TextSlerpHelper::SlerpTextBigText(reward, position);
 }
 
 namespace {
@@ -405,7 +535,9 @@ std::string ChunkRunner::ChunkHealthText() const {
 }
 
 void ChunkRunner::ResetChunks() {
+    m_healthWait.Set(rx::Disposable());
     CurrentChunkHealth.SetValueAndForceNotify(BigDouble());
+    if (m_biomes) m_biomes->DestroyAll();
     if (engine::GameObject* container = BlockContainer()) {
         for (int i = container->childCount() - 1; i >= 0; --i) {
             if (engine::GameObject* child = container->GetChild(i)) child->SetActive(false);
@@ -444,7 +576,8 @@ BigDouble ChunkRunner::BiomeBlockHP() const {
     return BigDouble(1.0);
 }
 
-TapDamage ChunkRunner::OnBlockTapped(BlockController&) {
+TapDamage ChunkRunner::OnBlockTapped(BlockController& block) {
+    if (BlockSwipeRunner* swipes = BlockSwipeRunner::Instance()) swipes->BlockSwipe(block);
     TapDamage tap{BigDouble(1.0), false};
     if (HeroTeamRunner* team = HeroTeamRunner::Instance()) {
         if (HeroDamageRunner* hero = team->GetOrCreateHeroDamageRunner(0))

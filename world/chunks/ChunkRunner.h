@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
+#include "world/biomes/BiomeListManager.h"
 #include "world/blocks/BlockHost.h"
 #include "world/blocks/IBlock.h"
 #include "world/damage/BlastWave.h"
@@ -30,6 +32,8 @@ class Collider;
 }
 
 namespace delve {
+
+class BiomeStrips;
 
 class ChunkRunner : public Singleton<ChunkRunner>, public BlockHost {
 public:
@@ -54,6 +58,8 @@ public:
     rx::ReactiveProperty<BigDouble> GoldBlockReward;
     rx::ReactiveProperty<BigDouble> ChunkMaxHealth{BigDouble(1.0)};
     rx::ReactiveProperty<BigDouble> CurrentChunkHealth{BigDouble(1.0)};
+    // True while the chunk on the playfield is the player's custom level.
+    rx::ReactiveProperty<bool> CustomLevel{false};
     rx::Subject<bool> ChapterCompleted;
     rx::Subject<BlastWave> BlastWaveTriggered;
     // The live boss block, or nullptr; it counts in AllBlockAmount while registered.
@@ -83,6 +89,12 @@ public:
 
     // Deactivates every block on the playfield.
     void ResetChunks();
+
+    // The chunk numbers whose scenery strip came from the tournament strips (the sound routing
+    // prunes the passed ones).
+    [[nodiscard]] rx::ReactiveProperty<std::vector<int>>& TournamentChunk();
+    // The scenery strips around the camera; nullptr while the scene has no biome list.
+    [[nodiscard]] BiomeStrips* Biomes() const { return m_biomes.get(); }
 
     // Where the chunk on the playfield stands.
     [[nodiscard]] const engine::Vector3& ChunkOrigin() const { return m_chunkOrigin; }
@@ -148,11 +160,21 @@ private:
     void WhenCameraStill(std::function<void()> action, bool skipCurrent);
     // Lays out the current chunk at p; a layout with no block is cleared at once.
     void GenerateBlocks(const engine::Vector3& p);
+    // A loaded custom level shows at every chunk c with c mod 5 = 2, or at once when asked for.
+    [[nodiscard]] static bool ShowsCustomLevel(int chunk);
     void CalculateChunkHealth();
+    // The chunk's health is reckoned once the camera has stopped on the new chunk (at once when
+    // it stands still); a newer layout replaces a wait still pending. With skipCurrent the
+    // camera's present state is passed over: it only starts moving on the move that follows.
+    void CalculateChunkHealthWhenCameraStops(bool skipCurrent);
+    // Brings the scenery strips in line with pos for the chunk now current.
+    void UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int chunkOffset);
     // The counts of a hand-made chunk: the row's block budget and the gold units on the field.
     void CalculateBlocksAndGoldBlocks();
     void SetBlockCounts(int blocksInChunk, int goldBlocks);
     void UpdateGoldBlockReward();
+    // The reward's particle to its counter and, for coins and gems, its floating text.
+    static void FlyReward(BlockType type, const engine::Vector3& position, const BigDouble& reward);
     [[nodiscard]] engine::Vector3 Here() const;
     void DamageNextInArea(std::vector<engine::Ref<BlockController>> blocks, std::size_t next,
                           BigDouble damage);
@@ -169,6 +191,9 @@ private:
     std::int64_t m_timeSinceLastHitSound = 0;
     std::int64_t m_timeSinceLastDestroySound = 0;
     BlockHost* m_previousHost = nullptr;
+    std::unique_ptr<BiomeStrips> m_biomes;
+    rx::ReactiveProperty<std::vector<int>> m_noTournamentChunks;
+    rx::SerialDisposable m_healthWait;
     rx::SerialDisposable m_tryBossAgainWait;
     SceneSubscriptions m_subscriptions;
     // The area hits and overflow hand-ons still waiting for their frame.

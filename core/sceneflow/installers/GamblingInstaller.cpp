@@ -6,6 +6,7 @@
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/GamblingBindingManager.h"
 #include "economy/balance/EconomyHelpers.h"
+#include "economy/gamble/GamblingRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
@@ -22,18 +23,20 @@ const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() 
         installer::NotBuiltYet("IAPItemCollectionRunner"),    // 4
         // The wallet without its PostInit: no per-frame flush here, pending gains are added when
         // the scene releases it.
-        installer::Runner<FundRunner>("FundRunner"),    // 5
-        installer::NotBuiltYet("EnableObjectsRunner"),  // 6
-        installer::NotBuiltYet("NotEnoughGemsRunner"),  // 7
-        installer::NotBuiltYet("GamblingRunner"),       // 8
+        installer::Runner<FundRunner>("FundRunner"),          // 5
+        installer::NotBuiltYet("EnableObjectsRunner"),        // 6
+        installer::NotBuiltYet("NotEnoughGemsRunner"),        // 7
+        installer::Runner<GamblingRunner>("GamblingRunner"),  // 8
     };
     return table;
 }
 
-// The shop runner links to what it needs once the scene stands, as in the main scene.
-const std::array<InstallerSlot, 1>& PostInitTable() {
-    static const std::array<InstallerSlot, 1> table = {
-        installer::NotBuiltYet("IAPRunner"),  // 1
+// The shop runner links to what it needs once the scene stands, as in the main scene; the pod's
+// rules start their first level once the scene's objects run routines.
+const std::array<InstallerSlot, 2>& PostInitTable() {
+    static const std::array<InstallerSlot, 2> table = {
+        installer::NotBuiltYet("IAPRunner"),                    // 1
+        installer::PostInit<GamblingRunner>("GamblingRunner"),  // 2
     };
     return table;
 }

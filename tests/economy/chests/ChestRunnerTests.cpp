@@ -11,6 +11,8 @@
 
 #include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneLoader.h"
+#include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/SkillStateFactory.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/random/RandomScope.h"
@@ -18,6 +20,7 @@
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
 #include "tests/economy/EconomyTestSupport.h"
+#include "tests/economy/skills/SkillTestSupport.h"
 #include "tests/services/ads/AdTesting.h"
 
 namespace delve {
@@ -212,38 +215,93 @@ TEST_F(ChestRunnerTest, ARowOfWeightZeroIsNeverPickedEvenByADrawOfZero) {
     EXPECT_EQ(Granted(), (std::vector<RewardEnum>{G, G, G}));
 }
 
-TEST_F(ChestRunnerTest, ASkillIsRolledOnlyWhileOfferableAndAtMostOncePerChest) {
-    Table("chests",
-          "Reward\tRarity\tKey\tBronze\tSilver\tGold\n"
-          "AddToSkillTapBoostX1\tEpic\t0\t0\t0\t2\nAddToSkillTNTX1\tEpic\t0\t0\t0\t0\n"
-          "AddToGemsX5\tCommon\t0\t0\t0\t1\nBottleX1\tCommon\t0\t0\t0\t5\n");
-    Data().LifetimeCreatures.Value(1);  // no companion: no bottle
-    std::vector<SkillsEnum> asked;
-    chests.SkillOfferable = [&](SkillsEnum skill) {
-        asked.push_back(skill);
-        return skill == SkillsEnum::TapBoost;
+// Chests among the scene's skills, whose cooldowns decide which skill rewards a chest offers.
+class ChestSkillTest : public testing::SkillTest {
+protected:
+    ChestSkillTest()
+        : wallet(FundRunner::Construct()),
+          display(FakeFundRunner::Construct()),
+          chests(ChestRunner::Construct()),
+          skills(SkillCollectionRunner::Construct()) {
+        Table("chests",
+              "Reward\tRarity\tKey\tBronze\tSilver\tGold\n"
+              "AddToSkillTapBoostX1\tEpic\t0\t0\t0\t2\nAddToSkillTNTX1\tEpic\t0\t0\t0\t0\n"
+              "AddToGemsX5\tCommon\t0\t0\t0\t1\nBottleX1\tCommon\t0\t0\t0\t5\n");
+        Data().LifetimeCreatures.Value(1);  // no companion: no bottle
+    }
+    // The weight total that each draw of the roll was made over.
+    static std::vector<float> Totals(const engine::RandomScripted& random) {
+        std::vector<float> totals;
+        for (const auto& range : random.FloatRanges()) totals.push_back(range.max);
+        return totals;
+    }
+    FundRunner& wallet;
+    FakeFundRunner& display;
+    ChestRunner& chests;
+    SkillCollectionRunner& skills;
+};
+
+TEST_F(ChestSkillTest, ASkillIsOfferedOnlyWhileCoolingDownWithSixteenSecondsLeft) {
+    struct Case {
+        const char* name;
+        int cooldown;
+        bool activate;
+        float total;  // of the candidates: 3 with the tap boost, 1 without
     };
+    const std::vector<Case> cases = {
+        {"ready", 0, false, 1.0f},
+        {"15 s left", 15, false, 1.0f},
+        {"16 s left", 16, false, 3.0f},
+        {"active", 400, true, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkillRunner& tapBoost = skills.GetOrCreateSkillRunner(SkillsEnum::TapBoost);
+        if (c.activate) tapBoost.ActivateSkill();
+        tapBoost.CooldownSeconds.Value(c.cooldown);
+        skills.GetOrCreateSkillRunner(SkillsEnum::TNT).CooldownSeconds.Value(100);  // weight 0
+        engine::RandomScripted random;
+        random.PushFloat(0.0f);
+        engine::RandomScope scope(random);
+        ASSERT_EQ(chests.RandomRewards(1, ChestEnum::GoldChest).size(), 1u);
+        EXPECT_EQ(Totals(random), std::vector<float>{c.total});
+        EXPECT_EQ(ChestRunner::SkillOfferable(SkillsEnum::TapBoost), c.total == 3.0f);
+    }
+}
+
+TEST_F(ChestSkillTest, AChestHoldsEachSkillRewardAtMostOnceAndRaisesItsStock) {
+    SkillRunner& tapBoost = skills.GetOrCreateSkillRunner(SkillsEnum::TapBoost);
+    tapBoost.CooldownSeconds.Value(300);
+    SkillState& state = SkillStateFactory::GetOrCreateSkillState(SkillsEnum::TapBoost);
+    state.Amount.Value(3);
+    GameSettings::Instance().GoldChestItemCount = 3;
+    Data().GoldChests.Value(1);
+    const int gems = Data().Gems.Value();
     engine::RandomScripted random;
     random.PushFloat(0.5f);  // the skill, over a total of 3
     random.PushFloat(1.0f);  // then only the gems are left
     random.PushFloat(0.2f);
     engine::RandomScope scope(random);
-    const auto rows = chests.RandomRewards(3, ChestEnum::GoldChest);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].Reward.Type, RewardEnum::AddToSkillTapBoost);
-    EXPECT_EQ(rows[0].Rarity, RarityEnum::Epic);
-    EXPECT_EQ(rows[1].Reward.Type, G);
-    EXPECT_EQ(rows[2].Reward.Type, G);
-    ASSERT_EQ(random.FloatRanges().size(), 3u);
-    EXPECT_EQ(random.FloatRanges()[0].max, 3.0f);
-    EXPECT_EQ(random.FloatRanges()[1].max, 1.0f);
+    chests.OpenGoldChest();
+    ASSERT_EQ(chests.RewardActions.Value().size(), 3u);
+    EXPECT_EQ(chests.RewardActions.Value()[0]->Reward.Type, RewardEnum::AddToSkillTapBoost);
+    EXPECT_EQ(chests.RewardActions.Value()[0]->Rarity, RarityEnum::Epic);
+    EXPECT_EQ(chests.RewardActions.Value()[1]->Reward.Type, G);
+    EXPECT_EQ(chests.RewardActions.Value()[2]->Reward.Type, G);
+    EXPECT_EQ(Totals(random), (std::vector<float>{3.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(state.Amount.Value(), 4);
+    EXPECT_EQ(Data().Gems.Value(), gems + 10);
+}
 
-    chests.SkillOfferable = nullptr;  // no skills in the scene: none offered
-    engine::RandomScripted again;
-    again.PushFloat(0.0f);
-    engine::RandomScope scope2(again);
+TEST_F(ChestRunnerTest, ASceneWithoutSkillsOffersNoSkillReward) {
+    Table("chests",
+          "Reward\tRarity\tKey\tBronze\tSilver\tGold\n"
+          "AddToSkillTapBoostX1\tEpic\t0\t0\t0\t2\nAddToGemsX5\tCommon\t0\t0\t0\t1\n");
+    engine::RandomScripted random;
+    random.PushFloat(0.0f);
+    engine::RandomScope scope(random);
     EXPECT_EQ(chests.RandomRewards(1, ChestEnum::GoldChest)[0].Reward.Type, G);
-    EXPECT_EQ(again.FloatRanges()[0].max, 1.0f);
+    EXPECT_EQ(random.FloatRanges()[0].max, 1.0f);
 }
 
 TEST_F(ChestRunnerTest, TooFewGemsReportsTheShortfallAndOpensNothing) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/prestige/PrestigeOrder.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
 #include "tests/economy/gear/GearTestSupport.h"
 
 namespace delve {
@@ -46,6 +48,31 @@ TEST_F(AfterPrestigeFundCollectorTest, AHugeBackpackStopsAtTheLargestAmount) {
     grassBonus.Value(BigDouble(4.0));
     Data().BlocksInBackpack[0].Value(INT64_MAX / 2);
     EXPECT_EQ(collector->FundsAfterPrestige[0].Value(), INT64_MAX);
+}
+
+TEST_F(AfterPrestigeFundCollectorTest, APrestigeKeepsGearAndBanksWhatThePreviewShowed) {
+    Scene({2, 1, 0, 0, 0, 0});
+    Bank(0, 10);
+    Data().BlocksInBackpack[0].Value(50);
+    AfterPrestigeFundCollector& preview = *AfterPrestigeFundCollector::Instance();
+    EXPECT_EQ(preview.FundsAfterPrestige[0].Value(), 60);
+    EXPECT_FALSE(Gear(2).UpgradeAvailable.Value());  // crafting costs 60 grass
+    EXPECT_TRUE(Gear(2).UpgradeAfterPrestigeAvailable.Value());
+
+    rx::Subject<PrestigeOrder> phases;
+    FundRunner::Instance()->ListenToPrestige(phases);
+    phases.OnNext(PrestigeOrder::PrestigeStart);
+    phases.OnNext(PrestigeOrder::PrestigeInit);
+    phases.OnNext(PrestigeOrder::PrestigePost);
+
+    EXPECT_EQ(Data().BlocksCollected[0].Value(), 60);
+    EXPECT_EQ(Data().BlocksInBackpack[0].Value(), 0);
+    EXPECT_EQ(preview.FundsAfterPrestige[0].Value(), 60);  // nothing left to bank
+    EXPECT_EQ(Data().GearStates.size(), 6u);
+    EXPECT_EQ(Gear(0).Level.Value(), 2);
+    EXPECT_EQ(Gear(1).Level.Value(), 1);
+    EXPECT_EQ(gears->GearLevels.Value(), 3);
+    EXPECT_TRUE(Gear(2).UpgradeAvailable.Value());
 }
 
 }  // namespace

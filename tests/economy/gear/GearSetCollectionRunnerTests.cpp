@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/engine/random/RandomScope.h"
+#include "platform/engine/random/RandomScripted.h"
 #include "tests/economy/gear/GearTestSupport.h"
 
 namespace delve {
@@ -75,6 +79,72 @@ TEST_F(GearSetCollectionRunnerTest, CompleteSetsMultiplyTheirBonusesAndReachTheC
     EXPECT_FLOAT_EQ(boosts, 1.8f);
     EXPECT_EQ(bonuses->BonusMult[allDamage].Value(),
               BigDouble(1.0) * BigDouble(static_cast<double>(boosts)) * BigDouble(3.0));
+}
+
+TEST_F(GearSetCollectionRunnerTest, ReachingAnUnlockChunkPublishesTheNewSetsGearsOnce) {
+    Data().LifetimeChunk.Value(9);
+    Scene();
+    std::vector<std::vector<int>> published;
+    auto subscription =
+        sets->SetUnlocked.Subscribe([&](const std::vector<int>& g) { published.push_back(g); });
+    EXPECT_FALSE(sets->SetUnlocked.HasValue());
+    Data().LifetimeChunk.Value(10);
+    Data().LifetimeChunk.Value(11);
+    EXPECT_EQ(published, (std::vector<std::vector<int>>{{3, 4, 5}}));
+    EXPECT_EQ(sets->GetUnlockedGears(10), (std::vector<int>{3, 4, 5}));
+    EXPECT_TRUE(sets->GetUnlockedGears(11).empty());
+}
+
+TEST_F(GearSetCollectionRunnerTest, ASaveAlreadyPastAnUnlockPublishesNothing) {
+    Data().LifetimeChunk.Value(12);
+    Scene();
+    EXPECT_FALSE(sets->SetUnlocked.HasValue());
+}
+
+TEST_F(GearSetCollectionRunnerTest, AJumpPastSeveralUnlocksPublishesEveryNewGear) {
+    Data().LifetimeChunk.Value(0);
+    Scene();
+    Data().LifetimeChunk.Value(30);  // sets 1 and 2; set 2 has no gears
+    EXPECT_EQ(sets->SetUnlocked.Value(), (std::vector<int>{3, 4, 5}));
+}
+
+TEST_F(GearSetCollectionRunnerTest, RandomPicksDrawAmongTheirCandidates) {
+    struct Case {
+        const char* name;
+        std::vector<int> levels;
+        bool highest;    // GetRandomHighestGear, else GetRandomUnlockableGear
+        int candidates;  // the draw's range; 0: no draw, no gear
+        int drawn;       // the position drawn
+        int expected;    // the gear picked
+    };
+    const std::vector<Case> cases = {
+        {"uncrafted gears of both sets", {1, 0, 2, 0, 3, 0}, false, 3, 2, 5},
+        {"no uncrafted gear", {1, 1, 1, 1, 1, 1}, false, 0, 0, -1},
+        {"the highest below the maximum", {0, 2, 2, 3, 1, 0}, true, 2, 1, 2},
+        {"all at the maximum", {3, 3, 3, 3, 3, 3}, true, 0, 0, -1},
+        {"none crafted: all at level 0", {0, 0, 0, 0, 0, 0}, true, 6, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SingletonManager::ReleaseAll();
+        Data().GearStates.clear();
+        EconomyHelpers::Construct();
+        FundRunner::Construct();
+        Scene(c.levels);
+        const std::vector<GearSetRunner*> offer = {&sets->GetOrCreateGearSetRunner(0),
+                                                   &sets->GetOrCreateGearSetRunner(1)};
+        engine::RandomScripted random;
+        if (c.candidates > 0) random.PushInt(c.drawn);
+        engine::RandomScope scope(random);
+        GearRunner* picked = c.highest ? GearSetCollectionRunner::GetRandomHighestGear(offer)
+                                       : GearSetCollectionRunner::GetRandomUnlockableGear(offer);
+        EXPECT_EQ(picked != nullptr ? picked->GearIndex : -1, c.expected);
+        ASSERT_EQ(random.IntRanges().size(), c.candidates > 0 ? 1u : 0u);
+        if (c.candidates > 0) {
+            EXPECT_EQ(random.IntRanges()[0].min, 0);
+            EXPECT_EQ(random.IntRanges()[0].maxExclusive, c.candidates);
+        }
+    }
 }
 
 }  // namespace

@@ -9,19 +9,35 @@
 #include <vector>
 
 #include "economy/rewards/RewardActions.h"
+#include "economy/wallet/FundRunner.h"
 #include "platform/engine/random/RandomScope.h"
 #include "platform/engine/random/RandomScripted.h"
 #include "platform/io/Log.h"
 #include "tests/economy/EconomyTestSupport.h"
+#include "world/progress/WorldRunner.h"
 
 namespace delve {
 namespace {
 
-enum class Made { None, Coin, Gem, Key, Medal, Relic, Bronze, Silver, Gold, Skill, Berry };
+enum class Made {
+    None,
+    Coin,
+    Multiply,
+    Gem,
+    Key,
+    Medal,
+    Relic,
+    Bronze,
+    Silver,
+    Gold,
+    Skill,
+    Berry
+};
 
 Made KindOf(const RewardAction* action) {
     if (action == nullptr) return Made::None;
     if (dynamic_cast<const AddCoinRewardAction*>(action)) return Made::Coin;
+    if (dynamic_cast<const MultiplyCoinRewardAction*>(action)) return Made::Multiply;
     if (dynamic_cast<const GemRewardAction*>(action)) return Made::Gem;
     if (dynamic_cast<const KeyRewardAction*>(action)) return Made::Key;
     if (dynamic_cast<const MedalRewardAction*>(action)) return Made::Medal;
@@ -40,7 +56,20 @@ struct KindCase {
     int skill = -1;  // the skill of a skill action
 };
 
-class RewardFactoryTest : public testing::EconomyTest {};
+// "Main" with its world record, which prices the multiplied coins from the run's biome.
+class RewardFactoryTest : public testing::EconomyTest {
+protected:
+    RewardFactoryTest() {
+        Biomes("0\t0\t1\t100\t1\t1\t1\t1\n1\t10\t1\t250\t1\t1\t1\t1\n");
+        WorldRunner::Construct();
+    }
+    static void Biomes(const std::string& rows) {
+        Table("biomes",
+              "BiomeIndex\tChunk\tBlockHP\tBlockReward\tMiniBossHP\tMiniBossReward\tBossHP\t"
+              "BossReward\n" +
+                  rows);
+    }
+};
 
 TEST_F(RewardFactoryTest, EveryKindMakesItsActionOrNone) {
     const std::vector<KindCase> cases = {
@@ -56,7 +85,7 @@ TEST_F(RewardFactoryTest, EveryKindMakesItsActionOrNone) {
         {RewardEnum::AddToCoinsSmall, Made::None},
         {RewardEnum::AddToCoinsMedium, Made::None},
         {RewardEnum::AddToCoinsLarge, Made::None},
-        {RewardEnum::MultiplyCoins, Made::None},  // its pricing runner is not in the game yet
+        {RewardEnum::MultiplyCoins, Made::Multiply},
         {RewardEnum::AddToGems, Made::Gem},
         {RewardEnum::AddToKeys, Made::Key},
         {RewardEnum::AddChestBronze, Made::Bronze},
@@ -138,6 +167,7 @@ TEST_F(RewardFactoryTest, RewardsWithNoReceiverOrABadAmountAreRefused) {
         {"berries for no hero", {RewardEnum::AddToSpecificBerries, BigDouble(2.0)}, 4, -1},
         {"negative gems", {RewardEnum::AddToGems, BigDouble(-5.0)}, 4, -1},
         {"NaN coins", {RewardEnum::AddToCoins, BigDouble(std::nan(""))}, 4, -1},
+        {"negative multiplied coins", {RewardEnum::MultiplyCoins, BigDouble(-1.0)}, 4, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +179,32 @@ TEST_F(RewardFactoryTest, RewardsWithNoReceiverOrABadAmountAreRefused) {
                   nullptr);
         EXPECT_FALSE(log.Records().empty());
     }
+}
+
+TEST_F(RewardFactoryTest, MultipliedCoinsArePricedOnceFromTheRunsBiome) {
+    GameSettings::Instance().ChestRewardCoinBiomeMult = 2.0f;
+    Data().MainChunk.Value(3);
+    auto action = RewardFactory::ToRewardAction({RewardEnum::MultiplyCoins, BigDouble(3.0)},
+                                                RarityEnum::Rare, 4, std::nullopt, -1);
+    ASSERT_EQ(KindOf(action.get()), Made::Multiply);
+    EXPECT_EQ(dynamic_cast<MultiplyCoinRewardAction&>(*action).CoinAmount, BigDouble(600.0));
+
+    // The player moves on into the next biome before the card is paid: it still pays 600.
+    FundRunner& wallet = FundRunner::Construct();
+    Data().MainChunk.Value(12);
+    const BigDouble before = Data().Coins.Value();
+    action->GiveReward();
+    wallet.Flush();
+    EXPECT_EQ(Data().Coins.Value(), before + BigDouble(600.0));
+}
+
+TEST_F(RewardFactoryTest, MultipliedCoinsOutsideTheWorldAreRefused) {
+    WorldRunner::Instance()->Release();  // a scene without the world record, as the gamble scene
+    io::LogCapture log;
+    EXPECT_EQ(RewardFactory::ToRewardAction({RewardEnum::MultiplyCoins, BigDouble(3.0)},
+                                            RarityEnum::Common, 4, std::nullopt, -1),
+              nullptr);
+    EXPECT_FALSE(log.Records().empty());
 }
 
 TEST_F(RewardFactoryTest, RowsBecomeActionsInOrderWithNoneForUnsupportedRows) {

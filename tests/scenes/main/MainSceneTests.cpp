@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -31,9 +32,13 @@
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
+#include "economy/gear/GearCollectionRunner.h"
+#include "economy/heroes/HeroCostRunner.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/upgrades/UpgradeRunner.h"
+#include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
@@ -50,6 +55,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/world/BiomeTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "sound/AudioBindingManager.h"
 #include "sound/players/AudioGroupComponent.h"
@@ -58,6 +64,7 @@
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/boss/BossBlockController.h"
@@ -295,6 +302,47 @@ TEST_F(MainSceneTest, TheChestButtonOpensTheStockedChestsInTurn) {
     EXPECT_FALSE(button->interactable());
 }
 
+TEST_F(MainSceneTest, TheChestRevealTurnsTheCardsAndEndsTheSequence) {
+    PlayerData& data = PlayerData::Instance();
+    data.NormalChests.Value(1);
+    EnterMain();
+    Economies::Instance().LoadTable(
+        "chests", "Reward\tRarity\tKey\tBronze\tSilver\tGold\nAddToGemsX5\tRare\t1\t1\t1\t1\n");
+    ChestRunner* chests = ChestRunner::Instance();
+    ASSERT_NE(chests, nullptr);
+    const int gems = data.Gems.Value();
+    ASSERT_TRUE(engine.FindObject("Canvas/Hud/ChestButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    GameObject* reveal = engine.FindObject("Canvas/Screens/ChestOpeningParent");
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->activeSelf());
+    EXPECT_FALSE(chests->SequenceDone.Value());
+    EXPECT_EQ(data.Gems.Value(), gems + 15);                    // granted at once
+    EXPECT_EQ(FakeFundRunner::Instance()->Gems.Value(), gems);  // the display waits for the cards
+    const std::string cards = TextAt("Canvas/Screens/ChestOpeningParent/Reveal/Cards");
+    EXPECT_NE(cards.find("AddToGems 5 (Rare)"), std::string::npos) << cards;
+
+    // A second chest opened while the first is shown: the reveal lists the new cards.
+    data.NormalChests.Value(1);
+    Economies::Instance().LoadTable(
+        "chests", "Reward\tRarity\tKey\tBronze\tSilver\tGold\nAddToKeysX2\tEpic\t1\t1\t1\t1\n");
+    const int keys = data.Keys.Value();
+    engine.Step();  // one guarded click per frame
+    ASSERT_TRUE(engine.FindObject("Canvas/Hud/ChestButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    const std::string again = TextAt("Canvas/Screens/ChestOpeningParent/Reveal/Cards");
+    EXPECT_NE(again.find("AddToKeys 2 (Epic)"), std::string::npos) << again;
+    EXPECT_EQ(again.find("AddToGems"), std::string::npos) << again;
+    EXPECT_EQ(FakeFundRunner::Instance()->Keys.Value(), keys);
+    ASSERT_TRUE(engine.FindObject("Canvas/Screens/ChestOpeningParent/Reveal/Collect")
+                    ->GetComponent<ui::Button>()
+                    ->Press());
+    EXPECT_TRUE(chests->SequenceDone.Value());
+    EXPECT_EQ(FakeFundRunner::Instance()->Gems.Value(), gems + 15);
+    EXPECT_EQ(FakeFundRunner::Instance()->Keys.Value(), keys + 6);
+    EXPECT_FALSE(reveal->activeSelf());
+}
+
 TEST_F(MainSceneTest, TemplateParametersReachTheGenericHolder) {
     EnterMain();
     engine.Resources().RegisterTemplate("UI/Tests/Generic", [](GameObject& root) {
@@ -370,7 +418,7 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EnterMain();
     PropertyManager* mainBinding = PropertyManager::Instance();
     ASSERT_NE(mainBinding, nullptr);
-    io::LogCapture capture;  // the gamble scene has no registry object yet
+    io::LogCapture capture;
     SceneLoadHelper::LoadGamblingScene();
     ASSERT_GT(StepUntil("TimeMachine"), 0);
     EXPECT_EQ(BindingManager::Instance(), nullptr);
@@ -378,7 +426,8 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EXPECT_EQ(EntityPoolManager::Instance(), nullptr);
     EXPECT_EQ(ResetRunner::Instance(), nullptr);
     ASSERT_NE(PropertyManager::Instance(), nullptr);  // the gamble scene's own
-    EXPECT_EQ(SingletonManager::Count(), 3u);  // its own binding, balance formulas and wallet
+    // Its own binding, balance formulas, wallet and the pod's rules.
+    EXPECT_EQ(SingletonManager::Count(), 4u);
     SceneLoadHelper::LoadMainScene();
     ASSERT_GT(StepUntil("Main"), 0);
     EXPECT_EQ(GamblingBindingManager::Instance(), nullptr);
@@ -464,14 +513,18 @@ protected:
         NewGame::Fill(PlayerData::Instance(), 0);
         for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
             engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
+        engine.Resources().RegisterText(scenes::kBiomeLooksPath, Shipped("biomes/biomes.json"));
     }
+    ~MainSceneTapTest() override { Economies::Instance().Clear(); }
 
-    static std::string ShippedLayout(int chunk) {
-        std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
-                         std::to_string(chunk) + ".json");
+    static std::string Shipped(const std::string& path) {
+        std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/" + path);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    static std::string ShippedLayout(int chunk) {
+        return Shipped("chunks/Chunk" + std::to_string(chunk) + ".json");
     }
 
     // Enters "Main" with the hero list folded away: its rows run down the whole screen and
@@ -499,19 +552,47 @@ protected:
         engine.Step();
     }
 
+    // Buys main-hero levels while the coins earned so far pay for them, as a player would.
+    void LevelTheMainHeroWithTheCoinsEarned() {
+        HeroTeamRunner* team = HeroTeamRunner::Instance();
+        UpgradeRunner* upgrades = UpgradeRunner::Instance();
+        ASSERT_NE(team, nullptr);
+        ASSERT_NE(upgrades, nullptr);
+        const HeroCostRunner* cost = team->GetOrCreateHeroCostRunner(0);
+        ASSERT_NE(cost, nullptr);
+        for (int i = 0; i < 200 && cost->UpgradeAvailable.Value(); ++i) {
+            upgrades->UpgradeHero(0);
+            engine.Step();
+        }
+    }
+
     // Taps the first live block until the chunk clears; the health falls with every tap that
     // leaves the chunk in place. False when the chunk never clears.
     bool ClearByTaps(ChunkRunner& chunks, int chunk) {
+        ClosePopups();
         for (int tap = 0; tap < 3000; ++tap) {
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
             if (chunks.BossBlock.Value() != nullptr) return true;  // its boss arena follows
             if (chunks.Blocks().empty()) return false;
-            const BlockController* block = chunks.Blocks().front();
-            const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
-            const engine::Vector3 at =
-                collider != nullptr ? collider->bounds().center : block->transform().position();
+            // The first block that no piece of the interface covers, as a player taps.
+            std::optional<engine::Vector3> at;
+            for (const BlockController* block : chunks.Blocks()) {
+                const engine::Collider* collider =
+                    block->GetComponentInChildren<engine::Collider>();
+                const engine::Vector3 centre =
+                    collider != nullptr ? collider->bounds().center : block->transform().position();
+                const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(centre);
+                if (!ui::EventSystem::IsPointOverInterface({screen.x, screen.y})) {
+                    at = centre;
+                    break;
+                }
+            }
+            if (!at) {
+                ADD_FAILURE() << "every block of chunk " << chunk << " is under the interface";
+                return false;
+            }
             const BigDouble health = chunks.CurrentChunkHealth.Value();
-            TapAt(at);
+            TapAt(*at);
             if (PlayerData::Instance().MainChunk.Value() == chunk &&
                 chunks.BossBlock.Value() == nullptr &&
                 !(chunks.CurrentChunkHealth.Value() < health)) {
@@ -556,6 +637,8 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
     ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 0);
     const float startZ = rig->transform().position().z;
 
+    // From the base camp through the nineteen hand-made chunks into generated ones.
+    constexpr int kLastChunk = scenes::kLastHandmadeChunk + 3;
     chunks->StartAdventure();
     const auto settle = [&](int depth) {
         // The rig takes its move time to arrive, then stands on the chunk's whole unit.
@@ -563,20 +646,33 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
         EXPECT_FALSE(CameraMoveRunner::Instance()->IsCameraMoving.Value());
         EXPECT_EQ(rig->transform().position().z, startZ + 30.0f * static_cast<float>(depth));
         EXPECT_EQ(chunks->ChunkOrigin().z, rig->transform().position().z);
+        // The scenery: the strip behind, the chunk's own and the one ahead.
+        ASSERT_NE(chunks->Biomes(), nullptr);
+        const auto& strips = chunks->Biomes()->Queue();
+        const auto here = static_cast<std::int32_t>(chunks->ChunkOrigin().z);
+        ASSERT_EQ(strips.size(), 3u);
+        EXPECT_EQ(strips.back().Z, here + 30);
+        if (depth > 1) {
+            EXPECT_EQ(strips.front().Z, here - 30);
+        }
     };
     int arenas = 0;
-    for (int chunk = 1; chunk <= 10; ++chunk) {
+    for (int chunk = 1; chunk <= kLastChunk; ++chunk) {
         ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
         settle(chunk + arenas);
+        EXPECT_GT(chunks->CurrentChunkHealth.Value(), BigDouble()) << "chunk " << chunk;
+        EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
+        LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(ClearByTaps(*chunks, chunk)) << "chunk " << chunk << " never clears";
         if (chunks->BossBlock.Value() == nullptr) continue;
         // The boss arena: its blocks, then the boss, then the reward panel's collect button. A
         // boss needs the levels a player buys on the way (without companions on the field).
         settle(chunk + ++arenas);
-        HeroTeamRunner::Instance()->GetOrCreateHeroRunner(0)->Level.Value(150);
+        LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(BeatBossByTaps(*chunks)) << "the boss of chunk " << chunk << " never falls";
     }
-    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 11);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), kLastChunk + 1);
+    EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), kLastChunk + 1);
 }
 
 TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
@@ -590,6 +686,40 @@ TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
     TapAt(chunks->ChunkOrigin() + engine::Vector3(0.0f, 0.0f, -10.0f));
     EXPECT_EQ(chunks->CurrentChunkHealth.Value(), health);
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
+}
+
+TEST_F(MainSceneTapTest, TheGearPanelShowsTheShownSetsAndUpgradesAGearFromTheBank) {
+    PlayerData& data = PlayerData::Instance();
+    EnterMain();
+    for (auto& cell : data.BlocksCollected) cell.Value(1'000'000);
+    GameObject* panel = engine.FindObject("Canvas")->Find("GearPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    ASSERT_TRUE(engine.FindObject("Canvas/GearButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    EXPECT_TRUE(panel->activeInHierarchy());
+    // A new player sees the first set only.
+    EXPECT_TRUE(panel->Find("Gear0")->activeSelf());
+    EXPECT_FALSE(panel->Find("Gear3")->activeSelf());
+    EXPECT_EQ(TextAt("Canvas/GearPanel/Gear0/Level"), "0");
+    EXPECT_NE(TextAt("Canvas/GearPanel/Gear0/Cost"), "");
+
+    GearRunner& gear = GearCollectionRunner::Instance()->GetOrCreateGearRunner(0);
+    const CraftingRequirement price = gear.UpgradeRequirement.Value();
+    ui::Button* upgrade =
+        engine.FindObject("Canvas/GearPanel/Gear0/Upgrade")->GetComponent<ui::Button>();
+    ASSERT_TRUE(upgrade->interactable());
+    ASSERT_TRUE(upgrade->Press());
+    engine.Step();
+    EXPECT_EQ(gear.Level.Value(), 1);
+    EXPECT_EQ(TextAt("Canvas/GearPanel/Gear0/Level"), "1");
+    std::int64_t taken = 0;
+    for (std::size_t t = 0; t < price.Resources.size(); ++t) {
+        const std::int64_t paid = std::max<std::int64_t>(0, price.Resources[t]);
+        EXPECT_EQ(data.BlocksCollected[t].Value(), 1'000'000 - paid) << "material " << t;
+        taken += paid;
+    }
+    EXPECT_GT(taken, 0);
 }
 
 }  // namespace

@@ -133,6 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"AMainHeroLockedAtTheStart", "heros",
                     "I\tC\tU\tCost\tCM\tMM\tDM\tD\n0\tGroundMelee\t3\t5\t1.09\t1\t1.035\t1\n",
                     "heros", 1, 2, "chunk 0"},
+        BrokenTable{"AFreeCompanion", "heros",
+                    "I\tC\tU\tCost\tCM\tMM\tDM\tD\n0\tGroundMelee\t0\t5\t1.09\t1\t1.035\t1\n"
+                    "1\tAirMelee\t5\t0\t1.085\t1\t1.03\t1\n",
+                    "heros", 2, 3, "initial cost"},
+        BrokenTable{"AMainHeroPaidToLevel", "heros",
+                    "I\tC\tU\tCost\tCM\tMM\tDM\tD\n0\tGroundMelee\t0\t-5\t1.09\t1\t1.035\t1\n",
+                    "heros", 1, 3, "initial cost"},
+        BrokenTable{"APriceThatNeverGrows", "heros",
+                    "I\tC\tU\tCost\tCM\tMM\tDM\tD\n0\tGroundMelee\t0\t5\t0\t1\t1.035\t1\n", "heros",
+                    1, 4, "cost multiplier"},
         BrokenTable{"SixBoosters", "boosters",
                     "Id\tC\tI\tA\na\t1\t1\tX0.1\nb\t1\t1\tX0.1\nc\t1\t1\tX0.1\nd\t1\t1\tX0.1\n"
                     "e\t1\t1\tX0.1\nf\t1\t1\tX0.1\n",
@@ -159,6 +169,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "ID\tA\tG\tTask\tP\tL\tS1\tS2\tS3\tS4\tS5\nTutorial.Start\t\t\tNone\t\t0\t1\t-"
                     "1\t-1\t-1\t-1\n",
                     "tutorial_goals", 1, 3, "no measure"},
+        BrokenTable{"AFirstStarOfNothing", "player_goals",
+                    "ID\tA\tG\tTask\tP\tL\tS1\tS2\tS3\tS4\tS5\nTap\t\t\tTapBlocks\t\t0\t0\t10\t-"
+                    "1\t-1\t-1\n",
+                    "player_goals", 1, 6, "above the one before"},
+        BrokenTable{"StarsThatDoNotRise", "player_goals",
+                    "ID\tA\tG\tTask\tP\tL\tS1\tS2\tS3\tS4\tS5\nTap\t\t\tTapBlocks\t\t0\t10\t100\t"
+                    "100\t1000\t-1\n",
+                    "player_goals", 1, 8, "above the one before"},
+        BrokenTable{"ATutorialStarOfNothing", "tutorial_goals",
+                    "ID\tA\tG\tTask\tP\tL\tS1\tS2\tS3\tS4\tS5\nTutorial.Tap\t\t\tTapBlocks\t\t0\t"
+                    "0\t-1\t-1\t-1\t-1\n",
+                    "tutorial_goals", 1, 6, "above the one before"},
         BrokenTable{"AMissingShopItem", "iaps",
                     "A\tG\tT\tP\tR\tE1\tE2\tS\na\ta\tConsumable\tiap1\tAddToGemsX100\t\t\tiap1\n",
                     "iaps", -1, 3, "iap2"},

@@ -23,31 +23,40 @@
 #include "platform/io/Log.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "scenes/boss/BossTemplates.h"
+#include "scenes/world/BiomeTemplates.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
+#include "tests/core/config/TestProduct.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
 #include "world/blocks/IBlock.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/boss/BossBlockController.h"
 #include "world/boss/BossIndexRunner.h"
 #include "world/boss/BossSuccessRunner.h"
+#include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/HandmadeChunkFile.h"
+#include "world/editor/ARLevelFile.h"
+#include "world/editor/ARService.h"
 #include "world/input/WorldLayers.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
 namespace {
 
-std::string ShippedLayout(int chunk) {
-    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
-                     std::to_string(chunk) + ".json");
+std::string ShippedText(const std::string& path) {
+    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/" + path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ShippedLayout(int chunk) {
+    return ShippedText("chunks/Chunk" + std::to_string(chunk) + ".json");
 }
 
 // "Main"'s playfield over the shipped tables, templates and hand-made chunks.
@@ -72,10 +81,12 @@ protected:
     }
     ~ChunkRunnerTest() override {
         SingletonManager::ReleaseAll();
+        Economies::Instance().Clear();
         BindingManager::Release();
         io::Log::SetSink(m_previousSink);
     }
 
+    // The hub with the world record and, as in "Main", the camera's runner following its moves.
     ChunkRunner& Start() {
         WorldRunner& world = WorldRunner::Construct();
         ChunkRunner& chunks = ChunkRunner::Construct();
@@ -83,15 +94,27 @@ protected:
         BossSuccessRunner& success = BossSuccessRunner::Construct();
         BossBattleRunner::Construct().SetSaveRequest(
             [this](const std::string& reason) { m_saves.push_back(reason); });
+        CameraMoveRunner& camera = CameraMoveRunner::Construct();
+        CameraMoveRunner::Inputs inputs;
+        inputs.MoveForward = chunks.MoveForward;
+        camera.Bind(inputs);
         chunks.PostInit();
         world.PostInit();
         success.PostInit();
         return chunks;
     }
 
+    // Until the camera has arrived at the chunk.
+    void Settle() {
+        m_engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 2);
+    }
+
     // Breaks every live block, the pieces of split blocks too; false when the chunk never clears.
-    // A boss arena that follows the chunk counts as cleared.
-    static bool ClearChunk(ChunkRunner& chunks, int chunk) {
+    // A boss arena that follows the chunk counts as cleared. The camera arrives first, so that
+    // the chunk's health has been reckoned.
+    bool ClearChunk(ChunkRunner& chunks, int chunk) {
+        const CameraMoveRunner* camera = CameraMoveRunner::Instance();
+        if (camera != nullptr && camera->IsCameraMoving.Value()) Settle();
         for (int round = 0; round < 1000; ++round) {
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
             if (chunks.BossBlock.Value() != nullptr) return true;
@@ -146,6 +169,7 @@ TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGene
     int arenas = 0;
     for (int chunk = 1; chunk <= 24; ++chunk) {
         ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+        Settle();
         EXPECT_EQ(chunks.ChunkOrigin().z, startZ + 30.0f * static_cast<float>(chunk + arenas));
         ASSERT_FALSE(chunks.Blocks().empty()) << "chunk " << chunk;
         EXPECT_EQ(chunks.AllBlockAmount.Value(), static_cast<int>(chunks.Blocks().size()));
@@ -177,6 +201,7 @@ TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGene
 TEST_F(ChunkRunnerTest, HealthFallsWithEveryHitAndNeverBelowZero) {
     ChunkRunner& chunks = Start();
     chunks.StartAdventure();
+    Settle();
     const BigDouble full = chunks.CurrentChunkHealth.Value();
     chunks.RemoveChunkHealth(BigDouble(1.0));
     EXPECT_EQ(chunks.CurrentChunkHealth.Value(), full - BigDouble(1.0));
@@ -264,6 +289,164 @@ TEST_F(ChunkRunnerTest, ASavedChunkIsLaidOutWhereThePlayfieldStandsWhenTheSceneS
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 23);
     EXPECT_FALSE(chunks.Blocks().empty());
     EXPECT_EQ(chunks.ChunkOrigin().z, 0.0f);
+}
+
+TEST_F(ChunkRunnerTest, TheChunksHealthIsReckonedOnceTheCameraHasStopped) {
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    Settle();
+    BigDouble total;
+    for (const BlockController* block : chunks.Blocks()) total = total + block->AllBlocksHitPoints;
+    EXPECT_EQ(chunks.ChunkMaxHealth.Value(), total);
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), total);
+
+    // A clear moves the camera on; the bar stays empty while it travels.
+    ASSERT_TRUE(ClearChunk(chunks, 1));
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 2);
+    EXPECT_TRUE(CameraMoveRunner::Instance()->IsCameraMoving.Value());
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble());
+    m_engine.StepFrames(30);
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble()) << "the camera is still moving";
+    Settle();
+    BigDouble next;
+    for (const BlockController* block : chunks.Blocks()) next = next + block->AllBlocksHitPoints;
+    EXPECT_GT(next, BigDouble());
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), next);
+    EXPECT_EQ(chunks.ChunkMaxHealth.Value(), next);
+}
+
+TEST_F(ChunkRunnerTest, SceneryStripsFollowTheChunksThreeAtATime) {
+    BiomeListManager& list =
+        engine::GameObject::Create("BiomeList").AddComponent<BiomeListManager>();
+    ASSERT_TRUE(scenes::RegisterBiomeTemplates(m_engine.Resources(),
+                                               ShippedText("biomes/biomes.json"), list));
+    BindingManager::Instance()->BiomeList = &list;
+    engine::GameObject& container = engine::GameObject::Create("biomes");
+    BindingManager::Instance()->BiomeContainer = &container;
+    ChunkRunner& chunks = Start();
+    ASSERT_NE(chunks.Biomes(), nullptr);
+    const auto queued = [&chunks] {
+        std::vector<std::int32_t> zs;
+        for (const BiomePos& strip : chunks.Biomes()->Queue()) zs.push_back(strip.Z);
+        return zs;
+    };
+    // The base camp asks for its own strip and the one ahead.
+    EXPECT_EQ(queued(), (std::vector<std::int32_t>{0, 30}));
+    EXPECT_EQ(container.childCount(), 2);
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        if (chunk == 1) {
+            chunks.StartAdventure();
+        } else {
+            Settle();
+            ASSERT_TRUE(ClearChunk(chunks, chunk - 1));
+        }
+        const std::int32_t here = 30 * chunk;
+        if (chunk == 1) {
+            EXPECT_EQ(queued(), (std::vector<std::int32_t>{0, 30, 60}));
+        } else {
+            EXPECT_EQ(queued(), (std::vector<std::int32_t>{here - 30, here, here + 30}));
+        }
+    }
+    // The strips that left the queue go 3 s later.
+    Settle();
+    m_engine.StepFrames(120);
+    EXPECT_EQ(container.childCount(), 3);
+    chunks.ResetChunks();
+    EXPECT_TRUE(chunks.Biomes()->Queue().empty());
+    m_engine.Step();
+    EXPECT_EQ(container.childCount(), 0);
+}
+
+// A custom level of `count` size-1 blocks of `type` in rows of ten over the floor.
+io::Json CustomLevel(int count, const std::string& type) {
+    std::vector<ARLevelBlock> blocks;
+    for (int i = 0; i < count; ++i) {
+        blocks.push_back({type, 1, 0.1f * static_cast<float>(i % 10 - 5), 0.0f,
+                          0.1f * static_cast<float>(i / 10)});
+    }
+    return ARLevelFile::ToJson(count, blocks);
+}
+
+class CustomLevelChunkTest : public ChunkRunnerTest {
+protected:
+    CustomLevelChunkTest() {
+        auto& r = *BindingManager::Instance();
+        r.CustomLevelNode = engine::GameObject::Create("CustomLevelNode");
+        r.CustomLevelFinishedNode = engine::GameObject::Create("CustomLevelFinishedNode");
+        r.CustomLevelNode->SetActive(false);
+        r.CustomLevelFinishedNode->SetActive(false);
+        // The level file's cipher key.
+        m_product = std::make_unique<testing::ScopedProduct>();
+        // Past the hand-made chunks, one chunk before the first custom-level chunk.
+        PlayerData::Instance().MainChunk.Value(21);
+    }
+    ~CustomLevelChunkTest() override {
+        ARService::Instance().DebugDeleteARLevel();
+        ARService::Instance().ShowCustomLevel.Value(false);
+    }
+    std::unique_ptr<testing::ScopedProduct> m_product;
+    static void SaveLevel(const io::Json& level) {
+        ARLevelFile::Write(ARLevelFile::Path(), level);
+        ARService::Instance().LoadARLevel(ARLevelFile::kFileName);
+    }
+    void Next(ChunkRunner& chunks) {
+        Settle();
+        const int chunk = PlayerData::Instance().MainChunk.Value();
+        ASSERT_TRUE(ClearChunk(chunks, chunk)) << "chunk " << chunk;
+    }
+};
+
+TEST_F(CustomLevelChunkTest, ThePlayersLevelIsLaidOutAtItsChunksAndItsMarkersFollow) {
+    SaveLevel(CustomLevel(30, "Stone"));
+    ASSERT_NE(ARService::Instance().ARLevelObject(), nullptr);
+    ChunkRunner& chunks = Start();
+    EXPECT_FALSE(chunks.CustomLevel.Value()) << "chunk 21 is generated";
+    Next(chunks);
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 22);
+    EXPECT_TRUE(chunks.CustomLevel.Value());
+    ASSERT_EQ(chunks.Blocks().size(), 30u);
+    EXPECT_EQ(chunks.BlocksInChunk.Value(), 30);
+    EXPECT_EQ(chunks.GoldBlocks.Value(), 1) << "a level without gold ends with a gold block";
+    EXPECT_EQ(chunks.Blocks().back()->Type, BlockType::Gold);
+    // Tenths of a cell in the file, cells on the playfield.
+    EXPECT_EQ(chunks.Blocks().front()->Position(),
+              chunks.ChunkOrigin() + engine::Vector3(-5.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(BindingManager::Instance()->CustomLevelNode->activeSelf());
+    Next(chunks);
+    EXPECT_FALSE(chunks.CustomLevel.Value()) << "chunk 23 is generated";
+    EXPECT_FALSE(BindingManager::Instance()->CustomLevelNode->activeSelf());
+    EXPECT_TRUE(BindingManager::Instance()->CustomLevelFinishedNode->activeSelf());
+
+    // The player asks to see it now: the next chunk shows it whatever its number.
+    ARService::Instance().ShowCustomLevel.SetValueAndForceNotify(true);
+    Next(chunks);
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 24);
+    EXPECT_TRUE(chunks.CustomLevel.Value());
+    EXPECT_FALSE(ARService::Instance().ShowCustomLevel.Value()) << "the request is used up";
+    Next(chunks);
+    EXPECT_FALSE(chunks.CustomLevel.Value()) << "the boss arena of chunk 24 is no custom level";
+}
+
+TEST_F(CustomLevelChunkTest, ALevelTheMainGameMayNotShowLeavesTheChunkGenerated) {
+    struct Case {
+        const char* what;
+        io::Json level;
+    };
+    const Case cases[] = {
+        {"fewer than 30 blocks", CustomLevel(29, "Stone")},
+        {"an unknown block type", CustomLevel(30, "Blocks/../Secret")},
+    };
+    for (const Case& c : cases) {
+        SaveLevel(CustomLevel(30, "Stone"));
+        ASSERT_NE(ARService::Instance().ARLevelObject(), nullptr);
+        SaveLevel(c.level);
+        EXPECT_EQ(ARService::Instance().ARLevelObject(), nullptr) << c.what;
+    }
+    PlayerData::Instance().MainChunk.Value(22);
+    ChunkRunner& chunks = Start();
+    EXPECT_FALSE(chunks.CustomLevel.Value());
+    EXPECT_FALSE(chunks.Blocks().empty());
+    EXPECT_NE(chunks.Blocks().size(), 30u) << "the generated chunk, not the level";
 }
 
 // A lost boss: 3 s later a retry layout of the same chunk, again after each clear, until the

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(FinishStartUp());
         engine.StepFrames(2);
     }
-    io::LogCapture capture;  // the gamble and editor scenes have no registry objects yet
+    io::LogCapture capture;  // the editor scenes have no registry objects yet
 };
 
 TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
@@ -40,8 +40,9 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->GetContext("PlayerData", *engine.FindObject("SceneLoader")).As<PlayerData>(),
               &PlayerData::Instance());
-    // The binding, the balance formulas and the wallet; the other runners join as they are built.
-    EXPECT_EQ(SingletonManager::Count(), 3u);
+    // The binding, the balance formulas, the wallet and the pod's rules; the other runners join as
+    // they are built.
+    EXPECT_EQ(SingletonManager::Count(), 4u);
     EXPECT_NE(EconomyHelpers::Instance(), nullptr);
     EXPECT_EQ(BindingManager::Instance(), nullptr);
 
@@ -78,7 +79,10 @@ TEST_F(InstallerTest, EditorScenesGetOneInstallerThatInstallsTheScene) {
     EXPECT_FALSE(installer);  // gone with its scene
     EXPECT_NE(ARInstaller::Instance(), nullptr);
     EXPECT_EQ(engine.FindObjectsOfType<ARInstaller>().size(), 1u);
-    EXPECT_EQ(SingletonManager::Count(), 1u);  // the previous editor's binding was released
+    // The previous editor's binding and runners were released: only this scene's are left.
+    std::size_t made = 1;
+    for (const InstallerSlot& slot : ARInstaller::Runners()) made += slot.built() ? 1 : 0;
+    EXPECT_EQ(SingletonManager::Count(), made);
 }
 
 TEST_F(InstallerTest, ASubtreeMadeWithoutTheBindingInstallsItselfInItsFirstFrame) {
