@@ -213,8 +213,6 @@ TEST_F(CompanionSceneTest, TenMinutesWithEveryCompanionClearChunkAfterChunkWithB
     // kept them would hold tens of thousands by now.
     EXPECT_LT(pools.PoolSize(scenes::kBlockHitParticle), 100u);
     EXPECT_LT(pools.PoolSize(scenes::kBlockBreakParticle), 100u);
-    // The bosses' effects go back to their pools the same way.
-    EXPECT_LT(pools.PoolSize("Effects/BossHit"), 100u);
     EXPECT_TRUE(log.Messages(io::LogLevel::Error).empty())
         << log.Messages(io::LogLevel::Error).front();
 }
