@@ -7,7 +7,10 @@ namespace delve::app::player {
 
 bool PlayStep::TryAct(PlayContext& play) {
     if (play.frame < m_nextFrame) return false;
-    if (!Act(play)) return false;
+    if (!Act(play)) {
+        m_nextFrame = play.frame + kLookAgainFrames;
+        return false;
+    }
     m_nextFrame = play.frame + m_restFrames;
     return true;
 }

@@ -38,6 +38,9 @@ class PlayStep {
 public:
     // Frames a finger rests after pressing a button, as a person's would.
     static constexpr int kPressRestFrames = 6;
+    // A step that found nothing to do looks again this many frames later (a tenth of a
+    // second): a person glances over the screen, not at every pixel of every frame.
+    static constexpr int kLookAgainFrames = 6;
 
     explicit PlayStep(int restFrames) : m_restFrames(restFrames) {}
     virtual ~PlayStep() = default;

@@ -730,20 +730,39 @@ void ChunkRunner::CauseTntDamage(const BigDouble& damage) {
 }
 
 BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int steps) const {
+    // One query at the widest radius the search can reach, then the widening search replayed on
+    // the colliders' distances: the same hits, in the same order, as one query per radius.
+    const float reach =
+        steps > 0 ? 1.0f + static_cast<float>(steps) : (steps == 0 ? kMaxSearchRadius : 1.0f);
+    m_searchColliders.clear();
+    m_searchDistances.clear();
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(
+             pos, reach, engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
+             engine::TriggerQuery::Collide)) {
+        m_searchColliders.push_back(collider);
+        m_searchDistances.push_back((collider->ClosestPoint(pos) - pos).sqrMagnitude());
+    }
+    const auto hitsAround = [this](float radius) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < m_searchColliders.size() && n < m_aoeBuffer.size(); ++i) {
+            if (m_searchDistances[i] <= radius * radius) m_aoeBuffer[n++] = m_searchColliders[i];
+        }
+        return static_cast<int>(n);
+    };
     float radius = 1.0f;
-    int hits = HitsAround(pos, radius);
+    int hits = hitsAround(radius);
     BlockController* fallback = m_listBlocks.size() == 1 ? m_listBlocks.front() : nullptr;
     if (fallback == nullptr) {
         if (steps > 0) {
             for (int i = 0; i < steps; ++i) {
                 if (hits > 0 && !m_listBlocks.empty()) break;
                 radius += 1.0f;
-                hits = HitsAround(pos, radius);
+                hits = hitsAround(radius);
             }
         } else if (steps == 0) {
             while (hits <= 1 && !m_listBlocks.empty() && radius < kMaxSearchRadius) {
                 radius += 1.0f;
-                hits = HitsAround(pos, radius);
+                hits = hitsAround(radius);
             }
             if (hits == 0) {
                 // Nothing within the playfield's reach: the nearest registered block.

@@ -199,6 +199,9 @@ private:
     // The area hits and overflow hand-ons still waiting for their frame.
     rx::CompositeDisposable m_damageRoutines;
     mutable std::array<engine::Collider*, 8> m_aoeBuffer{};
+    // The closest-block search's colliders within its reach and their squared distances.
+    mutable std::vector<engine::Collider*> m_searchColliders;
+    mutable std::vector<float> m_searchDistances;
 };
 
 }  // namespace delve
