@@ -273,30 +273,33 @@ TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherS
         const Shot shot = ReadShot(path);
         ASSERT_EQ(shot.width, width);
         ASSERT_EQ(shot.height, height);
-        // The canvas is laid out 1080 units wide: one unit is width / 1080 pixels.
-        const float unit = static_cast<float>(width) / 1080.0f;
+        // The canvas is laid out 1920 x 1080 units: one unit is width / 1920 pixels.
+        const float unit = static_cast<float>(width) / 1920.0f;
         auto px = [unit](float units) { return static_cast<int>(units * unit); };
-        // The bar (110 units tall) covers the world the main camera shows below it: its dark
+        // The bar (96 units tall) covers the world the main camera shows below it: its dark
         // blue-grey differs from the view under the bar.
-        const unsigned char* bar = shot.At(px(540), px(5));
-        const unsigned char* below = shot.At(px(540), px(300));
+        const unsigned char* bar = shot.At(px(960), px(5));
+        const unsigned char* below = shot.At(px(960), px(400));
         EXPECT_NE(bar[0] + bar[1] + bar[2], below[0] + below[1] + below[2]);
         EXPECT_GE(bar[2], bar[0]) << "the bar's blue-grey";
-        // The coin counter: an icon at 20..100 units, its digits from 110 units on, readable
-        // (text 48 units tall: well over 40 pixels at either size).
-        EXPECT_GT(shot.Bright(px(25), px(20), px(95), px(90)), px(60) * px(60)) << "the icon";
-        const int digits = shot.Bright(px(110), px(10), px(250), px(100));
-        EXPECT_GT(digits, px(15) * px(15)) << "the coin counter's text";
-        EXPECT_LT(digits, px(140) * px(90) / 2) << "glyphs, not a filled box";
-        // Under the bar the hero list: hero 0 at level 1 costing 5, and its upgrade button
-        // (grey: a new game cannot pay for it); the skill column keeps clear of the list down to
-        // the timed rewards' rows at the foot (240 units).
-        EXPECT_GT(shot.Bright(px(20), px(135), px(140), px(205)), px(8) * px(8)) << "level";
-        EXPECT_GT(shot.Bright(px(364), px(135), px(564), px(205)), px(8) * px(8)) << "cost";
-        const unsigned char* button = shot.At(px(666), px(170));
-        EXPECT_GT(button[0], below[0] + 40) << "the upgrade button";
-        EXPECT_LT(button[0], 160) << "drawn disabled, half faded";
-        EXPECT_EQ(shot.Bright(px(785), px(130), px(795), height - px(240)), 0);
+        // The counters stand centred in the bar, the coins first: a gold icon at 200..256 units,
+        // its digits from 268 units on, readable (text 40 units tall: over 25 pixels at either
+        // size).
+        const unsigned char* icon = shot.At(px(228), px(48));
+        EXPECT_GT(icon[0], 200) << "the coin icon's gold";
+        EXPECT_LT(icon[2], 80) << "the coin icon's gold";
+        const int digits = shot.Bright(px(268), px(12), px(450), px(84));
+        EXPECT_GT(digits, px(12) * px(12)) << "the coin counter's text";
+        EXPECT_LT(digits, px(182) * px(72) / 2) << "glyphs, not a filled box";
+        // Down the left under the bar the hero list: hero 0 at level 1 costing 5, and its
+        // upgrade button (faded: a new game cannot pay for it).
+        EXPECT_GT(shot.Bright(px(28), px(116), px(98), px(168)), px(6) * px(6)) << "level";
+        EXPECT_GT(shot.Bright(px(248), px(116), px(378), px(168)), px(6) * px(6)) << "cost";
+        const unsigned char* button = shot.At(px(394), px(122));
+        EXPECT_GT(button[1], button[0]) << "the upgrade button's green";
+        EXPECT_LT(button[1], 160) << "drawn disabled, half faded";
+        // The middle of the screen is the corridor's: no text or panel over it.
+        EXPECT_EQ(shot.Bright(px(600), px(140), px(1260), px(500)), 0);
         fs::remove(path);
     }
 }
