@@ -1,12 +1,23 @@
 // One frame of the desktop window drawn with SDL's software renderer at 1280 x 720: a screen of
 // panels, buttons, a scroll list and counters whose texts change every frame, as the heads-up
 // display's do; and a corridor of blocks seen through a perspective camera, ten by sixteen
-// columns three blocks high. Runs off screen when there is no display.
+// columns three blocks high; and a whole frame of the game at chunk 1, its logic and its
+// drawing, with a chunk laid out from the tables. Runs off screen when there is no display.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "platform/io/Log.h"
+#include "scenes/PlatformLinks.h"
+#include "state/record/PlayerData.h"
+#include "world/chunks/ChunkRunner.h"
 
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
@@ -175,5 +186,74 @@ void BM_DesktopWorldFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(desk->worldPainter().trianglesDrawn());
 }
 BENCHMARK(BM_DesktopWorldFrame)->Unit(benchmark::kMillisecond);
+
+// The game at chunk 1 as a person sees it in the window at 1280 x 720: started up from a new
+// game in a scratch data folder, out of the camp, the camera arrived; the chunk is one laid out
+// from the tables (as after a first prestige), not the small hand-made tutorial one. Each
+// iteration is one frame: the logic step, the world and the interface drawn and shown.
+void BM_DesktopGameFrameAtChunk1(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const io::Log::Sink previousSink = io::Log::SetSink([](io::LogLevel, std::string_view) {});
+    char scratch[] = "/tmp/delve-bench-XXXXXX";
+    if (mkdtemp(scratch) == nullptr) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    app::Options options;
+    options.dataFolder = scratch;
+    options.resourceFolder =
+        (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources").string();
+    options.seed = 1;
+    {
+        engine::Engine engine;
+        app::PlatformStandIns standIns;
+        const scenes::PlatformLinks links;
+        desktop::DesktopOptions windowOptions;
+        windowOptions.window.width = 1280;
+        windowOptions.window.height = 720;
+        windowOptions.window.hidden = true;
+        windowOptions.window.software = true;
+        windowOptions.window.requireDisplay = false;
+        windowOptions.audio = false;
+        std::string error;
+        auto desk = desktop::Desktop::Open(windowOptions, error);
+        std::ostringstream quiet;
+        if (!desk) {
+            state.SkipWithError(error.c_str());
+        } else if (!app::PrepareGame(options, engine, standIns, quiet)) {
+            state.SkipWithError("the content is not built");
+        } else {
+            engine.Scenes().LoadScene(options.scene);
+            ChunkRunner* chunks = nullptr;
+            for (int frame = 0; frame < 600 && chunks == nullptr; ++frame) {
+                engine.Step(1.0 / 60.0);
+                app::AnswerDialogs(standIns.dialogs, false, quiet);
+                if (engine.Scenes().activeSceneName() == "Main") chunks = ChunkRunner::Instance();
+            }
+            if (chunks == nullptr) {
+                state.SkipWithError("\"Main\" did not start");
+            } else {
+                engine.StepFrames(60);
+                PlayerData::Instance().LifetimePrestiges.Value(1);
+                chunks->StartAdventure();
+                engine.StepFrames(120);
+                state.counters["blocks"] = static_cast<double>(chunks->Blocks().size());
+                for (auto _ : state) {
+                    engine.Step(1.0 / 60.0);
+                    desk->Draw();
+                    desk->Present();
+                }
+                state.SetItemsProcessed(state.iterations());
+                state.counters["triangles"] =
+                    static_cast<double>(desk->worldPainter().trianglesDrawn());
+                state.counters["chunk"] = PlayerData::Instance().MainChunk.Value();
+            }
+        }
+    }
+    io::Log::SetSink(previousSink);
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+}
+BENCHMARK(BM_DesktopGameFrameAtChunk1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
