@@ -40,8 +40,35 @@ add_custom_command(
           "${delve_biome_looks}"
   DEPENDS "${CMAKE_SOURCE_DIR}/content/biomes/biomes.json"
   VERBATIM)
+# The creatures' clip tables (animation lengths, event times, bones): content/creatures/Creature1.json
+# becomes the asset "CreatureClips/Creature1".
+file(GLOB delve_creature_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/creatures/*.json")
+set(delve_creature_outputs)
+foreach(creature_file ${delve_creature_files})
+  get_filename_component(creature_name "${creature_file}" NAME_WE)
+  set(creature_out "${DELVE_RESOURCE_DIR}/CreatureClips/${creature_name}.txt")
+  add_custom_command(
+    OUTPUT "${creature_out}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${creature_file}" "${creature_out}"
+    DEPENDS "${creature_file}"
+    VERBATIM)
+  list(APPEND delve_creature_outputs "${creature_out}")
+endforeach()
+# The clip tables of the boss road: content/boss/ZeVerez.json becomes "BossClips/ZeVerez".
+file(GLOB delve_boss_clip_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/boss/*.json")
+set(delve_boss_clip_outputs)
+foreach(clip_file ${delve_boss_clip_files})
+  get_filename_component(clip_name "${clip_file}" NAME_WE)
+  set(clip_out "${DELVE_RESOURCE_DIR}/BossClips/${clip_name}.txt")
+  add_custom_command(
+    OUTPUT "${clip_out}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${clip_file}" "${clip_out}"
+    DEPENDS "${clip_file}"
+    VERBATIM)
+  list(APPEND delve_boss_clip_outputs "${clip_out}")
+endforeach()
 add_custom_target(delve_content ALL DEPENDS "${delve_content_stamp}" ${delve_chunk_outputs}
-                  "${delve_biome_looks}")
+                  "${delve_biome_looks}" ${delve_creature_outputs} ${delve_boss_clip_outputs})
 
 # The game and the tests are defined after this file is included: link them to the content once
 # the whole project has been read.

@@ -6,6 +6,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "scenes/editor/EditorScene.h"
 #include "scenes/gamble/GambleScene.h"
 #include "scenes/initialize/InitializeScene.h"
 #include "scenes/main/MainScene.h"
@@ -42,13 +43,19 @@ void RegisterAll(engine::SceneManager& scenes) {
         AddSceneLoader();
         BuildGambleScene(scene);
     });
-    scenes.Register(kAR, [](engine::Scene&) {
+    // The editors' world and registry come before the loader; their installer and controls after
+    // it.
+    scenes.Register(kAR, [](engine::Scene& scene) {
+        BuildEditorWorld(scene, EditorKind::AR);
         AddSceneLoader();
         AddFrameRateCounter();
+        BuildEditorControls(EditorKind::AR);
     });
-    scenes.Register(kLevelEditor, [](engine::Scene&) {
+    scenes.Register(kLevelEditor, [](engine::Scene& scene) {
+        BuildEditorWorld(scene, EditorKind::Simple);
         AddSceneLoader();
         AddFrameRateCounter();
+        BuildEditorControls(EditorKind::Simple);
     });
     // Nothing lives in the transition scene.
     scenes.Register(kEmpty, [](engine::Scene&) {});

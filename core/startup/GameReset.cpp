@@ -15,18 +15,14 @@
 #include "state/record/PlayerData.h"
 #include "state/save/PersistentDataPath.h"
 #include "state/save/SaveLoad.h"
+#include "world/editor/ARService.h"
 
 namespace delve {
 namespace {
 
-// The save service's reset asks the custom level service to delete its file; until that service
-// is part of the game, the reset makes sure the file is gone itself.
+// The reset forgets the custom level and deletes its file.
 void DeleteCustomLevelFile() {
-    try {
-        app::Files::Delete(PersistentDataPath::Get() + std::string(GameReset::kCustomLevelFile));
-    } catch (const std::exception& e) {
-        io::Log::Error(std::string("Custom level file cannot be deleted: ") + e.what());
-    }
+    ARService::Instance().DebugDeleteARLevel();
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "state/time/ConnectivityService.h"
 #include "state/time/ServerTimeService.h"
 #include "state/time/SessionService.h"
+#include "world/editor/ARService.h"
 
 namespace delve {
 namespace {
@@ -287,7 +288,7 @@ void MainLoader::StartAdService() {
 }
 
 void MainLoader::StartCustomLevels() {
-    // ARService.InitializeCustomLevels: the custom level service is not built yet.
+    ARService::Instance().InitializeCustomLevels();
 }
 
 void MainLoader::StartAttribution() {

@@ -1,5 +1,6 @@
 #include "economy/gear/GearCollectionRunner.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -110,4 +111,13 @@ rx::Observable<CraftingRequirement> GearCollectionRunner::CreateAfterPrestigeBlo
 namespace delve {
 DELVE_PROPERTY_CLASS(GearCollectionRunner, GearUpgradeAvailable, NoUpgradeAvailableAfterPrestige,
                      GearLevels);
+BlockResourceRunner& GearCollectionRunner::GetOrCreateBlockResourceRunner(BlockType type) {
+    const int wanted = std::clamp(static_cast<int>(type), 0, static_cast<int>(BlockType::Relics));
+    while (static_cast<int>(m_blockResourceRunners.size()) <= wanted) {
+        m_blockResourceRunners.push_back(std::make_unique<BlockResourceRunner>(
+            static_cast<BlockType>(m_blockResourceRunners.size())));
+    }
+    return *m_blockResourceRunners[static_cast<std::size_t>(wanted)];
+}
+
 }  // namespace delve

@@ -14,6 +14,7 @@
 #include "economy/gear/GearViewRunner.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReadOnlyReactiveProperty.h"
+#include "world/drops/BlockResourceRunner.h"
 
 namespace delve {
 
@@ -29,6 +30,8 @@ public:
     GearRunner& GetOrCreateGearRunner(int gear);
     // The same for the gears' view runners, made on first request by screens.
     GearViewRunner& GetOrCreateGearViewRunner(int gear);
+    // The display texts of a material (Grass 0 to Relics 6), made on first request in type order.
+    BlockResourceRunner& GetOrCreateBlockResourceRunner(BlockType type);
     // One runner per "gears" row, in index order.
     [[nodiscard]] std::vector<GearRunner*> Gears();
     [[nodiscard]] static int GearCount();
@@ -41,6 +44,7 @@ public:
 private:
     std::vector<std::unique_ptr<GearRunner>> m_gearRunners;
     std::vector<std::unique_ptr<GearViewRunner>> m_gearViewRunners;
+    std::vector<std::unique_ptr<BlockResourceRunner>> m_blockResourceRunners;
     SceneSubscriptions m_subscriptions;
 };
 

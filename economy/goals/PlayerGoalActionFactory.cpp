@@ -6,6 +6,8 @@
 #include "core/config/EnumNames.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/SkillRunner.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
 
@@ -78,9 +80,14 @@ rx::Observable<BigDouble> PlayerGoalActionFactory::ReferenceTaskTarget(PlayerGoa
                 [](std::int32_t count) { return BigDouble(static_cast<double>(count) - 1.0); });
         case PlayerGoalTask::NumPrestiges:
             return AsBig(data.LifetimePrestiges);
-        case PlayerGoalTask::AmountSkillUsed:
-            // The skill runners are not part of the game yet: nothing to count.
-            return NoCounter(task, "skill use is not counted yet");
+        case PlayerGoalTask::AmountSkillUsed: {
+            SkillCollectionRunner* skills = SkillCollectionRunner::Instance();
+            if (skills == nullptr) return NoCounter(task, "no skills in this scene");
+            if (parameter < 0 || parameter >= static_cast<int>(SkillsEnum::NumSkills))
+                return NoCounter(task, "no such skill");
+            return AsBig(
+                skills->GetOrCreateSkillRunner(static_cast<SkillsEnum>(parameter)).LifetimeUsed);
+        }
         case PlayerGoalTask::NumGears:
             return AsBig(data.LifetimeGears);
         case PlayerGoalTask::AmountRelics:

@@ -1,12 +1,20 @@
 #include "economy/goals/PlayerGoalCollectionRunner.h"
 
+#include "core/binding/PropertyClassRegistry.h"
+#include "core/binding/PropertyManager.h"
 #include "economy/goals/TutorialGoalCollectionRunner.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 
 namespace delve {
 
+DELVE_PROPERTY_CLASS(PlayerGoalCollectionRunner, NewGoalAvailable);
+DELVE_PROPERTY_CLASS(PlayerGoalClaimRunner, ClaimAvailable);
+
 PlayerGoalCollectionRunner::PlayerGoalCollectionRunner() {
+    if (PropertyManager* properties = PropertyManager::Instance()) {
+        properties->AddRootContext(*this);
+    }
     SetupPlayerGoals();
 }
 
@@ -49,6 +57,9 @@ void PlayerGoalCollectionRunner::SeeAllPlayerGoals() {
 }
 
 PlayerGoalClaimRunner::PlayerGoalClaimRunner() {
+    if (PropertyManager* properties = PropertyManager::Instance()) {
+        properties->AddRootContext(*this);
+    }
     std::vector<rx::Observable<bool>> flags;
     if (PlayerGoalCollectionRunner* goals = PlayerGoalCollectionRunner::Instance()) {
         for (const auto& runner : goals->PlayerGoalRunners) {

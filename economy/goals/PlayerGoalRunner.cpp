@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/binding/PropertyClassRegistry.h"
 #include "core/localisation/LocalizationService.h"
 #include "core/numbers/BigString.h"
 #include "economy/goals/PlayerGoalActionFactory.h"
@@ -42,6 +43,9 @@ rx::Observable<bool> UnlockOf(const PlayerGoalConfig& row) {
 }
 
 }  // namespace
+
+DELVE_PROPERTY_CLASS(PlayerGoalRunner, GoalName, Unlocked, ClaimAvailable, CompletedStars,
+                     ClaimedStars, FullyCompleted, Progress, ProgressText, GemReward);
 
 PlayerGoalRunner::PlayerGoalRunner(PlayerGoalConfig row) : GoalConfig(std::move(row)) {
     GoalState = PlayerGoalStateFactory::GetOrCreatePlayerGoalState(GoalConfig.ID);

@@ -6,6 +6,7 @@
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "state/record/PlayerData.h"
+#include "world/creatures/CreatureCollectionRunner.h"
 
 namespace delve {
 
@@ -38,7 +39,8 @@ void HeroUnlockRunner::UnlockHeroes(int chunk) {
         } else {
             hero->Level.Value(std::max(hero->Level.Value(), HeroState::UnlockedLevel));
             hero->Tier.Value(std::max(hero->Tier.Value(), 1));
-            // The hero's creature is made here once the creature collection exists.
+            if (CreatureCollectionRunner* creatures = CreatureCollectionRunner::Instance())
+                creatures->GetOrCreateCreature(h);
         }
     }
 }

@@ -1,4 +1,6 @@
 #include "scenes/main/MainScene.h"
+#include "scenes/creatures/CreatureTemplates.h"
+#include "scenes/feedback/FeedbackTemplates.h"
 
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroRunnerContext.h"
+#include "economy/heroes/HeroTeamRunner.h"
 #include "economy/skills/SkillRunnerContext.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/camera/Camera.h"
@@ -32,15 +35,24 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "scenes/audio/SoundBank.h"
+#include "scenes/main/BossHud.h"
+#include "scenes/main/CollectableSpots.h"
+#include "scenes/main/EditorEntryHud.h"
 #include "scenes/main/GambleHud.h"
 #include "scenes/main/GearHud.h"
+#include "scenes/main/GoalHud.h"
 #include "scenes/main/HudLayout.h"
+#include "scenes/main/LevelSkipScreens.h"
+#include "scenes/main/MaterialHints.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
+#include "scenes/world/MainWorld.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraShake.h"
 #include "world/events/DrillRunner.h"
+#include "world/flyins/FloatingText.h"
 #include "world/input/SwipeInput.h"
 #include "world/progress/UIWelcomeBack.h"
 
@@ -88,10 +100,12 @@ void RegisterTemplates() {
     engine::Resources& resources = engine::Resources::Current();
     RegisterBlockTemplates(resources);
     RegisterChunkTemplates(resources);
+    RegisterCreatureTemplates(resources, HeroTeamRunner::NumHeroes());
+    RegisterFeedbackTemplates(resources);
     engine::Resources::Current().RegisterTemplate(kFloatingTextTemplate, [](GameObject& root) {
         ui::RectTransform& rt = ui::RectTransform::Of(root);
         rt.SetSizeDelta({200, 60});
-        root.AddComponent<ui::Text>();
+        root.AddComponent<FloatingText>().target = root.AddComponent<ui::Text>();
     });
 }
 
@@ -461,6 +475,29 @@ void RegisterRewardPopup(const char* path, const char* cls, const char* field, b
     });
 }
 
+// A popup that tells the player of something new: its line and a button that closes it.
+void RegisterNoticePopup(const char* path, const char* line) {
+    engine::Resources::Current().RegisterTemplate(path, [line](GameObject& root) {
+        ui::RectTransform& rt = ui::RectTransform::Of(root);
+        rt.SetSizeDelta({700, 300});
+        root.AddComponent<ui::Image>("UI/Popups/Panel");
+        ui::RectTransform& value = ui::RectTransform::Create("Value", &root);
+        value.SetSizeDelta({600, 100});
+        value.SetAnchoredPosition({0, 50});
+        auto& text = value.gameObject().AddComponent<ui::Text>(line);
+        text.SetFontSize(48);
+        text.SetRaycastTarget(false);
+        ui::RectTransform& close = ui::RectTransform::Create("Close", &root);
+        close.SetSizeDelta({220, 80});
+        close.SetAnchoredPosition({0, -90});
+        close.gameObject().AddComponent<ui::Image>("UI/Buttons/Close");
+        engine::Ref<GameObject> popup(&root);
+        close.gameObject().AddComponent<ui::Button>().onClick.AddListener([popup] {
+            if (popup) popup->SetActive(false);
+        });
+    });
+}
+
 // The popups the welcome-back and drill runners show, on their holders.
 void BuildTimedRewardPopups(BindingManager& r) {
     RegisterRewardPopup("UI/Popups/WelcomeBack", "WelcomeBackRunner", "Coins", true);
@@ -476,6 +513,8 @@ void BuildTimedRewardPopups(BindingManager& r) {
     place(r.WelcomeBackSuccessParent, resources.GetTemplate("UI/Popups/WelcomeBackCollected"));
     place(r.DrillEntryParent, resources.GetTemplate("UI/Popups/Drill"));
     place(r.DrillSuccessParent, resources.GetTemplate("UI/Popups/Drill"));
+    RegisterNoticePopup("UI/Popups/LevelEditorUnlocked", "Level editor unlocked");
+    place(r.LevelEditorUnlockedParent, resources.GetTemplate("UI/Popups/LevelEditorUnlocked"));
 }
 
 // The camera rig: it stands at the origin of the chunk on the playfield and moves one chunk's
@@ -491,6 +530,7 @@ void BuildCameraRig(BindingManager& r, GameObject& cameras) {
     view.AddComponent<CameraFraming>();
     view.transform().SetLocalPosition(kCameraOffset);
     view.transform().LookAt(rig.transform().position() + kCameraAim);
+    view.AddComponent<CameraShake>();
     r.PerspCamera = view;
 }
 
@@ -597,6 +637,7 @@ void BuildRegistry(BindingManager& r, GameObject& canvas) {
 
 void BuildMainScene(engine::Scene&) {
     RegisterTemplates();
+    RegisterMaterialHintProfiles();
     SoundBank::Build();
     GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
     GameObject& canvas = BuildCanvas();
@@ -606,10 +647,16 @@ void BuildMainScene(engine::Scene&) {
     BuildWelcomeBack(canvas);
     BuildDrill(canvas);
     BuildGambleHud(canvas);
+    BuildEditorEntryHud(canvas);
+    BuildGoalHud(canvas);
+    BuildCollectableSpots(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
+    BuildMainWorld(registry);
     BuildTimedRewardPopups(registry);
     BuildGearHud(canvas, registry);
+    BuildLevelSkipScreens(registry, canvas);
+    BuildBossHud(canvas, registry);
     BuildWorldInput();
 }
 

@@ -10,9 +10,11 @@
 #include "platform/engine/rendering/MeshRenderer.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
+#include "scenes/feedback/FeedbackTemplates.h"
 #include "world/blocks/BlockController.h"
 #include "world/chunks/BlockCatalogue.h"
 #include "world/chunks/ChunkGenerator.h"
+#include "world/feedback/BlockFeedback.h"
 #include "world/input/WorldLayers.h"
 
 namespace delve::scenes {
@@ -57,9 +59,12 @@ void Register(engine::Resources& resources, BlockType type, int edge, BlockAlign
     resources.RegisterTemplate(path, [=](engine::GameObject& root) {
         const float e = static_cast<float>(edge);
         root.SetLayer(WorldLayers::kBlocks);
+        // What blast volumes count as a block.
+        root.SetTag("Block");
         root.AddComponent<engine::BoxCollider>(engine::Vector3(e, e, e));
         root.AddComponent<engine::MeshFilter>(mesh);
         root.AddComponent<engine::MeshRenderer>();
+        root.AddComponent<BlockFeedback>(kBlockHitParticle, kBlockBreakParticle);
         root.AddComponent<BlockController>(child, child, e / 4.0f, destroy, hit);
     });
 }

@@ -43,6 +43,14 @@ GameAnalytics::GameAnalytics() {
                 {{"Skill", ToString(skill)}, {"Lifetime_Used", std::to_string(used)}});
         })
         .AddTo(m_subscriptions);
+    BossBattleResult.Skip(1)
+        .Subscribe([](bool won) {
+            sdk::Analytics::Current().LogEvent(
+                "BossBattleResult",
+                {{"Result", won ? "True" : "False"},
+                 {"Current_Chunk", std::to_string(PlayerData::Instance().MainChunk.Value())}});
+        })
+        .AddTo(m_subscriptions);
 }
 
 }  // namespace delve

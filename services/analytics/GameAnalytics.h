@@ -33,6 +33,10 @@ public:
     // Each activated skill becomes "Skill_Used" with "Skill" (its name) and "Lifetime_Used" (the
     // saved use count at that moment).
     rx::Subject<SkillsEnum> SkillUsed;
+    // Every result the boss fight holds (won true, lost false). The first value of the process
+    // is the fight's starting value and is not sent; each later one becomes "BossBattleResult"
+    // with "Result" ("True" or "False") and "Current_Chunk" (the main chunk).
+    rx::Subject<bool> BossBattleResult;
     // The choices made in the offer popups; no event is sent for them yet.
     rx::Subject<PopupDecision> PopupDecisions;
     // Every fortune pod run as it ends; no event is sent for them yet.

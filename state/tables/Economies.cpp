@@ -264,6 +264,50 @@ void Economies::LoadAdTables(const ConfigTextSource& source) {
     m_corvaneZoneMappings = Share(NetworkConfigParser::ParseCorvaneZoneMappings(source));
 }
 
+void Economies::Clear() {
+    m_biomes.reset();
+    m_bossChunkGeneratings.reset();
+    m_chunkMaps.reset();
+    m_chunkGeneratings.reset();
+    m_skills.reset();
+    m_heroes.reset();
+    m_boosters.reset();
+    m_perkMilestones.reset();
+    m_perkMilestoneConfigs.reset();
+    m_companionMiniMilestones.reset();
+    m_heroMiniMilestones.reset();
+    m_tiers.reset();
+    m_ranks.reset();
+    m_gears.reset();
+    m_tutorialGoals.reset();
+    m_playerGoals.reset();
+    m_playerGoalRewards.reset();
+    m_gearSets.reset();
+    m_keyChest.reset();
+    m_bronzeChest.reset();
+    m_silverChest.reset();
+    m_goldChest.reset();
+    m_crafting.reset();
+    m_craftingMaterial.reset();
+    m_iAPs.reset();
+    m_bundleTiers.reset();
+    m_adFrequencies.reset();
+    m_drills.reset();
+    m_gifts.reset();
+    m_gpuPerf.reset();
+    m_xPromo.reset();
+    m_gamblings.reset();
+    m_tournaments.reset();
+    m_tournamentTiers.reset();
+    m_adMobZoneData.reset();
+    m_corvaneZoneData.reset();
+    m_facebookFloors.reset();
+    m_adColonyFloors.reset();
+    m_adMobZoneMappings.reset();
+    m_facebookZoneMappings.reset();
+    m_corvaneZoneMappings.reset();
+}
+
 std::vector<ConfigIssue> Economies::Validate() const {
     return EconomiesValidator::Validate(*this);
 }

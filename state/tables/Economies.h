@@ -88,6 +88,10 @@ public:
     // Reads the ad floor and zone tables from the source into the seven ad lists.
     void LoadAdTables(const ConfigTextSource& source);
 
+    // Drops every table, as before the first load, so that a test or tool that sets up tables of
+    // its own never meets those an earlier one loaded into this process-wide store.
+    void Clear();
+
     // Whether the loaded tables fit together; an empty list when they do.
     [[nodiscard]] std::vector<ConfigIssue> Validate() const;
 

@@ -23,6 +23,8 @@ class EconomyTest : public ::testing::Test {
 protected:
     EconomyTest() {
         SingletonManager::ReleaseAll();
+        // Every test starts from no tables, as it would in a process of its own.
+        Economies::Instance().Clear();
         GameSettings::Instance() = GameSettings();
         NewGame::Fill(PlayerData::Instance(), 0);
         previousAnalytics = sdk::Analytics::SetCurrent(&analytics);

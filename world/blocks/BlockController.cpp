@@ -14,6 +14,7 @@
 #include "platform/io/Log.h"
 #include "world/blocks/BlockHelper.h"
 #include "world/blocks/BlockHost.h"
+#include "world/feedback/BlockFeedback.h"
 
 namespace delve {
 
@@ -51,6 +52,8 @@ void BlockController::Awake() {
     m_rigidbody = GetComponent<engine::Rigidbody>();
     if (const auto* box = GetComponent<engine::BoxCollider>())
         m_approximateSize = static_cast<std::int32_t>(std::lround(box->size.x));
+    m_feedback = GetComponent<BlockFeedback>();
+    if (m_feedback != nullptr) m_feedback->SetUp(m_approximateSize);
     m_hitPointsWatch = HitPoints.Pairwise().Subscribe([this](const rx::Pair<BigDouble>& change) {
         if (m_restarting) return;
         if (change.Current < change.Previous && BigDouble::ZERO < change.Previous)
@@ -85,6 +88,7 @@ void BlockController::Init(BlockType type) {
                    : (m_approximateSize == 2 && type != BlockType::TNT) ? 9
                                                                         : 1;
     AllBlocksHitPoints = HitPoints.Value() * BigDouble(static_cast<double>(m_blockCount));
+    if (m_feedback != nullptr) m_feedback->ResetMesh();
     m_isInited = true;
 }
 
@@ -94,6 +98,7 @@ void BlockController::OnSwipe() {
     BlockHost* host = BlockHost::Current();
     if (host == nullptr) return;
     const TapDamage tap = host->OnBlockTapped(*this);
+    if (tap.Critical && m_feedback != nullptr) m_feedback->CriticalFeedback();
     if (host->GoldFingerActive() && Type != BlockType::Gold && Type != BlockType::Diamond &&
         Type != BlockType::TNT) {
         // Without a gold template of this shape the block stays as it is.
@@ -117,6 +122,10 @@ void BlockController::CauseDamage(const BigDouble& damage) {
         HitPoints.Value(HitPoints.Value() - damage);
     if (BigDouble::ZERO < HitPoints.Value()) {
         if (host != nullptr) host->TryToPlayHitAudioClipForBlock(HitAudioClip);
+        if (m_feedback != nullptr) {
+            m_feedback->DamageFeedback();
+            m_feedback->CrackUpdate();
+        }
         return;
     }
     if (host != nullptr &&
@@ -140,6 +149,7 @@ void BlockController::CauseDamageAndOverflowExcess(const BigDouble& damage, int 
 
 void BlockController::Break() {
     m_isInited = false;
+    if (m_feedback != nullptr) m_feedback->BreakParticle();
     BlockHost* host = BlockHost::Current();
     if (host != nullptr) {
         host->TryToPlayDestroyAudioClipForBlock(DestroyAudioClip);

@@ -23,6 +23,8 @@ class Rigidbody;
 
 namespace delve {
 
+class BlockFeedback;
+
 class BlockController : public Swipeable, public IBlock {
 public:
     // Pooled blocks are made from their templates, never copied.
@@ -79,6 +81,8 @@ public:
 
 private:
     engine::Rigidbody* m_rigidbody = nullptr;
+    // The visible answers to hits, when the template has them.
+    BlockFeedback* m_feedback = nullptr;
     float m_timeLastSwipe = 0.0f;
     bool m_isInited = false;
     std::int32_t m_approximateSize = 1;

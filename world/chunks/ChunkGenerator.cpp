@@ -14,6 +14,7 @@
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "world/blocks/BlockController.h"
+#include "world/boss/BossBlockController.h"
 #include "world/chunks/BlockCatalogue.h"
 #include "world/chunks/BlockPlaceholder.h"
 #include "world/chunks/CustomLevelCheck.h"
@@ -398,7 +399,11 @@ void ChunkGenerator::Instantiate(const ChunkLayout& layout, engine::GameObject* 
     for (const BlockSpawnPoint& point : layout.Blocks) {
         engine::GameObject* object = PlaceBlock(point.TemplatePath, point.Coordinates, container);
         if (object == nullptr) continue;
-        if (auto* block = object->GetComponent<BlockController>()) block->Init(point.Type);
+        if (auto* block = object->GetComponent<BlockController>()) {
+            block->Init(point.Type);
+        } else if (auto* boss = object->GetComponent<BossBlockController>()) {
+            boss->Init();
+        }
     }
 }
 

@@ -12,12 +12,20 @@
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/heroes/HeroDamageRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/prestige/PrestigeRunner.h"
+#include "economy/skills/AutoMineRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Saturating.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/random/Random.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/rx/FrameLoop.h"
+#include "platform/rx/Pair.h"
 #include "sound/AudioController.h"
 #include "sound/events/AudioEvent.h"
 #include "sound/events/AudioEventAction.h"
@@ -25,9 +33,19 @@
 #include "state/enums/BoosterEnum.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossSuccessRunner.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkGenerator.h"
+#include "world/drops/BlockSwipeRunner.h"
+#include "world/editor/ARService.h"
+#include "world/events/ZeVerezRunner.h"
+#include "world/flyins/SlerpTarget.h"
+#include "world/flyins/TextSlerpHelper.h"
+#include "world/input/WorldLayers.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -43,6 +61,24 @@ int CurrentChunkIndex() {
 
 ChunkRunner::ChunkRunner() {
     m_previousHost = SetCurrent(this);
+    // Made with the runner: the sound routing follows the strips' tournament chunks.
+    if (const BindingManager* binding = BindingManager::Instance()) {
+        if (const BiomeListManager* list = binding->BiomeList.Get()) {
+            m_biomes = std::make_unique<BiomeStrips>(*list, binding->BiomeContainer.Get());
+        }
+    }
+    // The custom level's markers: shown while it is on the playfield, then its finish.
+    m_subscriptions.Add(CustomLevel.Pairwise().Subscribe([](const rx::Pair<bool>& change) {
+        const BindingManager* binding = BindingManager::Instance();
+        if (binding == nullptr) return;
+        if (!change.Previous && change.Current) {
+            if (engine::GameObject* node = binding->CustomLevelNode.Get()) node->SetActive(true);
+        } else if (change.Previous && !change.Current) {
+            if (engine::GameObject* node = binding->CustomLevelNode.Get()) node->SetActive(false);
+            if (engine::GameObject* done = binding->CustomLevelFinishedNode.Get())
+                done->SetActive(true);
+        }
+    }));
     m_subscriptions.Add(BlocksInChunk.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     m_subscriptions.Add(GoldBlocks.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     if (PropertyManager* properties = PropertyManager::Instance()) {
@@ -51,7 +87,30 @@ ChunkRunner::ChunkRunner() {
 }
 
 ChunkRunner::~ChunkRunner() {
+    m_healthWait.Dispose();
+    m_damageRoutines.Dispose();
     if (Current() == this) SetCurrent(m_previousHost);
+}
+
+void ChunkRunner::Release() {
+    Singleton<ChunkRunner>::Release();
+    m_damageRoutines.Dispose();
+    if (Current() == this) SetCurrent(m_previousHost);
+}
+
+rx::ReactiveProperty<std::vector<int>>& ChunkRunner::TournamentChunk() {
+    return m_biomes ? m_biomes->TournamentChunk : m_noTournamentChunks;
+}
+
+void ChunkRunner::UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int chunkOffset) {
+    if (!m_biomes) return;
+    int biomeIndex = 0;
+    const int chunk = CurrentChunkIndex();
+    if (const EconomyHelpers* helpers = EconomyHelpers::Instance()) {
+        if (chunk >= 0) biomeIndex = helpers->GetBiomeConfig(chunk).BiomeIndex;
+    }
+    // Tournament strips join with the tournament runner.
+    m_biomes->UpdateBiomes(pos, start, chunkOffset, chunk, biomeIndex, false);
 }
 
 std::string ChunkRunner::GetChunkTemplatePath(int chunk) {
@@ -77,8 +136,54 @@ engine::GameObject* ChunkRunner::BlockContainer() const {
 
 void ChunkRunner::PostInit() {
     m_subscriptions.Add(BlocksClearTriggered.Subscribe([this](bool) { OnBlocksCleared(); }));
+    if (BossSuccessRunner* success = BossSuccessRunner::Instance()) {
+        m_subscriptions.Add(
+            success->SequenceClosed.Subscribe([this](bool) { OnBossSequenceClosed(); }));
+    }
+    if (BossBattleRunner* boss = BossBattleRunner::Instance()) {
+        // A lost fight is followed, 3 s later, by a retry layout while the boss stays owed.
+        m_subscriptions.Add(boss->BossBattleResult.Skip(1)
+                                .Where([](bool won) { return !won; })
+                                .Delay(3.0)
+                                .Subscribe([this](bool) {
+                                    if (PlayerData::Instance().BossFailedLastTime.Value())
+                                        SpawnChunkRetry();
+                                }));
+        // The health bar shows the boss while the fight is on, and nothing once it ends.
+        m_subscriptions.Add(rx::CombineLatest(boss->BossBattleActive, boss->BossCurrentHP,
+                                              [](bool active, const BigDouble&) { return active; })
+                                .Where([](bool active) { return active; })
+                                .Subscribe([this](bool) {
+                                    const BossBattleRunner* runner = BossBattleRunner::Instance();
+                                    if (runner == nullptr) return;
+                                    ChunkMaxHealth.Value(runner->BossFullHP.Value());
+                                    CurrentChunkHealth.Value(runner->BossCurrentHP.Value());
+                                }));
+        m_subscriptions.Add(
+            boss->BossBattleActive.Pairwise()
+                .Where([](const rx::Pair<bool>& p) { return p.Previous && !p.Current; })
+                .Subscribe(
+                    [this](const rx::Pair<bool>&) { CurrentChunkHealth.Value(BigDouble()); }));
+    }
+    // After the next chunk's layout: the bar stays empty until its health is reckoned.
+    m_subscriptions.Add(
+        BlocksClearTriggered.Subscribe([this](bool) { CurrentChunkHealth.Value(BigDouble()); }));
+    m_subscriptions.Add(TryBossAgainTriggered.Subscribe([this](bool) {
+        // A newer request replaces one still waiting for the camera.
+        m_tryBossAgainWait.Set(rx::Disposable());
+        WhenCameraStill(
+            [this] {
+                const BossBattleRunner* boss = BossBattleRunner::Instance();
+                if (boss == nullptr || !boss->BossLevelActive.Value()) SpawnBossRetry();
+            },
+            false);
+    }));
     m_subscriptions.Add(TickerService::MasterTicksFast().Subscribe(
         [this](std::int64_t ticks) { AdvanceSoundTimers(ticks); }));
+    if (const AutoMineRunner* autoMine = AutoMineRunner::Instance()) {
+        m_subscriptions.Add(
+            autoMine->DamageTriggered().Subscribe([this](bool) { OnAutoMineHit(); }));
+    }
     if (CurrentChunkIndex() != 0) {
         SpawnGameLoaded();
     } else {
@@ -87,28 +192,121 @@ void ChunkRunner::PostInit() {
 }
 
 void ChunkRunner::OnBlocksCleared() {
-    // The boss arenas and the map sequence take their turns here as they arrive; until then the
-    // corridor goes straight on.
+    const int chunk = CurrentChunkIndex();
+    if (!IsNextChunkBoss(chunk)) {
+        SpawnChunkIncrease();
+    } else if (PlayerData::Instance().BossFailedLastTime.Value()) {
+        SpawnChunkRetry();
+    } else {
+        SpawnBoss();
+    }
+}
+
+void ChunkRunner::OnBossSequenceClosed() {
+    // The world map's sequence takes the turn after the last boss of a node as it arrives;
+    // until then the corridor goes straight on there too.
     SpawnChunkIncrease();
 }
 
+void ChunkRunner::WhenCameraStill(std::function<void()> action, bool skipCurrent) {
+    CameraMoveRunner* camera = CameraMoveRunner::Instance();
+    if (camera == nullptr) {
+        action();
+        return;
+    }
+    const rx::Observable<bool> moving =
+        skipCurrent ? camera->IsCameraMoving.Skip(1) : camera->IsCameraMoving.AsObservable();
+    m_tryBossAgainWait.Set(moving.Where([](bool m) { return !m; })
+                               .Take(1)
+                               .Subscribe([action = std::move(action)](bool) { action(); }));
+}
+
 void ChunkRunner::StartAdventure() {
-    if (!m_listBlocks.empty()) return;
+    if (!m_listBlocks.empty() || BossBlock.Value() != nullptr) return;
     SpawnChunkIncrease();
+}
+
+void ChunkRunner::TryBossAgain() {
+    if (!PlayerData::Instance().BossFailedLastTime.Value()) return;
+    if (AllBlockAmount.Value() <= 0 || BossBlock.Value() != nullptr) return;
+    TryBossAgainTriggered.OnNext(true);
+}
+
+void ChunkRunner::SpawnBoss() {
+    m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    GenerateBossBlocks(m_chunkOrigin);
+    UpdateBiomes(m_chunkOrigin, BiomeStart::Normal, 0);
+    MoveForward.OnNext(true);
+}
+
+void ChunkRunner::SpawnChunkRetry() {
+    m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    UpdateBiomes(m_chunkOrigin, BiomeStart::Normal, 0);
+    MoveForward.OnNext(true);
+    PlayerData& data = PlayerData::Instance();
+    data.RetryLevelNumber.Value(engine::SaturatingAdd(data.RetryLevelNumber.Value(), 1));
+    GenerateBlocks(m_chunkOrigin);
+}
+
+void ChunkRunner::SpawnBossRetry() {
+    const std::vector<BlockController*> left = m_listBlocks;
+    for (BlockController* block : left) block->DisolveBlock();
+    SpawnBoss();
+}
+
+void ChunkRunner::GenerateBossBlocks(const engine::Vector3& p) {
+    CustomLevel.Value(false);
+    const int chunk = CurrentChunkIndex();
+    const EconomyHelpers* helpers = EconomyHelpers::Instance();
+    const auto& maps = Economies::Instance().ChunkMaps();
+    const auto mapIndex = static_cast<std::size_t>(ChunkGenerator::ChunkMapIndex(chunk, true));
+    if (helpers == nullptr || !maps || mapIndex >= maps->size()) {
+        io::Log::Error("The boss arena of chunk " + std::to_string(chunk) +
+                       " has no tables to be laid out from");
+        return;
+    }
+    const PlayerData& data = PlayerData::Instance();
+    const ZeVerezRunner* villain = ZeVerezRunner::Instance();
+    const ChunkLayout layout = ChunkGenerator::GenerateFromConfig(
+        helpers->GetChunkGeneratingConfig(chunk, true), (*maps)[mapIndex], p, chunk,
+        data.LifetimePrestiges.Value(), data.RetryLevelNumber.Value(), BlockContainer(), true,
+        villain != nullptr && villain->ZeVerezBattle.Value());
+    SetBlockCounts(layout.BlocksInChunk, layout.GoldBlocks);
+    CalculateChunkHealth();
+    if (BossBlock.Value() == nullptr) {
+        // Without a boss the arena could never end: its blocks go and the corridor goes on.
+        io::Log::Error("The boss arena of chunk " + std::to_string(chunk) + " has no boss");
+        const std::vector<BlockController*> left = m_listBlocks;
+        for (BlockController* block : left) block->DisolveBlock();
+        SpawnChunkIncrease();
+    }
+}
+
+bool ChunkRunner::CanBeHurt() const {
+    if (const PrestigeRunner* prestige = PrestigeRunner::Instance();
+        prestige != nullptr && !prestige->SequenceDone.Value())
+        return false;
+    if (const BossBattleRunner* boss = BossBattleRunner::Instance();
+        boss != nullptr && boss->BossBattlePaused.Value())
+        return false;
+    return true;
 }
 
 void ChunkRunner::SpawnBaseCamp() {
     m_chunkOrigin = Here();
+    UpdateBiomes(m_chunkOrigin, BiomeStart::BaseCamp, 0);
     BaseCampTrigger.OnNext(true);
 }
 
 void ChunkRunner::SpawnGameLoaded() {
     m_chunkOrigin = Here();
+    UpdateBiomes(m_chunkOrigin, BiomeStart::StartNode, 0);
     GenerateBlocks(m_chunkOrigin);
 }
 
 void ChunkRunner::SpawnChunkIncrease() {
     m_chunkOrigin = m_chunkOrigin + engine::Vector3(0.0f, 0.0f, kChunkLength);
+    UpdateBiomes(m_chunkOrigin, BiomeStart::Normal, 1);
     MoveForward.OnNext(true);
     if (WorldRunner* world = WorldRunner::Instance()) {
         world->IncreaseChunk();
@@ -117,6 +315,12 @@ void ChunkRunner::SpawnChunkIncrease() {
     }
     GenerateBlocks(m_chunkOrigin);
     BaseCampTrigger.OnNext(false);
+}
+
+bool ChunkRunner::ShowsCustomLevel(int chunk) {
+    const ARService& custom = ARService::Instance();
+    if (custom.ARLevelObject() == nullptr) return false;
+    return chunk % ChunksPerBoss == 2 || custom.ShowCustomLevel.Value();
 }
 
 void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
@@ -135,17 +339,32 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
             CalculateBlocksAndGoldBlocks();
         }
     }
+    if (!laidOut && ShowsCustomLevel(chunk)) {
+        ARService& custom = ARService::Instance();
+        ChunkLayout counts;
+        const std::size_t before = m_listBlocks.size();
+        // A level that fails its check is logged and the chunk is generated instead.
+        if (ChunkGenerator::GenerateFromCustomLevel(*custom.ARLevelObject(), p, container,
+                                                    counts)) {
+            laidOut = true;
+            made = static_cast<int>(m_listBlocks.size() - before);
+            CustomLevel.Value(true);
+            SetBlockCounts(counts.BlocksInChunk, counts.GoldBlocks);
+        }
+        custom.ShowCustomLevel.Value(false);
+    }
     if (!laidOut) {
+        CustomLevel.Value(false);
         const EconomyHelpers* helpers = EconomyHelpers::Instance();
         if (helpers == nullptr) {
             io::Log::Error("Chunk " + std::to_string(chunk) + " has no tables to be laid out from");
         } else {
-            const auto& maps = *Economies::Instance().ChunkMaps();
+            const auto& maps = Economies::Instance().ChunkMaps();
             const auto mapIndex =
                 static_cast<std::size_t>(ChunkGenerator::ChunkMapIndex(chunk, false));
-            if (mapIndex < maps.size()) {
+            if (maps && mapIndex < maps->size()) {
                 const ChunkLayout layout = ChunkGenerator::GenerateFromConfig(
-                    helpers->GetChunkGeneratingConfig(chunk, false), maps[mapIndex], p, chunk,
+                    helpers->GetChunkGeneratingConfig(chunk, false), (*maps)[mapIndex], p, chunk,
                     data.LifetimePrestiges.Value(), data.RetryLevelNumber.Value(), container, false,
                     false);
                 made = static_cast<int>(layout.Blocks.size());
@@ -155,9 +374,30 @@ void ChunkRunner::GenerateBlocks(const engine::Vector3& p) {
             }
         }
     }
-    CalculateChunkHealth();
     // A layout that made no block would leave the run waiting for a clear that never comes.
-    if (made == 0 || m_listBlocks.empty()) BlocksClearTriggered.OnNext(true);
+    if (made == 0 || m_listBlocks.empty()) {
+        m_healthWait.Set(rx::Disposable());
+        CalculateChunkHealth();
+        BlocksClearTriggered.OnNext(true);
+        return;
+    }
+    CalculateChunkHealthWhenCameraStops(false);
+}
+
+void ChunkRunner::CalculateChunkHealthWhenCameraStops(bool skipCurrent) {
+    CameraMoveRunner* camera = CameraMoveRunner::Instance();
+    if (camera == nullptr) {
+        m_healthWait.Set(rx::Disposable());
+        CalculateChunkHealth();
+        return;
+    }
+    rx::Observable<bool> moving = camera->IsCameraMoving;
+    if (skipCurrent) moving = moving.Skip(1);
+    // Cleared first: the wait may end at once, inside the subscription.
+    m_healthWait.Set(rx::Disposable());
+    m_healthWait.Set(moving.First([](bool isMoving) { return !isMoving; }).Subscribe([this](bool) {
+        CalculateChunkHealth();
+    }));
 }
 
 void ChunkRunner::CalculateChunkHealth() {
@@ -207,9 +447,10 @@ void ChunkRunner::UpdateGoldBlockReward() {
                           BigDouble(static_cast<double>(GoldBlocks.Value())));
 }
 
-void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
+void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3& position) {
     FundRunner* wallet = FundRunner::Instance();
     if (wallet == nullptr) return;
+    BigDouble shown;
     if (type == BlockType::Gold) {
         BigDouble reward =
             GoldBlockReward.Value() * CumulativeBonusRunner::Current(BonusTypeEnum::MaterialDrop);
@@ -218,10 +459,49 @@ void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3&) {
         if (booster < effects.size())
             reward = reward * BigDouble(static_cast<double>(effects[booster].Value()));
         wallet->AddCoins(reward);
+        shown = reward;
     } else if (type == BlockType::Diamond) {
-        wallet->AddGems(GameSettings::Instance().GemBlockReward, "blockReward", "blocks");
+        const int gems = GameSettings::Instance().GemBlockReward;
+        wallet->AddGems(gems, "blockReward", "blocks");
+        shown = BigDouble(static_cast<double>(gems));
     }
+    FlyReward(type, position, shown);
     wallet->CountBlockDestroy(static_cast<int>(type));
+}
+
+void ChunkRunner::FlyReward(BlockType type, const engine::Vector3& position,
+                            const BigDouble& reward) {
+    const BindingManager* binding = BindingManager::Instance();
+    if (binding == nullptr) return;
+    engine::Ref<SlerpTarget> target;
+    switch (type) {
+        case BlockType::Grass:
+            target = binding->GrassTarget;
+            break;
+        case BlockType::Dirt:
+            target = binding->DirtTarget;
+            break;
+        case BlockType::Wood:
+            target = binding->WoodTarget;
+            break;
+        case BlockType::Stone:
+            target = binding->StoneTarget;
+            break;
+        case BlockType::Metal:
+            target = binding->MetalTarget;
+            break;
+        case BlockType::Gold:
+            target = binding->CoinsTarget;
+            break;
+        case BlockType::Diamond:
+            target = binding->UIGemsTarget;
+            break;
+        default:
+            return;
+    }
+    if (SlerpTarget* to = target.Get()) to->SlerpFromWorld(position);
+    if (type == BlockType::Gold || type == BlockType::Diamond)
+        TextSlerpHelper::SlerpTextBigText(reward, position);
 }
 
 namespace {
@@ -255,7 +535,9 @@ std::string ChunkRunner::ChunkHealthText() const {
 }
 
 void ChunkRunner::ResetChunks() {
+    m_healthWait.Set(rx::Disposable());
     CurrentChunkHealth.SetValueAndForceNotify(BigDouble());
+    if (m_biomes) m_biomes->DestroyAll();
     if (engine::GameObject* container = BlockContainer()) {
         for (int i = container->childCount() - 1; i >= 0; --i) {
             if (engine::GameObject* child = container->GetChild(i)) child->SetActive(false);
@@ -274,7 +556,7 @@ void ChunkRunner::UnregisterBlock(BlockController& block) {
 }
 
 void ChunkRunner::NotifyBlockDestroyed() {
-    if (m_listBlocks.empty()) {
+    if (m_listBlocks.empty() && BossBlock.Value() == nullptr) {
         m_overflowChunk = false;
         BlocksClearTriggered.OnNext(true);
     }
@@ -294,7 +576,8 @@ BigDouble ChunkRunner::BiomeBlockHP() const {
     return BigDouble(1.0);
 }
 
-TapDamage ChunkRunner::OnBlockTapped(BlockController&) {
+TapDamage ChunkRunner::OnBlockTapped(BlockController& block) {
+    if (BlockSwipeRunner* swipes = BlockSwipeRunner::Instance()) swipes->BlockSwipe(block);
     TapDamage tap{BigDouble(1.0), false};
     if (HeroTeamRunner* team = HeroTeamRunner::Instance()) {
         if (HeroDamageRunner* hero = team->GetOrCreateHeroDamageRunner(0))
@@ -307,8 +590,187 @@ int ChunkRunner::LifetimePrestiges() const {
     return PlayerData::Instance().LifetimePrestiges.Value();
 }
 
-void ChunkRunner::OverflowExcessDamage(const BigDouble&, const engine::Vector3&, int) {
-    // The hand-on of excess damage to the nearest block joins here with the blast waves.
+void ChunkRunner::OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+                                       int ticksLeft) {
+    // The position is taken now: in the frame of waiting the broken block's pooled object may
+    // already stand elsewhere as a new block.
+    m_damageRoutines.Add(rx::FrameLoop::Main().AfterFrames(1, [this, excess, position, ticksLeft] {
+        OverFlowExcessDamage(excess, position, ticksLeft);
+    }));
+}
+
+// ---- Damage from companions, skills and overflow ----
+
+namespace {
+
+// Far enough to span the playfield (ten by sixteen cells, sixteen high) from a point in front
+// of the camera, so the widening search of a chunk with one collider left ends.
+constexpr float kMaxSearchRadius = 32.0f;
+
+}  // namespace
+
+void ChunkRunner::NextFrame(std::function<void()> fn) {
+    // The handle leaves the bag when it has run, so a long session does not pile them up.
+    auto handle = std::make_shared<rx::Disposable>();
+    *handle = rx::FrameLoop::Main().AfterFrames(1, [this, handle, fn = std::move(fn)] {
+        m_damageRoutines.Remove(*handle);
+        fn();
+    });
+    m_damageRoutines.Add(*handle);
+}
+
+void ChunkRunner::CauseBlastWave(const engine::Vector3& pos, float weight) {
+    BlastWaveTriggered.OnNext(BlastWave{pos, weight});
+}
+
+void ChunkRunner::RegisterBossBlock(IBlock& boss) {
+    AllBlockAmount.Value(AllBlockAmount.Value() + 1);
+    BossBlock.Value(&boss);
+}
+
+void ChunkRunner::UnregisterBossBlock(IBlock& boss) {
+    if (BossBlock.Value() != &boss) return;
+    AllBlockAmount.Value(AllBlockAmount.Value() - 1);
+    BossBlock.Value(nullptr);
+}
+
+bool ChunkRunner::IsBossCollider(const engine::Collider& collider) const {
+    const auto* boss = dynamic_cast<const engine::Component*>(BossBlock.Value());
+    return boss != nullptr && &boss->gameObject() == &collider.gameObject();
+}
+
+int ChunkRunner::HitsAround(const engine::Vector3& pos, float radius) const {
+    return engine::Physics::OverlapSphere(pos, radius, m_aoeBuffer,
+                                          engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
+                                          engine::TriggerQuery::Collide);
+}
+
+void ChunkRunner::CauseAoeDamage(const BigDouble& damage, const engine::Vector3& pos,
+                                 float areaSize) {
+    const int hits = HitsAround(pos, areaSize);
+    std::vector<engine::Ref<BlockController>> blocks;
+    for (int i = 0; i < hits; ++i) {
+        if (auto* block = m_aoeBuffer[static_cast<std::size_t>(i)]->GetComponent<BlockController>())
+            blocks.emplace_back(block);
+    }
+    if (!blocks.empty()) {
+        DamageNextInArea(std::move(blocks), 0, damage);
+    } else if (IBlock* boss = BossBlock.Value()) {
+        boss->CauseDamage(damage);
+    }
+}
+
+void ChunkRunner::DamageNextInArea(std::vector<engine::Ref<BlockController>> blocks,
+                                   std::size_t next, BigDouble damage) {
+    if (next >= blocks.size()) return;
+    if (BlockController* block = blocks[next].Get(); block != nullptr && block->IsActive())
+        block->CauseDamage(damage);
+    if (next + 1 >= blocks.size()) return;
+    NextFrame([this, blocks = std::move(blocks), next, damage]() mutable {
+        DamageNextInArea(std::move(blocks), next + 1, damage);
+    });
+}
+
+void ChunkRunner::CauseDamageToRandomBlocks(const BigDouble& damage, int spread) {
+    if (m_listBlocks.empty()) {
+        if (IBlock* boss = BossBlock.Value()) boss->CauseDamage(damage / BigDouble(30.0));
+        return;
+    }
+    if (spread <= 0) return;
+    const BigDouble share = damage / BigDouble(static_cast<double>(spread));
+    for (int i = 0; i < spread && !m_listBlocks.empty(); ++i) {
+        const int pick = engine::Random::Current().Range(0, static_cast<int>(m_listBlocks.size()));
+        m_listBlocks[static_cast<std::size_t>(pick)]->CauseDamage(share);
+    }
+}
+
+void ChunkRunner::CauseDamageToClosestBlockOrBoss(const BigDouble& damage,
+                                                  const engine::Vector3& pos) {
+    if (BlockController* block = GetClosestBlock(pos, 0)) {
+        m_overflowChunk = true;
+        block->CauseDamageAndOverflowExcess(damage,
+                                            GameSettings::Instance().OverflowDamageTickAmount);
+    } else if (IBlock* boss = BossBlock.Value()) {
+        boss->CauseDamage(damage / BigDouble(2.0));
+    }
+}
+
+void ChunkRunner::OverFlowExcessDamage(const BigDouble& damage, const engine::Vector3& pos,
+                                       int ticksLeft) {
+    if (!m_overflowChunk) return;
+    if (BlockController* block =
+            GetClosestBlock(pos, GameSettings::Instance().OverflowDamageMaxJumpDistance))
+        block->CauseDamageAndOverflowExcess(damage, ticksLeft - 1);
+}
+
+void ChunkRunner::OnAutoMineHit() {
+    BigDouble damage(1.0);
+    if (HeroTeamRunner* team = HeroTeamRunner::Instance())
+        if (const HeroDamageRunner* hero = team->GetOrCreateHeroDamageRunner(0))
+            damage = hero->Damage.Value();
+    damage = damage * BigDouble(static_cast<double>(GameSettings::Instance().AutoMineMultiplier));
+    engine::Vector3 at = Here();
+    if (const BindingManager* binding = BindingManager::Instance())
+        if (const engine::GameObject* node = binding->TornadoDamageNode.Get())
+            at = node->transform().position();
+    CauseDamageToClosestBlockOrBoss(damage, at);
+}
+
+void ChunkRunner::CauseTntDamage(const BigDouble& damage) {
+    BigDouble bonus(1.0);
+    if (const CumulativeBonusRunner* bonuses = CumulativeBonusRunner::Instance())
+        bonus = bonuses->BonusMult[static_cast<std::size_t>(BonusTypeEnum::SkillTNTDamage)].Value();
+    CauseDamageToRandomBlocks(damage, (BigDouble(128.0) * bonus).ToInt());
+    engine::Vector3 at = Here();
+    if (const BindingManager* binding = BindingManager::Instance())
+        if (const engine::GameObject* camera = binding->PerspCamera.Get())
+            at = camera->transform().position();
+    at.y = 0.0f;
+    CauseBlastWave(at, 10.0f);
+}
+
+BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int steps) const {
+    float radius = 1.0f;
+    int hits = HitsAround(pos, radius);
+    BlockController* fallback = m_listBlocks.size() == 1 ? m_listBlocks.front() : nullptr;
+    if (fallback == nullptr) {
+        if (steps > 0) {
+            for (int i = 0; i < steps; ++i) {
+                if (hits > 0 && !m_listBlocks.empty()) break;
+                radius += 1.0f;
+                hits = HitsAround(pos, radius);
+            }
+        } else if (steps == 0) {
+            while (hits <= 1 && !m_listBlocks.empty() && radius < kMaxSearchRadius) {
+                radius += 1.0f;
+                hits = HitsAround(pos, radius);
+            }
+            if (hits == 0) {
+                // Nothing within the playfield's reach: the nearest registered block.
+                float best = 0.0f;
+                for (BlockController* block : m_listBlocks) {
+                    const float d = (block->Position() - pos).sqrMagnitude();
+                    if (fallback == nullptr || d < best) {
+                        fallback = block;
+                        best = d;
+                    }
+                }
+            }
+        }
+    }
+    const engine::Collider* chosen = nullptr;
+    float best = 0.0f;
+    for (int i = 0; i < hits; ++i) {
+        const engine::Collider* collider = m_aoeBuffer[static_cast<std::size_t>(i)];
+        if (IsBossCollider(*collider)) continue;
+        const float d = (collider->transform().position() - pos).sqrMagnitude();
+        if (chosen == nullptr || d < best) {
+            chosen = collider;
+            best = d;
+        }
+    }
+    if (chosen != nullptr) return chosen->GetComponent<BlockController>();
+    return fallback;
 }
 
 }  // namespace delve

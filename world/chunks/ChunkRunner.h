@@ -6,7 +6,10 @@
 // Chunks are placed from a logical origin that moves 30 units per chunk, not from the camera,
 // which may still be travelling when a fast clear asks for the next chunk.
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,23 @@
 #include "core/numbers/BigDouble.h"
 #include "economy/common/SceneSubscriptions.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
+#include "world/biomes/BiomeListManager.h"
 #include "world/blocks/BlockHost.h"
+#include "world/blocks/IBlock.h"
+#include "world/damage/BlastWave.h"
+
+namespace delve::engine {
+class Collider;
+}
 
 namespace delve {
+
+class BiomeStrips;
 
 class ChunkRunner : public Singleton<ChunkRunner>, public BlockHost {
 public:
@@ -28,31 +43,58 @@ public:
 
     ChunkRunner();
     ~ChunkRunner() override;
+    // A released hub is no longer the blocks' host and drops the hits still waiting: it may
+    // live on until its scene's loader goes, while the blocks of the next scene or a test come.
+    void Release() override;
 
     rx::ReactiveProperty<int> AllBlockAmount{0};
     rx::Subject<bool> BlocksClearTriggered;
     rx::Subject<bool> MoveForward;
     rx::Subject<bool> BaseCampTrigger;
+    rx::Subject<bool> TryBossAgainTriggered;
     rx::ReactiveProperty<int> BlocksInChunk{0};
     rx::ReactiveProperty<int> GoldBlocks{1};
     // The coins of one gold reward before the player's bonuses.
     rx::ReactiveProperty<BigDouble> GoldBlockReward;
     rx::ReactiveProperty<BigDouble> ChunkMaxHealth{BigDouble(1.0)};
     rx::ReactiveProperty<BigDouble> CurrentChunkHealth{BigDouble(1.0)};
+    // True while the chunk on the playfield is the player's custom level.
+    rx::ReactiveProperty<bool> CustomLevel{false};
+    rx::Subject<bool> ChapterCompleted;
+    rx::Subject<BlastWave> BlastWaveTriggered;
+    // The live boss block, or nullptr; it counts in AllBlockAmount while registered.
+    rx::ReactiveProperty<IBlock*> BossBlock{nullptr};
 
     [[nodiscard]] static bool IsNextChunkBoss(int chunk) { return chunk % ChunksPerBoss == 4; }
     [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return chunk % ChunksPerNode == 9; }
+    [[nodiscard]] static bool ShouldGoToMap(int chunk) { return IsLastChunkForBiome(chunk); }
     [[nodiscard]] static std::string GetChunkTemplatePath(int chunk);
     // The gold rewards one gold block pays with its splits: 1, 9 or 73 by its edge.
     [[nodiscard]] static int GoldUnits(int size);
 
-    // Leaves the base camp; ignored while blocks are live.
+    // Leaves the base camp; ignored while blocks or a boss are live.
     void StartAdventure();
+    // The boss screen's request to fight an owed boss again; ignored unless a boss is owed, blocks
+    // are left to dissolve and no boss stands.
+    void TryBossAgain();
     void SpawnBaseCamp();
     void SpawnChunkIncrease();
     void SpawnGameLoaded();
+    // The boss arena of the current chunk, 30 units ahead; the chunk number stays.
+    void SpawnBoss();
+    // Another layout of the current chunk while a boss is owed; the retry number rises.
+    void SpawnChunkRetry();
+    // Dissolves the blocks left and spawns the boss arena again.
+    void SpawnBossRetry();
+
     // Deactivates every block on the playfield.
     void ResetChunks();
+
+    // The chunk numbers whose scenery strip came from the tournament strips (the sound routing
+    // prunes the passed ones).
+    [[nodiscard]] rx::ReactiveProperty<std::vector<int>>& TournamentChunk();
+    // The scenery strips around the camera; nullptr while the scene has no biome list.
+    [[nodiscard]] BiomeStrips* Biomes() const { return m_biomes.get(); }
 
     // Where the chunk on the playfield stands.
     [[nodiscard]] const engine::Vector3& ChunkOrigin() const { return m_chunkOrigin; }
@@ -63,12 +105,34 @@ public:
     // Wires the chunk loop and starts at the base camp or at the saved chunk.
     void PostInit();
 
+    void RegisterBossBlock(IBlock& boss);
+    void UnregisterBossBlock(IBlock& boss);
+
+    // Damage from outside the taps. An area hit damages every block collider within areaSize of
+    // pos with the full damage, one block per frame (the boss when none is there).
+    void CauseAoeDamage(const BigDouble& damage, const engine::Vector3& pos, float areaSize);
+    // Spread hits of damage / spread on random registered blocks (the boss's thirtieth when only
+    // the boss stands).
+    void CauseDamageToRandomBlocks(const BigDouble& damage, int spread);
+    // The block nearest to pos takes damage and may overflow; half of it goes to the boss when
+    // no block is left.
+    void CauseDamageToClosestBlockOrBoss(const BigDouble& damage, const engine::Vector3& pos);
+    // Excess damage of a broken block jumps to the closest block while the chunk allows it.
+    void OverFlowExcessDamage(const BigDouble& damage, const engine::Vector3& pos, int ticksLeft);
+    // One blast of the TNT skill: its damage in 128 x the TNT bonus hits, and a heavy wave.
+    void CauseTntDamage(const BigDouble& damage);
+    // The registered block nearest to pos. steps > 0 widens the search at most that many times;
+    // steps = 0 widens it until a second collider is inside, at most to the playfield's size,
+    // and then takes the nearest registered block: the search always ends.
+    [[nodiscard]] BlockController* GetClosestBlock(const engine::Vector3& pos, int steps) const;
+
     // BlockHost
     void RegisterBlock(BlockController& block) override;
     void UnregisterBlock(BlockController& block) override;
     void NotifyBlockDestroyed() override;
     void RemoveChunkHealth(const BigDouble& amount) override;
-    [[nodiscard]] bool CanBeHurt() const override { return true; }
+    // False while a prestige runs and while the villain's entrance pauses the boss fight.
+    [[nodiscard]] bool CanBeHurt() const override;
     [[nodiscard]] BigDouble BiomeBlockHP() const override;
     TapDamage OnBlockTapped(BlockController& block) override;
     [[nodiscard]] bool GoldFingerActive() const override { return false; }
@@ -82,21 +146,43 @@ public:
     void TryToPlayDestroyAudioClipForBlock(const std::string& clip) override;
     // The sound timers advance by the game clock's ticks of a frame (100 ns each).
     void AdvanceSoundTimers(std::int64_t ticks);
-    void CauseBlastWave(const engine::Vector3&, float) override {}
+    void CauseBlastWave(const engine::Vector3& pos, float weight) override;
     void PayBlockReward(BlockType type, const engine::Vector3& position) override;
     void SpawnTntCube(const engine::Vector3&) override {}
     [[nodiscard]] engine::GameObject* BlockContainer() const override;
 
 private:
     void OnBlocksCleared();
+    void OnBossSequenceClosed();
+    void GenerateBossBlocks(const engine::Vector3& p);
+    // Runs once when the camera is still: at once, or at its next stop (skipping the value it
+    // has now when skipCurrent, as a move is about to start).
+    void WhenCameraStill(std::function<void()> action, bool skipCurrent);
     // Lays out the current chunk at p; a layout with no block is cleared at once.
     void GenerateBlocks(const engine::Vector3& p);
+    // A loaded custom level shows at every chunk c with c mod 5 = 2, or at once when asked for.
+    [[nodiscard]] static bool ShowsCustomLevel(int chunk);
     void CalculateChunkHealth();
+    // The chunk's health is reckoned once the camera has stopped on the new chunk (at once when
+    // it stands still); a newer layout replaces a wait still pending. With skipCurrent the
+    // camera's present state is passed over: it only starts moving on the move that follows.
+    void CalculateChunkHealthWhenCameraStops(bool skipCurrent);
+    // Brings the scenery strips in line with pos for the chunk now current.
+    void UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int chunkOffset);
     // The counts of a hand-made chunk: the row's block budget and the gold units on the field.
     void CalculateBlocksAndGoldBlocks();
     void SetBlockCounts(int blocksInChunk, int goldBlocks);
     void UpdateGoldBlockReward();
+    // The reward's particle to its counter and, for coins and gems, its floating text.
+    static void FlyReward(BlockType type, const engine::Vector3& position, const BigDouble& reward);
     [[nodiscard]] engine::Vector3 Here() const;
+    void DamageNextInArea(std::vector<engine::Ref<BlockController>> blocks, std::size_t next,
+                          BigDouble damage);
+    void OnAutoMineHit();
+    // Runs fn at the next frame unless the runner goes first.
+    void NextFrame(std::function<void()> fn);
+    [[nodiscard]] int HitsAround(const engine::Vector3& pos, float radius) const;
+    [[nodiscard]] bool IsBossCollider(const engine::Collider& collider) const;
 
     std::vector<BlockController*> m_listBlocks;
     engine::Vector3 m_chunkOrigin;
@@ -105,7 +191,14 @@ private:
     std::int64_t m_timeSinceLastHitSound = 0;
     std::int64_t m_timeSinceLastDestroySound = 0;
     BlockHost* m_previousHost = nullptr;
+    std::unique_ptr<BiomeStrips> m_biomes;
+    rx::ReactiveProperty<std::vector<int>> m_noTournamentChunks;
+    rx::SerialDisposable m_healthWait;
+    rx::SerialDisposable m_tryBossAgainWait;
     SceneSubscriptions m_subscriptions;
+    // The area hits and overflow hand-ons still waiting for their frame.
+    rx::CompositeDisposable m_damageRoutines;
+    mutable std::array<engine::Collider*, 8> m_aoeBuffer{};
 };
 
 }  // namespace delve

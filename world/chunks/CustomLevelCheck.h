@@ -3,7 +3,8 @@
 // number of "Blocks" entries (at most MaxEntries), each entry's "Type" must be a block type with
 // templates and its "Size" 1, 2 or 4 (an entry of size 0 or without a type is allowed: the
 // layout skips it), and each cube's centre must stand over the chunk's floor, no higher than
-// the stacking height, once its position in tenths of a cell is scaled up. A level that fails is not shown; the chunk is generated instead.
+// the stacking height, once its position in tenths of a cell is scaled up. A level that fails is
+// not shown; the chunk is generated instead.
 
 #include <string>
 
@@ -21,6 +22,8 @@ public:
 
     // Empty when the level may be shown; otherwise what is wrong with it.
     [[nodiscard]] static std::string Check(const io::Json& level);
+    // The same for one "Blocks" entry.
+    [[nodiscard]] static std::string CheckBlock(const io::Json& entry);
 };
 
 }  // namespace delve

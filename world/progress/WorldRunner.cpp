@@ -2,10 +2,16 @@
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
+#include "core/registries/BindingManager.h"
+#include "core/registries/UIPopupManager.h"
+#include "core/sceneflow/SceneLoader.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "platform/engine/math/Saturating.h"
+#include "platform/engine/routines/Wait.h"
+#include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
+#include "world/chunks/ChunkRunner.h"
 
 namespace delve {
 
@@ -42,6 +48,39 @@ void WorldRunner::IncreaseChunk() {
     data.MainChunk.Value(engine::SaturatingAdd(data.MainChunk.Value(), 1));
 }
 
+void WorldRunner::LevelSkip() {
+    SceneLoader* loader = SceneLoader::Instance();
+    if (loader == nullptr) {
+        io::Log::Warning("A level skip without a scene loader: the chunks stay as they are");
+        return;
+    }
+    loader->StartRoutine(LevelSkipSequence());
+}
+
+engine::Routine WorldRunner::LevelSkipSequence() {
+    auto show = [](engine::Ref<UIPopupManager> BindingManager::*holder, bool visible) {
+        BindingManager* registry = BindingManager::Instance();
+        UIPopupManager* popup = registry != nullptr ? (registry->*holder).Get() : nullptr;
+        if (popup == nullptr) return;
+        if (visible) {
+            popup->ShowInfo();
+        } else {
+            popup->HideInfo();
+        }
+    };
+    if (WorldRunner* world = Instance()) world->MapSequence.SetValueAndForceNotify(true);
+    show(&BindingManager::GoatLoadingParent, true);
+    co_await engine::WaitForSeconds(1.5f);
+    show(&BindingManager::GoatEntryParent, false);
+    if (ChunkRunner* chunks = ChunkRunner::Instance()) chunks->ResetChunks();
+    co_await engine::WaitForSeconds(0.5f);
+    if (ChunkRunner* chunks = ChunkRunner::Instance()) chunks->SpawnGameLoaded();
+    co_await engine::WaitForSeconds(2.5f);
+    show(&BindingManager::GoatLoadingParent, false);
+    show(&BindingManager::GoatSuccessParent, true);
+    if (WorldRunner* world = Instance()) world->MapSequence.SetValueAndForceNotify(false);
+}
+
 void WorldRunner::ResetWorld() {
     PlayerData::Instance().MainChunk.Value(0);
 }
@@ -66,5 +105,5 @@ void WorldRunner::ListenToPrestige(const rx::Observable<PrestigeOrder>& phases) 
 }  // namespace delve
 
 namespace delve {
-DELVE_PROPERTY_CLASS(WorldRunner, HaveProgressedInCurrentSession);
+DELVE_PROPERTY_CLASS(WorldRunner, HaveProgressedInCurrentSession, MapSequence);
 }  // namespace delve

@@ -6,6 +6,7 @@
 #include "core/lifetimes/Singleton.h"
 #include "economy/common/SceneSubscriptions.h"
 #include "economy/prestige/PrestigeOrder.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "world/progress/ChunkStruct.h"
@@ -32,11 +33,20 @@ public:
     void IncreaseChunk();
     void ResetWorld();
 
+    // True while the world map or the level-skip sequence is on screen; each change is notified
+    // even when the value stays.
+    rx::ReactiveProperty<bool> MapSequence{false};
+    // The level-skip sequence on the scene's loader: the loading popup at once, the chunks of the
+    // new position rebuilt, then the success popup; MapSequence is true throughout.
+    void LevelSkip();
+
     // Keeps the lifetime chunk up and resets the world at every PrestigeInit.
     void PostInit();
     void ListenToPrestige(const rx::Observable<PrestigeOrder>& phases);
 
 private:
+    static engine::Routine LevelSkipSequence();
+
     rx::ReactiveProperty<ChunkStruct> m_currentChunk;
     SceneSubscriptions m_subscriptions;
 };

@@ -5,9 +5,21 @@
 #include "core/binding/PropertyManager.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/ARBindingManager.h"
+#include "platform/app/IoError.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
+#include "state/save/SaveLoad.h"
+#include "world/editor/ARLevelFile.h"
+#include "world/editor/ARMaterialRunner.h"
+#include "world/editor/ARRunner.h"
+#include "world/editor/ARService.h"
+#include "world/editor/ARTutorialRunner.h"
+#include "world/editor/LevelEditorControls.h"
+#include "world/effects/AORunnerForAR.h"
 
 namespace delve {
 
@@ -15,10 +27,10 @@ namespace {
 
 const std::array<InstallerSlot, 4>& RunnerTable() {
     static const std::array<InstallerSlot, 4> table = {
-        installer::NotBuiltYet("ARRunner"),             // 1
-        installer::NotBuiltYet("AORunnerForAR"),        // 2
-        installer::NotBuiltYet("ARMaterialRunner"),     // 3
-        installer::NotBuiltYet("EnableObjectsRunner"),  // 4
+        installer::Runner<ARRunner>("ARRunner"),                  // 1
+        installer::Runner<AORunnerForAR>("AORunnerForAR"),        // 2
+        installer::Runner<ARMaterialRunner>("ARMaterialRunner"),  // 3
+        installer::NotBuiltYet("EnableObjectsRunner"),            // 4
     };
     return table;
 }
@@ -27,9 +39,16 @@ const std::array<InstallerSlot, 4>& RunnerTable() {
 // is read into the block container and the editor takes its first restriction step.
 const std::array<InstallerSlot, 3>& StartTable() {
     static const std::array<InstallerSlot, 3> table = {
-        installer::NotBuiltYet("ARTutorialRunner"),   // 1
-        installer::NotBuiltYet("LoadARLevel"),        // 2
-        installer::NotBuiltYet("SetFirstRestrStep"),  // 3
+        installer::Runner<ARTutorialRunner>("ARTutorialRunner"),  // 1
+        {"LoadARLevel",
+         [] {
+             if (ARInstaller* self = ARInstaller::Instance()) self->LoadARLevel();
+         }},  // 2
+        {"SetFirstRestrStep",
+         [] {
+             if (LevelEditorControls* controls = LevelEditorControls::Instance())
+                 controls->SetFirstRestrStep();
+         }},  // 3
     };
     return table;
 }
@@ -69,6 +88,103 @@ void ARInstaller::Awake() {
 void ARInstaller::Start() {
     if (PropertyManager* properties = PropertyManager::Instance()) properties->InstallScene();
     installer::RunSteps(StartTable().data(), StartTable().size());
+}
+
+float ARInstaller::Scale() {
+    ARBindingManager* registry = ARBindingManager::Instance();
+    engine::GameObject* world = registry != nullptr ? registry->World.Get() : nullptr;
+    return world != nullptr ? world->transform().localScale().x / 10.0f : 0.0f;
+}
+
+io::Json ARInstaller::BlocksToJSON(const engine::GameObject& container) {
+    std::vector<ARLevelBlock> blocks;
+    for (engine::GameObject* child : container.Children()) {
+        // Hidden blocks were removed in the unrestricted model; they are not part of the level.
+        if (!child->activeSelf() || child->destroyRequested()) continue;
+        const auto parts = ARLevelFile::ParseBlockName(child->name());
+        const engine::Vector3 at = child->transform().localPosition();
+        blocks.push_back(
+            {parts ? parts->Type : std::string(), parts ? parts->Size : 0, at.x, at.y, at.z});
+    }
+    return ARLevelFile::ToJson(static_cast<int>(blocks.size()), blocks);
+}
+
+void ARInstaller::Save(const io::Json& level) {
+    const std::string path = ARLevelFile::Path();
+    if (m_keepUnreadableFile) {
+        if (!ARLevelFile::SetAside(path)) {
+            io::Log::Error("The custom level is not saved: the unreadable file is kept");
+            return;
+        }
+        m_keepUnreadableFile = false;
+    }
+    try {
+        ARLevelFile::Write(path, level);
+    } catch (const app::IoError& error) {
+        io::Log::Error(std::string("The custom level could not be saved: ") + error.what());
+        SaveLoad::ShowDiskFullDialog();
+    }
+}
+
+io::Json ARInstaller::SaveARLevel() {
+    ARBindingManager* registry = ARBindingManager::Instance();
+    engine::GameObject* container = registry != nullptr ? registry->BlockContainer.Get() : nullptr;
+    if (container == nullptr) return ARLevelFile::ToJson(0, {});
+    io::Json level = BlocksToJSON(*container);
+    Save(level);
+    return level;
+}
+
+void ARInstaller::LoadARLevel() {
+    const std::string path = ARLevelFile::Path();
+    ARLevelFile::ReadResult read = ARLevelFile::Read(path);
+    if (read.status == ARLevelFile::Status::Missing) return;
+    if (read.status == ARLevelFile::Status::Unreadable) {
+        io::Log::Warning("The custom level could not be opened and is set aside: " + read.problem);
+        m_keepUnreadableFile = !ARLevelFile::SetAside(path);
+        LoadFromJSON(ARLevelFile::ToJson(0, {}));
+        return;
+    }
+    LoadFromJSON(read.level);
+}
+
+void ARInstaller::LoadFromJSON(const io::Json& level) {
+    if (!level.IsObject() || level.Find("Blocks") == nullptr) return;
+    ARBindingManager* registry = ARBindingManager::Instance();
+    engine::GameObject* container = registry != nullptr ? registry->BlockContainer.Get() : nullptr;
+    engine::GameObject* world = registry != nullptr ? registry->World.Get() : nullptr;
+    if (container == nullptr || world == nullptr) return;
+    for (int i = container->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(*container->GetChild(i));
+    const float s = world->transform().localScale().x;
+    const engine::Quaternion rotation = world->transform().rotation();
+    for (const ARLevelBlock& block : ARLevelFile::ReadBlocks(level)) {
+        // Only the kinds the editor has blocks of; the check has refused any other text.
+        const std::string path = ARLevelFile::TemplatePath(block.Type, block.Size);
+        if (block.Type.empty() || block.Size <= 0 ||
+            !engine::Resources::Current().HasTemplate(path)) {
+            io::Log::Warning("The custom level names a block the editor has not: " + path);
+            continue;
+        }
+        engine::GameObject* object =
+            engine::Resources::Current().Instantiate(path, engine::Vector3::zero(), rotation);
+        if (object == nullptr) continue;
+        object->transform().SetLocalScale(engine::Vector3(s, s, s));
+        object->SetParent(container, true);
+        object->transform().SetLocalPosition(engine::Vector3(block.X, block.Y, block.Z));
+    }
+    if (LevelEditorControls* controls = LevelEditorControls::Instance()) controls->CountBlocks();
+}
+
+void ARInstaller::OnExitAREditor() {
+    SaveARLevel();
+    ARService::Instance().ShowCustomLevel.SetValueAndForceNotify(true);
+    if (ARTutorialRunner* tutorial = ARTutorialRunner::Instance()) tutorial->CompleteARTutorial();
+    ARService::Instance().LevelEditorEvent.OnNext(ARService::kExitedEvent);
+}
+
+void ARInstaller::OnChangeEditor() {
+    SaveARLevel();
 }
 
 void ARInstaller::OnDestroy() {

@@ -9,9 +9,15 @@
 
 #include <span>
 
+#include "platform/io/Json.h"
+
 #include "core/sceneflow/installers/InstallerSlot.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Ref.h"
+
+namespace delve::engine {
+class GameObject;
+}  // namespace delve::engine
 
 namespace delve {
 
@@ -34,6 +40,30 @@ public:
     // The edit model the scene uses: restricted (true) unless the scene sets it.
     bool RestrictedMode = true;
 
+    // The edge of a size-1 block in scene units: the world's local scale x / 10 (0 without a
+    // world).
+    [[nodiscard]] static float Scale();
+
+    // The custom level file's JSON for the blocks under container that are part of the level
+    // (shown and not being destroyed), in child order.
+    [[nodiscard]] static io::Json BlocksToJSON(const engine::GameObject& container);
+    // Writes the custom level file; a full or failing disk shows the disk-full dialog and the
+    // editor goes on. Nothing is written over a file that could not be read and not be set aside.
+    void Save(const io::Json& level);
+    // The level in the block container, written to the file; returns it.
+    io::Json SaveARLevel();
+    // Reads the custom level file into the block container. A file that cannot be read or fails
+    // the check leaves the level empty, is logged and is set aside, so that saving the new level
+    // does not replace it.
+    void LoadARLevel();
+    // Rebuilds the block container from a level's JSON.
+    void LoadFromJSON(const io::Json& level);
+    // The exit control: saves, asks the main game to show the level at once, completes the editor
+    // tutorial and reports the exit.
+    void OnExitAREditor();
+    // The control that switches between the two editor scenes: saves.
+    void OnChangeEditor();
+
     [[nodiscard]] static std::span<const InstallerSlot> Runners();
     [[nodiscard]] static std::span<const InstallerSlot> StartSteps();
 
@@ -44,6 +74,8 @@ protected:
 
 private:
     inline static engine::Ref<ARInstaller> s_instance;
+    // The file at the path could not be read and is still there: it is not written over.
+    bool m_keepUnreadableFile = false;
 };
 
 }  // namespace delve

@@ -27,6 +27,9 @@
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/heroes/HeroUnlockRunner.h"
 #include "economy/heroes/HeroVisibleCountRunner.h"
+#include "economy/hints/MaterialNotificationRunner.h"
+#include "economy/hints/NewUpdateRunner.h"
+#include "economy/hints/NotEnoughGemsRunner.h"
 #include "economy/perks/PerkMilestoneRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "economy/skills/AutoMineRunner.h"
@@ -40,13 +43,27 @@
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
 #include "sound/AudioBindingManager.h"
+#include "sound/routing/AudioRunner.h"
 #include "state/record/PlayerData.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossIndexRunner.h"
+#include "world/boss/BossSuccessRunner.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/collectables/CollectableRewardRunner.h"
+#include "world/creatures/CreatureCollectionRunner.h"
+#include "world/damage/DamageRunner.h"
+#include "world/drops/BlockStepRunner.h"
+#include "world/drops/BlockSwipeRunner.h"
+#include "world/editor/ARRunner.h"
+#include "world/effects/AORunner.h"
 #include "world/events/DrillRunner.h"
+#include "world/events/ZeVerezRunner.h"
+#include "world/map/MapRunner.h"
 #include "world/progress/WelcomeBackRunner.h"
 #include "world/progress/WorldRunner.h"
+#include "world/skips/LevelSkipRunner.h"
 
 namespace delve {
 
@@ -61,6 +78,10 @@ void ConstructCameraMoveRunner() {
     if (chunks != nullptr) {
         inputs.MoveForward = chunks->MoveForward;
         inputs.BaseCampTrigger = chunks->BaseCampTrigger;
+    }
+    if (BossBattleRunner* boss = BossBattleRunner::Instance()) {
+        inputs.BossBattleActive = boss->BossBattleActive.AsObservable();
+        inputs.BossBattleResult = boss->BossBattleResult.AsUnit();
     }
     BindingManager* binding = BindingManager::Instance();
     if (binding != nullptr) {
@@ -84,8 +105,8 @@ InstallerSlot CameraMoveSlot(std::string_view name) {
 // constructor may use every runner above it; links to runners below it are made in PostInit.
 const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
     static const std::array<InstallerSlot, MainInstaller::kRunnerCount> table = {
-        installer::NotBuiltYet("NewUpdateRunner"),                                        // 1
-        installer::NotBuiltYet("AORunner"),                                               // 2
+        installer::Runner<NewUpdateRunner>("NewUpdateRunner"),                            // 1
+        installer::Runner<AORunner>("AORunner"),                                          // 2
         installer::NotBuiltYet("CloudSyncRunner"),                                        // 3
         installer::NotBuiltYet("FacebookRunner"),                                         // 4
         installer::NotBuiltYet("XPromoRunner"),                                           // 5
@@ -106,23 +127,23 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<HeroTeamRunner>("HeroTeamRunner"),                              // 20
         installer::Runner<BoosterCollectionRunner>("BoosterCollectionRunner"),            // 21
         installer::Runner<GoldBoosterCollectionRunner>("GoldBoosterCollectionRunner"),    // 22
-        installer::NotBuiltYet("NotEnoughGemsRunner"),                                    // 23
+        installer::Runner<NotEnoughGemsRunner>("NotEnoughGemsRunner"),                    // 23
         installer::Runner<HammerTimeRunner>("HammerTimeRunner"),                          // 24
-        installer::NotBuiltYet("ARRunner"),                                               // 25
-        installer::NotBuiltYet("BlockStepRunner"),                                        // 26
-        installer::NotBuiltYet("ZeVerezRunner"),                                          // 27
+        installer::Runner<ARRunner>("ARRunner"),                                          // 25
+        installer::Runner<BlockStepRunner>("BlockStepRunner"),                            // 26
+        installer::Runner<ZeVerezRunner>("ZeVerezRunner"),                                // 27
         installer::NotBuiltYet("TournamentRunner"),                                       // 28
         installer::Runner<ChunkRunner>("ChunkRunner"),                                    // 29
         installer::Runner<UpgradeRunner>("UpgradeRunner"),                                // 30
-        installer::NotBuiltYet("MapRunner"),                                              // 31
+        installer::Runner<MapRunner>("MapRunner"),                                        // 31
         installer::Runner<WorldRunner>("WorldRunner"),                                    // 32
-        installer::NotBuiltYet("CreatureCollectionRunner"),                               // 33
+        installer::Runner<CreatureCollectionRunner>("CreatureCollectionRunner"),          // 33
         installer::Runner<HeroUnlockRunner>("HeroUnlockRunner"),                          // 34
         installer::Runner<WelcomeBackRunner>("WelcomeBackRunner"),                        // 35
         installer::Runner<DrillRunner>("DrillRunner"),                                    // 36
         installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),              // 37
-        installer::NotBuiltYet("BossIndexRunner"),                                        // 38
-        installer::NotBuiltYet("BossSuccessRunner"),                                      // 39
+        installer::Runner<BossIndexRunner>("BossIndexRunner"),                            // 38
+        installer::Runner<BossSuccessRunner>("BossSuccessRunner"),                        // 39
         installer::NotBuiltYet("BlurRunner"),                                             // 40
         installer::NotBuiltYet("EnableObjectsRunner"),                                    // 41
         installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                  // 42
@@ -130,20 +151,20 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<ChestRunner>("ChestRunner"),                                    // 44
         installer::Runner<GearMilestoneRunner>("GearMilestoneRunner"),                    // 45
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                              // 46
-        installer::NotBuiltYet("BlockSwipeRunner"),                                       // 47
-        installer::NotBuiltYet("MaterialNotificationRunner"),                             // 48
+        installer::Runner<BlockSwipeRunner>("BlockSwipeRunner"),                          // 47
+        installer::Runner<MaterialNotificationRunner>("MaterialNotificationRunner"),      // 48
         installer::NotBuiltYet("LeaderboardRunner"),                                      // 49
         installer::NotBuiltYet("GiftRewardRunner"),                                       // 50
-        installer::NotBuiltYet("LevelSkipRunner"),                                        // 51
+        installer::Runner<LevelSkipRunner>("LevelSkipRunner"),                            // 51
         installer::Runner<PrestigeRunner>("PrestigeRunner"),                              // 52
         installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),            // 53
         installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),                    // 54
-        installer::NotBuiltYet("DamageRunner"),                                           // 55
+        installer::Runner<DamageRunner>("DamageRunner"),                                  // 55
         installer::Runner<SkillCollectionRunner>("SkillCollectionRunner"),                // 56
         installer::Runner<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 57
         installer::Runner<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 58
         installer::Runner<PlayerGoalClaimRunner>("PlayerGoalClaimRunner"),                // 59
-        installer::NotBuiltYet("BossBattleRunner"),                                       // 60
+        installer::Runner<BossBattleRunner>("BossBattleRunner"),                          // 60
         CameraMoveSlot("CameraMoveRunner"),                                               // 61
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),              // 62
         installer::Runner<AutoMineRunner>("AutoMineRunner"),                              // 63
@@ -151,9 +172,9 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("TapBoostRunner"),                                         // 65
         installer::Runner<GoldFingerRunner>("GoldFingerRunner"),                          // 66
         installer::NotBuiltYet("TntRunner"),                                              // 67
-        installer::NotBuiltYet("CollectableRewardRunner"),                                // 68
+        installer::Runner<CollectableRewardRunner>("CollectableRewardRunner"),            // 68
         installer::Runner<GamblingAvailableRunner>("GamblingAvailableRunner"),            // 69
-        installer::NotBuiltYet("AudioRunner"),                                            // 70
+        installer::Runner<AudioRunner>("AudioRunner"),                                    // 70
         installer::NotBuiltYet("TweakableManager"),                                       // 71
     };
     return table;
@@ -163,7 +184,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
 const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() {
     static const std::array<InstallerSlot, MainInstaller::kPostInitCount> table = {
         installer::NotBuiltYet("TournamentRunner"),                                         // 1
-        installer::NotBuiltYet("ZeVerezRunner"),                                            // 2
+        installer::PostInit<ZeVerezRunner>("ZeVerezRunner"),                                // 2
         installer::NotBuiltYet("ReviewAppRunner"),                                          // 3
         installer::PostInit<CumulativeBonusRunner>("CumulativeBonusRunner"),                // 4
         installer::NotBuiltYet("IAPRunner"),                                                // 5
@@ -173,16 +194,16 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<FundRunner>("FundRunner"),                                      // 9
         installer::PostInit<ChunkRunner>("ChunkRunner"),                                    // 10
         installer::PostInit<UpgradeRunner>("UpgradeRunner"),                                // 11
-        installer::NotBuiltYet("MapRunner"),                                                // 12
+        installer::PostInit<MapRunner>("MapRunner"),                                        // 12
         installer::PostInit<WorldRunner>("WorldRunner"),                                    // 13
-        installer::NotBuiltYet("CreatureCollectionRunner"),                                 // 14
+        installer::PostInit<CreatureCollectionRunner>("CreatureCollectionRunner"),          // 14
         installer::PostInit<HeroUnlockRunner>("HeroUnlockRunner"),                          // 15
         installer::PostInit<WelcomeBackRunner>("WelcomeBackRunner"),                        // 16
         installer::PostInit<DrillRunner>("DrillRunner"),                                    // 17
         installer::PostInit<ChestRunner>("ChestRunner"),                                    // 18
         installer::PostInit<HammerTimeRunner>("HammerTimeRunner"),                          // 19
-        installer::NotBuiltYet("LevelSkipRunner"),                                          // 20
-        installer::NotBuiltYet("BossSuccessRunner"),                                        // 21
+        installer::PostInit<LevelSkipRunner>("LevelSkipRunner"),                            // 20
+        installer::PostInit<BossSuccessRunner>("BossSuccessRunner"),                        // 21
         installer::PostInit<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 22
         installer::PostInit<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 23
         installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),                    // 24

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/random/Random.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -76,8 +77,9 @@ void SlerpParticle::Update() {
 
 void SlerpParticle::Hit() {
     m_flying = false;
-    // The hit animation's trigger is fired here once the engine has animation controllers; until
-    // then no controller can be given (m_hitAnimator is always empty).
+    if (engine::Animator* animator = m_hitAnimator.Get()) {
+        if (!m_trigger.empty()) animator->SetTrigger(m_trigger);
+    }
     const engine::Ref<SlerpParticle> self(this);
     if (m_hitAction) {
         auto action = std::move(m_hitAction);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/animation/CallRecord.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 
@@ -76,12 +77,12 @@ const Animator::Parameter* Animator::FindParam(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    m_calls.push_back({AnimatorCall::Kind::SetTrigger, std::string(name), 1.0f});
+    AppendCall(m_calls, AnimatorCall{AnimatorCall::Kind::SetTrigger, std::string(name), 1.0f});
     Param(name).trigger = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    m_calls.push_back({AnimatorCall::Kind::ResetTrigger, std::string(name), 0.0f});
+    AppendCall(m_calls, AnimatorCall{AnimatorCall::Kind::ResetTrigger, std::string(name), 0.0f});
     Param(name).trigger = false;
 }
 
@@ -91,7 +92,8 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    m_calls.push_back({AnimatorCall::Kind::SetBool, std::string(name), value ? 1.0f : 0.0f});
+    AppendCall(m_calls,
+               AnimatorCall{AnimatorCall::Kind::SetBool, std::string(name), value ? 1.0f : 0.0f});
     Param(name).flag = value;
 }
 
@@ -101,8 +103,8 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    m_calls.push_back(
-        {AnimatorCall::Kind::SetInteger, std::string(name), static_cast<float>(value)});
+    AppendCall(m_calls, AnimatorCall{AnimatorCall::Kind::SetInteger, std::string(name),
+                                     static_cast<float>(value)});
     Parameter& p = Param(name);
     p.integer = value;
     p.number = static_cast<float>(value);
@@ -114,7 +116,7 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    m_calls.push_back({AnimatorCall::Kind::SetFloat, std::string(name), value});
+    AppendCall(m_calls, AnimatorCall{AnimatorCall::Kind::SetFloat, std::string(name), value});
     Parameter& p = Param(name);
     p.number = value;
     p.integer = std::isfinite(value) ? static_cast<int>(std::clamp(value, -2.0e9f, 2.0e9f)) : 0;
@@ -126,7 +128,7 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view state) {
-    m_calls.push_back({AnimatorCall::Kind::Play, std::string(state), 0.0f});
+    AppendCall(m_calls, AnimatorCall{AnimatorCall::Kind::Play, std::string(state), 0.0f});
     const AnimatorState* s = m_controller ? m_controller->Find(std::string(state)) : nullptr;
     if (s == nullptr) {
         io::Log::Warning("Animator on \"" + gameObject().name() + "\" has no state \"" +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/engine/animation/CallRecord.h"
 
 namespace delve::engine {
 
@@ -38,12 +39,12 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::Play() {
-    m_calls.push_back("Play");
+    AppendCall(m_calls, std::string("Play"));
     Begin();
 }
 
 void ParticleSystem::Stop(bool clear) {
-    m_calls.push_back(clear ? "StopAndClear" : "Stop");
+    AppendCall(m_calls, std::string(clear ? "StopAndClear" : "Stop"));
     m_emitting = false;
     m_paused = false;
     if (clear) m_ages.clear();
@@ -51,17 +52,17 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Pause() {
-    m_calls.push_back("Pause");
+    AppendCall(m_calls, std::string("Pause"));
     if (m_playing) m_paused = true;
 }
 
 void ParticleSystem::Emit(int count) {
-    m_calls.push_back("Emit " + std::to_string(count));
+    AppendCall(m_calls, std::string("Emit " + std::to_string(count)));
     Spawn(count);
 }
 
 void ParticleSystem::Clear() {
-    m_calls.push_back("Clear");
+    AppendCall(m_calls, std::string("Clear"));
     m_ages.clear();
 }
 

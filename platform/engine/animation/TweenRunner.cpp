@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/engine/animation/AnimationDriver.h"
+#include "platform/engine/animation/CallRecord.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 
@@ -32,7 +33,7 @@ void Call(const std::function<void()>& fn) {
 
 void Record(const TweenState& s, std::string kind, const Vector3& end) {
     if (TweenRunner* r = TweenRunner::Current()) {
-        r->calls.push_back({std::move(kind), s.targetName, end, s.duration});
+        AppendCall(r->calls, TweenCall{std::move(kind), s.targetName, end, s.duration});
     }
 }
 

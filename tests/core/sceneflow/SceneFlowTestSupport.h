@@ -15,6 +15,7 @@
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/scene/GameObject.h"
 #include "scenes/Scenes.h"
+#include "tests/support/CreatureClips.h"
 
 namespace delve::testing {
 
@@ -30,6 +31,7 @@ protected:
     SceneFlowTest() {
         ResetSceneFlow();
         scenes::RegisterAll(engine.Scenes());
+        RegisterShippedCreatureClips(engine.Resources());
         // These tests stand in for the start-up sequence (FinishStartUp): "Initialize" holds
         // only its loader here, so the real sequence does not run beside them.
         engine.Scenes().Register("Initialize", [](engine::Scene&) {

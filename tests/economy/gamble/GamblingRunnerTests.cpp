@@ -448,7 +448,7 @@ TEST_F(GamblingRunnerTest, AClaimSharesSkillsAndBerriesAmongWhatIsUnlocked) {
     runner.AddReward({RewardEnum::AddToSpecificBerries, BigDouble(5.0)});
     runner.AddReward({RewardEnum::AddToKeys, BigDouble(3.0)});
     const int keys = Data().Keys.Value();
-    const auto uses = [this] {
+    const auto uses = [] {
         std::vector<int> amounts;
         for (const auto& skill : Data().SkillStates)
             amounts.push_back(skill ? skill->Amount.Value() : 0);

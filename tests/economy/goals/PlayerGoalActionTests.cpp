@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "economy/goals/PlayerGoalActionFactory.h"
+#include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/SkillRunner.h"
 #include "platform/io/Log.h"
 #include "tests/economy/EconomyTestSupport.h"
 
@@ -180,6 +182,34 @@ TEST_F(PlayerGoalActionTest, BlocksSumEveryTypeAndAdventureWaitsForTheFirstChunk
     EXPECT_FALSE(skill.has_value());
     EXPECT_TRUE(log.Contains("AmountSkillUsed"));
     c.Dispose();
+}
+
+TEST_F(PlayerGoalActionTest, SkillUseCountsTheUsesOfTheSkillItNames) {
+    Table("skills",
+          "Name\tDurationSeconds\tCoolDownSeconds\tLevelReq\nAutoMine\t30\t600\t1\n"
+          "TeamBoost\t30\t900\t30\nTapBoost\t30\t900\t60\nGoldfinger\t20\t1200\t100\n"
+          "TNT\t1\t1800\t150\n");
+    Data().SkillStates.clear();
+    SkillCollectionRunner& skills = SkillCollectionRunner::Construct();
+    std::optional<BigDouble> teamBoost;
+    auto a = PlayerGoalActionFactory::ReferenceTaskTarget(PlayerGoalTask::AmountSkillUsed,
+                                                          static_cast<int>(SkillsEnum::TeamBoost))
+                 .Subscribe([&teamBoost](const BigDouble& v) { teamBoost = v; });
+    EXPECT_EQ(teamBoost, BigDouble(0.0));
+    skills.GetOrCreateSkillRunner(SkillsEnum::AutoMine).LifetimeUsed.Value(4);
+    EXPECT_EQ(teamBoost, BigDouble(0.0)) << "another skill";
+    skills.GetOrCreateSkillRunner(SkillsEnum::TeamBoost).LifetimeUsed.Value(2);
+    EXPECT_EQ(teamBoost, BigDouble(2.0));
+    a.Dispose();
+
+    io::LogCapture log;
+    std::optional<BigDouble> none;
+    auto b = PlayerGoalActionFactory::ReferenceTaskTarget(PlayerGoalTask::AmountSkillUsed, 9)
+                 .Subscribe([&none](const BigDouble& v) { none = v; });
+    EXPECT_FALSE(none.has_value()) << "no such skill";
+    EXPECT_TRUE(log.Contains("no such skill"));
+    b.Dispose();
+    Data().SkillStates.clear();
 }
 
 }  // namespace

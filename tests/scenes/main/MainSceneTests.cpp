@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -33,7 +34,11 @@
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
 #include "economy/gear/GearCollectionRunner.h"
+#include "economy/heroes/HeroCostRunner.h"
+#include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "economy/upgrades/UpgradeRunner.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
@@ -52,6 +57,7 @@
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/Screen.h"
+#include "scenes/world/BiomeTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "sound/AudioBindingManager.h"
 #include "sound/players/AudioGroupComponent.h"
@@ -60,7 +66,10 @@
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossBlockController.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
@@ -508,14 +517,18 @@ protected:
         NewGame::Fill(PlayerData::Instance(), 0);
         for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
             engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
+        engine.Resources().RegisterText(scenes::kBiomeLooksPath, Shipped("biomes/biomes.json"));
     }
+    ~MainSceneTapTest() override { Economies::Instance().Clear(); }
 
-    static std::string ShippedLayout(int chunk) {
-        std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
-                         std::to_string(chunk) + ".json");
+    static std::string Shipped(const std::string& path) {
+        std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/" + path);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    static std::string ShippedLayout(int chunk) {
+        return Shipped("chunks/Chunk" + std::to_string(chunk) + ".json");
     }
 
     // Enters "Main" with the hero list folded away: its rows run down the whole screen and
@@ -543,25 +556,75 @@ protected:
         engine.Step();
     }
 
+    // Buys main-hero levels while the coins earned so far pay for them, as a player would.
+    void LevelTheMainHeroWithTheCoinsEarned() {
+        HeroTeamRunner* team = HeroTeamRunner::Instance();
+        UpgradeRunner* upgrades = UpgradeRunner::Instance();
+        ASSERT_NE(team, nullptr);
+        ASSERT_NE(upgrades, nullptr);
+        const HeroCostRunner* cost = team->GetOrCreateHeroCostRunner(0);
+        ASSERT_NE(cost, nullptr);
+        for (int i = 0; i < 200 && cost->UpgradeAvailable.Value(); ++i) {
+            upgrades->UpgradeHero(0);
+            engine.Step();
+        }
+    }
+
     // Taps the first live block until the chunk clears; the health falls with every tap that
     // leaves the chunk in place. False when the chunk never clears.
     bool ClearByTaps(ChunkRunner& chunks, int chunk) {
         for (int tap = 0; tap < 3000; ++tap) {
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
+            if (chunks.BossBlock.Value() != nullptr) return true;  // its boss arena follows
             if (chunks.Blocks().empty()) return false;
-            const BlockController* block = chunks.Blocks().front();
-            const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
-            const engine::Vector3 at =
-                collider != nullptr ? collider->bounds().center : block->transform().position();
+            // The first block that no piece of the interface covers, as a player taps.
+            std::optional<engine::Vector3> at;
+            for (const BlockController* block : chunks.Blocks()) {
+                const engine::Collider* collider =
+                    block->GetComponentInChildren<engine::Collider>();
+                const engine::Vector3 centre =
+                    collider != nullptr ? collider->bounds().center : block->transform().position();
+                const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(centre);
+                if (!ui::EventSystem::IsPointOverInterface({screen.x, screen.y})) {
+                    at = centre;
+                    break;
+                }
+            }
+            if (!at) {
+                ADD_FAILURE() << "every block of chunk " << chunk << " is under the interface";
+                return false;
+            }
             const BigDouble health = chunks.CurrentChunkHealth.Value();
-            TapAt(at);
+            TapAt(*at);
             if (PlayerData::Instance().MainChunk.Value() == chunk &&
+                chunks.BossBlock.Value() == nullptr &&
                 !(chunks.CurrentChunkHealth.Value() < health)) {
                 ADD_FAILURE() << "a tap on chunk " << chunk << " did not hurt it";
                 return false;
             }
         }
         return false;
+    }
+
+    // Taps the arena's blocks, then the boss, then collects the reward; false when it fails.
+    bool BeatBossByTaps(ChunkRunner& chunks) {
+        for (int tap = 0; tap < 3000 && chunks.BossBlock.Value() != nullptr; ++tap) {
+            const engine::Component* target =
+                chunks.Blocks().empty()
+                    ? dynamic_cast<const engine::Component*>(chunks.BossBlock.Value())
+                    : chunks.Blocks().front();
+            const engine::Collider* collider = target->GetComponentInChildren<engine::Collider>();
+            TapAt(collider != nullptr ? collider->bounds().center : target->transform().position());
+        }
+        if (chunks.BossBlock.Value() != nullptr) return false;
+        if (!BossBattleRunner::Instance()->BossBattleResult.Value()) {
+            ADD_FAILURE() << "the boss outlasted its time";
+            return false;
+        }
+        GameObject* collect = engine.FindObject("Canvas/BossSuccess/BossRewardPanel/Collect");
+        if (collect == nullptr)
+            collect = engine.FindObject("Canvas/BossSuccess/FreedCompanionPanel/AddToTeam");
+        return collect != nullptr && collect->GetComponent<ui::Button>()->Press();
     }
 };
 
@@ -577,17 +640,42 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
     ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 0);
     const float startZ = rig->transform().position().z;
 
+    // From the base camp through the nineteen hand-made chunks into generated ones.
+    constexpr int kLastChunk = scenes::kLastHandmadeChunk + 3;
     chunks->StartAdventure();
-    for (int chunk = 1; chunk <= 10; ++chunk) {
-        ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+    const auto settle = [&](int depth) {
         // The rig takes its move time to arrive, then stands on the chunk's whole unit.
         engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
         EXPECT_FALSE(CameraMoveRunner::Instance()->IsCameraMoving.Value());
-        EXPECT_EQ(rig->transform().position().z, startZ + 30.0f * static_cast<float>(chunk));
+        EXPECT_EQ(rig->transform().position().z, startZ + 30.0f * static_cast<float>(depth));
         EXPECT_EQ(chunks->ChunkOrigin().z, rig->transform().position().z);
+        // The scenery: the strip behind, the chunk's own and the one ahead.
+        ASSERT_NE(chunks->Biomes(), nullptr);
+        const auto& strips = chunks->Biomes()->Queue();
+        const auto here = static_cast<std::int32_t>(chunks->ChunkOrigin().z);
+        ASSERT_EQ(strips.size(), 3u);
+        EXPECT_EQ(strips.back().Z, here + 30);
+        if (depth > 1) {
+            EXPECT_EQ(strips.front().Z, here - 30);
+        }
+    };
+    int arenas = 0;
+    for (int chunk = 1; chunk <= kLastChunk; ++chunk) {
+        ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+        settle(chunk + arenas);
+        EXPECT_GT(chunks->CurrentChunkHealth.Value(), BigDouble()) << "chunk " << chunk;
+        EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
+        LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(ClearByTaps(*chunks, chunk)) << "chunk " << chunk << " never clears";
+        if (chunks->BossBlock.Value() == nullptr) continue;
+        // The boss arena: its blocks, then the boss, then the reward panel's collect button. A
+        // boss needs the levels a player buys on the way (without companions on the field).
+        settle(chunk + ++arenas);
+        LevelTheMainHeroWithTheCoinsEarned();
+        ASSERT_TRUE(BeatBossByTaps(*chunks)) << "the boss of chunk " << chunk << " never falls";
     }
-    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 11);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), kLastChunk + 1);
+    EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), kLastChunk + 1);
 }
 
 TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {

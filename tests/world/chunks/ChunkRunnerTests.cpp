@@ -11,31 +11,52 @@
 #include "core/helpers/EntityPoolManager.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/BindingManager.h"
+#include "core/settings/GameSettings.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "scenes/boss/BossTemplates.h"
+#include "scenes/world/BiomeTemplates.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
+#include "tests/core/config/TestProduct.h"
+#include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
+#include "world/blocks/IBlock.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossBlockController.h"
+#include "world/boss/BossIndexRunner.h"
+#include "world/boss/BossSuccessRunner.h"
+#include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/HandmadeChunkFile.h"
+#include "world/editor/ARLevelFile.h"
+#include "world/editor/ARService.h"
+#include "world/input/WorldLayers.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
 namespace {
 
-std::string ShippedLayout(int chunk) {
-    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
-                     std::to_string(chunk) + ".json");
+std::string ShippedText(const std::string& path) {
+    std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/" + path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ShippedLayout(int chunk) {
+    return ShippedText("chunks/Chunk" + std::to_string(chunk) + ".json");
 }
 
 // "Main"'s playfield over the shipped tables, templates and hand-made chunks.
@@ -52,6 +73,7 @@ protected:
         for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
             m_engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
         scenes::RegisterChunkTemplates(m_engine.Resources());
+        scenes::RegisterBossTemplates(m_engine.Resources(), 0);
         EntityPoolManager::Construct();
         engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
         BindingManager::Construct();
@@ -59,27 +81,49 @@ protected:
     }
     ~ChunkRunnerTest() override {
         SingletonManager::ReleaseAll();
+        Economies::Instance().Clear();
         BindingManager::Release();
         io::Log::SetSink(m_previousSink);
     }
 
+    // The hub with the world record and, as in "Main", the camera's runner following its moves.
     ChunkRunner& Start() {
         WorldRunner& world = WorldRunner::Construct();
         ChunkRunner& chunks = ChunkRunner::Construct();
+        BossIndexRunner::Construct();
+        BossSuccessRunner& success = BossSuccessRunner::Construct();
+        BossBattleRunner::Construct().SetSaveRequest(
+            [this](const std::string& reason) { m_saves.push_back(reason); });
+        CameraMoveRunner& camera = CameraMoveRunner::Construct();
+        CameraMoveRunner::Inputs inputs;
+        inputs.MoveForward = chunks.MoveForward;
+        camera.Bind(inputs);
         chunks.PostInit();
         world.PostInit();
+        success.PostInit();
         return chunks;
     }
 
+    // Until the camera has arrived at the chunk.
+    void Settle() {
+        m_engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 2);
+    }
+
     // Breaks every live block, the pieces of split blocks too; false when the chunk never clears.
-    static bool ClearChunk(ChunkRunner& chunks, int chunk) {
+    // A boss arena that follows the chunk counts as cleared. The camera arrives first, so that
+    // the chunk's health has been reckoned.
+    bool ClearChunk(ChunkRunner& chunks, int chunk) {
+        const CameraMoveRunner* camera = CameraMoveRunner::Instance();
+        if (camera != nullptr && camera->IsCameraMoving.Value()) Settle();
         for (int round = 0; round < 1000; ++round) {
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
+            if (chunks.BossBlock.Value() != nullptr) return true;
             if (chunks.Blocks().empty()) return false;
             BlockController* block = chunks.Blocks().front();
             const BigDouble health = chunks.CurrentChunkHealth.Value();
             block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
-            const bool sameChunk = PlayerData::Instance().MainChunk.Value() == chunk;
+            const bool sameChunk = PlayerData::Instance().MainChunk.Value() == chunk &&
+                                   chunks.BossBlock.Value() == nullptr;
             if (sameChunk && !(chunks.CurrentChunkHealth.Value() < health)) {
                 ADD_FAILURE() << "a hit left the health of chunk " << chunk << " unchanged";
                 return false;
@@ -89,7 +133,23 @@ protected:
         return false;
     }
 
+    // Clears the arena's blocks, kills the boss and collects its reward.
+    static void BeatBoss(ChunkRunner& chunks) {
+        for (int round = 0; round < 1000 && !chunks.Blocks().empty(); ++round) {
+            BlockController* block = chunks.Blocks().front();
+            block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+        }
+        ASSERT_TRUE(chunks.Blocks().empty());
+        IBlock* boss = chunks.BossBlock.Value();
+        ASSERT_NE(boss, nullptr);
+        ASSERT_TRUE(BossBattleRunner::Instance()->BossBattleActive.Value());
+        boss->CauseDamage(BossBattleRunner::Instance()->BossFullHP.Value());
+        EXPECT_EQ(chunks.BossBlock.Value(), nullptr) << "a beaten boss breaks at once";
+        BossSuccessRunner::Instance()->Collect();
+    }
+
     engine::Engine m_engine;
+    std::vector<std::string> m_saves;
     std::vector<std::string> m_log;
     io::Log::Sink m_previousSink;
 };
@@ -106,9 +166,11 @@ TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGene
     chunks.StartAdventure();  // the second press finds live blocks
     ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
 
+    int arenas = 0;
     for (int chunk = 1; chunk <= 24; ++chunk) {
         ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
-        EXPECT_EQ(chunks.ChunkOrigin().z, startZ + 30.0f * static_cast<float>(chunk));
+        Settle();
+        EXPECT_EQ(chunks.ChunkOrigin().z, startZ + 30.0f * static_cast<float>(chunk + arenas));
         ASSERT_FALSE(chunks.Blocks().empty()) << "chunk " << chunk;
         EXPECT_EQ(chunks.AllBlockAmount.Value(), static_cast<int>(chunks.Blocks().size()));
         EXPECT_GT(chunks.ChunkMaxHealth.Value(), BigDouble());
@@ -119,15 +181,27 @@ TEST_F(ChunkRunnerTest, ANewPlayerWalksFromTheBaseCampThroughTheTutorialIntoGene
             EXPECT_EQ(chunks.Blocks().size(), layout.blocks.size()) << "chunk " << chunk;
         }
         ASSERT_TRUE(ClearChunk(chunks, chunk)) << "chunk " << chunk << " never clears";
+        if (chunk % 5 == 4) {
+            // The boss arena stands at the same chunk number, one chunk's depth further on.
+            ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+            EXPECT_EQ(chunks.ChunkOrigin().z,
+                      startZ + 30.0f * static_cast<float>(chunk + ++arenas));
+            BeatBoss(chunks);
+        }
     }
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 25);
     EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), 25);
-    EXPECT_EQ(moves.size(), 25u);
+    EXPECT_EQ(moves.size(), 30u);
+    EXPECT_EQ(m_saves, (std::vector<std::string>{
+                           "boss_killed_chunk_4_prestige_0", "boss_killed_chunk_9_prestige_0",
+                           "boss_killed_chunk_14_prestige_0", "boss_killed_chunk_19_prestige_0",
+                           "boss_killed_chunk_24_prestige_0"}));
 }
 
 TEST_F(ChunkRunnerTest, HealthFallsWithEveryHitAndNeverBelowZero) {
     ChunkRunner& chunks = Start();
     chunks.StartAdventure();
+    Settle();
     const BigDouble full = chunks.CurrentChunkHealth.Value();
     chunks.RemoveChunkHealth(BigDouble(1.0));
     EXPECT_EQ(chunks.CurrentChunkHealth.Value(), full - BigDouble(1.0));
@@ -215,6 +289,399 @@ TEST_F(ChunkRunnerTest, ASavedChunkIsLaidOutWhereThePlayfieldStandsWhenTheSceneS
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 23);
     EXPECT_FALSE(chunks.Blocks().empty());
     EXPECT_EQ(chunks.ChunkOrigin().z, 0.0f);
+}
+
+TEST_F(ChunkRunnerTest, TheChunksHealthIsReckonedOnceTheCameraHasStopped) {
+    ChunkRunner& chunks = Start();
+    chunks.StartAdventure();
+    Settle();
+    BigDouble total;
+    for (const BlockController* block : chunks.Blocks()) total = total + block->AllBlocksHitPoints;
+    EXPECT_EQ(chunks.ChunkMaxHealth.Value(), total);
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), total);
+
+    // A clear moves the camera on; the bar stays empty while it travels.
+    ASSERT_TRUE(ClearChunk(chunks, 1));
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 2);
+    EXPECT_TRUE(CameraMoveRunner::Instance()->IsCameraMoving.Value());
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble());
+    m_engine.StepFrames(30);
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble()) << "the camera is still moving";
+    Settle();
+    BigDouble next;
+    for (const BlockController* block : chunks.Blocks()) next = next + block->AllBlocksHitPoints;
+    EXPECT_GT(next, BigDouble());
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), next);
+    EXPECT_EQ(chunks.ChunkMaxHealth.Value(), next);
+}
+
+TEST_F(ChunkRunnerTest, SceneryStripsFollowTheChunksThreeAtATime) {
+    BiomeListManager& list =
+        engine::GameObject::Create("BiomeList").AddComponent<BiomeListManager>();
+    ASSERT_TRUE(scenes::RegisterBiomeTemplates(m_engine.Resources(),
+                                               ShippedText("biomes/biomes.json"), list));
+    BindingManager::Instance()->BiomeList = &list;
+    engine::GameObject& container = engine::GameObject::Create("biomes");
+    BindingManager::Instance()->BiomeContainer = &container;
+    ChunkRunner& chunks = Start();
+    ASSERT_NE(chunks.Biomes(), nullptr);
+    const auto queued = [&chunks] {
+        std::vector<std::int32_t> zs;
+        for (const BiomePos& strip : chunks.Biomes()->Queue()) zs.push_back(strip.Z);
+        return zs;
+    };
+    // The base camp asks for its own strip and the one ahead.
+    EXPECT_EQ(queued(), (std::vector<std::int32_t>{0, 30}));
+    EXPECT_EQ(container.childCount(), 2);
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        if (chunk == 1) {
+            chunks.StartAdventure();
+        } else {
+            Settle();
+            ASSERT_TRUE(ClearChunk(chunks, chunk - 1));
+        }
+        const std::int32_t here = 30 * chunk;
+        if (chunk == 1) {
+            EXPECT_EQ(queued(), (std::vector<std::int32_t>{0, 30, 60}));
+        } else {
+            EXPECT_EQ(queued(), (std::vector<std::int32_t>{here - 30, here, here + 30}));
+        }
+    }
+    // The strips that left the queue go 3 s later.
+    Settle();
+    m_engine.StepFrames(120);
+    EXPECT_EQ(container.childCount(), 3);
+    chunks.ResetChunks();
+    EXPECT_TRUE(chunks.Biomes()->Queue().empty());
+    m_engine.Step();
+    EXPECT_EQ(container.childCount(), 0);
+}
+
+// A custom level of `count` size-1 blocks of `type` in rows of ten over the floor.
+io::Json CustomLevel(int count, const std::string& type) {
+    std::vector<ARLevelBlock> blocks;
+    for (int i = 0; i < count; ++i) {
+        blocks.push_back({type, 1, 0.1f * static_cast<float>(i % 10 - 5), 0.0f,
+                          0.1f * static_cast<float>(i / 10)});
+    }
+    return ARLevelFile::ToJson(count, blocks);
+}
+
+class CustomLevelChunkTest : public ChunkRunnerTest {
+protected:
+    CustomLevelChunkTest() {
+        auto& r = *BindingManager::Instance();
+        r.CustomLevelNode = engine::GameObject::Create("CustomLevelNode");
+        r.CustomLevelFinishedNode = engine::GameObject::Create("CustomLevelFinishedNode");
+        r.CustomLevelNode->SetActive(false);
+        r.CustomLevelFinishedNode->SetActive(false);
+        // The level file's cipher key.
+        m_product = std::make_unique<testing::ScopedProduct>();
+        // Past the hand-made chunks, one chunk before the first custom-level chunk.
+        PlayerData::Instance().MainChunk.Value(21);
+    }
+    ~CustomLevelChunkTest() override {
+        ARService::Instance().DebugDeleteARLevel();
+        ARService::Instance().ShowCustomLevel.Value(false);
+    }
+    std::unique_ptr<testing::ScopedProduct> m_product;
+    static void SaveLevel(const io::Json& level) {
+        ARLevelFile::Write(ARLevelFile::Path(), level);
+        ARService::Instance().LoadARLevel(ARLevelFile::kFileName);
+    }
+    void Next(ChunkRunner& chunks) {
+        Settle();
+        const int chunk = PlayerData::Instance().MainChunk.Value();
+        ASSERT_TRUE(ClearChunk(chunks, chunk)) << "chunk " << chunk;
+    }
+};
+
+TEST_F(CustomLevelChunkTest, ThePlayersLevelIsLaidOutAtItsChunksAndItsMarkersFollow) {
+    SaveLevel(CustomLevel(30, "Stone"));
+    ASSERT_NE(ARService::Instance().ARLevelObject(), nullptr);
+    ChunkRunner& chunks = Start();
+    EXPECT_FALSE(chunks.CustomLevel.Value()) << "chunk 21 is generated";
+    Next(chunks);
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 22);
+    EXPECT_TRUE(chunks.CustomLevel.Value());
+    ASSERT_EQ(chunks.Blocks().size(), 30u);
+    EXPECT_EQ(chunks.BlocksInChunk.Value(), 30);
+    EXPECT_EQ(chunks.GoldBlocks.Value(), 1) << "a level without gold ends with a gold block";
+    EXPECT_EQ(chunks.Blocks().back()->Type, BlockType::Gold);
+    // Tenths of a cell in the file, cells on the playfield.
+    EXPECT_EQ(chunks.Blocks().front()->Position(),
+              chunks.ChunkOrigin() + engine::Vector3(-5.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(BindingManager::Instance()->CustomLevelNode->activeSelf());
+    Next(chunks);
+    EXPECT_FALSE(chunks.CustomLevel.Value()) << "chunk 23 is generated";
+    EXPECT_FALSE(BindingManager::Instance()->CustomLevelNode->activeSelf());
+    EXPECT_TRUE(BindingManager::Instance()->CustomLevelFinishedNode->activeSelf());
+
+    // The player asks to see it now: the next chunk shows it whatever its number.
+    ARService::Instance().ShowCustomLevel.SetValueAndForceNotify(true);
+    Next(chunks);
+    ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), 24);
+    EXPECT_TRUE(chunks.CustomLevel.Value());
+    EXPECT_FALSE(ARService::Instance().ShowCustomLevel.Value()) << "the request is used up";
+    Next(chunks);
+    EXPECT_FALSE(chunks.CustomLevel.Value()) << "the boss arena of chunk 24 is no custom level";
+}
+
+TEST_F(CustomLevelChunkTest, ALevelTheMainGameMayNotShowLeavesTheChunkGenerated) {
+    struct Case {
+        const char* what;
+        io::Json level;
+    };
+    const Case cases[] = {
+        {"fewer than 30 blocks", CustomLevel(29, "Stone")},
+        {"an unknown block type", CustomLevel(30, "Blocks/../Secret")},
+    };
+    for (const Case& c : cases) {
+        SaveLevel(CustomLevel(30, "Stone"));
+        ASSERT_NE(ARService::Instance().ARLevelObject(), nullptr);
+        SaveLevel(c.level);
+        EXPECT_EQ(ARService::Instance().ARLevelObject(), nullptr) << c.what;
+    }
+    PlayerData::Instance().MainChunk.Value(22);
+    ChunkRunner& chunks = Start();
+    EXPECT_FALSE(chunks.CustomLevel.Value());
+    EXPECT_FALSE(chunks.Blocks().empty());
+    EXPECT_NE(chunks.Blocks().size(), 30u) << "the generated chunk, not the level";
+}
+
+// A lost boss: 3 s later a retry layout of the same chunk, again after each clear, until the
+// player asks for the boss; then the blocks left go and the arena comes back.
+TEST_F(ChunkRunnerTest, ALostBossBringsRetryChunksUntilThePlayerAsksForItAgain) {
+    PlayerData::Instance().MainChunk.Value(23);
+    ChunkRunner& chunks = Start();
+    ASSERT_TRUE(ClearChunk(chunks, 23));
+    ASSERT_TRUE(ClearChunk(chunks, 24));
+    ASSERT_NE(chunks.BossBlock.Value(), nullptr) << "chunk 24 ends in a boss arena";
+    BossBattleRunner& fight = *BossBattleRunner::Instance();
+    chunks.TryBossAgain();  // a boss stands: ignored
+    while (!chunks.Blocks().empty()) {
+        BlockController* block = chunks.Blocks().front();
+        block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+    }
+    ASSERT_TRUE(fight.BossBattleActive.Value());
+    fight.LoseBossBattle();
+    const float arenaZ = chunks.ChunkOrigin().z;
+    m_engine.StepFrames(170, 1.0 / 60.0);
+    EXPECT_EQ(chunks.ChunkOrigin().z, arenaZ) << "the retry waits 3 s";
+    m_engine.StepFrames(20, 1.0 / 60.0);
+    EXPECT_EQ(chunks.BossBlock.Value(), nullptr);
+    EXPECT_EQ(chunks.ChunkOrigin().z, arenaZ + 30.0f);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 24);
+    EXPECT_EQ(PlayerData::Instance().RetryLevelNumber.Value(), 1);
+    EXPECT_TRUE(fight.TryBossAvailable.Value());
+
+    for (int round = 0; round < 1000 && PlayerData::Instance().RetryLevelNumber.Value() == 1;
+         ++round) {
+        BlockController* block = chunks.Blocks().front();
+        block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+    }
+    EXPECT_EQ(chunks.BossBlock.Value(), nullptr) << "a cleared retry chunk brings another";
+    EXPECT_EQ(PlayerData::Instance().RetryLevelNumber.Value(), 2);
+    EXPECT_FALSE(chunks.Blocks().empty());
+
+    m_engine.StepFrames(100, 1.0 / 60.0);  // the camera has stopped
+    chunks.TryBossAgain();
+    EXPECT_NE(chunks.BossBlock.Value(), nullptr) << "the boss again, at the same chunk";
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 24);
+    EXPECT_EQ(chunks.AllBlockAmount.Value(), static_cast<int>(chunks.Blocks().size()) + 1);
+    BeatBoss(chunks);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 25);
+    EXPECT_EQ(PlayerData::Instance().RetryLevelNumber.Value(), 0);
+    EXPECT_FALSE(PlayerData::Instance().BossFailedLastTime.Value());
+    EXPECT_EQ(m_saves, std::vector<std::string>{"boss_killed_chunk_24_prestige_0"});
+}
+
+TEST_F(ChunkRunnerTest, TheRewardIsGrantedOnceAndTheNextChunkFollowsTheClose) {
+    FundRunner& wallet = FundRunner::Construct();
+    PlayerData::Instance().MainChunk.Value(14);
+    ChunkRunner& chunks = Start();
+    ASSERT_TRUE(ClearChunk(chunks, 14));
+    while (!chunks.Blocks().empty()) {
+        BlockController* block = chunks.Blocks().front();
+        block->CauseDamage(block->AllBlocksHitPoints + BigDouble(1.0));
+    }
+    wallet.Flush();
+    const BigDouble coins = PlayerData::Instance().Coins.Value();
+    BossBattleRunner& fight = *BossBattleRunner::Instance();
+    EXPECT_EQ(chunks.ChunkMaxHealth.Value(), fight.BossFullHP.Value()) << "the bar shows the boss";
+    chunks.BossBlock.Value()->CauseDamage(fight.BossFullHP.Value());
+    EXPECT_EQ(chunks.CurrentChunkHealth.Value(), BigDouble());
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 14) << "the panel is still open";
+    BossSuccessRunner& success = *BossSuccessRunner::Instance();
+    const BigDouble reward = success.CoinReward();
+    EXPECT_GT(reward, BigDouble());
+    success.Collect();
+    success.Collect();
+    success.CloseSequence();
+    wallet.Flush();
+    EXPECT_EQ(PlayerData::Instance().Coins.Value(), coins + reward);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 15) << "one close moves on once";
+    EXPECT_FALSE(chunks.Blocks().empty());
+}
+
+// ---- Damage routing: blocks placed by hand on an empty playfield ----
+
+// The boss as the chunk hub sees it: a collider on the block layer that records its damage.
+class FakeBoss : public engine::Behaviour, public IBlock {
+public:
+    void CauseDamage(const BigDouble& damage) override { damages.push_back(damage); }
+    [[nodiscard]] engine::Vector3 Position() const override { return transform().position(); }
+    [[nodiscard]] bool IsActive() const override { return gameObject().activeSelf(); }
+    [[nodiscard]] std::int32_t ApproximateSize() const override { return 4; }
+    [[nodiscard]] float TimeSinceLastSwipe() const override { return 100.0f; }
+    std::vector<BigDouble> damages;
+};
+
+class ChunkDamageTest : public ChunkRunnerTest {
+protected:
+    ChunkDamageTest() : chunks(ChunkRunner::Construct()) {}
+
+    BlockController& Place(const engine::Vector3& at, const char* path = "Blocks/DirtCube_1x1") {
+        engine::GameObject* object =
+            m_engine.Resources().Instantiate(path, at, engine::Quaternion::identity());
+        EXPECT_NE(object, nullptr) << path;
+        auto* block = object->GetComponent<BlockController>();
+        block->Init(BlockType::Dirt);
+        return *block;
+    }
+
+    FakeBoss& Boss(const engine::Vector3& at) {
+        engine::GameObject& o = engine::GameObject::Create("boss");
+        o.SetLayer(WorldLayers::kBlocks);
+        o.transform().SetPosition(at);
+        o.AddComponent<engine::BoxCollider>(engine::Vector3(4, 4, 4));
+        FakeBoss& boss = o.AddComponent<FakeBoss>();
+        chunks.RegisterBossBlock(boss);
+        return boss;
+    }
+
+    // How many times each block's hit points went down.
+    std::vector<int> Hits(const std::vector<BlockController*>& blocks) {
+        std::vector<int> hits(blocks.size(), 0);
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            watches.Add(blocks[i]->HitPoints.Skip(1).Subscribe(
+                [&hits, i](const BigDouble&) { ++hits[i]; }));
+        return hits;
+    }
+
+    ChunkRunner& chunks;
+    rx::CompositeDisposable watches;
+};
+
+TEST_F(ChunkDamageTest, AnAreaHitDamagesOneBlockPerFrameWithTheFullDamageAndSkipsBrokenOnes) {
+    BlockController& a = Place({0, 0.5f, 0});
+    BlockController& b = Place({0.5f, 0.5f, 0.5f});
+    BlockController& c = Place({-0.5f, 0.5f, 0.5f});
+    Place({5, 0.5f, 5});  // outside the sphere
+    const BigDouble full = a.HitPoints.Value();
+    const BigDouble hit = full / BigDouble(4.0);
+
+    chunks.CauseAoeDamage(hit, {0, 0.5f, 0}, 1.0f);
+    EXPECT_EQ(a.HitPoints.Value(), full - hit) << "the first block at once";
+    EXPECT_EQ(b.HitPoints.Value(), full);
+    c.CauseDamage(full);  // broken before its turn
+    m_engine.Step();
+    EXPECT_EQ(b.HitPoints.Value(), full - hit) << "the full damage, not a share";
+    m_engine.Step();
+    m_engine.StepFrames(3);
+    EXPECT_FALSE(c.IsActive());
+    EXPECT_EQ(a.HitPoints.Value(), full - hit) << "each block once";
+    EXPECT_EQ(b.HitPoints.Value(), full - hit);
+}
+
+TEST_F(ChunkDamageTest, WithOnlyTheBossLeftEachRoadGivesItItsShare) {
+    FakeBoss& boss = Boss({0, 2, 10});
+    chunks.CauseAoeDamage(BigDouble(60.0), {0, 0, -20}, 1.0f);
+    chunks.CauseDamageToClosestBlockOrBoss(BigDouble(60.0), {0, 0, 0});
+    chunks.CauseDamageToRandomBlocks(BigDouble(60.0), 128);
+    EXPECT_EQ(boss.damages,
+              (std::vector<BigDouble>{BigDouble(60.0), BigDouble(30.0), BigDouble(2.0)}));
+    EXPECT_EQ(chunks.AllBlockAmount.Value(), 1);
+    chunks.UnregisterBossBlock(boss);
+    EXPECT_EQ(chunks.BossBlock.Value(), nullptr);
+    EXPECT_EQ(chunks.AllBlockAmount.Value(), 0);
+}
+
+TEST_F(ChunkDamageTest, TheClosestBlockSearchLeavesTheBossOutAndKeepsTheFirstOfATie) {
+    Boss({0, 0, 0});
+    BlockController& left = Place({-1, 0.5f, 0});
+    Place({1, 0.5f, 0});
+    BlockController& far = Place({8, 0.5f, 0});
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0.5f, 0}, 0), &left) << "a tie goes to the first";
+    EXPECT_EQ(chunks.GetClosestBlock({7, 0.5f, 0}, 0), &far);
+}
+
+TEST_F(ChunkDamageTest, TheSearchAlwaysEnds) {
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 0), nullptr) << "no block at all";
+    BlockController& only = Place({0, 0.5f, 200});
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 0), &only) << "a single block, however far";
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 2), &only);
+    BlockController& nearer = Place({0, 0.5f, 150});
+    // Two blocks, both beyond the playfield's reach: the nearer by distance.
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 0), &nearer);
+    EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 2), nullptr) << "the overflow's short reach";
+}
+
+TEST_F(ChunkDamageTest, OverflowPassesOnOneFramePerBlockAndAtMostTheSettingsNumberOfBlocks) {
+    std::vector<BlockController*> line;
+    for (int i = 0; i < 9; ++i) line.push_back(&Place({static_cast<float>(i) * 1.5f, 0.5f, 0}));
+    const int ticks = GameSettings::Instance().OverflowDamageTickAmount;
+    ASSERT_LT(ticks + 1, 9);
+    const BigDouble huge = line[0]->HitPoints.Value() * BigDouble(100.0);
+
+    chunks.CauseDamageToClosestBlockOrBoss(huge, {-0.5f, 0.5f, 0});
+    const auto broken = [&line] {
+        return static_cast<int>(std::count_if(
+            line.begin(), line.end(), [](const BlockController* b) { return !b->IsActive(); }));
+    };
+    EXPECT_EQ(broken(), 1);
+    for (int frame = 1; frame <= ticks; ++frame) {
+        m_engine.Step();
+        EXPECT_EQ(broken(), 1 + frame) << "frame " << frame;
+    }
+    m_engine.StepFrames(5);
+    EXPECT_EQ(broken(), 1 + ticks);
+}
+
+TEST_F(ChunkDamageTest, OverflowStopsWhenTheChunkIsCleared) {
+    BlockController& first = Place({0, 0.5f, 0});
+    BlockController& second = Place({1.5f, 0.5f, 0});
+    chunks.CauseDamageToClosestBlockOrBoss(first.HitPoints.Value() * BigDouble(10.0), {0, 0.5f, 0});
+    EXPECT_FALSE(first.IsActive());
+    second.CauseDamage(second.HitPoints.Value());       // the last block goes: the chunk is clear
+    BlockController& next = Place({1.5f, 0.5f, 0.5f});  // the next chunk's block
+    const BigDouble full = next.HitPoints.Value();
+    m_engine.StepFrames(2);
+    EXPECT_EQ(next.HitPoints.Value(), full);
+}
+
+TEST_F(ChunkDamageTest, TheTntSkillSplitsItsDamageInto128RandomHitsAndShakesHard) {
+    std::vector<BlockController*> blocks;
+    for (int i = 0; i < 4; ++i) {
+        blocks.push_back(&Place({static_cast<float>(i) * 2.0f, 0.5f, 0}));
+        blocks.back()->HitPoints.Value(BigDouble(1e6));  // none breaks
+    }
+    std::vector<BlastWave> waves;
+    watches.Add(
+        chunks.BlastWaveTriggered.Subscribe([&waves](const BlastWave& w) { waves.push_back(w); }));
+    const std::vector<int> hits = Hits(blocks);
+    chunks.CauseTntDamage(BigDouble(256.0));
+    int total = 0;
+    BigDouble left;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        total += hits[i];
+        left = left + blocks[i]->HitPoints.Value();
+    }
+    EXPECT_EQ(total, 128);
+    EXPECT_NEAR((BigDouble(4e6) - left).ToDouble(), 256.0, 1e-6) << "2 a hit";
+    ASSERT_EQ(waves.size(), 1u);
+    EXPECT_EQ(waves[0].Weight, 10.0f);
+    EXPECT_EQ(waves[0].Pos.y, 0.0f);
 }
 
 }  // namespace

@@ -79,7 +79,10 @@ TEST_F(InstallerTest, EditorScenesGetOneInstallerThatInstallsTheScene) {
     EXPECT_FALSE(installer);  // gone with its scene
     EXPECT_NE(ARInstaller::Instance(), nullptr);
     EXPECT_EQ(engine.FindObjectsOfType<ARInstaller>().size(), 1u);
-    EXPECT_EQ(SingletonManager::Count(), 1u);  // the previous editor's binding was released
+    // The previous editor's binding and runners were released: only this scene's are left.
+    std::size_t made = 1;
+    for (const InstallerSlot& slot : ARInstaller::Runners()) made += slot.built() ? 1 : 0;
+    EXPECT_EQ(SingletonManager::Count(), made);
 }
 
 TEST_F(InstallerTest, ASubtreeMadeWithoutTheBindingInstallsItselfInItsFirstFrame) {

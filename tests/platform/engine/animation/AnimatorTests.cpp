@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/CallRecord.h"
 #include "platform/engine/scene/GameObject.h"
 
 namespace delve::engine {
@@ -130,6 +131,16 @@ TEST_F(AnimatorTest, AStoppedAnimatorHoldsItsPlaceAndPlayJumps) {
     animator->Play("Spin");
     EXPECT_EQ(animator->currentStateName(), "Spin");
     EXPECT_EQ(animator->stateTime(), 0.0f);
+}
+
+TEST(AnimatorCallRecordTest, ALongSessionKeepsOnlyTheLatestCalls) {
+    Engine engine;
+    Animator& animator = GameObject::Create("busy").AddComponent<Animator>();
+    const int calls = static_cast<int>(kCallRecordLimit) * 3 + 7;
+    for (int i = 0; i < calls; ++i) animator.SetTrigger("T" + std::to_string(i));
+    EXPECT_LE(animator.calls().size(), kCallRecordLimit);
+    EXPECT_GE(animator.calls().size(), kCallRecordLimit / 2);
+    EXPECT_EQ(animator.calls().back().name, "T" + std::to_string(calls - 1));
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "scenes/main/BossHud.h"
+
+#include <string>
+
+#include "core/registries/BindingManager.h"
+#include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/bound/UIPropertySetActive.h"
+#include "core/ui/texts/UIPropertyBigDoubleText.h"
+#include "core/ui/texts/UIPropertyIntText.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "scenes/boss/BossTemplates.h"
+#include "state/tables/Economies.h"
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossSuccessRunner.h"
+#include "world/boss/SuccessBossParent.h"
+#include "world/boss/UIBossSuccessManager.h"
+#include "world/chunks/ChunkRunner.h"
+
+namespace delve::scenes {
+namespace {
+
+using engine::GameObject;
+
+ui::Text& Label(GameObject& parent, const char* name, const char* text, float width, int size) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
+    rt.SetSizeDelta({width, 70});
+    auto& label = rt.gameObject().AddComponent<ui::Text>(text);
+    label.SetFontSize(size);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+template <class Element>
+void Value(GameObject& parent, const char* name, const char* cls, const char* field, float width) {
+    Label(parent, name, "", width, 40);
+    parent.Find(name)->AddComponent<Element>(cls, field);
+}
+
+ui::Button& Button(GameObject& parent, const char* name, const char* caption, float width) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
+    rt.SetSizeDelta({width, 80});
+    rt.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/") + name);
+    Label(rt.gameObject(), "Label", caption, width, 34);
+    return rt.gameObject().AddComponent<ui::Button>();
+}
+
+// Seconds left, the boss's hit points and the give-up button, shown while the fight is on.
+void BossTimer(GameObject& canvas) {
+    ui::RectTransform& bar = ui::RectTransform::Create("BossTimer", &canvas);
+    bar.SetAnchors({0.5f, 1}, {0.5f, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetAnchoredPosition({0, -130});
+    bar.SetSizeDelta({760, 90});
+    bar.gameObject().AddComponent<ui::Image>("UI/Boss/TimerBar");
+    auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.spacing = 16;
+    layout.childAlignment = ui::TextAnchor::MiddleCenter;
+    bar.gameObject().AddComponent<UIPropertySetActive>("BossBattleRunner", "BossBattleActive");
+    Label(bar.gameObject(), "Caption", "Boss", 120, 40);
+    Value<UIPropertyIntText>(bar.gameObject(), "SecondsLeft", "BossBattleRunner",
+                             "BattleSecondsLeft", 110);
+    Value<UIPropertyBigDoubleText>(bar.gameObject(), "BossHP", "BossBattleRunner", "BossCurrentHP",
+                                   220);
+    Button(bar.gameObject(), "GiveUp", "Give up", 220).onClick.AddListener([] {
+        if (BossBattleRunner* boss = BossBattleRunner::Instance()) boss->LoseBossBattle();
+    });
+}
+
+// Offered while a boss is owed and none stands on the field.
+void FightAgain(GameObject& canvas) {
+    ui::RectTransform& holder = ui::RectTransform::Create("BossFightAgain", &canvas);
+    holder.SetAnchors({0.5f, 1}, {0.5f, 1});
+    holder.SetPivot({0.5f, 1});
+    holder.SetAnchoredPosition({0, -230});
+    holder.SetSizeDelta({320, 90});
+    holder.gameObject().AddComponent<UIPropertySetActive>("BossBattleRunner", "TryBossAvailable");
+    Button(holder.gameObject(), "FightAgain", "Fight again", 320).onClick.AddListener([] {
+        if (ChunkRunner* chunks = ChunkRunner::Instance()) chunks->TryBossAgain();
+    });
+}
+
+void Panel(GameObject& root, const char* title) {
+    ui::RectTransform& rt = ui::RectTransform::Of(root);
+    rt.SetSizeDelta({760, 520});
+    root.AddComponent<ui::Image>("UI/Popups/Panel");
+    auto& layout = root.AddComponent<ui::VerticalLayoutGroup>();
+    layout.spacing = 20;
+    layout.childAlignment = ui::TextAnchor::MiddleCenter;
+    Label(root, "Title", title, 700, 52);
+}
+
+void RegisterRewardPanels(engine::Resources& resources) {
+    resources.RegisterTemplate(UIBossSuccessManager::kRewardPanelPath, [](GameObject& root) {
+        Panel(root, "Boss beaten!");
+        Button(root, "Collect", "Collect", 260)
+            .gameObject()
+            .AddComponent<UIPropertyInteractable>("BossSuccessRunner", "ApplyAvailable");
+        root.Find("Collect")->GetComponent<ui::Button>()->onClick.AddListener([] {
+            if (BossSuccessRunner* success = BossSuccessRunner::Instance()) success->Collect();
+        });
+    });
+    resources.RegisterTemplate(UIBossSuccessManager::kCompanionPanelPath, [](GameObject& root) {
+        Panel(root, "A companion is free!");
+        ui::RectTransform& figure = ui::RectTransform::Create("Companion", &root);
+        figure.SetSizeDelta({300, 240});
+        figure.gameObject().AddComponent<SuccessBossParent>();
+        Button(root, "AddToTeam", "Add to team", 300).onClick.AddListener([] {
+            if (BossSuccessRunner* success = BossSuccessRunner::Instance()) success->AddToTeam();
+        });
+    });
+}
+
+}  // namespace
+
+void BuildBossHud(GameObject& canvas, BindingManager& registry) {
+    engine::Resources& resources = engine::Resources::Current();
+    const auto& heroes = Economies::Instance().Heroes();
+    RegisterBossTemplates(resources, heroes ? static_cast<int>(heroes->size()) : 0);
+    RegisterRewardPanels(resources);
+    registry.DynamiteTemplate = resources.GetTemplate(kDynamitePath);
+
+    BossTimer(canvas);
+    FightAgain(canvas);
+    // The reward screens stand over the rest of the display.
+    ui::RectTransform& holder = ui::RectTransform::Create("BossSuccess", &canvas);
+    holder.StretchToParent();
+    registry.BossSuccessManager = holder.gameObject().AddComponent<UIBossSuccessManager>(
+        resources.GetTemplate(UIBossSuccessManager::kRewardPanelPath),
+        resources.GetTemplate(UIBossSuccessManager::kCompanionPanelPath));
+}
+
+}  // namespace delve::scenes

@@ -1,0 +1,31 @@
+#include "scenes/main/EditorEntryHud.h"
+
+#include "core/ui/bound/UIPropertySetActive.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "world/editor/EditorSceneSwitch.h"
+
+namespace delve::scenes {
+
+void BuildEditorEntryHud(engine::GameObject& canvas) {
+    // Below the counters, at the right edge.
+    ui::RectTransform& rt = ui::RectTransform::Create("LevelEditorButton", &canvas);
+    rt.SetAnchors({1, 1}, {1, 1});
+    rt.SetPivot({1, 1});
+    rt.SetAnchoredPosition({-20, -130});
+    rt.SetSizeDelta({220, 100});
+    rt.gameObject().AddComponent<ui::Image>("UI/Buttons/LevelEditor");
+    ui::RectTransform& label = ui::RectTransform::Create("Label", &rt.gameObject());
+    label.StretchToParent();
+    auto& text = label.gameObject().AddComponent<ui::Text>("Editor");
+    text.SetFontSize(40);
+    text.SetAlignment(ui::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    rt.gameObject().AddComponent<ui::Button>().onClick.AddListener(&EditorSceneSwitch::EnterEditor);
+    rt.gameObject().AddComponent<UIPropertySetActive>("ARRunner", "LevelEditorUnlocked");
+}
+
+}  // namespace delve::scenes

@@ -1,0 +1,109 @@
+// Dynamite: after its fuse every block still inside its blast volume takes the dynamite damage
+// once, a blast wave goes out and the stick gives way to its explosion.
+#include "world/events/DynamiteRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "core/helpers/EntityPoolManager.h"
+#include "core/registries/BindingManager.h"
+#include "economy/balance/EconomyHelpers.h"
+#include "economy/heroes/HeroRunner.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/Transform.h"
+#include "scenes/boss/BossTemplates.h"
+#include "scenes/world/BlockTemplates.h"
+#include "tests/economy/EconomyTestSupport.h"
+#include "tests/world/blocks/BlockTestHost.h"
+#include "world/blocks/BlockController.h"
+
+namespace delve {
+namespace {
+
+// Stone blocks far stronger than a blast and a main hero of 1 damage, so one blast takes 100.
+class DynamiteTest : public testing::EconomyTest {
+protected:
+    DynamiteTest() {
+        Table("heros",
+              "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
+              "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n"
+              "0\tGroundMelee\t0\t5\t2\t1\t1\t1\n");
+        scenes::RegisterBlockTemplates(engine.Resources());
+        scenes::RegisterBossTemplates(engine.Resources(), 0);
+        EconomyHelpers::Construct();
+        HeroTeamRunner::Construct().GetOrCreateHeroRunner(0)->Level.Value(1);
+        EntityPoolManager::Construct();
+        engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
+        BindingManager::Construct();
+        BindingManager::Instance()->DynamiteTemplate =
+            engine.Resources().GetTemplate(scenes::kDynamitePath);
+        host.blockHP = BigDouble(1024.0);
+    }
+    ~DynamiteTest() override { BindingManager::Release(); }
+
+    BlockController& Block(const engine::Vector3& at) {
+        engine::GameObject* object = engine.Resources().Instantiate("Blocks/StoneCube_1x1", at,
+                                                                    engine::Quaternion::identity());
+        auto* block = object->GetComponent<BlockController>();
+        block->Init(BlockType::Stone);
+        return *block;
+    }
+    // The fuse burns 2 s.
+    void Burn(double seconds) { engine.StepFrames(static_cast<int>(seconds * 60.0), 1.0 / 60.0); }
+
+    testing::BlockTestHost host;
+};
+
+TEST_F(DynamiteTest, EveryBlockLeftInTheVolumeTakesTheBlastOnceAfterTheFuse) {
+    BlockController& near = Block({0, 0, 0});
+    BlockController& leaving = Block({1, 0, 0});
+    BlockController& far = Block({20, 0, 0});
+    const BigDouble full = near.HitPoints.Value();
+    DynamiteRunner* stick = DynamiteRunner::SpawnDynamite({-0.5f, -1.0f, 0.5f});
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->transform().position(), engine::Vector3(0, 0, 0)) << "beside the tapped block";
+    Burn(0.5);
+    EXPECT_EQ(stick->BlocksInArea(), 2u);
+    leaving.transform().SetPosition({30, 0, 0});
+    Burn(1.0);
+    EXPECT_EQ(stick->BlocksInArea(), 1u);
+    EXPECT_EQ(near.HitPoints.Value(), full) << "nothing before the fuse ends";
+
+    Burn(0.6);
+    EXPECT_EQ(near.HitPoints.Value(), full - BigDouble(100.0));
+    EXPECT_EQ(leaving.HitPoints.Value(), full);
+    EXPECT_EQ(far.HitPoints.Value(), full);
+    EXPECT_EQ(host.blastWeights, std::vector<float>{5.0f});
+    EXPECT_FALSE(stick->gameObject().activeSelf()) << "back to its pool";
+    ASSERT_NE(stick->Explosion(), nullptr);
+    EXPECT_TRUE(stick->Explosion()->activeSelf());
+
+    Burn(3.0);
+    EXPECT_EQ(near.HitPoints.Value(), full - BigDouble(100.0)) << "one blast per fuse";
+}
+
+TEST_F(DynamiteTest, OverlappingSticksEachHitOnceAndAnEmptyVolumeStillGoesOff) {
+    BlockController& block = Block({0, 0, 0});
+    const BigDouble full = block.HitPoints.Value();
+    const BigDouble blast = DynamiteRunner::DynamiteCurrentDamage();
+    ASSERT_EQ(blast, BigDouble(100.0));
+    DynamiteRunner* first = DynamiteRunner::SpawnDynamite({-0.5f, -1.0f, 0.5f});
+    DynamiteRunner* second = DynamiteRunner::SpawnDynamite({-1.0f, -1.0f, 0.5f});
+    DynamiteRunner* empty = DynamiteRunner::SpawnDynamite({39.5f, -1.0f, 0.5f});
+    ASSERT_NE(first, second);
+    Burn(2.2);
+    EXPECT_EQ(block.HitPoints.Value(), full - blast - blast);
+    EXPECT_EQ(empty->BlocksInArea(), 0u);
+    EXPECT_EQ(host.blastWeights.size(), 3u);
+    EXPECT_TRUE(empty->Explosion()->activeSelf());
+
+    // A stick taken from the pool again lights a new fuse.
+    DynamiteRunner* again = DynamiteRunner::SpawnDynamite({-0.5f, -1.0f, 0.5f});
+    EXPECT_FALSE(again->Explosion()->activeSelf());
+    Burn(2.2);
+    EXPECT_EQ(block.HitPoints.Value(), full - blast - blast - blast);
+}
+
+}  // namespace
+}  // namespace delve
