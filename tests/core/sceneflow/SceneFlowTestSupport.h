@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "scenes/Scenes.h"
 #include "tests/support/CreatureClips.h"
 
@@ -65,6 +66,18 @@ protected:
             if (Active() == scene) return i;
         }
         return -1;
+    }
+
+    // Closes the popups a player dismisses before playing on (a new gear set, an unlock): every
+    // active "Close" button under the screens of the canvas.
+    void ClosePopups() {
+        engine.Step();
+        engine::GameObject* screens = engine.FindObject("Canvas/Screens");
+        if (screens == nullptr) return;
+        for (ui::Button* button : screens->GetComponentsInChildren<ui::Button>()) {
+            if (button->gameObject().name() == "Close") button->Press();
+        }
+        engine.Step();
     }
 
     engine::Engine engine;

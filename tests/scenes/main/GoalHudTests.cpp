@@ -105,13 +105,11 @@ protected:
         engine.Step();
     }
 
-    // Closes the popups a player dismisses before playing on (a new gear set, for one).
-    void ClosePopups() {
+    bool PressIfShown(const char* path) {
+        GameObject* button = engine.FindObject(path);
+        if (button == nullptr || !button->activeInHierarchy()) return false;
         engine.Step();
-        for (ui::Button* button : At("Canvas/Screens").GetComponentsInChildren<ui::Button>()) {
-            if (button->gameObject().name() == "Close") button->Press();
-        }
-        engine.Step();
+        return button->GetComponent<ui::Button>()->Press();
     }
 
     // Taps blocks of the chunk on the playfield `taps` times, or until the chunk is cleared.
@@ -119,8 +117,22 @@ protected:
         ChunkRunner& chunks = *ChunkRunner::Instance();
         const int chunk = PlayerData::Instance().MainChunk.Value();
         for (int tap = 0; tap < taps && PlayerData::Instance().MainChunk.Value() == chunk; ++tap) {
+            // A beaten boss's panel: collect its reward or take the freed companion.
+            if (PressIfShown("Canvas/BossSuccess/BossRewardPanel/Collect") ||
+                PressIfShown("Canvas/BossSuccess/FreedCompanionPanel/AddToTeam")) {
+                continue;
+            }
             if (chunks.Blocks().empty()) {
-                engine.Step();
+                // The boss stands alone once its arena's blocks are broken.
+                if (const auto* boss =
+                        dynamic_cast<const engine::Component*>(chunks.BossBlock.Value())) {
+                    const engine::Collider* collider =
+                        boss->GetComponentInChildren<engine::Collider>();
+                    TapAt(collider != nullptr ? collider->bounds().center
+                                              : boss->transform().position());
+                } else {
+                    engine.Step();
+                }
                 continue;
             }
             // The first block in view that no piece of the interface covers.
@@ -147,23 +159,39 @@ protected:
     // Clears chunks by taps until the run stands on `chunk`, buying main-hero levels with the
     // coins between chunks as a player does. False when it gets stuck.
     bool PlayTo(int chunk) {
+        int stalls = 0;
         while (PlayerData::Instance().MainChunk.Value() < chunk) {
             const int before = PlayerData::Instance().MainChunk.Value();
             ClosePopups();
             ShowHeroes(false);
             TapBlocks(4000);
             ShowHeroes(true);
+            LevelTheTeam();
             if (PlayerData::Instance().MainChunk.Value() == before) {
+                // A lost boss: the retry chunks paid for levels; fight it again.
+                if (++stalls <= 5 && PressIfShown("Canvas/BossFightAgain/FightAgain")) continue;
                 ADD_FAILURE() << "stuck on chunk " << before << " with "
                               << ChunkRunner::Instance()->Blocks().size() << " blocks, health "
                               << ChunkRunner::Instance()->CurrentChunkHealth.Value().ToDouble();
                 return false;
             }
-            while (Press("Canvas/Heroes/Hero0/Upgrade")) {
-            }
+            stalls = 0;
             ++chunksPlayed;
         }
         return true;
+    }
+
+    // Buys levels with the coins between chunks as a player does: the main hero first, then
+    // every companion on the list.
+    void LevelTheTeam() {
+        while (Press("Canvas/Heroes/Hero0/Upgrade")) {
+        }
+        const int count = static_cast<int>(Economies::Instance().Heroes()->size());
+        for (int h = 1; h < count; ++h) {
+            const std::string path = "Canvas/Heroes/Hero" + std::to_string(h) + "/Upgrade";
+            while (Press(path.c_str())) {
+            }
+        }
     }
 
     int chunksPlayed = 0;

@@ -573,6 +573,7 @@ protected:
     // Taps the first live block until the chunk clears; the health falls with every tap that
     // leaves the chunk in place. False when the chunk never clears.
     bool ClearByTaps(ChunkRunner& chunks, int chunk) {
+        ClosePopups();
         for (int tap = 0; tap < 3000; ++tap) {
             if (PlayerData::Instance().MainChunk.Value() != chunk) return true;
             if (chunks.BossBlock.Value() != nullptr) return true;  // its boss arena follows

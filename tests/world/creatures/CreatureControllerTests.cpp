@@ -7,6 +7,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/ui/Button.h"
 #include "scenes/feedback/FeedbackTemplates.h"
 #include "tests/world/creatures/CreatureSceneTesting.h"
 #include "world/blocks/BlockController.h"
@@ -174,7 +175,7 @@ TEST_F(CompanionTest, ARangedCompanionsShotsFlyToTheTargetAndHurtTheChunk) {
 namespace delve {
 namespace {
 
-// Ten minutes of play with the whole team out, levelled to clear a chunk every few seconds:
+// Ten minutes of play with the whole team out, levelled to clear a chunk in a few seconds:
 // chunks come and go, the camera moves, everyone re-enters, and the pools stay small.
 TEST_F(CompanionSceneTest, TenMinutesWithEveryCompanionClearChunkAfterChunkWithBoundedPools) {
     io::LogCapture log;
@@ -185,8 +186,22 @@ TEST_F(CompanionSceneTest, TenMinutesWithEveryCompanionClearChunkAfterChunkWithB
     for (int h = 1; h < HeroTeamRunner::NumHeroes(); ++h)
         team.GetOrCreateHeroRunner(h)->Level.Value(600);
     const int first = PlayerData::Instance().MainChunk.Value();
-    engine.StepFrames(60 * 600);
-    EXPECT_GT(PlayerData::Instance().MainChunk.Value(), first + 20);
+    // Nobody taps; the player only collects what a beaten boss leaves and fights a lost one
+    // again, as the run moves on only once its panel is closed.
+    const auto press = [this](const char* path) {
+        engine::GameObject* button = engine.FindObject(path);
+        if (button != nullptr && button->activeInHierarchy())
+            button->GetComponent<ui::Button>()->Press();
+    };
+    for (int second = 0; second < 600; ++second) {
+        engine.StepFrames(60);
+        press("Canvas/BossSuccess/BossRewardPanel/Collect");
+        press("Canvas/BossSuccess/FreedCompanionPanel/AddToTeam");
+        press("Canvas/BossFightAgain/FightAgain");
+    }
+    // About a chunk every 20 to 40 s, boss fights (some lost and fought again) and their panels
+    // included.
+    EXPECT_GT(PlayerData::Instance().MainChunk.Value(), first + 5);
     EXPECT_EQ(creatures.Count(), HeroTeamRunner::NumHeroes());
     for (int h = 0; h < creatures.Count(); ++h)
         EXPECT_NE(creatures.GetOrCreateCreature(h), nullptr);

@@ -2,8 +2,11 @@
 // "Main" over the shipped tables, templates and creature clips, entered at a chosen chunk: the
 // heroes unlocked up to it walk the corridor as creatures.
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "core/config/ProductSettings.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
@@ -23,7 +26,13 @@ protected:
         Economies::Instance().LoadConfigs(
             ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
         NewGame::Fill(PlayerData::Instance(), 0);
+        // The shipped product: its cipher key lets the saves after boss kills be written.
+        std::ifstream product(std::string(DELVE_SOURCE_DIR) + "/content/product.json");
+        std::stringstream text;
+        text << product.rdbuf();
+        ProductSettings::SetInstance(ProductSettings::FromText(text.str()));
     }
+    ~CreatureSceneTest() override { ProductSettings::Reset(); }
 
     // Enters "Main" at chunk (generated from 20 on) and lets the camera arrive.
     void EnterMainAt(int chunk) {
