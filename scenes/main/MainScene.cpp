@@ -70,6 +70,7 @@ constexpr float kHeroRowHeight = 60.0f;
 constexpr float kSkillCardWidth = 240.0f;
 constexpr float kSkillCardHeight = 112.0f;
 constexpr float kRewardPanelWidth = 640.0f;
+constexpr engine::Color kPlainButtonColor(0.28f, 0.36f, 0.55f, 1.0f);
 
 // An anchor the registry holds as a scene object (or a transform).
 void Anchor(engine::Ref<GameObject>& field, const char* name, GameObject& parent) {
@@ -448,6 +449,48 @@ void BuildDrill(GameObject& canvas) {
     });
 }
 
+// Where the pieces of the heads-up display built in their own files stand on the 1920 x 1080
+// design, so that the screen's layout is decided in one place and the corridor stays clear:
+// the boss timer under the health bar, the tutorial goal and the level skips over the skill
+// cards, and down the right edge the drill, the level editor, the collectable spots, the fortune
+// pod and the gear button. A piece that is not built is left out.
+void PlaceHudPieces(GameObject& canvas) {
+    struct Place {
+        const char* name;
+        engine::Vector2 anchor;  // also the pivot
+        engine::Vector2 position;
+        engine::Vector2 size;  // zero: the piece keeps its own
+    };
+    constexpr float kFoot = kHudMargin + kSkillCardHeight + 10.0f;
+    constexpr float kUnderHealthBar = -kHudBarHeight - 48.0f;
+    const Place places[] = {
+        {"BossTimer", {0.5f, 1}, {0, kUnderHealthBar}, {}},
+        {"BossFightAgain", {0.5f, 1}, {0, kUnderHealthBar - 100.0f}, {}},
+        {"Goal", {0.5f, 0}, {0, kFoot}, {1040, 110}},
+        {"LevelSkip", {0.5f, 0}, {0, kFoot + 120.0f}, {820, 100}},
+        {"LevelEditorButton", {1, 1}, {-kHudMargin, -kHudBarHeight - 116.0f}, {}},
+        {"FortunePod", {1, 0}, {-kHudMargin, 300}, {}},
+    };
+    for (const Place& place : places) {
+        GameObject* piece = canvas.Find(place.name);
+        ui::RectTransform* rt =
+            piece != nullptr ? piece->GetComponent<ui::RectTransform>() : nullptr;
+        if (rt == nullptr) continue;
+        rt->SetAnchors(place.anchor, place.anchor);
+        rt->SetPivot(place.anchor);
+        rt->SetAnchoredPosition(place.position);
+        if (place.size.x > 0.0f) rt->SetSizeDelta(place.size);
+    }
+    // Buttons whose picture has no tint of its own: until their art exists they would be white
+    // boxes behind white captions.
+    for (ui::Button* button : canvas.GetComponentsInChildren<ui::Button>(true)) {
+        ui::Image* image = button->GetComponent<ui::Image>();
+        if (image != nullptr && image->color() == engine::Color::white()) {
+            image->SetColor(kPlainButtonColor);
+        }
+    }
+}
+
 // A popup of a timed reward: a text bound to the runner and a button that closes it.
 void RegisterRewardPopup(const char* path, const char* cls, const char* field, bool bigNumber) {
     engine::Resources::Current().RegisterTemplate(path, [cls, field, bigNumber](GameObject& root) {
@@ -657,6 +700,7 @@ void BuildMainScene(engine::Scene&) {
     BuildGearHud(canvas, registry);
     BuildLevelSkipScreens(registry, canvas);
     BuildBossHud(canvas, registry);
+    PlaceHudPieces(canvas);
     BuildWorldInput();
 }
 
