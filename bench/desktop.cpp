@@ -14,10 +14,13 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "economy/heroes/HeroRunner.h"
+#include "economy/heroes/HeroTeamRunner.h"
 #include "platform/io/Log.h"
 #include "scenes/PlatformLinks.h"
 #include "state/record/PlayerData.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/creatures/CreatureCollectionRunner.h"
 
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
@@ -189,9 +192,11 @@ BENCHMARK(BM_DesktopWorldFrame)->Unit(benchmark::kMillisecond);
 
 // The game at chunk 1 as a person sees it in the window at 1280 x 720: started up from a new
 // game in a scratch data folder, out of the camp, the camera arrived; the chunk is one laid out
-// from the tables (as after a first prestige), not the small hand-made tutorial one. Each
-// iteration is one frame: the logic step, the world and the interface drawn and shown.
-void BM_DesktopGameFrameAtChunk1(benchmark::State& state) {
+// from the tables (as after a first prestige), not the small hand-made tutorial one. With
+// `companions`, every hero is found first, so every companion comes out into the corridor.
+// `frame` is called once per iteration.
+void GameAtChunk1(benchmark::State& state, bool companions,
+                  void (*frame)(engine::Engine&, desktop::Desktop&)) {
     namespace fs = std::filesystem;
     const io::Log::Sink previousSink = io::Log::SetSink([](io::LogLevel, std::string_view) {});
     char scratch[] = "/tmp/delve-bench-XXXXXX";
@@ -225,28 +230,34 @@ void BM_DesktopGameFrameAtChunk1(benchmark::State& state) {
         } else {
             engine.Scenes().LoadScene(options.scene);
             ChunkRunner* chunks = nullptr;
-            for (int frame = 0; frame < 600 && chunks == nullptr; ++frame) {
+            for (int f = 0; f < 600 && chunks == nullptr; ++f) {
                 engine.Step(1.0 / 60.0);
                 app::AnswerDialogs(standIns.dialogs, false, quiet);
                 if (engine.Scenes().activeSceneName() == "Main") chunks = ChunkRunner::Instance();
             }
-            if (chunks == nullptr) {
+            HeroTeamRunner* team = HeroTeamRunner::Instance();
+            if (chunks == nullptr || team == nullptr) {
                 state.SkipWithError("\"Main\" did not start");
             } else {
                 engine.StepFrames(60);
                 PlayerData::Instance().LifetimePrestiges.Value(1);
-                chunks->StartAdventure();
-                engine.StepFrames(120);
-                state.counters["blocks"] = static_cast<double>(chunks->Blocks().size());
-                for (auto _ : state) {
-                    engine.Step(1.0 / 60.0);
-                    desk->Draw();
-                    desk->Present();
+                if (companions) {
+                    CreatureCollectionRunner* creatures = CreatureCollectionRunner::Instance();
+                    for (int h = 1; h < HeroTeamRunner::NumHeroes(); ++h) {
+                        team->GetOrCreateHeroRunner(h)->Level.Value(1);
+                        if (creatures != nullptr) creatures->GetOrCreateCreature(h);
+                    }
                 }
+                chunks->StartAdventure();
+                engine.StepFrames(120);  // the camera's move, the companions' entry
+                state.counters["blocks"] = static_cast<double>(chunks->Blocks().size());
+                for (auto _ : state) frame(engine, *desk);
                 state.SetItemsProcessed(state.iterations());
                 state.counters["triangles"] =
                     static_cast<double>(desk->worldPainter().trianglesDrawn());
                 state.counters["chunk"] = PlayerData::Instance().MainChunk.Value();
+                state.counters["figures"] =
+                    static_cast<double>(desk->worldPainter().figuresFound());
             }
         }
     }
@@ -254,6 +265,25 @@ void BM_DesktopGameFrameAtChunk1(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
 }
+
+// One whole frame: the logic step, the world and the interface drawn and shown.
+void BM_DesktopGameFrameAtChunk1(benchmark::State& state) {
+    GameAtChunk1(state, false, [](engine::Engine& engine, desktop::Desktop& desk) {
+        engine.Step(1.0 / 60.0);
+        desk.Draw();
+        desk.Present();
+    });
+}
 BENCHMARK(BM_DesktopGameFrameAtChunk1)->Unit(benchmark::kMillisecond);
+
+// One frame drawn with every companion out on the full chunk, the scene held still so that the
+// chunk stays full: the world (blocks, scenery, figures) and the interface drawn and shown.
+void BM_DesktopDrawAtChunk1WithEveryCompanion(benchmark::State& state) {
+    GameAtChunk1(state, true, [](engine::Engine&, desktop::Desktop& desk) {
+        desk.Draw();
+        desk.Present();
+    });
+}
+BENCHMARK(BM_DesktopDrawAtChunk1WithEveryCompanion)->Unit(benchmark::kMillisecond);
 
 }  // namespace

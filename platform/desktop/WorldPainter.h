@@ -51,6 +51,9 @@ public:
 
     // How many triangles the last Draw filled.
     [[nodiscard]] std::size_t trianglesDrawn() const { return m_drawn; }
+    // How many figures and particle systems the last Draw found to draw.
+    [[nodiscard]] std::size_t figuresFound() const { return m_figures.size(); }
+    [[nodiscard]] std::size_t particleSystemsFound() const { return m_particles.size(); }
 
     // The share of a face's colour it keeps facing away from the light, and what facing the light
     // adds (the two sum to 1).
