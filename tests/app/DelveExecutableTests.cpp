@@ -258,6 +258,20 @@ TEST_F(DelveExecutableTests, ClosingTheWindowSavesAndQuits) {
     EXPECT_GE(fs::last_write_time(save), fs::last_write_time(marker)) << "saved on closing";
 }
 
+// Without a sound device the window plays on in silence: one line in the log, no failure.
+TEST_F(DelveExecutableTests, WithoutASoundDeviceTheWindowPlaysSilently) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display for the window";
+    const std::string script = "delve=\"$0\"; SDL_AUDIODRIVER=nonexistent \"$delve\" --data " +
+                               Data() + " & p=$!; sleep 3; kill -TERM $p; wait $p";
+    const Outcome run = Delve("", "sh -c " + Quote(script));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Quit in scene Main"), std::string::npos) << run.out << run.err;
+    const std::string line = "No audio device; the game plays silently";
+    const std::size_t first = run.err.find(line);
+    EXPECT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(line, first + 1), std::string::npos) << "said once";
+}
+
 // The heads-up display of "Main" as the window backend draws it at two common sizes: the
 // counter bar across the top, the coin counter's digits right of its icon, the hero list below.
 TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherSize) {
