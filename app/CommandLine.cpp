@@ -55,6 +55,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--idle") {
+            options.idle = true;
         } else if (arg == "--verbose" || arg == "-v") {
             options.verbose = true;
         } else if (arg == "--data") {
@@ -126,6 +128,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         error = "--minutes plays simulated minutes headless; add --headless";
         return std::nullopt;
     }
+    if (options.idle && !options.headless) {
+        error = "--idle runs headless without the scripted player; add --headless";
+        return std::nullopt;
+    }
     if (options.headless && !options.screenshot.empty()) {
         error = "--screenshot draws through the window backend; leave out --headless";
         return std::nullopt;
@@ -146,10 +152,13 @@ Options:
                    arrives in its first scene ("Main" unless --scene says
                    otherwise), stepping 60 frames per simulated second as fast as
                    it can. The terms are accepted on the player's behalf.
-  --minutes N      Headless: run N simulated minutes (a decimal number, 0 to
-                   10080), then exit; the run lasts at least until the start-up
-                   has arrived in the first scene. Without it the run ends once
-                   the start-up has arrived there.
+  --minutes N      Headless: play N simulated minutes (a decimal number, 0 to
+                   10080) with the scripted player, then exit; the run lasts at
+                   least until the start-up has arrived in the first scene. It
+                   prints one line per simulated minute and a summary. Without
+                   it the run ends once the start-up has arrived there.
+  --idle           Headless: step the game without the scripted player (nothing
+                   touches the screen) and print no minute lines.
   --data DIR       The data folder (save, preferences, configuration cache).
                    Default: $XDG_DATA_HOME/delve, else ~/.local/share/delve.
                    A file "remote_config.json" in it stands in for the remote
@@ -160,9 +169,12 @@ Options:
                    TimeMachine, AR or LevelEditor. The start-up runs first and
                    then continues into that scene.
   --seed S         Headless: a simulated, reproducible run. The game's random
-                   source is seeded with S (a whole number) and nothing goes over
-                   the network: the time server and the remote services are
-                   simulated.
+                   source and the scripted player's are seeded with S (a whole
+                   number), identifiers are drawn from it, nothing goes over the
+                   network (the time server and the remote services are
+                   simulated), and the clock of a continued game goes on from
+                   the time of its save: two runs with the same seed and minutes
+                   write the same save file.
   --size WxH       The window's size in pixels (default 1280x720).
   --font FILE      The font of the interface's texts (default: DejaVu Sans of
                    fonts-dejavu-core).

@@ -12,6 +12,9 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool verbose = false;
+    // Headless runs with --minutes are played by the scripted player; idle runs only step the
+    // game (nothing touches the screen).
+    bool idle = false;
     // Simulated minutes to run headless; none: until the start-up has reached its first scene.
     std::optional<double> minutes;
     // The data folder; empty: the default one.

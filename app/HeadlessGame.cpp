@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -9,13 +10,16 @@
 
 #include "app/AppVersion.h"
 #include "app/GameSetup.h"
+#include "app/SimulatedRun.h"
+#include "app/player/PlayRecord.h"
+#include "app/player/ScriptedPlayer.h"
 #include "core/sceneflow/SceneNames.h"
 #include "core/startup/MainLoader.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/random/RandomScope.h"
-#include "platform/io/Http.h"
+#include "platform/engine/time/ManualClock.h"
+#include "platform/engine/time/SystemClock.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/sdk/AndroidBridgeLocal.h"
 #include "platform/sdk/NativeDialogs.h"
@@ -42,20 +46,26 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     app.SetVersion(std::string(kAppVersion));
 
     PlatformStandIns standIns;
-    // A seeded run is simulated through and through: its own random sequence, the time server
-    // answered in-process, and no request that could reach the network.
-    std::optional<engine::RandomScope> seeded;
-    if (options.seed) {
-        seeded.emplace(*options.seed);
-        io::Http::SetRealRequestsAllowed(false);
-        ServerTimeService::SimulateTimeServer(true);
-    }
+    // A seeded run is simulated through and through: its own random sequence and identifiers,
+    // the time server answered in-process, and no request that could reach the network.
+    const SimulatedRun simulated(options.seed);
+    const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
     // The cameras read the interface's screen, and the interface catches the fingers on it.
     const scenes::PlatformLinks links;
     // Headless, the sound is recorded rather than played; the clips still run their course.
     audio::AudioSystem audio(engine);
     if (!PrepareGame(options, engine, standIns, err)) return 1;
+    // The run goes on from the time of the save in the data folder.
+    if (engine::ManualClock* clock = engine.headlessClock()) simulated.StartClock(*clock);
+
+    // A run of minutes is played; a run without them only starts the game up.
+    std::optional<player::ScriptedPlayer> player;
+    if (options.minutes && !options.idle) {
+        player.emplace(
+            engine,
+            options.seed.value_or(static_cast<std::uint64_t>(engine::SystemClock().UtcNowTicks())));
+    }
 
     if (options.verbose) {
         MainLoader::SetStepListener([&out](MainLoader::Step step) {
@@ -80,6 +90,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     while (!app.IsQuitting() && (frame < playFrames || (!arrived && frame < kStartUpFrameLimit))) {
         engine.Step(1.0 / kFramesPerSecond);
         ++frame;
+        if (player) {
+            player->AfterFrame();
+            if (frame % kFramesPerMinute == 0) {
+                out << player::FormatRow(player::ReadRow(frame / kFramesPerMinute, player->Stats()))
+                    << '\n';
+            }
+        }
         const std::string& active = engine.Scenes().activeSceneName();
         if (active != scene) {
             scene = active;
@@ -95,7 +112,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         }
         arrived = MainLoader::LastEnding() == MainLoader::Ending::FirstSceneLoaded &&
                   scene != SceneNames::kInitialize && scene != SceneNames::kEmpty;
-        if (options.verbose && options.minutes && frame % kFramesPerMinute == 0) {
+        if (!player && options.verbose && options.minutes && frame % kFramesPerMinute == 0) {
             out << "Minute " << frame / kFramesPerMinute << ": scene " << scene << '\n';
         }
     }
@@ -104,6 +121,18 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     app.NotifyPause(true);
     out << "Ran " << frame << " frames (" << static_cast<double>(frame) / kFramesPerSecond
         << " simulated seconds), in scene " << scene << std::endl;
+    if (player) {
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        out << player::FormatSummary(player::ReadRow(frame / kFramesPerMinute, player->Stats()),
+                                     player->Stats(), frame, wall);
+        if (options.verbose) {
+            for (const auto& [step, count] : player->StepCounts()) {
+                out << "  step \"" << step << "\": " << count << '\n';
+            }
+        }
+        out << std::flush;
+    }
     // Quitting waits on no request: whatever is still on its way is abandoned.
     ServerTimeService::ShutDown();
     if (tablesFailed) return 1;  // the start-up has logged its one line

@@ -3,11 +3,29 @@
 #include <openssl/err.h>
 #include <openssl/rand.h>
 
+#include <utility>
+
 namespace delve::io {
+namespace {
+
+Guid::ByteSource& InstalledSource() {
+    static Guid::ByteSource source;
+    return source;
+}
+
+}  // namespace
+
+Guid::ByteSource Guid::SetByteSource(ByteSource source) {
+    ByteSource previous = std::move(InstalledSource());
+    InstalledSource() = std::move(source);
+    return previous;
+}
 
 std::array<std::uint8_t, 16> Guid::NewBytes() {
     std::array<std::uint8_t, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    if (const ByteSource& source = InstalledSource()) {
+        source(bytes.data(), bytes.size());
+    } else if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         ERR_clear_error();
         throw CryptoError("GUID: the random source failed");
     }

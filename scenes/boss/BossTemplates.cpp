@@ -22,6 +22,7 @@
 #include "world/boss/SuccessBossParent.h"
 #include "world/chunks/ChunkGenerator.h"
 #include "world/events/DynamiteRunner.h"
+#include "world/events/MiniGameRunner.h"
 #include "world/events/ZeVerezController.h"
 #include "world/input/WorldLayers.h"
 
@@ -84,6 +85,7 @@ void BossBlock(engine::Resources& resources, const char* path, const engine::Col
             figure.transform().SetLocalPosition(engine::Vector3(0.0f, 2.0f, -1.0f));
             if (skeleton) figure.AddComponent<engine::SkeletonAnimation>(skeleton, "ZeVerez_Entry");
             figure.AddComponent<ZeVerezController>();
+            figure.AddComponent<MiniGameRunner>();
         }
     });
 }

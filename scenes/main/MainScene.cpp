@@ -41,9 +41,12 @@
 #include "scenes/main/GambleHud.h"
 #include "scenes/main/GearHud.h"
 #include "scenes/main/GoalHud.h"
+#include "scenes/main/HeroListFold.h"
 #include "scenes/main/HudLayout.h"
 #include "scenes/main/LevelSkipScreens.h"
 #include "scenes/main/MaterialHints.h"
+#include "scenes/main/PrestigeHud.h"
+#include "scenes/main/StartAdventureButton.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
@@ -254,6 +257,7 @@ void BuildHeroList(GameObject& canvas) {
     list.SetSizeDelta({kHeroListWidth, 0});
     auto& layout = list.gameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.spacing = 8;
+    list.gameObject().AddComponent<HeroListFold>();
     const auto& heroes = Economies::Instance().Heroes();
     const int count = heroes ? static_cast<int>(heroes->size()) : 0;
     for (int h = 0; h < count; ++h) {
@@ -693,6 +697,7 @@ void BuildMainScene(engine::Scene&) {
     BuildEditorEntryHud(canvas);
     BuildGoalHud(canvas);
     BuildCollectableSpots(canvas);
+    BuildStartAdventureButton(canvas);
     auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
     BuildRegistry(registry, canvas);
     BuildMainWorld(registry);
@@ -700,6 +705,7 @@ void BuildMainScene(engine::Scene&) {
     BuildGearHud(canvas, registry);
     BuildLevelSkipScreens(registry, canvas);
     BuildBossHud(canvas, registry);
+    BuildPrestigeHud(canvas);
     PlaceHudPieces(canvas);
     BuildWorldInput();
 }

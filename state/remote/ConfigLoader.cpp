@@ -164,10 +164,16 @@ engine::Routine ConfigLoader::FetchRemoteConfigs() {
         co_return;
     }
 
+    if (s_waitAtOnce) {
+        task.WaitForCompletion(std::chrono::milliseconds(
+            static_cast<std::int64_t>(static_cast<double>(kFetchTimeoutSeconds) * 1000.0)));
+    }
     const double deadline = engine::Engine::Current().realtimeSinceStartup() +
                             static_cast<double>(kFetchTimeoutSeconds);
     co_await engine::WaitUntil([&] {
         // Within a microsecond counts as reached, as the engine's timed waits do.
+        // Waited for at once: the task's own state, not the news of it on its way to this thread.
+        if (s_waitAtOnce && task.IsCompleted()) return true;
         return *completed || engine::Engine::Current().realtimeSinceStartup() + 1e-6 >= deadline;
     });
     if (!*completed) {

@@ -56,6 +56,10 @@ public:
     static engine::Routine FetchRemoteConfigs();
     // False until the first fetch of the process has ended; never reset.
     [[nodiscard]] static bool Fetched() { return s_fetched; }
+    // A simulated run waits for the fetch at once, in real time (up to the time-out), so that it
+    // completes in the same frame of every run whatever the worker's pace; otherwise the frames
+    // go on while the fetch runs, as on a phone.
+    static void SetWaitForFetchAtOnce(bool atOnce) { s_waitAtOnce = atOnce; }
     // Replaces the cache with the pairs of the last successful fetch when their checksum differs
     // from the record's "StringCacheCrc32" and their tables load; stores the checksum and saves
     // ("cache_update"). True when the cache was replaced (the caller then restarts).
@@ -101,6 +105,7 @@ private:
     static void SendFetchStartErrorEvent(bool initialization);
 
     inline static bool s_fetched = false;
+    inline static bool s_waitAtOnce = false;
     inline static std::optional<std::vector<ConfigPair>> s_configs;
     inline static std::uint32_t s_crc32 = 0;
 };

@@ -118,7 +118,7 @@ TEST_F(DelveExecutableTests, HelpNamesEveryOption) {
     EXPECT_EQ(run.status, 0);
     for (const char* option :
          {"--headless", "--minutes", "--data", "--scene", "--verbose", "--resources", "--seed",
-          "--help", "--screenshot", "--frames", "--size", "--font"}) {
+          "--help", "--screenshot", "--frames", "--size", "--font", "--idle"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
@@ -145,7 +145,7 @@ TEST_F(DelveExecutableTests, ABadCommandLineIsRefusedWithTheHelp) {
     for (const char* args :
          {"--bogus", "--headless --minutes", "--headless --minutes -1", "--headless --minutes lots",
           "--headless --scene Empty", "--headless --screenshot x.png", "--minutes 1", "--frames 0",
-          "--frames 1.5", "--size 1280", "--size 10x10", "--size 99999x720"}) {
+          "--frames 1.5", "--size 1280", "--size 10x10", "--size 99999x720", "--idle"}) {
         const Outcome run = Delve(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.err.find("Usage: delve"), std::string::npos) << args;

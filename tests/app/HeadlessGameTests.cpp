@@ -1,17 +1,34 @@
 // Headless runs and the network: requests paced in real time, seeded runs that stay off the
 // network, an exit that waits on nothing, a configuration wait that decides alike on every run,
-// and an install whose tables do not load.
+// and an install whose tables do not load. Headless play: a seeded run of the scripted player
+// from a new game, its figures, the same save from the same seed, a run that goes on from the
+// save in its folder, and runs killed at random moments that lose nothing saved.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/config/ProductSettings.h"
+#include "platform/app/Application.h"
 #include "platform/app/Files.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/random/RandomXoshiro.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/io/Json.h"
+#include "state/save/SaveLoad.h"
 #include "tests/support/DelveProcess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SilentServer.h"
@@ -185,6 +202,213 @@ TEST_F(HeadlessGameTests, ATamperedShippedTableStopsTheStartUpWithOneLine) {
     EXPECT_EQ(Occurrences(run.err, line), 1u) << run.err;
     EXPECT_EQ(run.err.find("did not reach"), std::string::npos) << "one line, not two";
     EXPECT_NE(run.out.find("in scene Initialize"), std::string::npos) << run.out;
+}
+
+// One minute line of a played run: "minute 3: chunk 12 (lifetime 12), ... taps 1200, ...".
+struct Minute {
+    int minute = 0;
+    int chunk = 0;
+    int lifetime = 0;
+    long long taps = 0;
+};
+
+// The whole number after `label` in `line` (digits only), or -1.
+long long NumberAfter(const std::string& line, const std::string& label) {
+    const std::size_t at = line.find(label);
+    if (at == std::string::npos) return -1;
+    std::size_t p = at + label.size();
+    if (p >= line.size() || line[p] < '0' || line[p] > '9') return -1;
+    long long value = 0;
+    for (; p < line.size() && line[p] >= '0' && line[p] <= '9'; ++p)
+        value = value * 10 + (line[p] - '0');
+    return value;
+}
+
+// Every line that has the shape of a minute line, with its figures.
+std::vector<Minute> MinuteLines(const std::string& out) {
+    std::vector<Minute> minutes;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("minute ", 0) != 0) continue;
+        const long long minute = NumberAfter(line, "minute ");
+        const long long chunk = NumberAfter(line, ": chunk ");
+        const long long lifetime = NumberAfter(line, " (lifetime ");
+        const long long taps = NumberAfter(line, ", taps ");
+        const bool complete = line.find(", coins ") != std::string::npos &&
+                              line.find(", gems ") != std::string::npos &&
+                              line.find(", heroes ") != std::string::npos &&
+                              NumberAfter(line, ", bosses won ") >= 0 &&
+                              NumberAfter(line, " lost ") >= 0 &&
+                              NumberAfter(line, ", prestiges ") >= 0;
+        if (minute < 0 || chunk < 0 || lifetime < 0 || taps < 0 || !complete) continue;
+        minutes.push_back(
+            {static_cast<int>(minute), static_cast<int>(chunk), static_cast<int>(lifetime), taps});
+    }
+    return minutes;
+}
+
+// The deciphered save document of a data folder (the save file, else nothing), read as the game
+// reads it.
+std::optional<io::Json> SavedDocument(const fs::path& data) {
+    app::Application& application = app::Application::Instance();
+    const std::string previous = application.PersistentDataPath();
+    application.SetPersistentDataPath(data.string());
+    std::optional<io::Json> document;
+    {
+        engine::Engine engine;
+        engine.Resources().SetRoot(testing::DelveResources());
+        ProductSettings::Reload();
+        try {
+            document = SaveLoad::Instance().LoadToJSON(SaveLoad::SAVE_FILE);
+        } catch (const std::exception&) {
+        }
+    }
+    application.SetPersistentDataPath(previous);
+    return document;
+}
+
+std::int64_t SavedInteger(const io::Json& document, const char* key) {
+    const io::Json* value = document.Find(key);
+    return value != nullptr ? value->IntegerValue() : -1;
+}
+
+class HeadlessPlayTests : public HeadlessGameTests {
+protected:
+    DelveRun Play(const std::string& data, const char* minutes, const char* seed = "1") {
+        return RunDelve({{"--headless", "--minutes", minutes, "--seed", seed, "--data", data}});
+    }
+};
+
+TEST_F(HeadlessPlayTests, ASeededRunFromANewGameLeavesTheCampAndMinesChunkAfterChunk) {
+    const DelveRun run = Play(NewData(), "3");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Minute> minutes = MinuteLines(run.out);
+    ASSERT_EQ(minutes.size(), 3u) << run.out;
+    for (std::size_t i = 0; i < minutes.size(); ++i) {
+        EXPECT_EQ(minutes[i].minute, static_cast<int>(i) + 1);
+        EXPECT_EQ(minutes[i].lifetime, minutes[i].chunk) << "no prestige yet";
+        if (i > 0) {
+            EXPECT_GE(minutes[i].chunk, minutes[i - 1].chunk) << "minute " << minutes[i].minute;
+            EXPECT_GT(minutes[i].taps, minutes[i - 1].taps) << "the player stopped tapping";
+        }
+    }
+    // The tutorial's hand-made chunks fall to taps in well under a minute each.
+    EXPECT_GE(minutes.back().chunk, 5) << run.out;
+    EXPECT_NE(run.out.find("summary: 3.00 simulated minutes (10800 frames)"), std::string::npos)
+        << run.out;
+}
+
+TEST_F(HeadlessPlayTests, AnIdleRunTouchesNothingAndStaysAtTheCamp) {
+    const std::string data = NewData();
+    const DelveRun run =
+        RunDelve({{"--headless", "--idle", "--minutes", "1", "--seed", "1", "--data", data}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(MinuteLines(run.out).empty()) << run.out;
+    EXPECT_EQ(run.out.find("summary"), std::string::npos) << run.out;
+    const std::optional<io::Json> saved = SavedDocument(data);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(SavedInteger(*saved, "MainChunk"), 0);
+}
+
+TEST_F(HeadlessPlayTests, TheSameSeedAndMinutesWriteTheSameSaveAndAnotherSeedPlaysOtherwise) {
+    // Several runs of each: a race with a worker thread (the remote configuration's fetch, say)
+    // shows in some runs only.
+    constexpr int kRuns = 4;
+    std::vector<std::string> saves;
+    std::vector<std::string> figures;
+    for (int run = 0; run < kRuns; ++run) {
+        const std::string data = NewData();
+        const DelveRun played = Play(data, "2", "5");
+        ASSERT_EQ(played.status, 0) << played.err;
+        saves.push_back(ReadAll(fs::path(data) / "saveGame.idl"));
+        std::string minutes;
+        for (const Minute& m : MinuteLines(played.out)) {
+            minutes += std::to_string(m.chunk) + "/" + std::to_string(m.taps) + " ";
+        }
+        figures.push_back(minutes);
+    }
+    ASSERT_FALSE(saves.front().empty());
+    for (int run = 1; run < kRuns; ++run) {
+        EXPECT_EQ(saves[run], saves.front()) << "run " << run;
+        // The figures are the same too (the summary's wall time aside).
+        EXPECT_EQ(figures[run], figures.front()) << "run " << run;
+    }
+    const std::string other = NewData();
+    const DelveRun played = Play(other, "2", "6");
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(ReadAll(fs::path(other) / "saveGame.idl"), saves.front());
+}
+
+TEST_F(HeadlessPlayTests, ARunGoesOnFromTheSaveInItsFolderAndItsClockFromTheSavesTime) {
+    const std::string data = NewData();
+    const DelveRun first = Play(data, "2");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::optional<io::Json> afterFirst = SavedDocument(data);
+    ASSERT_TRUE(afterFirst.has_value());
+    const DelveRun second = Play(data, "2");
+    ASSERT_EQ(second.status, 0) << second.err;
+    const std::optional<io::Json> afterSecond = SavedDocument(data);
+    ASSERT_TRUE(afterSecond.has_value());
+
+    EXPECT_EQ(afterSecond->Find("PlayerId")->Text(), afterFirst->Find("PlayerId")->Text())
+        << "the second run started a new game";
+    const std::vector<Minute> firstMinutes = MinuteLines(first.out);
+    const std::vector<Minute> secondMinutes = MinuteLines(second.out);
+    ASSERT_FALSE(firstMinutes.empty());
+    ASSERT_FALSE(secondMinutes.empty());
+    EXPECT_GE(secondMinutes.front().lifetime, firstMinutes.back().lifetime);
+    EXPECT_GE(SavedInteger(*afterSecond, "LifetimeChunk"),
+              SavedInteger(*afterFirst, "LifetimeChunk"));
+    // Two minutes of play and its start-up later, as the simulated clock went on from the save.
+    const std::int64_t ticks =
+        SavedInteger(*afterSecond, "LastSaved") - SavedInteger(*afterFirst, "LastSaved");
+    EXPECT_GE(ticks, 120 * 10'000'000LL);
+    EXPECT_LT(ticks, 150 * 10'000'000LL);
+}
+
+// Starts delve without waiting for it; -1 when it could not start.
+pid_t Launch(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {testing::DelveExecutable().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : -1;
+}
+
+TEST_F(HeadlessPlayTests, ARunKilledAtRandomMomentsLosesNothingSavedAndItsSaveAlwaysLoads) {
+    const std::string data = NewData();
+    engine::RandomXoshiro random(2024);
+    for (int kill = 0; kill < 6; ++kill) {
+        const pid_t pid = Launch({"--headless", "--minutes", "30", "--seed", "3", "--data", data});
+        ASSERT_GT(pid, 0);
+        // Anywhere from the start-up to well into play (the whole run takes seconds).
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(5, 1500)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+
+        // What was on disk when it died is what the next run must find.
+        const std::optional<io::Json> saved = SavedDocument(data);
+        const std::int64_t savedLifetime = saved ? SavedInteger(*saved, "LifetimeChunk") : 0;
+        const DelveRun next = Play(data, "1", "3");
+        ASSERT_EQ(next.status, 0) << "after kill " << kill << ": " << next.err;
+        const std::vector<Minute> minutes = MinuteLines(next.out);
+        ASSERT_EQ(minutes.size(), 1u) << next.out;
+        EXPECT_GE(minutes.front().lifetime, savedLifetime) << "after kill " << kill;
+        ASSERT_TRUE(SavedDocument(data).has_value()) << "after kill " << kill;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos)
+                << "a save was kept aside as unreadable after kill " << kill;
+        }
+    }
 }
 
 }  // namespace

@@ -105,7 +105,10 @@ BossBattleRunner::BossBattleRunner()
     BattleSecondsLeftNormalized =
         BattleSecondsLeft
             .Select([this](std::int32_t left) {
-                return static_cast<float>(left) / static_cast<float>(BossMaxDuration.Value());
+                // A fight of no length (a tuning of 0 s) shows an empty bar.
+                const std::int32_t duration = BossMaxDuration.Value();
+                return duration > 0 ? static_cast<float>(left) / static_cast<float>(duration)
+                                    : 0.0f;
             })
             .ToReadOnlyReactiveProperty();
     tie(BattleSecondsLeftNormalized);

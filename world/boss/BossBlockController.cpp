@@ -16,6 +16,7 @@
 #include "world/blocks/BlockHost.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/drops/BlockSwipeRunner.h"
 
 namespace delve {
 
@@ -59,7 +60,8 @@ void BossBlockController::Init() {
 void BossBlockController::OnSwipe() {
     if (!m_isInited) return;
     m_timeLastSwipe = engine::Time::realtimeSinceStartup();
-    // The tap counts for the tap drops here, through the block swipe runner, as it arrives.
+    // A boss tap joins the tap ring and may drop dynamite, though it is not counted as a tap.
+    if (BlockSwipeRunner* swipes = BlockSwipeRunner::Instance()) swipes->BossSwipe(*this);
     BigDouble damage(1.0);
     bool critical = false;
     if (HeroTeamRunner* team = HeroTeamRunner::Instance()) {

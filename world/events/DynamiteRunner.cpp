@@ -57,6 +57,10 @@ void DynamiteRunner::Awake() {
 }
 
 void DynamiteRunner::OnEnable() {
+    // A stick from the pool starts empty: a boss or blocks it met on an earlier drop are not in
+    // its volume now (the volume reports what is).
+    m_blocksInArea.clear();
+    m_boss = nullptr;
     if (engine::GameObject* explosion = m_explosion.Get()) explosion->SetActive(false);
     StartRoutine(Fuse());
 }

@@ -11,13 +11,13 @@ namespace delve {
 
 namespace {
 
-struct StateSpec {
+struct StateShape {
     bool loop;
     float mix;
     int next;  // the state that follows its completion, or -1
 };
 
-constexpr StateSpec kStates[ZeVerezController::kStateCount] = {
+constexpr StateShape kStates[ZeVerezController::kStateCount] = {
     {false, 0.0f, 1}, {true, 0.5f, -1}, {false, 0.5f, -1}, {false, 0.5f, 1}, {false, 0.0f, -1},
 };
 
@@ -63,15 +63,15 @@ void ZeVerezController::SetState(int state) {
     if (state < 0 || state >= kStateCount) return;
     if (state != kHitState) m_state = state;
     if (m_animation == nullptr) return;
-    const StateSpec& spec = kStates[state];
+    const StateShape& shape = kStates[state];
     m_animation->skeleton().SetFlipX(false);
     const int track = state == kHitState ? kOverlayTrack : 0;
-    auto entry = m_animation->state().SetAnimation(track, kAnimations[state], spec.loop);
+    auto entry = m_animation->state().SetAnimation(track, kAnimations[state], shape.loop);
     if (!entry) return;
     entry->timeScale = engine::Random::Current().Range(0.9f, 1.1f);
-    if (state != kHitState) entry->mixDuration = spec.mix;
-    if (spec.next >= 0) {
-        const int next = spec.next;
+    if (state != kHitState) entry->mixDuration = shape.mix;
+    if (shape.next >= 0) {
+        const int next = shape.next;
         entry->onComplete = [this, next, state](engine::TrackEntry&) {
             if (m_state == state) SetState(next);
         };

@@ -13,6 +13,7 @@
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "world/boss/BossBattleRunner.h"
+#include "world/creatures/CreatureCollectionRunner.h"
 
 namespace delve {
 
@@ -66,6 +67,11 @@ ZeVerezRunner::ZeVerezRunner() {
 void ZeVerezRunner::PostInit() {
     m_subscriptions.Add(PlayerData::Instance().MainChunk.Subscribe(
         [this](std::int32_t chunk) { RefreshZeVerezLevels(chunk); }));
+    // A companion's release from the jelly, as the creatures announce it.
+    if (CreatureCollectionRunner* creatures = CreatureCollectionRunner::Instance()) {
+        m_subscriptions.Add(creatures->UnfrozenCompanionIndex.Subscribe(
+            [this](int hero) { UnfrozenCompanionIndex.SetValueAndForceNotify(hero); }));
+    }
     if (BossBattleRunner* boss = BossBattleRunner::Instance()) {
         m_subscriptions.Add(
             rx::CombineLatest(ZeVerezBattle, boss->BossBattleActive, [](bool villain, bool battle) {

@@ -97,6 +97,23 @@ void ConstructCameraMoveRunner() {
     }
 }
 
+// The boss fight, and what the creatures (made before it) see of it and of the villain.
+void ConstructBossBattleRunner() {
+    BossBattleRunner& boss = BossBattleRunner::Construct();
+    CreatureCollectionRunner* creatures = CreatureCollectionRunner::Instance();
+    if (creatures == nullptr) return;
+    CreatureCollectionRunner::Inputs inputs;
+    inputs.BossBattleActive = boss.BossBattleActive.AsObservable();
+    inputs.BossBattleResult = boss.BossBattleResult.Skip(1);
+    if (ZeVerezRunner* villain = ZeVerezRunner::Instance())
+        inputs.ZeVerezBattle = villain->ZeVerezBattle.AsObservable();
+    creatures->Bind(inputs);
+}
+
+InstallerSlot BossBattleSlot(std::string_view name) {
+    return {name, &ConstructBossBattleRunner, &typeid(BossBattleRunner)};
+}
+
 InstallerSlot CameraMoveSlot(std::string_view name) {
     return {name, &ConstructCameraMoveRunner, &typeid(CameraMoveRunner)};
 }
@@ -164,7 +181,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 57
         installer::Runner<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 58
         installer::Runner<PlayerGoalClaimRunner>("PlayerGoalClaimRunner"),                // 59
-        installer::Runner<BossBattleRunner>("BossBattleRunner"),                          // 60
+        BossBattleSlot("BossBattleRunner"),                                               // 60
         CameraMoveSlot("CameraMoveRunner"),                                               // 61
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),              // 62
         installer::Runner<AutoMineRunner>("AutoMineRunner"),                              // 63

@@ -98,9 +98,10 @@ public:
     // The parameter dictionary of the nearest instantiated root at or above this object.
     [[nodiscard]] const Parameters& GetParameters() const;
 
-    // Rises whenever any object gains or loses a component, moves to another parent or is
-    // destroyed, or a behaviour's own enabled flag changes: caches of lookups up the hierarchy
-    // (a parent's component, the nearest enabled one of a kind) are valid while it stays put.
+    // Rises whenever any object gains or loses a component, moves to another parent or to
+    // another place among its siblings, or is destroyed, or a behaviour's own enabled flag changes:
+    // caches of lookups up the hierarchy (a parent's component, the nearest enabled one of a kind)
+    // are valid while it stays put.
     [[nodiscard]] static std::uint64_t structureVersion() { return s_structureVersion; }
     // Rises whenever this object's children change: one is added, removed or moved in order,
     // its own active flag changes, or it gains or loses a component.

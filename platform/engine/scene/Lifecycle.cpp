@@ -256,6 +256,8 @@ void Lifecycle::SetSiblingIndex(GameObject& object, int index) {
     std::unique_ptr<GameObject> owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+    // The drawing and hit-test order of the interface follows the order of siblings.
+    StructureChanged();
     ChildrenChanged(object.m_parent);
 }
 

@@ -1,11 +1,14 @@
 #include "platform/ui/events/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Ref.h"
 #include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Graphic.h"
@@ -79,42 +82,67 @@ GameObject* ExecuteHierarchy(GameObject* object, F&& f) {
     return target;
 }
 
-struct WalkState {
-    Vector2 point;
-    int depth = 0;
-    std::vector<RaycastResult>* out = nullptr;
+// Every graphic under a canvas, in drawing order, with the canvases above it. The list is kept
+// while no object gains or loses a component, moves (also among its siblings) or is destroyed,
+// no behaviour is enabled or disabled and the loaded scenes stay the same; which of them are
+// shown, take touches and where their rects lie is read at each hit test. Walking the whole
+// scene for every hit test would visit every object of the world as well.
+struct HitContext {
+    // From the root canvas down to the nearest one.
+    std::vector<engine::Ref<Canvas>> canvases;
+};
+struct HitEntry {
+    engine::Ref<Graphic> graphic;
+    std::size_t context = 0;
+};
+struct HitList {
+    const engine::Engine* engine = nullptr;
+    std::uint64_t structure = ~std::uint64_t{0};
+    std::vector<GameObject*> roots;
+    std::vector<HitContext> contexts;
+    std::vector<HitEntry> entries;
 };
 
-void Walk(GameObject& object, Canvas* canvas, int sortingOrder, bool hittable, WalkState& state) {
-    if (!object.activeInHierarchy()) return;
-    for (Canvas* c : object.GetComponents<Canvas>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (canvas == nullptr) {
-            // A root canvas: only screen-space canvases are hit by screen points.
-            c->RefreshRootPose();
-            hittable = c->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-            sortingOrder = c->sortingOrder();
-        } else if (c->overrideSorting()) {
-            sortingOrder = c->sortingOrder();
-        }
-        canvas = c;
-        break;
+Canvas* EnabledCanvasOn(const GameObject& object) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        auto* c = dynamic_cast<Canvas*>(object.GetComponentAt(i));
+        if (c != nullptr && c->enabled()) return c;
     }
-    if (canvas != nullptr) {
-        for (Graphic* g : object.GetComponents<Graphic>()) {
-            if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-            const int depth = state.depth++;
-            if (!hittable || !g->Raycast(state.point)) continue;
-            RaycastResult r;
-            r.gameObject = object;
-            r.graphic = g;
-            r.canvas = canvas;
-            r.sortingOrder = sortingOrder;
-            r.depth = depth;
-            state.out->push_back(std::move(r));
+    return nullptr;
+}
+
+void Collect(GameObject& object, std::ptrdiff_t context, HitList& list) {
+    if (Canvas* canvas = EnabledCanvasOn(object)) {
+        HitContext next;
+        if (context >= 0) next.canvases = list.contexts[static_cast<std::size_t>(context)].canvases;
+        next.canvases.emplace_back(canvas);
+        list.contexts.push_back(std::move(next));
+        context = static_cast<std::ptrdiff_t>(list.contexts.size() - 1);
+    }
+    if (context >= 0) {
+        for (int i = 0; i < object.componentCount(); ++i) {
+            if (auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i))) {
+                list.entries.push_back(
+                    {engine::Ref<Graphic>(g), static_cast<std::size_t>(context)});
+            }
         }
     }
-    for (GameObject* child : object.Children()) Walk(*child, canvas, sortingOrder, hittable, state);
+    for (int i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), context, list);
+}
+
+const HitList& Hits(const engine::Engine& engine) {
+    static HitList list;
+    std::vector<GameObject*> roots = engine.LoadedRoots();
+    if (list.engine != &engine || list.structure != GameObject::structureVersion() ||
+        list.roots != roots) {
+        list.engine = &engine;
+        list.structure = GameObject::structureVersion();
+        list.roots = std::move(roots);
+        list.contexts.clear();
+        list.entries.clear();
+        for (GameObject* root : list.roots) Collect(*root, -1, list);
+    }
+    return list;
 }
 
 }  // namespace
@@ -132,10 +160,43 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
     std::vector<RaycastResult> hits;
     engine::Engine* engine = engine::Engine::TryCurrent();
     if (engine == nullptr) return hits;
-    WalkState state;
-    state.point = screenPoint;
-    state.out = &hits;
-    for (GameObject* root : engine->LoadedRoots()) Walk(*root, nullptr, 0, false, state);
+    const HitList& list = Hits(*engine);
+    // Per context: whether screen points hit it at all (a screen-space root), and its order.
+    struct Seen {
+        bool known = false;
+        bool hittable = false;
+        int sortingOrder = 0;
+    };
+    std::vector<Seen> seen(list.contexts.size());
+    for (std::size_t depth = 0; depth < list.entries.size(); ++depth) {
+        const HitEntry& entry = list.entries[depth];
+        Graphic* g = entry.graphic.Get();
+        if (g == nullptr || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+        Seen& context = seen[entry.context];
+        const auto& canvases = list.contexts[entry.context].canvases;
+        if (!context.known) {
+            context.known = true;
+            Canvas* root = canvases.front().Get();
+            if (root != nullptr) {
+                root->RefreshRootPose();
+                context.hittable = root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+                context.sortingOrder = root->sortingOrder();
+            }
+            for (std::size_t c = 1; c < canvases.size(); ++c) {
+                if (canvases[c] && canvases[c]->overrideSorting()) {
+                    context.sortingOrder = canvases[c]->sortingOrder();
+                }
+            }
+        }
+        if (!context.hittable || !g->Raycast(screenPoint)) continue;
+        RaycastResult r;
+        r.gameObject = g->gameObject();
+        r.graphic = g;
+        r.canvas = canvases.back().Get();
+        r.sortingOrder = context.sortingOrder;
+        r.depth = static_cast<int>(depth);
+        hits.push_back(std::move(r));
+    }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;

@@ -279,5 +279,21 @@ TEST(GuidTests, AreVersion4TextsAndDoNotRepeat) {
     EXPECT_EQ(Guid::ToText(bytes), "00112233-4455-6677-8899-aabbccddeeff");
 }
 
+TEST(GuidTest, AnInstalledByteSourceMakesTheIdentifiersAndTheSystemsComesBackAfter) {
+    std::uint8_t next = 0;
+    const Guid::ByteSource previous =
+        Guid::SetByteSource([&next](std::uint8_t* bytes, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) bytes[i] = next++;
+        });
+    EXPECT_FALSE(previous) << "the system's source was in use";
+    // The version and variant bits are set on the drawn bytes.
+    EXPECT_EQ(Guid::NewText(), "00010203-0405-4607-8809-0a0b0c0d0e0f");
+    EXPECT_EQ(Guid::NewText(), "10111213-1415-4617-9819-1a1b1c1d1e1f");
+    EXPECT_TRUE(Guid::SetByteSource({}));
+    next = 0;
+    EXPECT_NE(Guid::NewText(), "00010203-0405-4607-8809-0a0b0c0d0e0f");
+    EXPECT_EQ(next, 0) << "the removed source was asked";
+}
+
 }  // namespace
 }  // namespace delve::io

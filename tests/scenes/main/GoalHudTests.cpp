@@ -193,12 +193,11 @@ protected:
     // Buys levels with the coins between chunks as a player does: the main hero first, then
     // every companion on the list.
     void LevelTheTeam() {
-        while (Press("Canvas/Heroes/Hero0/Upgrade")) {
-        }
         const int count = static_cast<int>(Economies::Instance().Heroes()->size());
-        for (int h = 1; h < count; ++h) {
+        for (int h = 0; h < count; ++h) {
+            // The list shows the latest heroes found and the next one.
             const std::string path = "Canvas/Heroes/Hero" + std::to_string(h) + "/Upgrade";
-            while (Press(path.c_str())) {
+            while (PressIfShown(path.c_str())) {
             }
         }
     }

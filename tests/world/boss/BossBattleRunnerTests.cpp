@@ -130,6 +130,13 @@ TEST_F(BossBattleTest, AKillSavesPublishesTheResultAndFreezesTheClock) {
     Tick(30);
     EXPECT_EQ(fight.BattleSecondsLeft.Value(), 12) << "a dead boss's clock stands still";
     EXPECT_EQ(Started("BossSequenceFailed"), 0);
+    EXPECT_EQ(chunks->BossBlock.Value(), nullptr) << "the beaten boss broke";
+
+    // The next boss's countdown runs again.
+    PlaceBoss(1);
+    ClearOrdinaryBlocks();
+    Tick(5);
+    EXPECT_EQ(fight.BattleSecondsLeft.Value(), 25);
     notifications.Dispose();
     results.Dispose();
 }

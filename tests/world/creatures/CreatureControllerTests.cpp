@@ -1,3 +1,5 @@
+#include "world/boss/BossBattleRunner.h"
+#include "world/boss/BossSuccessRunner.h"
 #include "world/creatures/CreatureController.h"
 
 #include <gtest/gtest.h>

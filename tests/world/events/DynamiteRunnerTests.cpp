@@ -9,6 +9,7 @@
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Transform.h"
@@ -16,6 +17,7 @@
 #include "scenes/world/BlockTemplates.h"
 #include "tests/economy/EconomyTestSupport.h"
 #include "tests/world/blocks/BlockTestHost.h"
+#include "tests/world/boss/BossTesting.h"
 #include "world/blocks/BlockController.h"
 
 namespace delve {
@@ -103,6 +105,48 @@ TEST_F(DynamiteTest, OverlappingSticksEachHitOnceAndAnEmptyVolumeStillGoesOff) {
     EXPECT_FALSE(again->Explosion()->activeSelf());
     Burn(2.2);
     EXPECT_EQ(block.HitPoints.Value(), full - blast - blast - blast);
+}
+
+// A boss met by a stick on one drop is not hit by the same stick on a later drop far from it.
+class DynamiteBossTest : public testing::BossTest {
+protected:
+    DynamiteBossTest() {
+        Table("heros",
+              "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
+              "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n"
+              "0\tGroundMelee\t0\t5\t2\t1\t1\t1\n");
+        scenes::RegisterBossTemplates(engine.Resources(), 0);
+        EntityPoolManager::Construct();
+        engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
+        BindingManager::Construct();
+        BindingManager::Instance()->DynamiteTemplate =
+            engine.Resources().GetTemplate(scenes::kDynamitePath);
+    }
+    ~DynamiteBossTest() override { BindingManager::Release(); }
+    void Burn(double seconds) { engine.StepFrames(static_cast<int>(seconds * 60.0), 1.0 / 60.0); }
+};
+
+TEST_F(DynamiteBossTest, TheBossTakesTheBlastOnlyFromASticksOwnVolume) {
+    Data().MainChunk.Value(19);  // a big boss, who outlasts two blasts
+    BossBattleRunner& fight =
+        StartFight([] { HeroTeamRunner::Construct().GetOrCreateHeroRunner(0)->Level.Value(1); });
+    BossBlockController& boss = PlaceBoss(1);
+    boss.gameObject().SetTag(DynamiteRunner::kBlockTag);
+    boss.gameObject().AddComponent<engine::BoxCollider>(engine::Vector3(4.0f, 4.0f, 4.0f));
+    ClearOrdinaryBlocks();
+    ASSERT_TRUE(fight.BossBattleActive.Value());
+    const BigDouble full = fight.BossCurrentHP.Value();
+    const BigDouble blast = DynamiteRunner::DynamiteCurrentDamage();
+
+    DynamiteRunner* stick = DynamiteRunner::SpawnDynamite({1.0f, -1.0f, 0.0f});
+    Burn(2.2);
+    EXPECT_EQ(fight.BossCurrentHP.Value(), full - blast);
+    ASSERT_TRUE(fight.BossBattleActive.Value());
+
+    DynamiteRunner* again = DynamiteRunner::SpawnDynamite({40.0f, -1.0f, 0.0f});
+    ASSERT_EQ(again, stick) << "the pool hands the same stick back";
+    Burn(2.2);
+    EXPECT_EQ(fight.BossCurrentHP.Value(), full - blast);
 }
 
 }  // namespace

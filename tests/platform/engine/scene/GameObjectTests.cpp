@@ -215,7 +215,7 @@ TEST_F(GameObjectTest, StructureAndChildrenVersionsRiseWithTheChangesThatMatter)
         {"child turned off", [](GameObject&, GameObject& c, GameObject&) { c.SetActive(false); },
          false, true},
         {"children reordered",
-         [](GameObject&, GameObject& c, GameObject&) { c.SetAsLastSibling(); }, false, true},
+         [](GameObject&, GameObject& c, GameObject&) { c.SetAsLastSibling(); }, true, true},
         {"behaviour of a child disabled",
          [](GameObject&, GameObject& c, GameObject&) {
              c.GetComponent<Probe>()->SetEnabled(false);

@@ -1,6 +1,7 @@
 // Hit testing and the routing of pointer events: topmost first, clicks, drags, hover, selection.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,6 +69,71 @@ TEST_F(EventSystemTest, InactiveDisabledAndNonTargetGraphicsAreNotHit) {
     world.AddComponent<Canvas>().SetRenderMode(Canvas::RenderMode::WorldSpace);
     Panel("InWorld", 0, 0, 100, 100, &world);
     EXPECT_TRUE(events->RaycastAll({50, 50}).empty());
+}
+
+// The hit test keeps what it knows of the interface between tests; every change a later test
+// must see is made after a first test, and the topmost element follows it.
+TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& back, GameObject& front, GameObject& overlay)> make;
+        const char* topmost;  // nullptr: nothing is hit
+    };
+    const Case cases[] = {
+        {"front hidden", [](GameObject&, GameObject& f, GameObject&) { f.SetActive(false); },
+         "Back"},
+        {"front no target",
+         [](GameObject&, GameObject& f, GameObject&) {
+             f.GetComponent<Image>()->SetRaycastTarget(false);
+         },
+         "Back"},
+        {"front image disabled",
+         [](GameObject&, GameObject& f, GameObject&) {
+             f.GetComponent<Image>()->SetEnabled(false);
+         },
+         "Back"},
+        {"front moved away",
+         [](GameObject&, GameObject& f, GameObject&) {
+             RectTransform::Of(f).SetAnchoredPosition({700, 700});
+         },
+         "Back"},
+        {"front put first among its siblings",
+         [](GameObject&, GameObject& f, GameObject&) { f.SetAsFirstSibling(); }, "Back"},
+        {"front destroyed",
+         [](GameObject&, GameObject& f, GameObject&) { engine::Object::DestroyImmediate(f); },
+         "Back"},
+        {"overlay shown on screen",
+         [](GameObject&, GameObject&, GameObject& o) {
+             o.GetComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+         },
+         "Popup"},
+        {"a new element on top",
+         [this](GameObject&, GameObject&, GameObject&) { Panel("New", 0, 0, 100, 100); }, "New"},
+        {"the canvas hidden",
+         [this](GameObject&, GameObject&, GameObject&) { canvasObject->SetActive(false); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        GameObject& back = Panel("Back", 0, 0, 500, 500).gameObject();
+        GameObject& front = Panel("Front", 0, 0, 100, 100).gameObject();
+        GameObject& overlay = GameObject::Create("Overlay");
+        overlay.AddComponent<Canvas>().SetRenderMode(Canvas::RenderMode::WorldSpace);
+        overlay.GetComponent<Canvas>()->SetSortingOrder(5);
+        Panel("Popup", 0, 0, 100, 100, &overlay);
+        ASSERT_EQ(events->RaycastAll({50, 50}).front().gameObject->name(), "Front") << c.change;
+
+        c.make(back, front, overlay);
+        const auto hits = events->RaycastAll({50, 50});
+        if (c.topmost == nullptr) {
+            EXPECT_TRUE(hits.empty()) << c.change;
+        } else {
+            ASSERT_FALSE(hits.empty()) << c.change;
+            EXPECT_EQ(hits.front().gameObject->name(), c.topmost) << c.change;
+        }
+        for (GameObject* child : canvasObject->Children()) engine::Object::DestroyImmediate(*child);
+        engine::Object::DestroyImmediate(overlay);
+        canvasObject->SetActive(true);
+    }
 }
 
 TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOverTheSameButton) {

@@ -1,0 +1,46 @@
+#include "app/player/steps/BossWatch.h"
+
+#include "app/player/InterfaceLookup.h"
+#include "app/player/PlayStats.h"
+#include "state/record/PlayerData.h"
+
+namespace delve::app::player {
+
+const std::vector<std::string>& BossWatch::FightShownBy() {
+    static const std::vector<std::string> paths = {"Canvas/BossHud/Timer", "Canvas/BossTimer",
+                                                   "Canvas/Boss/Timer", "Canvas/BossHud"};
+    return paths;
+}
+
+void BossWatch::Watch(PlayContext& play) {
+    const PlayerData& data = PlayerData::Instance();
+    const int chunk = data.MainChunk.Value();
+    const bool failed = data.BossFailedLastTime.Value();
+    bool shown = false;
+    for (const std::string& path : FightShownBy()) {
+        if (play.screen.Shown(path) != nullptr) {
+            shown = true;
+            break;
+        }
+    }
+    if (m_fighting) {
+        if (chunk > m_fightChunk) {
+            ++play.stats.bossesWon;
+            m_fighting = false;
+        } else if ((failed && !m_failed) || chunk < m_fightChunk || !shown) {
+            // Marked as failed, sent back, or the fight closed without moving on.
+            ++play.stats.bossesLost;
+            m_fighting = false;
+            m_waitForClose = shown;
+        }
+    } else if (shown && !m_waitForClose) {
+        m_fighting = true;
+        m_fightChunk = chunk;
+    }
+    // "Fight again" starts the next fight on the same screen.
+    if (!shown || play.stats.fightsAgain != m_fightsAgain) m_waitForClose = false;
+    m_fightsAgain = play.stats.fightsAgain;
+    m_failed = failed;
+}
+
+}  // namespace delve::app::player

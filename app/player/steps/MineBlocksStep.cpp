@@ -1,0 +1,120 @@
+#include "app/player/steps/MineBlocksStep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "app/player/Finger.h"
+#include "app/player/InterfaceLookup.h"
+#include "app/player/PlayStats.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/random/Random.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "world/blocks/BlockController.h"
+#include "world/chunks/ChunkRunner.h"
+
+namespace delve::app::player {
+namespace {
+
+// Where the camera shows a world point, when it is in front of it and on the screen.
+std::optional<engine::Vector2> ScreenPoint(const engine::Camera& camera,
+                                           const engine::Vector3& world) {
+    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    const engine::PixelSize size = engine::Camera::screenSize();
+    if (!(screen.z > 0.0f) || !(screen.x >= 0.0f) || !(screen.y >= 0.0f) ||
+        !(screen.x < static_cast<float>(size.width)) ||
+        !(screen.y < static_cast<float>(size.height))) {
+        return std::nullopt;
+    }
+    return engine::Vector2{screen.x, screen.y};
+}
+
+std::deque<engine::Vector2> SwipePath(const std::vector<engine::Vector2>& through) {
+    std::deque<engine::Vector2> path;
+    path.push_back(through.front());
+    for (std::size_t i = 1; i < through.size(); ++i) {
+        const engine::Vector2 from = through[i - 1];
+        const engine::Vector2 to = through[i];
+        const float dx = to.x - from.x;
+        const float dy = to.y - from.y;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) /
+                                                                 MineBlocksStep::kSwipeStep)));
+        for (int s = 1; s <= steps; ++s) {
+            const float t = static_cast<float>(s) / static_cast<float>(steps);
+            path.push_back({from.x + dx * t, from.y + dy * t});
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cover& cover) {
+    std::vector<engine::Vector2> targets;
+    const ChunkRunner* chunks = ChunkRunner::Instance();
+    const engine::Camera* camera = engine::Camera::main();
+    if (chunks == nullptr || camera == nullptr) return targets;
+    for (const BlockController* block : chunks->Blocks()) {
+        if (block == nullptr || !block->gameObject().activeInHierarchy()) continue;
+        const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
+        if (collider == nullptr) continue;
+        const engine::Bounds bounds = collider->bounds();
+        const engine::Vector3 top =
+            bounds.center + engine::Vector3(0.0f, bounds.extents.y * 0.9f, 0.0f);
+        for (const engine::Vector3& aim : {bounds.center, top}) {
+            const std::optional<engine::Vector2> at = ScreenPoint(*camera, aim);
+            if (at && !cover.Covers(*at)) {
+                targets.push_back(*at);
+                break;
+            }
+        }
+    }
+    return targets;
+}
+
+const InterfaceLookup::Cover& MineBlocksStep::Cover(PlayContext& play) {
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (play.frame - m_coverFrame >= kCoverFrames || structure != m_coverStructure) {
+        m_cover = play.screen.TakeCover();
+        m_coverFrame = play.frame;
+        m_coverStructure = structure;
+    }
+    return m_cover;
+}
+
+bool MineBlocksStep::Act(PlayContext& play) {
+    const InterfaceLookup::Cover& cover = Cover(play);
+    const std::vector<engine::Vector2> targets = Targets(cover);
+    if (targets.empty()) return false;
+    ++m_gestures;
+    const int pick =
+        play.random.Range(0, static_cast<int>(std::min<std::size_t>(targets.size(), 4)));
+    const engine::Vector2 at = targets[static_cast<std::size_t>(pick)];
+    if (m_gestures % kSwipeEvery == 0 && targets.size() >= 2) {
+        const std::size_t count = std::min<std::size_t>(targets.size(), 4);
+        std::vector<engine::Vector2> through(targets.begin(),
+                                             targets.begin() + static_cast<std::ptrdiff_t>(count));
+        std::deque<engine::Vector2> path = SwipePath(through);
+        // A path that crosses the interface would stop the world's input for those frames.
+        const bool clear =
+            std::none_of(path.begin(), path.end(),
+                         [&cover](const engine::Vector2& p) { return cover.Covers(p); });
+        if (clear) {
+            play.finger.Swipe(path, kTapRestFrames);
+            ++play.stats.swipes;
+            return true;
+        }
+    }
+    if (m_gestures % kHoldEvery == 0) {
+        play.finger.Hold(at, kHoldFrames, kTapRestFrames);
+        ++play.stats.holds;
+        return true;
+    }
+    play.finger.Tap(at, kTapRestFrames);
+    ++play.stats.taps;
+    return true;
+}
+
+}  // namespace delve::app::player

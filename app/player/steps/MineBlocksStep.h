@@ -1,0 +1,50 @@
+#pragma once
+// Mines the chunk through the main camera as a person does with a finger: mostly taps on a block,
+// now and then a swipe across several blocks or a finger held on one. A block is aimed at where
+// the camera shows it (its centre, else the middle of its top face), and only where that point is
+// on the screen and not under the interface, so every touch reaches the world.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/player/InterfaceLookup.h"
+#include "app/player/PlayStep.h"
+
+namespace delve::app::player {
+
+class MineBlocksStep final : public PlayStep {
+public:
+    // Frames between gestures: about eight taps a second.
+    static constexpr int kTapRestFrames = 6;
+    // Every this many gestures a swipe, and a hold.
+    static constexpr int kSwipeEvery = 9;
+    static constexpr int kHoldEvery = 23;
+    static constexpr int kHoldFrames = 45;
+    // Screen pixels a swipe moves per frame.
+    static constexpr float kSwipeStep = 40.0f;
+
+    MineBlocksStep() : PlayStep(0) {}
+
+    [[nodiscard]] std::string_view Name() const override { return "mine blocks"; }
+
+    // The screen points a touch would reach blocks at now (not under the interface's cover), in
+    // the order of the chunk's blocks.
+    [[nodiscard]] static std::vector<engine::Vector2> Targets(const InterfaceLookup::Cover& cover);
+
+protected:
+    bool Act(PlayContext& play) override;
+
+private:
+    // The interface's cover, looked at again every kCoverFrames frames or when the scene's
+    // structure changes: a person does not read the whole screen before every tap.
+    static constexpr std::int64_t kCoverFrames = 15;
+    const InterfaceLookup::Cover& Cover(PlayContext& play);
+
+    std::int64_t m_gestures = 0;
+    InterfaceLookup::Cover m_cover;
+    std::int64_t m_coverFrame = -kCoverFrames;
+    std::uint64_t m_coverStructure = 0;
+};
+
+}  // namespace delve::app::player

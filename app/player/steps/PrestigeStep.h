@@ -1,0 +1,35 @@
+#pragma once
+// Takes the prestige when it is worth it: the game offers it (its button can be pressed) and the
+// run has stopped paying, that is the main chunk has not moved on for kStallSeconds of play.
+// Then it presses the prestige button and whatever confirms it on the screen that opens.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/player/PlayStep.h"
+
+namespace delve::app::player {
+
+class PrestigeStep final : public PlayStep {
+public:
+    static constexpr double kStallSeconds = 90.0;
+
+    PrestigeStep() : PlayStep(60) {}
+
+    [[nodiscard]] std::string_view Name() const override { return "prestige"; }
+    void Watch(PlayContext& play) override;
+
+    // Buttons that start a prestige, and those that confirm it on the screen that follows.
+    static const std::vector<std::string>& StartButtons();
+    static const std::vector<std::string>& ConfirmButtons();
+
+protected:
+    bool Act(PlayContext& play) override;
+
+private:
+    int m_chunk = -1;
+    std::int64_t m_chunkSince = 0;
+};
+
+}  // namespace delve::app::player

@@ -1,0 +1,36 @@
+#pragma once
+// Keeps the hero list of the heads-up display short enough to leave the playfield in view: it
+// shows the rows of the heroes found so far and of the next one to find, at most kMaxRows of
+// them (the latest found), and hides the others. A list of every hero of the table runs down
+// the whole screen, and its rows would take the touches meant for the blocks behind them.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/Ref.h"
+
+namespace delve::scenes {
+
+class HeroListFold final : public engine::Behaviour {
+public:
+    static constexpr int kMaxRows = 6;
+
+    HeroListFold() = default;
+    // A copy reads its own rows.
+    HeroListFold(const HeroListFold& other) : engine::Behaviour(other) {}
+
+    void Update() override;
+
+private:
+    struct Row {
+        engine::Ref<engine::GameObject> object;
+        int hero = -1;
+    };
+    // The rows and their heroes, read again when the list's children change.
+    std::vector<Row> m_rows;
+    std::uint64_t m_rowsVersion = 0;
+    std::vector<bool> m_show;
+};
+
+}  // namespace delve::scenes

@@ -1,0 +1,61 @@
+#include "scenes/main/StartAdventureButton.h"
+
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "state/record/PlayerData.h"
+#include "world/chunks/ChunkRunner.h"
+
+namespace delve::scenes {
+namespace {
+
+// Shows the button while the camp is up: the main chunk is 0 and no block is live.
+class UIStartAdventure final : public engine::Behaviour {
+public:
+    explicit UIStartAdventure(engine::GameObject& button) : m_button(&button) {}
+    UIStartAdventure(const UIStartAdventure&) = default;
+
+    void Update() override {
+        if (!m_button) return;
+        const ChunkRunner* chunks = ChunkRunner::Instance();
+        const bool atCamp = chunks != nullptr && chunks->Blocks().empty() &&
+                            PlayerData::Instance().MainChunk.Value() == 0;
+        if (m_button->activeSelf() != atCamp) m_button->SetActive(atCamp);
+    }
+
+    static void OnClick() {
+        if (ChunkRunner* chunks = ChunkRunner::Instance()) chunks->StartAdventure();
+    }
+
+private:
+    engine::Ref<engine::GameObject> m_button;
+};
+
+}  // namespace
+
+void BuildStartAdventureButton(engine::GameObject& canvas) {
+    ui::RectTransform& holder = ui::RectTransform::Create("StartAdventureHolder", &canvas);
+    holder.SetAnchors({0.5f, 0}, {0.5f, 0});
+    holder.SetPivot({0.5f, 0});
+    // Along the foot of the screen, under the timed rewards' rows, clear of the hero list and
+    // the skill cards at either orientation.
+    holder.SetAnchoredPosition({0, 10});
+    holder.SetSizeDelta({420, 100});
+    ui::RectTransform& button = ui::RectTransform::Create("StartAdventure", &holder.gameObject());
+    button.StretchToParent();
+    button.gameObject().AddComponent<ui::Image>("UI/Buttons/StartAdventure");
+    ui::RectTransform& label = ui::RectTransform::Create("Label", &button.gameObject());
+    label.StretchToParent();
+    auto& caption = label.gameObject().AddComponent<ui::Text>("Start");
+    caption.SetFontSize(48);
+    caption.SetRaycastTarget(false);
+    button.gameObject().AddComponent<ui::Button>().onClick.AddListener(&UIStartAdventure::OnClick);
+    button.gameObject().SetActive(false);
+    holder.gameObject().AddComponent<UIStartAdventure>(button.gameObject());
+}
+
+}  // namespace delve::scenes

@@ -1,0 +1,140 @@
+// Levelling heroes through the hero list of "Main" over the shipped tables: the player presses
+// the upgrade button of the hero whose levels buy the most damage per coin among those it can
+// afford, and nothing when it can afford none.
+#include "app/player/steps/LevelHeroesStep.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/player/Finger.h"
+#include "app/player/InterfaceLookup.h"
+#include "app/player/PlayStats.h"
+#include "core/numbers/BigDouble.h"
+#include "economy/heroes/HeroCostRunner.h"
+#include "economy/heroes/HeroDamageRunner.h"
+#include "economy/heroes/HeroRunner.h"
+#include "economy/heroes/HeroStateFactory.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "platform/engine/random/RandomXoshiro.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/io/Log.h"
+#include "scenes/PlatformLinks.h"
+#include "state/record/HeroState.h"
+#include "state/record/NewGame.h"
+#include "state/record/PlayerData.h"
+#include "state/tables/Economies.h"
+#include "state/tables/loading/ConfigTextSource.h"
+#include "tests/core/sceneflow/SceneFlowTestSupport.h"
+
+namespace delve::app::player {
+namespace {
+
+class LevelHeroesStepTest : public delve::testing::SceneFlowTest {
+protected:
+    LevelHeroesStepTest() {
+        Economies::Instance().LoadConfigs(
+            ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
+        PlayerData& data = PlayerData::Instance();
+        NewGame::Fill(data, 0);
+        // Two chunks past the second companion's: the main hero and two companions found.
+        data.MainChunk.Value(12);
+        data.LifetimeChunk.Value(12);
+        for (int hero = 1; hero < 3; ++hero) {
+            HeroState& state = HeroStateFactory::GetOrCreateHeroState(hero);
+            state.Level.Value(1);
+            state.LifetimeLevel.Value(1);
+        }
+        StartIn("Initialize");
+        EXPECT_TRUE(FinishStartUp());
+        engine.StepFrames(3);
+    }
+    ~LevelHeroesStepTest() override { PlayerData::Instance().Coins.Value(BigDouble::ZERO); }
+
+    // Each shown hero's level.
+    std::map<int, int> Levels() {
+        std::map<int, int> levels;
+        for (int hero = 0; hero < HeroTeamRunner::NumHeroes(); ++hero) {
+            levels[hero] = HeroTeamRunner::Instance()->GetOrCreateHeroRunner(hero)->Level.Value();
+        }
+        return levels;
+    }
+
+    // The affordable upgrade with the most damage per coin, by the heroes' own runners; -1: none.
+    static int BestAffordable() {
+        HeroTeamRunner& team = *HeroTeamRunner::Instance();
+        int best = -1;
+        BigDouble bestGain;
+        for (int hero = 0; hero < HeroTeamRunner::NumHeroes(); ++hero) {
+            HeroCostRunner& cost = *team.GetOrCreateHeroCostRunner(hero);
+            if (!cost.UpgradeAvailable.Value()) continue;
+            HeroDamageRunner& damage = *team.GetOrCreateHeroDamageRunner(hero);
+            const int level = team.GetOrCreateHeroRunner(hero)->Level.Value();
+            const int levels = cost.LevelsToUpgrade.Value() > 0 ? cost.LevelsToUpgrade.Value() : 1;
+            const BigDouble gain =
+                (damage.GetDamage(level + levels) - damage.Damage.Value()) / cost.Cost.Value();
+            if (best < 0 || gain > bestGain) {
+                best = hero;
+                bestGain = gain;
+            }
+        }
+        return best;
+    }
+
+    bool Act() {
+        PlayContext play{engine, screen, finger, random, stats, frame};
+        const bool acted = step.TryAct(play);
+        // The tap (down, up) and its rest.
+        const int frames = 2 + PlayStep::kPressRestFrames;
+        engine.StepFrames(frames);
+        frame += frames;
+        return acted;
+    }
+
+    scenes::PlatformLinks links;
+    InterfaceLookup screen{engine};
+    Finger finger{engine};
+    engine::RandomXoshiro random{1};
+    PlayStats stats;
+    LevelHeroesStep step;
+    std::int64_t frame = 0;
+};
+
+TEST_F(LevelHeroesStepTest, EachPressBuysTheAffordableUpgradeWithTheMostDamagePerCoin) {
+    PlayerData::Instance().Coins.Value(BigDouble(5000.0));
+    std::map<int, int> bought;
+    for (int press = 0; press < 400; ++press) {
+        const int expected = BestAffordable();
+        const std::map<int, int> before = Levels();
+        const bool acted = Act();
+        if (expected < 0) {
+            EXPECT_FALSE(acted) << "press " << press << ": nothing was affordable";
+            break;
+        }
+        ASSERT_TRUE(acted) << "press " << press;
+        const std::map<int, int> after = Levels();
+        for (const auto& [hero, level] : before) {
+            if (hero == expected) {
+                EXPECT_GT(after.at(hero), level) << "press " << press << ", hero " << hero;
+            } else {
+                EXPECT_EQ(after.at(hero), level) << "press " << press << ", hero " << hero;
+            }
+        }
+        ++bought[expected];
+    }
+    EXPECT_GE(bought.size(), 2u) << "the coins bought one hero only: the test shows no choice";
+    EXPECT_EQ(stats.heroLevelsBought, stats.presses);
+}
+
+TEST_F(LevelHeroesStepTest, NothingIsPressedWhileNoUpgradeIsAffordable) {
+    PlayerData::Instance().Coins.Value(BigDouble::ZERO);
+    const std::map<int, int> before = Levels();
+    EXPECT_FALSE(Act());
+    EXPECT_FALSE(finger.Busy());
+    EXPECT_EQ(Levels(), before);
+    EXPECT_EQ(stats.presses, 0);
+}
+
+}  // namespace
+}  // namespace delve::app::player
