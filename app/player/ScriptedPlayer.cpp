@@ -49,6 +49,8 @@ std::vector<std::unique_ptr<PlayStep>> Steps() {
     steps.push_back(Buttons("collect the drill", {"Canvas/Drill/Collect"}, "", {}, none, 30));
     steps.push_back(
         Buttons("watch the drill ad", {"Canvas/Drill/Ad"}, "", {}, &PlayStats::adsStarted, 120));
+    steps.push_back(Buttons("collect the boss reward", {}, "Canvas/BossSuccess",
+                            {"Collect", "AddToTeam"}, none, 30));
     steps.push_back(Buttons("fight the boss again", {}, "Canvas",
                             {"FightAgain", "TryAgain", "TryBossAgain"}, &PlayStats::fightsAgain,
                             60));

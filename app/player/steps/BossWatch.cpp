@@ -23,17 +23,23 @@ void BossWatch::Watch(PlayContext& play) {
             break;
         }
     }
+    if (m_wonChunk >= 0 && chunk != m_wonChunk) m_wonChunk = -1;
     if (m_fighting) {
         if (chunk > m_fightChunk) {
             ++play.stats.bossesWon;
             m_fighting = false;
+        } else if (!shown && !failed && chunk == m_fightChunk) {
+            // The fight closed on a kill: the run moves on once the reward panel is collected.
+            ++play.stats.bossesWon;
+            m_fighting = false;
+            m_wonChunk = chunk;
         } else if ((failed && !m_failed) || chunk < m_fightChunk || !shown) {
             // Marked as failed, sent back, or the fight closed without moving on.
             ++play.stats.bossesLost;
             m_fighting = false;
             m_waitForClose = shown;
         }
-    } else if (shown && !m_waitForClose) {
+    } else if (shown && !m_waitForClose && m_wonChunk < 0) {
         m_fighting = true;
         m_fightChunk = chunk;
     }

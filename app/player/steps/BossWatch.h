@@ -32,6 +32,8 @@ private:
     // A lost fight whose screen is still up: the next fight starts once it has closed.
     bool m_waitForClose = false;
     std::int64_t m_fightsAgain = 0;
+    // The chunk of a boss just killed, until the run leaves it: its panel is not a new fight.
+    int m_wonChunk = -1;
 };
 
 }  // namespace delve::app::player

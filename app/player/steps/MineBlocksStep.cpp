@@ -56,7 +56,11 @@ std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cove
     const ChunkRunner* chunks = ChunkRunner::Instance();
     const engine::Camera* camera = engine::Camera::main();
     if (chunks == nullptr || camera == nullptr) return targets;
-    for (const BlockController* block : chunks->Blocks()) {
+    // The blocks, and the boss of an arena, whose blocks stand in front of it.
+    std::vector<const engine::Component*> blocks(chunks->Blocks().begin(), chunks->Blocks().end());
+    if (const auto* boss = dynamic_cast<const engine::Component*>(chunks->BossBlock.Value()))
+        blocks.push_back(boss);
+    for (const engine::Component* block : blocks) {
         if (block == nullptr || !block->gameObject().activeInHierarchy()) continue;
         const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
         if (collider == nullptr) continue;
