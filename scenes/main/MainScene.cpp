@@ -313,7 +313,7 @@ void SkillField(GameObject& row, const char* name, const char* field, float widt
     ui::RectTransform& rt = ui::RectTransform::Create(name, &row);
     rt.SetSizeDelta({width, 40});
     auto& text = rt.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(24);
+    text.SetFontSize(22);
     text.SetAlignment(ui::TextAnchor::MiddleLeft);
     text.SetRaycastTarget(false);
     rt.gameObject().AddComponent<Element>("SkillRunner", field);
@@ -362,10 +362,10 @@ void BuildSkillCards(GameObject& canvas) {
         cardLayout.spacing = 4;
         auto& context = card.gameObject().AddComponent<SkillRunnerContext>(skill);
         GameObject& top = SkillLine("Counts", card.gameObject());
-        SkillField<UIPropertyText>(top, "Name", "LocalizedName", 110);
-        SkillField<UIPropertyIntText>(top, "Amount", "Amount", 32);
-        SkillField<UIPropertyIntText>(top, "SecondsLeft", "SecondsLeft", 36);
-        SkillField<UIPropertyIntText>(top, "CooldownSeconds", "CooldownSeconds", 36);
+        SkillField<UIPropertyText>(top, "Name", "LocalizedName", 92);
+        SkillField<UIPropertyIntText>(top, "Amount", "Amount", 30);
+        SkillField<UIPropertyIntText>(top, "SecondsLeft", "SecondsLeft", 44);
+        SkillField<UIPropertyIntText>(top, "CooldownSeconds", "CooldownSeconds", 50);
         GameObject& bottom = SkillLine("Actions", card.gameObject());
         SkillBadge(bottom, "Ready", "Available");
         SkillBadge(bottom, "Active", "Active");

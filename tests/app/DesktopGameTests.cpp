@@ -8,10 +8,12 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/player/ScriptedPlayer.h"
 #include "core/numbers/BigDouble.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/desktop/Desktop.h"
@@ -133,21 +135,35 @@ protected:
         options.windowHeight = 720;
     }
 
-    // Runs the game; `act` is called every frame once the corridor's first chunk stands.
-    int Run(int frames, const std::function<bool(long long, desktop::Desktop&)>& act) {
+    // Runs the game; `act` is called every frame once the corridor's first chunk stands. The
+    // test leaves the camp itself, or with `scripted` the scripted player plays every frame.
+    int Run(int frames, const std::function<bool(long long, desktop::Desktop&)>& act,
+            bool scripted = false) {
         options.frames = frames;
         std::ostringstream out;
         long long firstSeen = 0;
-        const FrameObserver observer = [&](long long frame, desktop::Desktop& window) {
+        std::optional<player::ScriptedPlayer> player;
+        const auto watch = [&](long long frame, desktop::Desktop& window) {
+            if (scripted) {
+                if (!player) player.emplace(engine::Engine::Current(), *options.seed);
+                player->AfterFrame();
+            }
             ChunkRunner* chunks = ChunkRunner::Instance();
             if (chunks == nullptr) return true;
             if (PlayerData::Instance().MainChunk.Value() == 0) {
                 // The start button, once the scene has settled.
                 if (firstSeen == 0) firstSeen = frame;
-                if (frame > firstSeen + 60 && chunks->Blocks().empty()) chunks->StartAdventure();
+                if (!scripted && frame > firstSeen + 60 && chunks->Blocks().empty())
+                    chunks->StartAdventure();
                 return true;
             }
             return act(frame, window);
+        };
+        // The player lets go of the game's engine before the run ends.
+        const FrameObserver observer = [&](long long frame, desktop::Desktop& window) {
+            const bool goOn = watch(frame, window);
+            if (!goOn || frame >= options.frames) player.reset();
+            return goOn;
         };
         const int status = RunDesktop(options, out, err, observer);
         log = out.str() + err.str();
@@ -191,7 +207,7 @@ bool LitShadeOf(std::uint32_t pixel, const engine::Color& color, float lo, float
     return false;
 }
 
-TEST_F(DesktopCorridorTest, AMinuteInTheCorridorShowsItsBlocksAndTheCoinCounterWhereTheyStand) {
+TEST_F(DesktopCorridorTest, AScriptedMinuteShowsTheCorridorsBlocksAndTheCoinCounterWhereTheyStand) {
     std::vector<engine::Vector2> blockPoints;
     std::vector<engine::Color> blockColors;
     engine::Vector2 coinIcon;
@@ -199,45 +215,37 @@ TEST_F(DesktopCorridorTest, AMinuteInTheCorridorShowsItsBlocksAndTheCoinCounterW
     engine::Vector2 coinValueMax;
     std::string coinText;
     desktop::RgbaPicture picture;
-    long long started = 0;
-    const int status = Run(4000, [&](long long frame, desktop::Desktop& window) {
-        if (started == 0) started = frame;
-        // A tap a second on the first block on screen, so coins come in.
-        if ((frame - started) % 60 == 30) {
+    // A seeded minute of the scripted player, then the first frame with a chunk standing.
+    const int status = Run(
+        7200,
+        [&](long long frame, desktop::Desktop& window) {
+            if (frame < 3600 || ChunkRunner::Instance()->Blocks().size() < 5) return true;
             for (const BlockController* block : ChunkRunner::Instance()->Blocks()) {
                 engine::Vector2 at;
-                if (OnScreen(*block, at)) {
-                    Click(window, at);
-                    break;
-                }
+                if (!OnScreen(*block, at)) continue;
+                blockPoints.push_back(at);
             }
-        }
-        if (frame - started < 3600) return true;
-        for (const BlockController* block : ChunkRunner::Instance()->Blocks()) {
-            engine::Vector2 at;
-            if (!OnScreen(*block, at)) continue;
-            blockPoints.push_back(at);
-        }
-        for (const engine::MeshRenderer* renderer : engine::MeshRenderer::allEnabled()) {
-            if (renderer->GetComponent<BlockController>() == nullptr) continue;
-            blockColors.push_back(
-                scenes::BlockColor(renderer->GetComponent<BlockController>()->Type));
-        }
-        engine::Engine& engine = engine::Engine::Current();
-        coinIcon = engine.FindObject("Canvas/Hud/Coins/Icon")
-                       ->GetComponent<ui::RectTransform>()
-                       ->WorldRect()
-                       .center();
-        const auto rect = engine.FindObject("Canvas/Hud/Coins/Value")
-                              ->GetComponent<ui::RectTransform>()
-                              ->WorldRect();
-        coinValueMin = rect.min();
-        coinValueMax = rect.max();
-        coinText = TextOf("Canvas/Hud/Coins/Value");
-        window.Draw();
-        picture = window.Capture();
-        return false;
-    });
+            for (const engine::MeshRenderer* renderer : engine::MeshRenderer::allEnabled()) {
+                if (renderer->GetComponent<BlockController>() == nullptr) continue;
+                blockColors.push_back(
+                    scenes::BlockColor(renderer->GetComponent<BlockController>()->Type));
+            }
+            engine::Engine& engine = engine::Engine::Current();
+            coinIcon = engine.FindObject("Canvas/Hud/Coins/Icon")
+                           ->GetComponent<ui::RectTransform>()
+                           ->WorldRect()
+                           .center();
+            const auto rect = engine.FindObject("Canvas/Hud/Coins/Value")
+                                  ->GetComponent<ui::RectTransform>()
+                                  ->WorldRect();
+            coinValueMin = rect.min();
+            coinValueMax = rect.max();
+            coinText = TextOf("Canvas/Hud/Coins/Value");
+            window.Draw();
+            picture = window.Capture();
+            return false;
+        },
+        true);
     EXPECT_EQ(status, 0) << log;
     ASSERT_GT(picture.width, 0) << "the corridor never stood: " << log;
 
@@ -268,7 +276,7 @@ TEST_F(DesktopCorridorTest, AMinuteInTheCorridorShowsItsBlocksAndTheCoinCounterW
                   8,
               0xF2C72Eu)
         << "the coin icon";
-    EXPECT_NE(coinText, "0") << "taps earned coins";
+    EXPECT_NE(coinText, "0") << "the player's taps earned coins";
     int written = 0;
     for (int y = static_cast<int>(coinValueMin.y); y < static_cast<int>(coinValueMax.y); ++y) {
         for (int x = static_cast<int>(coinValueMin.x); x < static_cast<int>(coinValueMax.x); ++x) {
