@@ -62,7 +62,8 @@ std::string FormatSummary(const MinuteRow& last, const PlayStats& stats, std::in
          << ", ads " << stats.adsStarted << ", chests " << stats.chestsOpened << ", goals "
          << stats.goalsClaimed << "\n"
          << "  bosses won " << stats.bossesWon << ", lost " << stats.bossesLost << ", fought again "
-         << stats.fightsAgain << ", prestiges taken " << stats.prestigesTaken << "\n";
+         << stats.fightsAgain << ", villain fights " << stats.villainFights << ", prestiges taken "
+         << stats.prestigesTaken << "\n";
     return text.str();
 }
 

@@ -21,6 +21,8 @@ struct PlayStats {
     std::int64_t bossesWon = 0;
     std::int64_t bossesLost = 0;
     std::int64_t fightsAgain = 0;
+    // Boss fights the villain took over.
+    std::int64_t villainFights = 0;
 };
 
 }  // namespace delve::app::player

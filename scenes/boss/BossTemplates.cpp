@@ -24,6 +24,7 @@
 #include "world/events/DynamiteRunner.h"
 #include "world/events/MiniGameRunner.h"
 #include "world/events/ZeVerezController.h"
+#include "world/feedback/PooledEffect.h"
 #include "world/input/WorldLayers.h"
 
 namespace delve::scenes {
@@ -47,9 +48,17 @@ void Visual(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mes
     object.AddComponent<engine::MeshRenderer>();
 }
 
-void Effect(engine::Resources& resources, const char* path) {
-    resources.RegisterTemplate(
-        path, [](engine::GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
+// A short burst that goes back to its pool once it has played, like the blocks' effects: a boss
+// is hit many times a second, and an effect that stayed out would be stepped forever.
+void Effect(engine::Resources& resources, const char* path, float seconds, int particles) {
+    resources.RegisterTemplate(path, [seconds, particles](engine::GameObject& root) {
+        auto& system = root.AddComponent<engine::ParticleSystem>();
+        system.duration = seconds;
+        system.startLifetime = seconds;
+        system.emissionRate = static_cast<float>(particles) / seconds;
+        system.maxParticles = particles;
+        root.AddComponent<PooledEffect>();
+    });
 }
 
 // A boss block: the 4-block's collider on the blocks' layer, its animator, its captive holder,
@@ -110,8 +119,8 @@ void Dynamite(engine::Resources& resources) {
 
 void RegisterBossTemplates(engine::Resources& resources, int heroCount) {
     WorldLayers::Define();
-    Effect(resources, kBossHitEffect);
-    Effect(resources, kBossBreakEffect);
+    Effect(resources, kBossHitEffect, 0.3f, 6);
+    Effect(resources, kBossBreakEffect, 0.8f, 24);
     BossBlock(resources, ChunkGenerator::kBossBlockPath, engine::Color(0.45f, 0.2f, 0.55f), false);
     BossBlock(resources, ChunkGenerator::kVillainBlockPath, engine::Color(0.25f, 0.6f, 0.65f),
               true);

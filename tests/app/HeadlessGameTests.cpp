@@ -294,6 +294,14 @@ TEST_F(HeadlessPlayTests, ASeededRunFromANewGameLeavesTheCampAndMinesChunkAfterC
     }
     // The tutorial's hand-made chunks fall to taps in well under a minute each.
     EXPECT_GE(minutes.back().chunk, 5) << run.out;
+    // The bosses on the way fall too, and the first run meets the villain in one of their
+    // fights (the first map node left free for him ends at chunk 49).
+    const auto count = [&run](const std::string& label) {
+        const std::size_t at = run.out.find(label);
+        return at == std::string::npos ? -1 : std::atoi(run.out.c_str() + at + label.size());
+    };
+    EXPECT_GE(count("  bosses won "), 5) << run.out;
+    EXPECT_GE(count("villain fights "), 1) << run.out;
     EXPECT_NE(run.out.find("summary: 3.00 simulated minutes (10800 frames)"), std::string::npos)
         << run.out;
 }

@@ -3,6 +3,7 @@
 #include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStats.h"
 #include "state/record/PlayerData.h"
+#include "world/events/ZeVerezRunner.h"
 
 namespace delve::app::player {
 
@@ -42,6 +43,9 @@ void BossWatch::Watch(PlayContext& play) {
     } else if (shown && !m_waitForClose && m_wonChunk < 0) {
         m_fighting = true;
         m_fightChunk = chunk;
+        if (const ZeVerezRunner* villain = ZeVerezRunner::Instance();
+            villain != nullptr && villain->ZeVerezBattle.Value())
+            ++play.stats.villainFights;
     }
     // "Fight again" starts the next fight on the same screen.
     if (!shown || play.stats.fightsAgain != m_fightsAgain) m_waitForClose = false;

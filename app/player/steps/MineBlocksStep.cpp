@@ -65,9 +65,21 @@ std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cove
         const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
         if (collider == nullptr) continue;
         const engine::Bounds bounds = collider->bounds();
-        const engine::Vector3 top =
-            bounds.center + engine::Vector3(0.0f, bounds.extents.y * 0.9f, 0.0f);
-        for (const engine::Vector3& aim : {bounds.center, top}) {
+        // The centre, then the top, then the corners of the top and of the bottom, as a
+        // person aims at the part of a block the interface leaves in view.
+        const engine::Vector3 e = bounds.extents * 0.8f;
+        const engine::Vector3 c = bounds.center;
+        const engine::Vector3 aims[] = {
+            c,
+            c + engine::Vector3(0.0f, e.y, 0.0f),
+            c + engine::Vector3(-e.x, e.y, -e.z),
+            c + engine::Vector3(e.x, e.y, -e.z),
+            c + engine::Vector3(-e.x, e.y, e.z),
+            c + engine::Vector3(e.x, e.y, e.z),
+            c + engine::Vector3(-e.x, -e.y, -e.z),
+            c + engine::Vector3(e.x, -e.y, -e.z),
+        };
+        for (const engine::Vector3& aim : aims) {
             const std::optional<engine::Vector2> at = ScreenPoint(*camera, aim);
             if (at && !cover.Covers(*at)) {
                 targets.push_back(*at);

@@ -107,6 +107,23 @@ void ConstructBossBattleRunner() {
     inputs.BossBattleResult = boss.BossBattleResult.Skip(1);
     if (ZeVerezRunner* villain = ZeVerezRunner::Instance())
         inputs.ZeVerezBattle = villain->ZeVerezBattle.AsObservable();
+    if (WorldRunner* world = WorldRunner::Instance())
+        inputs.MapSequence = world->MapSequence.AsObservable();
+    // The tap ring: the blocks the player tapped lately, which the main hero follows.
+    inputs.TimeSinceLastSwipe = [] {
+        const BlockSwipeRunner* swipes = BlockSwipeRunner::Instance();
+        return swipes != nullptr ? swipes->TimeSinceLastSwipe() : 1.0e9f;
+    };
+    inputs.ClosestTappedBlock = [](const engine::Vector3& pos, IBlock* previous,
+                                   float within) -> IBlock* {
+        // The ring keeps its own previous target; the creature's is only a hint for it.
+        static_cast<void>(previous);
+        BlockSwipeRunner* swipes = BlockSwipeRunner::Instance();
+        return swipes != nullptr ? swipes->GetClosestBlockInBufferPreferPrev(pos, within) : nullptr;
+    };
+    inputs.BlockSwipe = [](IBlock& block) {
+        if (BlockSwipeRunner* swipes = BlockSwipeRunner::Instance()) swipes->BlockSwipe(block);
+    };
     creatures->Bind(inputs);
 }
 

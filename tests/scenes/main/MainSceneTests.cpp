@@ -42,6 +42,7 @@
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
@@ -677,6 +678,12 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
     }
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), kLastChunk + 1);
     EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), kLastChunk + 1);
+    // Every effect of the bosses' hits has played out and gone back to its pool.
+    engine.StepFrames(120);
+    int running = 0;
+    for (const engine::ParticleSystem* effect : engine.FindObjectsOfType<engine::ParticleSystem>())
+        if (effect->gameObject().name().starts_with("BossHit")) ++running;
+    EXPECT_EQ(running, 0);
 }
 
 TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
