@@ -272,6 +272,24 @@ TEST_F(DelveExecutableTests, WithoutASoundDeviceTheWindowPlaysSilently) {
     EXPECT_EQ(run.err.find(line, first + 1), std::string::npos) << "said once";
 }
 
+// A seeded screenshot run is played by the scripted player on simulated clocks: the same seed
+// from a new game draws the same picture, another seed plays another game.
+TEST_F(DelveExecutableTests, ASeededScreenshotIsTheSameForTheSameSeed) {
+    const auto shot = [this](int seed, const std::string& name) {
+        testing::TempFolder data;
+        const fs::path path = m_scratch.Path() / name;
+        const Outcome run =
+            Delve("--data " + Quote(data.Path().string()) + " --seed " + std::to_string(seed) +
+                  " --screenshot " + Quote(path.string()) + " --frames 1800");
+        EXPECT_EQ(run.status, 0) << run.err;
+        return ReadAll(path);
+    };
+    const std::string first = shot(5, "first.png");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == shot(5, "again.png")) << "the same seed, the same picture";
+    EXPECT_FALSE(first == shot(6, "other.png")) << "another seed plays another game";
+}
+
 // The heads-up display of "Main" as the window backend draws it at two common sizes: the
 // counter bar across the top, the coin counter's digits right of its icon, the hero list below.
 TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherSize) {
