@@ -33,6 +33,7 @@
 #include "state/record/PlayerData.h"
 #include "tests/support/TempFolder.h"
 #include "world/blocks/BlockController.h"
+#include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
 
 namespace delve::app {
@@ -215,16 +216,22 @@ TEST_F(DesktopCorridorTest, AScriptedMinuteShowsTheCorridorsBlocksAndTheCoinCoun
     engine::Vector2 coinValueMax;
     std::string coinText;
     desktop::RgbaPicture picture;
-    // A seeded minute of the scripted player, then the first frame with a chunk standing.
+    // A seeded minute of the scripted player, then the first frame with a chunk standing in
+    // front of a camera at rest.
     const int status = Run(
         7200,
         [&](long long frame, desktop::Desktop& window) {
-            if (frame < 3600 || ChunkRunner::Instance()->Blocks().size() < 5) return true;
+            if (frame < 3600) return true;
+            // Not while the camera moves on to the next chunk.
+            const CameraMoveRunner* camera = CameraMoveRunner::Instance();
+            if (camera == nullptr || camera->IsCameraMoving.Value()) return true;
+            blockPoints.clear();
             for (const BlockController* block : ChunkRunner::Instance()->Blocks()) {
                 engine::Vector2 at;
                 if (!OnScreen(*block, at)) continue;
                 blockPoints.push_back(at);
             }
+            if (blockPoints.size() < 5) return true;
             for (const engine::MeshRenderer* renderer : engine::MeshRenderer::allEnabled()) {
                 if (renderer->GetComponent<BlockController>() == nullptr) continue;
                 blockColors.push_back(
