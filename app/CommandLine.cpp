@@ -182,6 +182,8 @@ Options:
                    Render --frames frames through the window backend without
                    showing it (60 simulated frames a second, no display
                    needed), write the last frame to FILE as PNG and exit.
+                   With --seed the run is simulated as a seeded headless run
+                   is, and the scripted player plays it.
   --frames N       With --screenshot: how many frames (default 60).
   --verbose, -v    Print each start-up step as it begins, every scene change,
                    and the simulated minutes as they pass.

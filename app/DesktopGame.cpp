@@ -9,11 +9,14 @@
 
 #include "app/AppVersion.h"
 #include "app/GameSetup.h"
+#include "app/SimulatedRun.h"
+#include "app/player/ScriptedPlayer.h"
 #include "core/startup/MainLoader.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/time/ManualClock.h"
 #include "platform/engine/time/SystemClock.h"
 #include "scenes/PlatformLinks.h"
 #include "state/save/SaveLoad.h"
@@ -63,6 +66,8 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err,
     std::optional<engine::SystemClock> clock;
     if (!shot) clock.emplace();
     PlatformStandIns standIns;
+    // A seeded screenshot run is simulated through and through, as a seeded headless run is.
+    const SimulatedRun simulated(shot ? options.seed : std::nullopt);
     engine::Engine engine(clock ? &*clock : nullptr);
     // Cameras follow the window's screen size; a finger over the interface is not a world touch.
     const scenes::PlatformLinks links;
@@ -81,6 +86,13 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err,
                                   : GraphicsDeviceType::OpenGLCore);
     audio::AudioSystem audio(engine, desk->audio());
     if (!PrepareGame(options, engine, standIns, err)) return 1;
+    if (engine::ManualClock* manual = engine.headlessClock(); manual != nullptr && shot) {
+        simulated.StartClock(*manual);
+    }
+    // A seeded screenshot run is played by the scripted player, unless the caller watches the
+    // frames itself.
+    std::optional<player::ScriptedPlayer> player;
+    if (shot && options.seed && !observer) player.emplace(engine, *options.seed);
     if (options.verbose) {
         MainLoader::SetStepListener([&out](MainLoader::Step step) {
             out << "Start-up step " << (static_cast<int>(step) + 1) << ": "
@@ -97,6 +109,7 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err,
     if (shot) {
         for (int frame = 1; frame <= options.frames; ++frame) {
             engine.Step(kFrameSeconds);
+            if (player) player->AfterFrame();
             if (!AnswerDialogs(standIns.dialogs, options.verbose, out)) break;
             if (observer && !observer(frame, *desk)) {
                 app.NotifyPause(true);

@@ -1,12 +1,26 @@
 // One frame of the desktop window drawn with SDL's software renderer at 1280 x 720: a screen of
 // panels, buttons, a scroll list and counters whose texts change every frame, as the heads-up
 // display's do; and a corridor of blocks seen through a perspective camera, ten by sixteen
-// columns three blocks high. Runs off screen when there is no display.
+// columns three blocks high; and a whole frame of the game at chunk 1, its logic and its
+// drawing, with a chunk laid out from the tables. Runs off screen when there is no display.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "economy/heroes/HeroRunner.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "platform/io/Log.h"
+#include "scenes/PlatformLinks.h"
+#include "state/record/PlayerData.h"
+#include "world/chunks/ChunkRunner.h"
+#include "world/creatures/CreatureCollectionRunner.h"
 
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
@@ -175,5 +189,101 @@ void BM_DesktopWorldFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(desk->worldPainter().trianglesDrawn());
 }
 BENCHMARK(BM_DesktopWorldFrame)->Unit(benchmark::kMillisecond);
+
+// The game at chunk 1 as a person sees it in the window at 1280 x 720: started up from a new
+// game in a scratch data folder, out of the camp, the camera arrived; the chunk is one laid out
+// from the tables (as after a first prestige), not the small hand-made tutorial one. With
+// `companions`, every hero is found first, so every companion comes out into the corridor.
+// `frame` is called once per iteration.
+void GameAtChunk1(benchmark::State& state, bool companions,
+                  void (*frame)(engine::Engine&, desktop::Desktop&)) {
+    namespace fs = std::filesystem;
+    const io::Log::Sink previousSink = io::Log::SetSink([](io::LogLevel, std::string_view) {});
+    char scratch[] = "/tmp/delve-bench-XXXXXX";
+    if (mkdtemp(scratch) == nullptr) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    app::Options options;
+    options.dataFolder = scratch;
+    options.resourceFolder =
+        (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources").string();
+    options.seed = 1;
+    {
+        engine::Engine engine;
+        app::PlatformStandIns standIns;
+        const scenes::PlatformLinks links;
+        desktop::DesktopOptions windowOptions;
+        windowOptions.window.width = 1280;
+        windowOptions.window.height = 720;
+        windowOptions.window.hidden = true;
+        windowOptions.window.software = true;
+        windowOptions.window.requireDisplay = false;
+        windowOptions.audio = false;
+        std::string error;
+        auto desk = desktop::Desktop::Open(windowOptions, error);
+        std::ostringstream quiet;
+        if (!desk) {
+            state.SkipWithError(error.c_str());
+        } else if (!app::PrepareGame(options, engine, standIns, quiet)) {
+            state.SkipWithError("the content is not built");
+        } else {
+            engine.Scenes().LoadScene(options.scene);
+            ChunkRunner* chunks = nullptr;
+            for (int f = 0; f < 600 && chunks == nullptr; ++f) {
+                engine.Step(1.0 / 60.0);
+                app::AnswerDialogs(standIns.dialogs, false, quiet);
+                if (engine.Scenes().activeSceneName() == "Main") chunks = ChunkRunner::Instance();
+            }
+            HeroTeamRunner* team = HeroTeamRunner::Instance();
+            if (chunks == nullptr || team == nullptr) {
+                state.SkipWithError("\"Main\" did not start");
+            } else {
+                engine.StepFrames(60);
+                PlayerData::Instance().LifetimePrestiges.Value(1);
+                if (companions) {
+                    CreatureCollectionRunner* creatures = CreatureCollectionRunner::Instance();
+                    for (int h = 1; h < HeroTeamRunner::NumHeroes(); ++h) {
+                        team->GetOrCreateHeroRunner(h)->Level.Value(1);
+                        if (creatures != nullptr) creatures->GetOrCreateCreature(h);
+                    }
+                }
+                chunks->StartAdventure();
+                engine.StepFrames(120);  // the camera's move, the companions' entry
+                state.counters["blocks"] = static_cast<double>(chunks->Blocks().size());
+                for (auto _ : state) frame(engine, *desk);
+                state.SetItemsProcessed(state.iterations());
+                state.counters["triangles"] =
+                    static_cast<double>(desk->worldPainter().trianglesDrawn());
+                state.counters["chunk"] = PlayerData::Instance().MainChunk.Value();
+                state.counters["figures"] =
+                    static_cast<double>(desk->worldPainter().figuresFound());
+            }
+        }
+    }
+    io::Log::SetSink(previousSink);
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+}
+
+// One whole frame: the logic step, the world and the interface drawn and shown.
+void BM_DesktopGameFrameAtChunk1(benchmark::State& state) {
+    GameAtChunk1(state, false, [](engine::Engine& engine, desktop::Desktop& desk) {
+        engine.Step(1.0 / 60.0);
+        desk.Draw();
+        desk.Present();
+    });
+}
+BENCHMARK(BM_DesktopGameFrameAtChunk1)->Unit(benchmark::kMillisecond);
+
+// One frame drawn with every companion out on the full chunk, the scene held still so that the
+// chunk stays full: the world (blocks, scenery, figures) and the interface drawn and shown.
+void BM_DesktopDrawAtChunk1WithEveryCompanion(benchmark::State& state) {
+    GameAtChunk1(state, true, [](engine::Engine&, desktop::Desktop& desk) {
+        desk.Draw();
+        desk.Present();
+    });
+}
+BENCHMARK(BM_DesktopDrawAtChunk1WithEveryCompanion)->Unit(benchmark::kMillisecond);
 
 }  // namespace

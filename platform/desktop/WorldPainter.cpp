@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "platform/desktop/ColorBytes.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/animation/AnimationState.h"
+#include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/animation/SkeletonAnimation.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/rendering/Material.h"
 #include "platform/engine/rendering/Mesh.h"
 #include "platform/engine/rendering/MeshRenderer.h"
@@ -54,6 +63,193 @@ bool Opaque(const WorldPainter::Triangle& t) {
 
 }  // namespace
 
+WorldPainter::WorldPainter(DesktopWindow& window)
+    : m_window(window), m_cube(engine::Mesh::CreateBox(Vector3{1.0f, 1.0f, 1.0f})) {}
+
+WorldPainter::~WorldPainter() = default;
+
+WorldPainter::Pose WorldPainter::PoseOf(std::string_view animation) {
+    std::string name(animation);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto has = [&name](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(), [&name](const char* word) {
+            return name.find(word) != std::string::npos;
+        });
+    };
+    if (has({"death", "die", "dead", "captured", "defeat", "lose"})) return Pose::Down;
+    if (has({"attack", "hit", "strike", "punch", "smash"})) return Pose::Strike;
+    if (has({"cheer", "win", "jump", "happy", "success"})) return Pose::Cheer;
+    return Pose::Stand;
+}
+
+Color WorldPainter::FigureColor(std::string_view name) {
+    static constexpr std::array<Color, 8> kPalette = {
+        Color{0.86f, 0.36f, 0.30f}, Color{0.30f, 0.55f, 0.86f}, Color{0.93f, 0.70f, 0.25f},
+        Color{0.55f, 0.36f, 0.78f}, Color{0.30f, 0.72f, 0.62f}, Color{0.90f, 0.50f, 0.70f},
+        Color{0.62f, 0.75f, 0.30f}, Color{0.80f, 0.55f, 0.35f}};
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return kPalette[hash % kPalette.size()];
+}
+
+void WorldPainter::Walk(const engine::GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* figure = object.GetComponent<engine::SkeletonAnimation>()) {
+        if (figure->isActiveAndEnabled() && object.GetComponent<engine::MeshRenderer>() == nullptr)
+            m_figures.push_back(figure);
+    }
+    if (const auto* particles = object.GetComponent<engine::ParticleSystem>()) {
+        if (particles->isActiveAndEnabled() && particles->particleCount() > 0)
+            m_particles.push_back(particles);
+    }
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (const engine::GameObject* child = object.GetChild(i)) Walk(*child);
+    }
+}
+
+void WorldPainter::FindAnimated() {
+    m_figures.clear();
+    m_particles.clear();
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine == nullptr) return;
+    for (const engine::GameObject* root : engine->LoadedRoots()) Walk(*root);
+}
+
+void WorldPainter::AddMesh(const View& view, const engine::Mesh& mesh,
+                           const engine::Matrix4x4& model, const Color& tint, int queue) {
+    const engine::Matrix4x4 mvp = view.viewProjection * model;
+    const float width = view.width;
+    const float height = view.height;
+    const float nearPlane = view.nearPlane;
+    const auto& vertices = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& colors = mesh.colors();
+    const auto& tris = mesh.triangles();
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+        std::array<int, 3> idx{tris[i], tris[i + 1], tris[i + 2]};
+        Triangle tri;
+        tri.queue = queue;
+        bool visible = true;
+        float depth = 0.0f;
+        for (int k = 0; k < 3 && visible; ++k) {
+            const Vector3& p = vertices[static_cast<std::size_t>(idx[k])];
+            const Vector4 clip = mvp * Vector4{p.x, p.y, p.z, 1.0f};
+            // Behind or too close to the camera: the whole triangle is left out.
+            if (!(clip.w >= nearPlane) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) {
+                visible = false;
+                break;
+            }
+            tri.v[k].position = {(clip.x / clip.w * 0.5f + 0.5f) * width,
+                                 (0.5f - clip.y / clip.w * 0.5f) * height};
+            tri.v[k].tex_coord = {0.0f, 0.0f};
+            depth += clip.w;
+        }
+        if (!visible) continue;
+        const SDL_FPoint& a = tri.v[0].position;
+        const SDL_FPoint& b = tri.v[1].position;
+        const SDL_FPoint& c = tri.v[2].position;
+        // Front faces wind clockwise on the screen (positive area with y pointing down).
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (!(area > 0.0f)) continue;
+        if ((a.x < 0 && b.x < 0 && c.x < 0) || (a.y < 0 && b.y < 0 && c.y < 0) ||
+            (a.x > width && b.x > width && c.x > width) ||
+            (a.y > height && b.y > height && c.y > height)) {
+            continue;
+        }
+        // The face's own normal where the mesh has none.
+        Vector3 faceNormal;
+        if (normals.empty()) {
+            const Vector3 wa = model.MultiplyPoint3x4(vertices[static_cast<std::size_t>(idx[0])]);
+            const Vector3 wb = model.MultiplyPoint3x4(vertices[static_cast<std::size_t>(idx[1])]);
+            const Vector3 wc = model.MultiplyPoint3x4(vertices[static_cast<std::size_t>(idx[2])]);
+            faceNormal = Normalized(Cross(wb - wa, wc - wa));
+        }
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t vi = static_cast<std::size_t>(idx[k]);
+            const Vector3 n =
+                normals.empty() ? faceNormal : Normalized(model.MultiplyVector(normals[vi]));
+            const float light = kAmbient + kDiffuse * std::max(0.0f, Dot(n, kToLight));
+            const Color vc = colors.empty() ? Color::white() : colors[vi];
+            const Color col = tint * vc;
+            tri.v[k].color = {Channel(col.r * light), Channel(col.g * light),
+                              Channel(col.b * light), Channel(col.a)};
+        }
+        tri.depth = depth;
+        m_triangles.push_back(tri);
+    }
+}
+
+void WorldPainter::AddFigure(const View& view, const engine::SkeletonAnimation& figure) {
+    const engine::GameObject& object = figure.gameObject();
+    const int layer = object.layer();
+    if (layer < 0 || layer > 31 || (view.cullingMask & (1 << layer)) == 0) return;
+    Pose pose = Pose::Stand;
+    float phase = 0.0f;  // through the animation, 0 to 1
+    if (const auto track = figure.state().GetCurrent(0); track && !track->isEmpty()) {
+        pose = PoseOf(track->animationName());
+        const float end = track->animationEnd();
+        phase = end > 0.0f ? std::fmod(track->trackTime() / end, 1.0f) : 0.0f;
+        if (!(phase >= 0.0f)) phase = 0.0f;
+    }
+    constexpr float kPi = 3.14159265f;
+    const float wave = std::sin(kPi * phase);
+    Vector3 lift{0.0f, 0.0f, 0.0f};
+    engine::Quaternion lean = engine::Quaternion::identity();
+    switch (pose) {
+        case Pose::Stand:
+            lift.y = 0.04f * std::sin(2.0f * kPi * phase);
+            break;
+        case Pose::Strike:
+            lean = engine::Quaternion::AngleAxis(30.0f * wave, Vector3{1.0f, 0.0f, 0.0f});
+            break;
+        case Pose::Cheer:
+            lift.y = 0.35f * wave;
+            break;
+        case Pose::Down:
+            lean = engine::Quaternion::AngleAxis(90.0f, Vector3{1.0f, 0.0f, 0.0f});
+            break;
+    }
+    const engine::Transform& t = object.transform();
+    const engine::Matrix4x4 base =
+        engine::Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale()) *
+        engine::Matrix4x4::TRS(lift, lean, Vector3{1.0f, 1.0f, 1.0f});
+    const Color body = FigureColor(object.name());
+    const Color head{body.r + (1.0f - body.r) * 0.4f, body.g + (1.0f - body.g) * 0.4f,
+                     body.b + (1.0f - body.b) * 0.4f, 1.0f};
+    const engine::Quaternion upright = engine::Quaternion::identity();
+    AddMesh(view, *m_cube,
+            base * engine::Matrix4x4::TRS(Vector3{0.0f, 0.45f, 0.0f}, upright,
+                                          Vector3{0.7f, 0.9f, 0.45f}),
+            body, engine::Material::kOpaqueQueue);
+    AddMesh(view, *m_cube,
+            base * engine::Matrix4x4::TRS(Vector3{0.0f, 1.15f, 0.0f}, upright,
+                                          Vector3{0.45f, 0.45f, 0.45f}),
+            head, engine::Material::kOpaqueQueue);
+}
+
+void WorldPainter::AddParticles(const View& view, const engine::ParticleSystem& particles) {
+    const engine::GameObject& object = particles.gameObject();
+    const int layer = object.layer();
+    if (layer < 0 || layer > 31 || (view.cullingMask & (1 << layer)) == 0) return;
+    const int count = std::min(particles.particleCount(), kMaxParticleCubes);
+    const Vector3 at = object.transform().position();
+    const float time = particles.time();
+    const Color spark{1.0f, 0.85f, 0.3f, 0.85f};
+    for (int i = 0; i < count; ++i) {
+        // Spread round the object by the golden angle, each rising on its own cycle.
+        const float angle = 2.39996f * static_cast<float>(i);
+        const float rise = std::fmod(time * 0.8f + 0.37f * static_cast<float>(i), 1.0f);
+        const float radius = 0.3f + 0.5f * rise;
+        const Vector3 p{at.x + std::cos(angle) * radius, at.y + 0.3f + rise,
+                        at.z + std::sin(angle) * radius};
+        AddMesh(
+            view, *m_cube,
+            engine::Matrix4x4::TRS(p, engine::Quaternion::identity(), Vector3{0.18f, 0.18f, 0.18f}),
+            spark, engine::Material::kTransparentQueue);
+    }
+}
+
 void WorldPainter::Draw() {
     m_drawn = 0;
     std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
@@ -61,12 +257,14 @@ void WorldPainter::Draw() {
         cameras.begin(), cameras.end(),
         [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
     const auto renderers = engine::MeshRenderer::allEnabled();
-    const float width = static_cast<float>(m_window.width());
-    const float height = static_cast<float>(m_window.height());
+    FindAnimated();
     for (engine::Camera* camera : cameras) {
-        const engine::Matrix4x4 viewProjection =
-            camera->projectionMatrix() * camera->worldToCameraMatrix();
-        const float nearPlane = std::max(1e-4f, camera->nearClipPlane);
+        View view;
+        view.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        view.nearPlane = std::max(1e-4f, camera->nearClipPlane);
+        view.width = static_cast<float>(m_window.width());
+        view.height = static_cast<float>(m_window.height());
+        view.cullingMask = camera->cullingMask;
         m_triangles.clear();
         for (engine::MeshRenderer* renderer : renderers) {
             const engine::GameObject& object = renderer->gameObject();
@@ -77,72 +275,13 @@ void WorldPainter::Draw() {
             const engine::Transform& t = object.transform();
             const engine::Matrix4x4 model =
                 engine::Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
-            const engine::Matrix4x4 mvp = viewProjection * model;
             const auto& material = renderer->sharedMaterial();
             const Color tint = material ? material->color() : Color::white();
             const int queue = material ? material->renderQueue() : engine::Material::kOpaqueQueue;
-            const auto& vertices = mesh->vertices();
-            const auto& normals = mesh->normals();
-            const auto& colors = mesh->colors();
-            const auto& tris = mesh->triangles();
-            for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-                std::array<int, 3> idx{tris[i], tris[i + 1], tris[i + 2]};
-                Triangle tri;
-                tri.queue = queue;
-                bool visible = true;
-                float depth = 0.0f;
-                for (int k = 0; k < 3 && visible; ++k) {
-                    const Vector3& p = vertices[static_cast<std::size_t>(idx[k])];
-                    const Vector4 clip = mvp * Vector4{p.x, p.y, p.z, 1.0f};
-                    // Behind or too close to the camera: the whole triangle is left out.
-                    if (!(clip.w >= nearPlane) || !std::isfinite(clip.x) ||
-                        !std::isfinite(clip.y)) {
-                        visible = false;
-                        break;
-                    }
-                    tri.v[k].position = {(clip.x / clip.w * 0.5f + 0.5f) * width,
-                                         (0.5f - clip.y / clip.w * 0.5f) * height};
-                    tri.v[k].tex_coord = {0.0f, 0.0f};
-                    depth += clip.w;
-                }
-                if (!visible) continue;
-                const SDL_FPoint& a = tri.v[0].position;
-                const SDL_FPoint& b = tri.v[1].position;
-                const SDL_FPoint& c = tri.v[2].position;
-                // Front faces wind clockwise on the screen (positive area with y pointing down).
-                const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-                if (!(area > 0.0f)) continue;
-                if ((a.x < 0 && b.x < 0 && c.x < 0) || (a.y < 0 && b.y < 0 && c.y < 0) ||
-                    (a.x > width && b.x > width && c.x > width) ||
-                    (a.y > height && b.y > height && c.y > height)) {
-                    continue;
-                }
-                // The face's own normal where the mesh has none.
-                Vector3 faceNormal;
-                if (normals.empty()) {
-                    const Vector3 wa =
-                        model.MultiplyPoint3x4(vertices[static_cast<std::size_t>(idx[0])]);
-                    const Vector3 wb =
-                        model.MultiplyPoint3x4(vertices[static_cast<std::size_t>(idx[1])]);
-                    const Vector3 wc =
-                        model.MultiplyPoint3x4(vertices[static_cast<std::size_t>(idx[2])]);
-                    faceNormal = Normalized(Cross(wb - wa, wc - wa));
-                }
-                for (int k = 0; k < 3; ++k) {
-                    const std::size_t vi = static_cast<std::size_t>(idx[k]);
-                    const Vector3 n = normals.empty()
-                                          ? faceNormal
-                                          : Normalized(model.MultiplyVector(normals[vi]));
-                    const float light = kAmbient + kDiffuse * std::max(0.0f, Dot(n, kToLight));
-                    const Color vc = colors.empty() ? Color::white() : colors[vi];
-                    const Color c = tint * vc;
-                    tri.v[k].color = {Channel(c.r * light), Channel(c.g * light),
-                                      Channel(c.b * light), Channel(c.a)};
-                }
-                tri.depth = depth;
-                m_triangles.push_back(tri);
-            }
+            AddMesh(view, *mesh, model, tint, queue);
         }
+        for (const engine::SkeletonAnimation* figure : m_figures) AddFigure(view, *figure);
+        for (const engine::ParticleSystem* particles : m_particles) AddParticles(view, *particles);
         std::stable_sort(m_triangles.begin(), m_triangles.end(),
                          [](const Triangle& x, const Triangle& y) {
                              if (x.queue != y.queue) return x.queue < y.queue;

@@ -4,11 +4,29 @@
 // material's colour times each vertex's colour, lit by one fixed light so that the faces of a
 // cube read apart. Triangles are sorted far to near (opaque render queues before transparent
 // ones) and back faces are left out. Cameras draw in their depth order.
+//
+// Objects that play a skeleton animation and have no mesh of their own (the figures: creatures,
+// bosses, the villain) are drawn as a body and a head in a colour of their own, posed by the
+// animation on their first track: standing and breathing, leaning into a strike, jumping for joy
+// or lying down. A playing particle system is drawn as small see-through cubes rising around its
+// object, one per live particle up to kMaxParticleCubes.
 
 #include <cstddef>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Matrix4x4.h"
+
+namespace delve::engine {
+class GameObject;
+class Mesh;
+class ParticleSystem;
+class SkeletonAnimation;
+}  // namespace delve::engine
 
 namespace delve::desktop {
 
@@ -16,12 +34,26 @@ class DesktopWindow;
 
 class WorldPainter {
 public:
-    explicit WorldPainter(DesktopWindow& window) : m_window(window) {}
+    explicit WorldPainter(DesktopWindow& window);
+    ~WorldPainter();
+    WorldPainter(const WorldPainter&) = delete;
+    WorldPainter& operator=(const WorldPainter&) = delete;
 
     void Draw();
 
+    // How a figure stands, from the name of the animation it plays.
+    enum class Pose { Stand, Strike, Cheer, Down };
+    [[nodiscard]] static Pose PoseOf(std::string_view animation);
+    // A figure's body colour, the same for every object of one name.
+    [[nodiscard]] static engine::Color FigureColor(std::string_view name);
+
+    static constexpr int kMaxParticleCubes = 16;
+
     // How many triangles the last Draw filled.
     [[nodiscard]] std::size_t trianglesDrawn() const { return m_drawn; }
+    // How many figures and particle systems the last Draw found to draw.
+    [[nodiscard]] std::size_t figuresFound() const { return m_figures.size(); }
+    [[nodiscard]] std::size_t particleSystemsFound() const { return m_particles.size(); }
 
     // The share of a face's colour it keeps facing away from the light, and what facing the light
     // adds (the two sum to 1).
@@ -36,7 +68,28 @@ public:
     };
 
 private:
+    // What the triangles of one camera are projected with.
+    struct View {
+        engine::Matrix4x4 viewProjection;
+        float nearPlane = 0.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+        int cullingMask = 0;
+    };
+
+    // Projects, culls and lights the triangles of a mesh placed by `model`.
+    void AddMesh(const View& view, const engine::Mesh& mesh, const engine::Matrix4x4& model,
+                 const engine::Color& tint, int queue);
+    void AddFigure(const View& view, const engine::SkeletonAnimation& figure);
+    void AddParticles(const View& view, const engine::ParticleSystem& particles);
+    // The figures and particle systems of the loaded scenes, found once per Draw.
+    void FindAnimated();
+    void Walk(const engine::GameObject& object);
+
     DesktopWindow& m_window;
+    std::shared_ptr<engine::Mesh> m_cube;
+    std::vector<const engine::SkeletonAnimation*> m_figures;
+    std::vector<const engine::ParticleSystem*> m_particles;
     std::vector<Triangle> m_triangles;
     std::vector<SDL_Vertex> m_vertices;
     std::size_t m_drawn = 0;

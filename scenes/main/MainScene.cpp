@@ -42,6 +42,7 @@
 #include "scenes/main/GearHud.h"
 #include "scenes/main/GoalHud.h"
 #include "scenes/main/HeroListFold.h"
+#include "scenes/main/HudLayout.h"
 #include "scenes/main/LevelSkipScreens.h"
 #include "scenes/main/MaterialHints.h"
 #include "scenes/main/PrestigeHud.h"
@@ -62,6 +63,17 @@ namespace delve::scenes {
 namespace {
 
 using engine::GameObject;
+
+// The heads-up display in canvas units of its 1920 x 1080 design: the counters' bar along the
+// top, the hero list down the left, the skill cards along the foot; the corridor between them.
+constexpr float kHudMargin = 16.0f;
+constexpr float kHudBarHeight = 96.0f;
+constexpr float kHeroListWidth = 560.0f;
+constexpr float kHeroRowHeight = 60.0f;
+constexpr float kSkillCardWidth = 240.0f;
+constexpr float kSkillCardHeight = 112.0f;
+constexpr float kRewardPanelWidth = 640.0f;
+constexpr engine::Color kPlainButtonColor(0.28f, 0.36f, 0.55f, 1.0f);
 
 // An anchor the registry holds as a scene object (or a transform).
 void Anchor(engine::Ref<GameObject>& field, const char* name, GameObject& parent) {
@@ -109,27 +121,44 @@ engine::Ref<SimplePoolManager> Pool(const char* name, GameObject& parent) {
 GameObject& BuildCanvas() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<ui::Canvas>();
-    canvas.AddComponent<ui::CanvasScaler>();  // laid out for a 1080 x 1920 phone
+    canvas.AddComponent<ui::CanvasScaler>();
+    // Laid out for 1920 x 1080 and fitted into any screen.
+    canvas.AddComponent<CanvasFit>();
     return canvas;
+}
+
+// The backdrop of a panel of the heads-up display: dark and see-through.
+void Backdrop(GameObject& panel, const char* sprite) {
+    auto& image = panel.AddComponent<ui::Image>(sprite);
+    image.SetColor(engine::Color(0.07f, 0.08f, 0.12f, 0.72f));
+}
+
+// A caption over a button, not in the way of its clicks.
+void Caption(GameObject& button, const char* text, int size) {
+    ui::RectTransform& label = ui::RectTransform::Create("Label", &button);
+    label.StretchToParent();
+    auto& caption = label.gameObject().AddComponent<ui::Text>(text);
+    caption.SetFontSize(size);
+    caption.SetRaycastTarget(false);
 }
 
 // One counter of the heads-up display: an icon and a text bound to a field of the player record.
 template <class Element>
 void Counter(GameObject& bar, const char* name, const char* field, const char* icon,
-             const char* cls = "PlayerData") {
+             const engine::Color& tint, const char* cls = "PlayerData") {
     ui::RectTransform& slot = ui::RectTransform::Create(name, &bar);
-    slot.SetSizeDelta({240, 90});
+    slot.SetSizeDelta({250, 72});
     ui::RectTransform& image = ui::RectTransform::Create("Icon", &slot.gameObject());
     image.SetAnchors({0, 0.5f}, {0, 0.5f});
     image.SetPivot({0, 0.5f});
-    image.SetSizeDelta({80, 80});
-    image.gameObject().AddComponent<ui::Image>(icon);
+    image.SetSizeDelta({56, 56});
+    image.gameObject().AddComponent<ui::Image>(icon).SetColor(tint);
     ui::RectTransform& label = ui::RectTransform::Create("Value", &slot.gameObject());
     label.StretchToParent();
-    label.SetSizeDelta({-90, 0});
-    label.SetAnchoredPosition({45, 0});
+    label.SetSizeDelta({-68, 0});
+    label.SetAnchoredPosition({34, 0});
     auto& text = label.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(48);
+    text.SetFontSize(40);
     text.SetAlignment(ui::TextAnchor::MiddleLeft);
     text.SetRaycastTarget(false);
     label.gameObject().AddComponent<Element>(cls, field);
@@ -138,9 +167,12 @@ void Counter(GameObject& bar, const char* name, const char* field, const char* i
 // Opens the first stocked chest: normal, then silver, then gold. Usable while any is stocked.
 void ChestButton(GameObject& bar) {
     ui::RectTransform& button = ui::RectTransform::Create("ChestButton", &bar);
-    button.SetSizeDelta({110, 90});
-    button.gameObject().AddComponent<ui::Image>("UI/Buttons/Chest");
+    button.SetSizeDelta({150, 72});
+    button.gameObject()
+        .AddComponent<ui::Image>("UI/Buttons/Chest")
+        .SetColor(engine::Color(0.62f, 0.42f, 0.2f, 1.0f));
     button.gameObject().AddComponent<UIPropertyInteractable>("ChestRunner", "HaveFreeChestsToOpen");
+    Caption(button.gameObject(), "Chest", 32);
     button.gameObject().AddComponent<ui::Button>().onClick.AddListener([] {
         ChestRunner* chests = ChestRunner::Instance();
         if (chests == nullptr) return;
@@ -154,47 +186,75 @@ void ChestButton(GameObject& bar) {
     });
 }
 
+// The chunk's health as a bar under the counters, centred over the corridor.
+void BuildChunkHealthBar(GameObject& canvas) {
+    ui::RectTransform& bar = ui::RectTransform::Create("ChunkHealthBar", &canvas);
+    bar.SetAnchors({0.5f, 1}, {0.5f, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetAnchoredPosition({0, -kHudBarHeight - 10});
+    bar.SetSizeDelta({560, 26});
+    auto& back = bar.gameObject().AddComponent<ui::Image>("UI/Hud/HealthBack");
+    back.SetColor(engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
+    back.SetRaycastTarget(false);
+    ui::RectTransform& fill = ui::RectTransform::Create("Fill", &bar.gameObject());
+    fill.StretchToParent();
+    fill.SetSizeDelta({-6, -6});
+    auto& image = fill.gameObject().AddComponent<ui::Image>("UI/Hud/HealthFill");
+    image.SetColor(engine::Color(0.85f, 0.2f, 0.2f, 1.0f));
+    image.SetType(ui::Image::Type::Filled);
+    image.SetFillMethod(ui::Image::FillMethod::Horizontal);
+    image.SetRaycastTarget(false);
+    fill.gameObject().AddComponent<ChunkHealthFill>();
+}
+
+// The counters along the top edge: coins, gems, keys, the chunk and its health left, and the
+// chest button.
 void BuildHud(GameObject& canvas) {
     ui::RectTransform& bar = ui::RectTransform::Create("Hud", &canvas);
     bar.SetAnchors({0, 1}, {1, 1});
     bar.SetPivot({0.5f, 1});
-    bar.SetSizeDelta({0, 110});
-    auto& background = bar.gameObject().AddComponent<ui::Image>("UI/Hud/Bar");
-    background.SetColor(engine::Color(0.1f, 0.1f, 0.15f, 0.8f));
+    bar.SetSizeDelta({0, kHudBarHeight});
+    Backdrop(bar.gameObject(), "UI/Hud/Bar");
     auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-    layout.padding = {20, 20, 10, 10};
-    layout.spacing = 20;
-    layout.childAlignment = ui::TextAnchor::MiddleLeft;
+    layout.padding = {24, 24, 12, 12};
+    layout.spacing = 24;
+    layout.childAlignment = ui::TextAnchor::MiddleCenter;
     // Coins roll up to the wallet's balance; the other counters show theirs at once.
-    Counter<UIPropertyBigDoubleRollingText>(bar.gameObject(), "Coins", "Coins", "UI/Icons/Coin");
-    Counter<UIPropertyIntText>(bar.gameObject(), "Gems", "Gems", "UI/Icons/Gem");
-    Counter<UIPropertyIntText>(bar.gameObject(), "Keys", "Keys", "UI/Icons/Key");
-    Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk");
+    Counter<UIPropertyBigDoubleRollingText>(bar.gameObject(), "Coins", "Coins", "UI/Icons/Coin",
+                                            engine::Color(0.95f, 0.78f, 0.18f, 1.0f));
+    Counter<UIPropertyIntText>(bar.gameObject(), "Gems", "Gems", "UI/Icons/Gem",
+                               engine::Color(0.3f, 0.85f, 0.55f, 1.0f));
+    Counter<UIPropertyIntText>(bar.gameObject(), "Keys", "Keys", "UI/Icons/Key",
+                               engine::Color(0.75f, 0.75f, 0.8f, 1.0f));
+    Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk",
+                               engine::Color(0.55f, 0.4f, 0.28f, 1.0f));
     Counter<UIPropertyBigDoubleText>(bar.gameObject(), "ChunkHealth", "CurrentChunkHealth",
-                                     "UI/Icons/ChunkHealth", "ChunkRunner");
+                                     "UI/Icons/ChunkHealth", engine::Color(0.85f, 0.2f, 0.2f, 1.0f),
+                                     "ChunkRunner");
     ChestButton(bar.gameObject());
+    BuildChunkHealthBar(canvas);
 }
 
 // One text of a hero row, bound to a field of one of the hero's runners.
 template <class Element>
 void HeroField(GameObject& row, const char* name, const char* cls, const char* field, float width) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &row);
-    rt.SetSizeDelta({width, 80});
+    rt.SetSizeDelta({width, kHeroRowHeight});
     auto& text = rt.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(36);
+    text.SetFontSize(30);
     text.SetAlignment(ui::TextAnchor::MiddleLeft);
     text.SetRaycastTarget(false);
     rt.gameObject().AddComponent<Element>(cls, field);
 }
 
-// The hero list under the counters: per hero its level, damage and upgrade cost, and a button
-// that buys the chosen upgrade step.
+// The hero list down the left edge, clear of the corridor: per hero its level, damage and
+// upgrade cost, and a button that buys the chosen upgrade step.
 void BuildHeroList(GameObject& canvas) {
     ui::RectTransform& list = ui::RectTransform::Create("Heroes", &canvas);
     list.SetAnchors({0, 1}, {0, 1});
     list.SetPivot({0, 1});
-    list.SetAnchoredPosition({20, -130});
-    list.SetSizeDelta({760, 0});
+    list.SetAnchoredPosition({kHudMargin, -kHudBarHeight - kHudMargin});
+    list.SetSizeDelta({kHeroListWidth, 0});
     auto& layout = list.gameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.spacing = 8;
     list.gameObject().AddComponent<HeroListFold>();
@@ -203,19 +263,25 @@ void BuildHeroList(GameObject& canvas) {
     for (int h = 0; h < count; ++h) {
         ui::RectTransform& row =
             ui::RectTransform::Create("Hero" + std::to_string(h), &list.gameObject());
-        row.SetSizeDelta({760, 80});
+        row.SetSizeDelta({kHeroListWidth, kHeroRowHeight});
+        Backdrop(row.gameObject(), "UI/Heroes/Row");
         auto& rowLayout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-        rowLayout.spacing = 12;
+        rowLayout.padding = {12, 6, 0, 0};
+        rowLayout.spacing = 10;
+        rowLayout.childAlignment = ui::TextAnchor::MiddleLeft;
         auto& context = row.gameObject().AddComponent<HeroRunnerContext>(h);
-        HeroField<UIPropertyIntText>(row.gameObject(), "Level", "HeroRunner", "Level", 120);
+        HeroField<UIPropertyIntText>(row.gameObject(), "Level", "HeroRunner", "Level", 70);
         HeroField<UIPropertyBigDoubleText>(row.gameObject(), "Damage", "HeroDamageRunner", "Damage",
-                                           200);
-        HeroField<UIPropertyBigDoubleText>(row.gameObject(), "Cost", "HeroCostRunner", "Cost", 200);
+                                           130);
+        HeroField<UIPropertyBigDoubleText>(row.gameObject(), "Cost", "HeroCostRunner", "Cost", 130);
         ui::RectTransform& button = ui::RectTransform::Create("Upgrade", &row.gameObject());
-        button.SetSizeDelta({180, 80});
-        button.gameObject().AddComponent<ui::Image>("UI/Buttons/Upgrade");
+        button.SetSizeDelta({180, kHeroRowHeight - 8});
+        button.gameObject()
+            .AddComponent<ui::Image>("UI/Buttons/Upgrade")
+            .SetColor(engine::Color(0.25f, 0.6f, 0.3f, 1.0f));
         button.gameObject().AddComponent<UIPropertyInteractable>("HeroCostRunner",
                                                                  "UpgradeAvailable");
+        Caption(button.gameObject(), "Level up", 28);
         engine::Ref<HeroRunnerContext> target(&context);
         button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
             if (target) target->OnHeroUpgrade();
@@ -225,11 +291,15 @@ void BuildHeroList(GameObject& canvas) {
 
 // A button of a skill card that calls one operation of the card's context.
 ui::RectTransform& SkillButton(GameObject& card, const char* name, const char* interactableField,
-                               SkillRunnerContext& context, void (SkillRunnerContext::*call)()) {
+                               const char* label, SkillRunnerContext& context,
+                               void (SkillRunnerContext::*call)()) {
     ui::RectTransform& button = ui::RectTransform::Create(name, &card);
-    button.SetSizeDelta({54, 36});
-    button.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/Skill") + name);
+    button.SetSizeDelta({44, 44});
+    button.gameObject()
+        .AddComponent<ui::Image>(std::string("UI/Buttons/Skill") + name)
+        .SetColor(engine::Color(0.3f, 0.45f, 0.75f, 1.0f));
     button.gameObject().AddComponent<UIPropertyInteractable>("SkillRunner", interactableField);
+    Caption(button.gameObject(), label, 22);
     engine::Ref<SkillRunnerContext> target(&context);
     button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target, call] {
         if (target) (target.Get()->*call)();
@@ -241,9 +311,9 @@ ui::RectTransform& SkillButton(GameObject& card, const char* name, const char* i
 template <class Element>
 void SkillField(GameObject& row, const char* name, const char* field, float width) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &row);
-    rt.SetSizeDelta({width, 36});
+    rt.SetSizeDelta({width, 40});
     auto& text = rt.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(26);
+    text.SetFontSize(22);
     text.SetAlignment(ui::TextAnchor::MiddleLeft);
     text.SetRaycastTarget(false);
     rt.gameObject().AddComponent<Element>("SkillRunner", field);
@@ -252,9 +322,9 @@ void SkillField(GameObject& row, const char* name, const char* field, float widt
 // A state badge of a skill card, shown while its flag is true.
 void SkillBadge(GameObject& card, const char* name, const char* flag) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &card);
-    rt.SetSizeDelta({84, 36});
+    rt.SetSizeDelta({80, 44});
     auto& text = rt.gameObject().AddComponent<ui::Text>(name);
-    text.SetFontSize(24);
+    text.SetFontSize(20);
     text.SetRaycastTarget(false);
     rt.gameObject().AddComponent<UIPropertySetActive>("SkillRunner", flag);
 }
@@ -262,45 +332,51 @@ void SkillBadge(GameObject& card, const char* name, const char* flag) {
 // A line of a skill card: its parts side by side.
 GameObject& SkillLine(const char* name, GameObject& card) {
     ui::RectTransform& line = ui::RectTransform::Create(name, &card);
-    line.SetSizeDelta({260, 36});
+    line.SetSizeDelta({kSkillCardWidth - 12, 44});
     auto& layout = line.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-    layout.spacing = 6;
+    layout.spacing = 4;
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
     return line.gameObject();
 }
 
-// The skill cards in a column right of the hero list: per skill its name, stock, seconds left of
-// the activity and of the cooldown on one line; a badge for its state (ready, active, cooling
-// down, locked) and the buttons that activate it, buy more with gems and watch its ad on the next.
+// The skill cards in a row along the foot of the screen, under the corridor: per skill its name,
+// stock, seconds left of the activity and of the cooldown on one line; a badge for its state
+// (ready, active, cooling down, locked) and the buttons that activate it, buy more with gems and
+// watch its ad on the next.
 void BuildSkillCards(GameObject& canvas) {
+    constexpr int kCards = static_cast<int>(SkillsEnum::NumSkills);
     ui::RectTransform& bar = ui::RectTransform::Create("Skills", &canvas);
-    bar.SetAnchors({1, 1}, {1, 1});
-    bar.SetPivot({1, 1});
-    bar.SetAnchoredPosition({-20, -130});
-    bar.SetSizeDelta({260, 5 * 88});
-    auto& layout = bar.gameObject().AddComponent<ui::VerticalLayoutGroup>();
-    layout.spacing = 8;
-    for (int i = 0; i < static_cast<int>(SkillsEnum::NumSkills); ++i) {
+    bar.SetAnchors({0.5f, 0}, {0.5f, 0});
+    bar.SetPivot({0.5f, 0});
+    bar.SetAnchoredPosition({0, kHudMargin});
+    bar.SetSizeDelta({kCards * kSkillCardWidth + (kCards - 1) * 10.0f, kSkillCardHeight});
+    auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.spacing = 10;
+    for (int i = 0; i < kCards; ++i) {
         const auto skill = static_cast<SkillsEnum>(i);
         ui::RectTransform& card = ui::RectTransform::Create(ToString(skill), &bar.gameObject());
-        card.SetSizeDelta({260, 80});
+        card.SetSizeDelta({kSkillCardWidth, kSkillCardHeight});
+        Backdrop(card.gameObject(), "UI/Skills/Card");
         auto& cardLayout = card.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+        cardLayout.padding = {6, 6, 6, 6};
         cardLayout.spacing = 4;
         auto& context = card.gameObject().AddComponent<SkillRunnerContext>(skill);
         GameObject& top = SkillLine("Counts", card.gameObject());
-        SkillField<UIPropertyText>(top, "Name", "LocalizedName", 110);
-        SkillField<UIPropertyIntText>(top, "Amount", "Amount", 40);
-        SkillField<UIPropertyIntText>(top, "SecondsLeft", "SecondsLeft", 45);
-        SkillField<UIPropertyIntText>(top, "CooldownSeconds", "CooldownSeconds", 45);
+        SkillField<UIPropertyText>(top, "Name", "LocalizedName", 92);
+        SkillField<UIPropertyIntText>(top, "Amount", "Amount", 30);
+        SkillField<UIPropertyIntText>(top, "SecondsLeft", "SecondsLeft", 44);
+        SkillField<UIPropertyIntText>(top, "CooldownSeconds", "CooldownSeconds", 50);
         GameObject& bottom = SkillLine("Actions", card.gameObject());
         SkillBadge(bottom, "Ready", "Available");
         SkillBadge(bottom, "Active", "Active");
         SkillBadge(bottom, "Cooldown", "Cooldown");
         SkillBadge(bottom, "Locked", "Locked");
-        SkillButton(bottom, "Activate", "Available", context,
+        SkillButton(bottom, "Activate", "Available", "Go", context,
                     &SkillRunnerContext::OnSkillActivated);
-        SkillButton(bottom, "BuyMore", "CanAffordPurchase", context,
+        SkillButton(bottom, "BuyMore", "CanAffordPurchase", "Buy", context,
                     &SkillRunnerContext::OnBuyMore);
-        SkillButton(bottom, "WatchAd", "AdAvailable", context, &SkillRunnerContext::OnWatchAd);
+        SkillButton(bottom, "WatchAd", "AdAvailable", "Ad", context,
+                    &SkillRunnerContext::OnWatchAd);
     }
 }
 
@@ -308,33 +384,33 @@ void BuildSkillCards(GameObject& canvas) {
 ui::Button& RewardButton(GameObject& panel, const char* name, const char* cls, const char* flag,
                          const char* label) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &panel);
-    rt.SetSizeDelta({220, 80});
-    rt.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/") + name);
+    rt.SetSizeDelta({180, 64});
+    rt.gameObject()
+        .AddComponent<ui::Image>(std::string("UI/Buttons/") + name)
+        .SetColor(engine::Color(0.25f, 0.6f, 0.3f, 1.0f));
     rt.gameObject().AddComponent<UIPropertyInteractable>(cls, flag);
-    ui::RectTransform& text = ui::RectTransform::Create("Label", &rt.gameObject());
-    text.StretchToParent();
-    auto& caption = text.gameObject().AddComponent<ui::Text>(label);
-    caption.SetFontSize(36);
-    caption.SetRaycastTarget(false);
+    Caption(rt.gameObject(), label, 30);
     return rt.gameObject().AddComponent<ui::Button>();
 }
 
-// A row of a timed reward at the foot of the screen: a text bound to the runner and its buttons.
-GameObject& RewardPanel(GameObject& canvas, const char* name, float y, const char* cls,
-                        const char* field) {
+// A panel of a timed reward: a text bound to the runner and its buttons side by side, anchored
+// at `anchor` of the screen.
+GameObject& RewardPanel(GameObject& canvas, const char* name, const engine::Vector2& anchor,
+                        const engine::Vector2& position, const char* cls, const char* field) {
     ui::RectTransform& panel = ui::RectTransform::Create(name, &canvas);
-    panel.SetAnchors({0, 0}, {1, 0});
-    panel.SetPivot({0.5f, 0});
-    panel.SetAnchoredPosition({0, y});
-    panel.SetSizeDelta({0, 100});
+    panel.SetAnchors(anchor, anchor);
+    panel.SetPivot(anchor);
+    panel.SetAnchoredPosition(position);
+    panel.SetSizeDelta({kRewardPanelWidth, 84});
+    Backdrop(panel.gameObject(), "UI/Hud/Panel");
     auto& layout = panel.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-    layout.padding = {20, 20, 10, 10};
-    layout.spacing = 20;
+    layout.padding = {16, 16, 10, 10};
+    layout.spacing = 12;
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
     ui::RectTransform& value = ui::RectTransform::Create("Value", &panel.gameObject());
-    value.SetSizeDelta({300, 80});
+    value.SetSizeDelta({kRewardPanelWidth - 2 * 180 - 56, 64});
     auto& text = value.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(40);
+    text.SetFontSize(34);
     text.SetRaycastTarget(false);
     if (std::string(field) == "Coins") {
         value.gameObject().AddComponent<UIPropertyBigDoubleText>(cls, field);
@@ -344,9 +420,11 @@ GameObject& RewardPanel(GameObject& canvas, const char* name, float y, const cha
     return panel.gameObject();
 }
 
-// The welcome-back offer, shown while offline coins wait: the amount, collect, and double by ad.
+// The welcome-back offer in the middle of the screen while offline coins wait: the amount,
+// collect, and double by ad.
 void BuildWelcomeBack(GameObject& canvas) {
-    GameObject& panel = RewardPanel(canvas, "WelcomeBack", 240, "WelcomeBackRunner", "Coins");
+    GameObject& panel =
+        RewardPanel(canvas, "WelcomeBack", {0.5f, 0.5f}, {0, 0}, "WelcomeBackRunner", "Coins");
     panel.AddComponent<UIPropertySetActive>("WelcomeBackRunner", "WelcomeBackAvailable");
     auto& collect = panel.AddComponent<UIWelcomeBack>();
     engine::Ref<UIWelcomeBack> target(&collect);
@@ -360,9 +438,12 @@ void BuildWelcomeBack(GameObject& canvas) {
         });
 }
 
-// The drill: its time left, collect once it has run out, and another drill ad.
+// The drill in the upper-right corner: its time left, collect once it has run out, and another
+// drill ad.
 void BuildDrill(GameObject& canvas) {
-    GameObject& panel = RewardPanel(canvas, "Drill", 120, "DrillRunner", "DurationLeft");
+    GameObject& panel =
+        RewardPanel(canvas, "Drill", {1, 1}, {-kHudMargin, -kHudBarHeight - kHudMargin},
+                    "DrillRunner", "DurationLeft");
     RewardButton(panel, "Collect", "DrillRunner", "DrillCollectable", "Collect")
         .onClick.AddListener([] {
             if (DrillRunner* drill = DrillRunner::Instance()) drill->CollectDrillReward();
@@ -370,6 +451,48 @@ void BuildDrill(GameObject& canvas) {
     RewardButton(panel, "Ad", "DrillRunner", "DrillAdAvailable", "Drill").onClick.AddListener([] {
         if (AdRunner* ads = AdRunner::Instance()) ads->ShowAd(AdPlacement::Drill);
     });
+}
+
+// Where the pieces of the heads-up display built in their own files stand on the 1920 x 1080
+// design, so that the screen's layout is decided in one place and the corridor stays clear:
+// the boss timer under the health bar, the tutorial goal and the level skips over the skill
+// cards, and down the right edge the drill, the level editor, the collectable spots, the fortune
+// pod and the gear button. A piece that is not built is left out.
+void PlaceHudPieces(GameObject& canvas) {
+    struct Place {
+        const char* name;
+        engine::Vector2 anchor;  // also the pivot
+        engine::Vector2 position;
+        engine::Vector2 size;  // zero: the piece keeps its own
+    };
+    constexpr float kFoot = kHudMargin + kSkillCardHeight + 10.0f;
+    constexpr float kUnderHealthBar = -kHudBarHeight - 48.0f;
+    const Place places[] = {
+        {"BossTimer", {0.5f, 1}, {0, kUnderHealthBar}, {}},
+        {"BossFightAgain", {0.5f, 1}, {0, kUnderHealthBar - 100.0f}, {}},
+        {"Goal", {0.5f, 0}, {0, kFoot}, {1040, 110}},
+        {"LevelSkip", {0.5f, 0}, {0, kFoot + 120.0f}, {820, 100}},
+        {"LevelEditorButton", {1, 1}, {-kHudMargin, -kHudBarHeight - 116.0f}, {}},
+        {"FortunePod", {1, 0}, {-kHudMargin, 300}, {}},
+    };
+    for (const Place& place : places) {
+        GameObject* piece = canvas.Find(place.name);
+        ui::RectTransform* rt =
+            piece != nullptr ? piece->GetComponent<ui::RectTransform>() : nullptr;
+        if (rt == nullptr) continue;
+        rt->SetAnchors(place.anchor, place.anchor);
+        rt->SetPivot(place.anchor);
+        rt->SetAnchoredPosition(place.position);
+        if (place.size.x > 0.0f) rt->SetSizeDelta(place.size);
+    }
+    // Buttons whose picture has no tint of its own: until their art exists they would be white
+    // boxes behind white captions.
+    for (ui::Button* button : canvas.GetComponentsInChildren<ui::Button>(true)) {
+        ui::Image* image = button->GetComponent<ui::Image>();
+        if (image != nullptr && image->color() == engine::Color::white()) {
+            image->SetColor(kPlainButtonColor);
+        }
+    }
 }
 
 // A popup of a timed reward: a text bound to the runner and a button that closes it.
@@ -451,6 +574,7 @@ void BuildCameraRig(BindingManager& r, GameObject& cameras) {
     GameObject& view = rig.AddChild("PerspCamera");
     view.SetTag(engine::Camera::kMainCameraTag);
     view.AddComponent<engine::Camera>();
+    view.AddComponent<CameraFraming>();
     view.transform().SetLocalPosition(kCameraOffset);
     view.transform().LookAt(rig.transform().position() + kCameraAim);
     view.AddComponent<CameraShake>();
@@ -582,6 +706,7 @@ void BuildMainScene(engine::Scene&) {
     BuildLevelSkipScreens(registry, canvas);
     BuildBossHud(canvas, registry);
     BuildPrestigeHud(canvas);
+    PlaceHudPieces(canvas);
     BuildWorldInput();
 }
 

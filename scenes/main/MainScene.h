@@ -13,9 +13,10 @@ class Scene;
 
 namespace delve::scenes {
 
-// Where the main camera stands on its rig, and the point of the rig's chunk it looks at.
-inline constexpr engine::Vector3 kCameraOffset{0.0f, 26.0f, -24.0f};
-inline constexpr engine::Vector3 kCameraAim{0.0f, 0.0f, 14.0f};
+// Where the main camera stands on its rig, and the point of the rig's chunk it looks at: above
+// and behind the chunk, looking down at its middle, near enough that a block is a finger wide.
+inline constexpr engine::Vector3 kCameraOffset{0.0f, 22.0f, -13.0f};
+inline constexpr engine::Vector3 kCameraAim{0.0f, 0.0f, -1.0f};
 
 inline constexpr const char* kFloatingTextTemplate = "UI/Texts/FloatingText";
 

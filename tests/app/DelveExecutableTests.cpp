@@ -258,6 +258,38 @@ TEST_F(DelveExecutableTests, ClosingTheWindowSavesAndQuits) {
     EXPECT_GE(fs::last_write_time(save), fs::last_write_time(marker)) << "saved on closing";
 }
 
+// Without a sound device the window plays on in silence: one line in the log, no failure.
+TEST_F(DelveExecutableTests, WithoutASoundDeviceTheWindowPlaysSilently) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display for the window";
+    const std::string script = "delve=\"$0\"; SDL_AUDIODRIVER=nonexistent \"$delve\" --data " +
+                               Data() + " & p=$!; sleep 3; kill -TERM $p; wait $p";
+    const Outcome run = Delve("", "sh -c " + Quote(script));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Quit in scene Main"), std::string::npos) << run.out << run.err;
+    const std::string line = "No audio device; the game plays silently";
+    const std::size_t first = run.err.find(line);
+    EXPECT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(line, first + 1), std::string::npos) << "said once";
+}
+
+// A seeded screenshot run is played by the scripted player on simulated clocks: the same seed
+// from a new game draws the same picture, another seed plays another game.
+TEST_F(DelveExecutableTests, ASeededScreenshotIsTheSameForTheSameSeed) {
+    const auto shot = [this](int seed, const std::string& name) {
+        testing::TempFolder data;
+        const fs::path path = m_scratch.Path() / name;
+        const Outcome run =
+            Delve("--data " + Quote(data.Path().string()) + " --seed " + std::to_string(seed) +
+                  " --screenshot " + Quote(path.string()) + " --frames 1800");
+        EXPECT_EQ(run.status, 0) << run.err;
+        return ReadAll(path);
+    };
+    const std::string first = shot(5, "first.png");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == shot(5, "again.png")) << "the same seed, the same picture";
+    EXPECT_FALSE(first == shot(6, "other.png")) << "another seed plays another game";
+}
+
 // The heads-up display of "Main" as the window backend draws it at two common sizes: the
 // counter bar across the top, the coin counter's digits right of its icon, the hero list below.
 TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherSize) {
@@ -272,36 +304,33 @@ TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherS
         const Shot shot = ReadShot(path);
         ASSERT_EQ(shot.width, width);
         ASSERT_EQ(shot.height, height);
-        // The canvas is laid out 1080 units wide: one unit is width / 1080 pixels.
-        const float unit = static_cast<float>(width) / 1080.0f;
+        // The canvas is laid out 1920 x 1080 units: one unit is width / 1920 pixels.
+        const float unit = static_cast<float>(width) / 1920.0f;
         auto px = [unit](float units) { return static_cast<int>(units * unit); };
-        // The bar (110 units tall) covers the world the main camera shows below it: its dark
+        // The bar (96 units tall) covers the world the main camera shows below it: its dark
         // blue-grey differs from the view under the bar.
-        const unsigned char* bar = shot.At(px(540), px(5));
-        const unsigned char* below = shot.At(px(540), px(300));
+        const unsigned char* bar = shot.At(px(960), px(5));
+        const unsigned char* below = shot.At(px(960), px(400));
         EXPECT_NE(bar[0] + bar[1] + bar[2], below[0] + below[1] + below[2]);
         EXPECT_GE(bar[2], bar[0]) << "the bar's blue-grey";
-        // The coin counter: an icon at 20..100 units, its digits from 110 units on, readable
-        // (text 48 units tall: well over 40 pixels at either size).
-        EXPECT_GT(shot.Bright(px(25), px(20), px(95), px(90)), px(60) * px(60)) << "the icon";
-        const int digits = shot.Bright(px(110), px(10), px(250), px(100));
-        EXPECT_GT(digits, px(15) * px(15)) << "the coin counter's text";
-        EXPECT_LT(digits, px(140) * px(90) / 2) << "glyphs, not a filled box";
-        // Under the bar the hero list: hero 0 at level 1 costing 5, and its upgrade button
-        // (grey: a new game cannot pay for it); the skill column keeps clear of the list down to
-        // the timed rewards' rows at the foot (240 units).
-        EXPECT_GT(shot.Bright(px(20), px(135), px(140), px(205)), px(8) * px(8)) << "level";
-        EXPECT_GT(shot.Bright(px(364), px(135), px(564), px(205)), px(8) * px(8)) << "cost";
-        const unsigned char* button = shot.At(px(666), px(170));
-        // It stands out from the world under the bar, whether that is dark or the base camp's
-        // green ground.
-        const int apart = std::abs(button[0] - below[0]) + std::abs(button[1] - below[1]) +
-                          std::abs(button[2] - below[2]);
-        EXPECT_GT(apart, 60) << "the upgrade button " << int(button[0]) << "," << int(button[1])
-                             << "," << int(button[2]) << " over " << int(below[0]) << ","
-                             << int(below[1]) << "," << int(below[2]);
-        EXPECT_LT(button[0], 160) << "drawn disabled, half faded";
-        EXPECT_EQ(shot.Bright(px(785), px(130), px(795), height - px(240)), 0);
+        // The counters stand centred in the bar, the coins first: a gold icon at 200..256 units,
+        // its digits from 268 units on, readable (text 40 units tall: over 25 pixels at either
+        // size).
+        const unsigned char* icon = shot.At(px(228), px(48));
+        EXPECT_GT(icon[0], 200) << "the coin icon's gold";
+        EXPECT_LT(icon[2], 80) << "the coin icon's gold";
+        const int digits = shot.Bright(px(268), px(12), px(450), px(84));
+        EXPECT_GT(digits, px(12) * px(12)) << "the coin counter's text";
+        EXPECT_LT(digits, px(182) * px(72) / 2) << "glyphs, not a filled box";
+        // Down the left under the bar the hero list: hero 0 at level 1 costing 5, and its
+        // upgrade button (faded: a new game cannot pay for it).
+        EXPECT_GT(shot.Bright(px(28), px(116), px(98), px(168)), px(6) * px(6)) << "level";
+        EXPECT_GT(shot.Bright(px(248), px(116), px(378), px(168)), px(6) * px(6)) << "cost";
+        const unsigned char* button = shot.At(px(394), px(122));
+        EXPECT_GT(button[1], button[0]) << "the upgrade button's green";
+        EXPECT_LT(button[1], 160) << "drawn disabled, half faded";
+        // The middle of the screen is the corridor's: no text or panel over it.
+        EXPECT_EQ(shot.Bright(px(600), px(140), px(1260), px(500)), 0);
         fs::remove(path);
     }
 }

@@ -4,18 +4,37 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/player/ScriptedPlayer.h"
 #include "core/numbers/BigDouble.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/PngFile.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/rendering/Material.h"
+#include "platform/engine/rendering/MeshRenderer.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/world/BlockTemplates.h"
+#include "state/record/PlayerData.h"
 #include "tests/support/TempFolder.h"
+#include "world/blocks/BlockController.h"
+#include "world/camera/CameraMoveRunner.h"
+#include "world/chunks/ChunkRunner.h"
 
 namespace delve::app {
 namespace {
@@ -95,6 +114,239 @@ TEST(DesktopGameTest, AClickOnHeroZerosUpgradeButtonLevelsItOnceItCanBePaid) {
     EXPECT_EQ(levelBefore, "1");
     EXPECT_EQ(levelAfterUnpaid, "1") << "an upgrade without the coins is refused";
     EXPECT_EQ(levelAfter, "2");
+}
+
+}  // namespace
+}  // namespace delve::app
+
+namespace delve::app {
+namespace {
+
+// A seeded game in the window at 1280 x 720 that leaves the camp for the corridor, watched
+// frame by frame: the live blocks, where the main camera shows them, and what was drawn.
+class DesktopCorridorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::is_directory(Resources())) GTEST_SKIP() << "the content is not built";
+        options.dataFolder = data.Path().string();
+        options.resourceFolder = Resources().string();
+        options.screenshot = (data.Path() / "shot.png").string();
+        options.seed = 7;
+        options.windowWidth = 1280;
+        options.windowHeight = 720;
+    }
+
+    // Runs the game; `act` is called every frame once the corridor's first chunk stands. The
+    // test leaves the camp itself, or with `scripted` the scripted player plays every frame.
+    int Run(int frames, const std::function<bool(long long, desktop::Desktop&)>& act,
+            bool scripted = false) {
+        options.frames = frames;
+        std::ostringstream out;
+        long long firstSeen = 0;
+        std::optional<player::ScriptedPlayer> player;
+        const auto watch = [&](long long frame, desktop::Desktop& window) {
+            if (scripted) {
+                if (!player) player.emplace(engine::Engine::Current(), *options.seed);
+                player->AfterFrame();
+            }
+            ChunkRunner* chunks = ChunkRunner::Instance();
+            if (chunks == nullptr) return true;
+            if (PlayerData::Instance().MainChunk.Value() == 0) {
+                // The start button, once the scene has settled.
+                if (firstSeen == 0) firstSeen = frame;
+                if (!scripted && frame > firstSeen + 60 && chunks->Blocks().empty())
+                    chunks->StartAdventure();
+                return true;
+            }
+            return act(frame, window);
+        };
+        // The player lets go of the game's engine before the run ends.
+        const FrameObserver observer = [&](long long frame, desktop::Desktop& window) {
+            const bool goOn = watch(frame, window);
+            if (!goOn || frame >= options.frames) player.reset();
+            return goOn;
+        };
+        const int status = RunDesktop(options, out, err, observer);
+        log = out.str() + err.str();
+        return status;
+    }
+
+    // Where the main camera shows a block's middle, in interface points (y up); false when it is
+    // off the screen.
+    static bool OnScreen(const BlockController& block, engine::Vector2& at) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (camera == nullptr) return false;
+        const auto* collider = block.GetComponentInChildren<engine::Collider>();
+        const engine::Vector3 centre =
+            collider != nullptr ? collider->bounds().center : block.transform().position();
+        const engine::Vector3 p = camera->WorldToScreenPoint(centre);
+        const engine::PixelSize size = engine::Camera::screenSize();
+        at = {p.x, p.y};
+        return p.z > 0.0f && p.x > 0.0f && p.y > 0.0f && p.x < static_cast<float>(size.width) &&
+               p.y < static_cast<float>(size.height);
+    }
+
+    delve::testing::TempFolder data;
+    Options options;
+    std::ostringstream err;
+    std::string log;
+};
+
+// Whether `pixel` (0xRRGGBBAA) is `color` lit by some amount of light between `lo` and `hi`.
+bool LitShadeOf(std::uint32_t pixel, const engine::Color& color, float lo, float hi) {
+    const float rgb[3] = {static_cast<float>((pixel >> 24) & 0xFF) / 255.0f,
+                          static_cast<float>((pixel >> 16) & 0xFF) / 255.0f,
+                          static_cast<float>((pixel >> 8) & 0xFF) / 255.0f};
+    const float base[3] = {color.r, color.g, color.b};
+    for (float light = lo; light <= hi; light += 0.01f) {
+        bool match = true;
+        for (int c = 0; c < 3 && match; ++c) {
+            match = std::fabs(std::min(1.0f, base[c] * light) - rgb[c]) <= 3.0f / 255.0f;
+        }
+        if (match) return true;
+    }
+    return false;
+}
+
+TEST_F(DesktopCorridorTest, AScriptedMinuteShowsTheCorridorsBlocksAndTheCoinCounterWhereTheyStand) {
+    std::vector<engine::Vector2> blockPoints;
+    std::vector<engine::Color> blockColors;
+    engine::Vector2 coinIcon;
+    engine::Vector2 coinValueMin;
+    engine::Vector2 coinValueMax;
+    std::string coinText;
+    desktop::RgbaPicture picture;
+    // A seeded minute of the scripted player, then the first frame with a chunk standing in
+    // front of a camera at rest.
+    const int status = Run(
+        7200,
+        [&](long long frame, desktop::Desktop& window) {
+            if (frame < 3600) return true;
+            // Not while the camera moves on to the next chunk.
+            const CameraMoveRunner* camera = CameraMoveRunner::Instance();
+            if (camera == nullptr || camera->IsCameraMoving.Value()) return true;
+            blockPoints.clear();
+            for (const BlockController* block : ChunkRunner::Instance()->Blocks()) {
+                engine::Vector2 at;
+                if (!OnScreen(*block, at)) continue;
+                blockPoints.push_back(at);
+            }
+            if (blockPoints.size() < 5) return true;
+            for (const engine::MeshRenderer* renderer : engine::MeshRenderer::allEnabled()) {
+                if (renderer->GetComponent<BlockController>() == nullptr) continue;
+                blockColors.push_back(
+                    scenes::BlockColor(renderer->GetComponent<BlockController>()->Type));
+            }
+            engine::Engine& engine = engine::Engine::Current();
+            coinIcon = engine.FindObject("Canvas/Hud/Coins/Icon")
+                           ->GetComponent<ui::RectTransform>()
+                           ->WorldRect()
+                           .center();
+            const auto rect = engine.FindObject("Canvas/Hud/Coins/Value")
+                                  ->GetComponent<ui::RectTransform>()
+                                  ->WorldRect();
+            coinValueMin = rect.min();
+            coinValueMax = rect.max();
+            coinText = TextOf("Canvas/Hud/Coins/Value");
+            window.Draw();
+            picture = window.Capture();
+            return false;
+        },
+        true);
+    EXPECT_EQ(status, 0) << log;
+    ASSERT_GT(picture.width, 0) << "the corridor never stood: " << log;
+
+    // Blocks in the middle of the screen, drawn in their own colours.
+    ASSERT_GE(blockPoints.size(), 5u) << "too few blocks on the screen";
+    int shaded = 0;
+    for (const engine::Vector2& at : blockPoints) {
+        const std::uint32_t pixel =
+            picture.Pixel(static_cast<int>(at.x), picture.height - 1 - static_cast<int>(at.y));
+        for (const engine::Color& color : blockColors) {
+            if (LitShadeOf(pixel, color, 0.5f, 1.3f)) {
+                ++shaded;
+            }
+        }
+    }
+    EXPECT_GE(shaded * 10, static_cast<int>(blockPoints.size()) * 8)
+        << shaded << " of " << blockPoints.size() << " block centres show a block's colour";
+    engine::Vector2 middle{0, 0};
+    for (const engine::Vector2& at : blockPoints) middle = middle + at;
+    middle = middle * (1.0f / static_cast<float>(blockPoints.size()));
+    EXPECT_NEAR(middle.x, 640.0f, 160.0f) << "the corridor stands in the middle of the screen";
+    EXPECT_NEAR(middle.y, 360.0f, 160.0f);
+
+    // The coin counter: its icon in the coin colour, its value written in the bar at the top.
+    EXPECT_GT(coinIcon.y, 600.0f) << "the counters run along the top";
+    EXPECT_EQ(picture.Pixel(static_cast<int>(coinIcon.x),
+                            picture.height - 1 - static_cast<int>(coinIcon.y)) >>
+                  8,
+              0xF2C72Eu)
+        << "the coin icon";
+    EXPECT_NE(coinText, "0") << "the player's taps earned coins";
+    int written = 0;
+    for (int y = static_cast<int>(coinValueMin.y); y < static_cast<int>(coinValueMax.y); ++y) {
+        for (int x = static_cast<int>(coinValueMin.x); x < static_cast<int>(coinValueMax.x); ++x) {
+            if (picture.Pixel(x, picture.height - 1 - y) == 0xFFFFFFFFu) ++written;
+        }
+    }
+    EXPECT_GT(written, 20) << "the coin count is written in white";
+}
+
+// The block the main camera shows first at a screen point, or nullptr.
+const BlockController* BlockAt(const engine::Vector2& at) {
+    const engine::Camera* camera = engine::Camera::main();
+    engine::RaycastHit hit;
+    if (camera == nullptr || !engine::Physics::Raycast(camera->ScreenPointToRay(at), hit)) {
+        return nullptr;
+    }
+    return hit.collider != nullptr ? hit.collider->GetComponentInParent<BlockController>()
+                                   : nullptr;
+}
+
+TEST_F(DesktopCorridorTest, AClickAtABlocksPlaceOnTheScreenDamagesThatBlock) {
+    // A block in front of the others that no hero is hitting: its hit points stay put for a
+    // second before the click.
+    engine::Ref<BlockController> target;
+    BigDouble before;
+    long long watchFrom = 0;
+    long long clickedAt = 0;
+    bool damaged = false;
+    bool untouchedBefore = false;
+    const int status = Run(3000, [&](long long frame, desktop::Desktop& window) {
+        if (!target) {
+            clickedAt = 0;
+            for (BlockController* block : ChunkRunner::Instance()->Blocks()) {
+                engine::Vector2 at;
+                if (OnScreen(*block, at) && BlockAt(at) == block) {
+                    target = engine::Ref<BlockController>(block);
+                    before = block->HitPoints.Value();
+                    watchFrom = frame;
+                    break;
+                }
+            }
+            return true;
+        }
+        if (clickedAt == 0) {
+            if (!(target->HitPoints.Value() == before)) {
+                target = {};  // a hero is on it; take another
+                return true;
+            }
+            if (frame < watchFrom + 60) return true;
+            untouchedBefore = true;
+            engine::Vector2 at;
+            if (!OnScreen(*target, at)) return false;
+            Click(window, at);
+            clickedAt = frame;
+            return true;
+        }
+        if (frame < clickedAt + 3) return true;
+        damaged = !target || target->HitPoints.Value() < before;
+        return false;
+    });
+    EXPECT_EQ(status, 0) << log;
+    ASSERT_TRUE(untouchedBefore) << "no block stood still on the screen: " << log;
+    EXPECT_TRUE(damaged) << "the click left the block at its hit points";
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
 
+#include "platform/engine/animation/AnimationState.h"
+#include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/animation/SkeletonAnimation.h"
+#include "platform/engine/animation/SkeletonData.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/rendering/Material.h"
 #include "platform/engine/rendering/Mesh.h"
@@ -158,6 +163,121 @@ TEST_F(WorldPainterTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesItUnderTheScr
     sign.transform().SetPosition({3, 0, 0});
     EXPECT_EQ(At(Frame(), static_cast<int>(centre.x), static_cast<int>(centre.y)),
               testing::kBackground);
+}
+
+}  // namespace
+}  // namespace delve::desktop
+
+namespace delve::desktop {
+namespace {
+
+constexpr const char* kFigureSkeleton = R"({
+  "bones": [ {"name": "root"} ],
+  "animations": { "Idle": {"duration": 1.0}, "Attack": {"duration": 0.8},
+                  "Death": {"duration": 0.5} }
+})";
+
+// A figure (a skeleton animation without a mesh) standing on the floor at the origin, seen by
+// the fixture's camera from 10 units in front.
+class WorldPainterFigureTest : public WorldPainterTest {
+protected:
+    engine::SkeletonAnimation& Figure(const char* name, const char* animation) {
+        const engine::SkeletonDataResult data = engine::SkeletonData::Parse(kFigureSkeleton, name);
+        EXPECT_NE(data.data, nullptr);
+        engine::GameObject& o = engine::GameObject::Create(name);
+        o.transform().SetPosition({0, -1, 0});
+        return o.AddComponent<engine::SkeletonAnimation>(data.data, animation, true);
+    }
+
+    // Whether a pixel is a figure's colour in some light.
+    static bool Shows(std::uint32_t px, const Color& c) {
+        for (float light = WorldPainter::kAmbient; light <= 1.0f; light += 0.005f) {
+            if (std::abs(Red(px) - static_cast<int>(c.r * light * 255.0f)) <= 2 &&
+                std::abs(Green(px) - static_cast<int>(c.g * light * 255.0f)) <= 2 &&
+                std::abs(Blue(px) - static_cast<int>(c.b * light * 255.0f)) <= 2)
+                return true;
+        }
+        return false;
+    }
+
+    static int Differing(const RgbaPicture& a, const RgbaPicture& b) {
+        int n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) n += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST(WorldPainterPoseTest, TheAnimationsNameGivesThePose) {
+    using Pose = WorldPainter::Pose;
+    const std::pair<const char*, Pose> cases[] = {
+        {"Idle", Pose::Stand},          {"", Pose::Stand},
+        {"Enter", Pose::Stand},         {"Attack", Pose::Strike},
+        {"Creature_Hit", Pose::Strike}, {"CHEER", Pose::Cheer},
+        {"Boss_Success", Pose::Cheer},  {"Death", Pose::Down},
+        {"Captured", Pose::Down},
+    };
+    for (const auto& [name, pose] : cases) EXPECT_EQ(WorldPainter::PoseOf(name), pose) << name;
+}
+
+TEST_F(WorldPainterFigureTest, AFigureIsABodyAndALighterHeadInItsOwnColour) {
+    Figure("Companion", "Idle");
+    const RgbaPicture p = Frame();
+    const Color body = WorldPainter::FigureColor("Companion");
+    EXPECT_TRUE(Shows(Seen(p, {0, -0.55f, -0.3f}), body))
+        << std::hex << Seen(p, {0, -0.55f, -0.3f});
+    const std::uint32_t head = Seen(p, {0, 0.15f, -0.3f});
+    EXPECT_NE(head, testing::kBackground) << "the head above the body";
+    EXPECT_FALSE(Shows(head, body)) << "drawn lighter than the body";
+    EXPECT_EQ(Seen(p, {0, 0.8f, -0.3f}), testing::kBackground) << "nothing above the head";
+    EXPECT_EQ(Seen(p, {1.2f, -0.55f, -0.3f}), testing::kBackground) << "nor beside the body";
+}
+
+TEST_F(WorldPainterFigureTest, AnObjectWithAMeshOfItsOwnIsDrawnAsItsMeshOnly) {
+    engine::SkeletonAnimation& figure = Figure("Boss", "Idle");
+    figure.gameObject().AddComponent<engine::MeshFilter>(engine::Mesh::CreateBox({3, 3, 3}));
+    figure.gameObject().AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Material>("m", Color::blue()));
+    const RgbaPicture p = Frame();
+    const std::uint32_t front = Seen(p, {0, -0.55f, -1.6f});
+    EXPECT_EQ(Red(front), 0);
+    EXPECT_GT(Blue(front), 100);
+    EXPECT_LE(desktop->worldPainter().trianglesDrawn(), 6u) << "no figure beside the box";
+}
+
+TEST_F(WorldPainterFigureTest, TheAnimationPlayingShowsInThePose) {
+    engine::SkeletonAnimation& figure = Figure("Companion", "Idle");
+    const RgbaPicture standing = Frame();
+    figure.state().SetAnimation(0, "Attack", true);
+    for (int i = 0; i < 24; ++i) engine.Step();  // halfway through the strike
+    const RgbaPicture striking = Frame();
+    EXPECT_GT(Differing(standing, striking), 200) << "the figure leans into the strike";
+    figure.state().SetAnimation(0, "Death", false);
+    const RgbaPicture down = Frame();
+    EXPECT_EQ(Seen(down, {0, 0.15f, -0.3f}), testing::kBackground) << "no head up when lying";
+    EXPECT_NE(Seen(down, {0, -0.8f, -0.3f}), testing::kBackground) << "but a body on the floor";
+}
+
+TEST_F(WorldPainterFigureTest, AParticleSystemShowsItsLiveParticlesAsSeeThroughCubes) {
+    engine::GameObject& effect = engine::GameObject::Create("Sparks");
+    effect.transform().SetPosition({0, -1, 0});
+    auto& particles = effect.AddComponent<engine::ParticleSystem>();
+    particles.Emit(10);
+    const RgbaPicture p = Frame();
+    int sparks = 0;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const std::uint32_t px = p.Pixel(x, y);
+            sparks += Red(px) > 100 && Red(px) > Blue(px) + 40 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(sparks, 10) << "warm cubes around the effect";
+    EXPECT_LT(sparks, p.width * p.height / 10) << "small ones";
+    particles.Clear();
+    const RgbaPicture cleared = Frame();
+    for (int y = 0; y < cleared.height; ++y)
+        for (int x = 0; x < cleared.width; ++x)
+            ASSERT_EQ(cleared.Pixel(x, y), testing::kBackground) << "none once cleared";
 }
 
 }  // namespace

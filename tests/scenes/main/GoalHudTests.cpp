@@ -116,6 +116,8 @@ protected:
     void TapBlocks(int taps) {
         ChunkRunner& chunks = *ChunkRunner::Instance();
         const int chunk = PlayerData::Instance().MainChunk.Value();
+        constexpr int kLongestCameraWait = 120;  // frames: longer than the camera's move
+        int coveredFrames = 0;
         for (int tap = 0; tap < taps && PlayerData::Instance().MainChunk.Value() == chunk; ++tap) {
             // A beaten boss's panel: collect its reward or take the freed companion.
             if (PressIfShown("Canvas/BossSuccess/BossRewardPanel/Collect") ||
@@ -148,10 +150,17 @@ protected:
                     break;
                 }
             }
+            // While the camera moves on to a new chunk, its blocks may still stand under the
+            // counters at the top: a player waits for them to come into the open.
             if (!target) {
-                ADD_FAILURE() << "every block is under the interface";
-                return;
+                if (++coveredFrames > kLongestCameraWait) {
+                    ADD_FAILURE() << "every block is under the interface";
+                    return;
+                }
+                engine.Step();
+                continue;
             }
+            coveredFrames = 0;
             TapAt(*target);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -56,6 +57,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/Screen.h"
 #include "scenes/world/BiomeTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "sound/AudioBindingManager.h"
@@ -396,6 +398,7 @@ TEST_F(MainSceneTest, OneGuardedClickPerFrameAcrossTheButtonsOfTheScreen) {
     GameObject* screens = engine.FindObject("Canvas/Screens");
     ASSERT_NE(screens, nullptr);
     std::vector<std::string> clicks;
+    std::vector<engine::Vector2> centres;
     for (const char* name : {"Left", "Right"}) {
         ui::RectTransform& rt = ui::RectTransform::Create(name, screens);
         rt.SetAnchors({0, 0}, {0, 0});
@@ -405,13 +408,14 @@ TEST_F(MainSceneTest, OneGuardedClickPerFrameAcrossTheButtonsOfTheScreen) {
         rt.gameObject().AddComponent<ui::Button>();
         rt.gameObject().AddComponent<OneAtATimeButton>().OnClick.AddListener(
             [&clicks, name] { clicks.push_back(name); });
+        centres.push_back(rt.WorldRect().center());
     }
     ui::EventSystem* events = ui::EventSystem::current();
     ASSERT_NE(events, nullptr);
-    events->Click({50, 50});
-    events->Click({550, 50});
+    events->Click(centres[0]);
+    events->Click(centres[1]);
     engine.Step();
-    events->Click({550, 50});
+    events->Click(centres[1]);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Left", "Right"}));
 }
 
@@ -694,6 +698,71 @@ TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
     EXPECT_EQ(chunks->CurrentChunkHealth.Value(), health);
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
 }
+
+// The screens a person plays on: the corridor's blocks stand in the middle of each, on the
+// screen and clear of every panel of the heads-up display, so a tap on one reaches the world.
+class MainSceneScreenTest : public MainSceneTapTest,
+                            public ::testing::WithParamInterface<engine::PixelSize> {
+protected:
+    void SetUp() override {
+        MainSceneTapTest::SetUp();
+        const engine::PixelSize size = GetParam();
+        ui::Screen::SetSize(size.width, size.height);
+        engine::Camera::SetScreenSizeSource([size] { return size; });
+    }
+    void TearDown() override {
+        engine::Camera::SetScreenSizeSource({});
+        ui::Screen::SetSize(ui::Screen::kDefaultWidth, ui::Screen::kDefaultHeight);
+        MainSceneTapTest::TearDown();
+    }
+};
+
+TEST_P(MainSceneScreenTest, TheCorridorsBlocksAreInTheMiddleAndClearOfTheInterface) {
+    EnterMain();
+    ChunkRunner* chunks = ChunkRunner::Instance();
+    ASSERT_NE(chunks, nullptr);
+    chunks->StartAdventure();
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
+        ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::PixelSize size = GetParam();
+        ASSERT_FALSE(chunks->Blocks().empty());
+        float left = static_cast<float>(size.width);
+        float right = 0.0f;
+        for (const BlockController* block : chunks->Blocks()) {
+            const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
+            ASSERT_NE(collider, nullptr);
+            const engine::Vector3 p = camera->WorldToScreenPoint(collider->bounds().center);
+            ASSERT_GT(p.z, 0.0f) << "a block behind the camera on chunk " << chunk;
+            EXPECT_TRUE(p.x > 0.0f && p.x < static_cast<float>(size.width) && p.y > 0.0f &&
+                        p.y < static_cast<float>(size.height))
+                << "a block off the screen at " << p.x << ", " << p.y << " on chunk " << chunk;
+            EXPECT_FALSE(ui::EventSystem::IsPointOverInterface({p.x, p.y}))
+                << "a block under the interface at " << p.x << ", " << p.y << " on chunk " << chunk;
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+        EXPECT_NEAR((left + right) / 2.0f, static_cast<float>(size.width) / 2.0f,
+                    static_cast<float>(size.width) / 10.0f)
+            << "the chunk stands in the middle";
+        // On to the next chunk.
+        for (BlockController* block : std::vector<BlockController*>(chunks->Blocks())) {
+            block->CauseDamage(block->AllBlocksHitPoints);
+        }
+        engine.Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainSceneScreenTest,
+                         ::testing::Values(engine::PixelSize{1280, 720},
+                                           engine::PixelSize{1920, 1080},
+                                           engine::PixelSize{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(MainSceneTapTest, TheGearPanelShowsTheShownSetsAndUpgradesAGearFromTheBank) {
     PlayerData& data = PlayerData::Instance();

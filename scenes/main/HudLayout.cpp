@@ -1,0 +1,79 @@
+#include "scenes/main/HudLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/ui/layout/Screen.h"
+#include "world/chunks/ChunkRunner.h"
+
+namespace delve::scenes {
+
+float CanvasFit::MatchFor(int width, int height) {
+    if (width <= 0 || height <= 0) return 1.0f;
+    // Wider than the design: the height is the tighter side.
+    return static_cast<float>(width) * kHudDesignHeight >=
+                   static_cast<float>(height) * kHudDesignWidth
+               ? 1.0f
+               : 0.0f;
+}
+
+void CanvasFit::OnEnable() {
+    Apply();
+}
+
+void CanvasFit::Update() {
+    if (m_screenVersion != ui::Screen::version()) Apply();
+}
+
+void CanvasFit::Apply() {
+    m_screenVersion = ui::Screen::version();
+    ui::CanvasScaler* scaler = GetComponent<ui::CanvasScaler>();
+    if (scaler == nullptr) return;
+    scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {kHudDesignWidth, kHudDesignHeight};
+    scaler->matchWidthOrHeight = MatchFor(ui::Screen::width(), ui::Screen::height());
+    scaler->Refresh();
+}
+
+float CameraFraming::FieldOfViewFor(float aspect) {
+    if (!(aspect > 0.0f) || aspect >= 1.0f || !std::isfinite(aspect)) return kFieldOfView;
+    constexpr double kDegrees = 180.0 / std::numbers::pi;
+    const double halfTan = std::tan(static_cast<double>(kFieldOfView) / 2.0 / kDegrees) / aspect;
+    return static_cast<float>(2.0 * std::atan(halfTan) * kDegrees);
+}
+
+void CameraFraming::OnEnable() {
+    Apply();
+}
+
+void CameraFraming::LateUpdate() {
+    const engine::Camera* camera = GetComponent<engine::Camera>();
+    if (camera != nullptr && camera->aspect() != m_aspect) Apply();
+}
+
+void CameraFraming::Apply() {
+    engine::Camera* camera = GetComponent<engine::Camera>();
+    if (camera == nullptr) return;
+    m_aspect = camera->aspect();
+    camera->fieldOfView = FieldOfViewFor(m_aspect);
+}
+
+float ChunkHealthFill::Share(double current, double max) {
+    if (!(max > 0.0) || !std::isfinite(max) || std::isnan(current)) return 0.0f;
+    return static_cast<float>(std::clamp(current / max, 0.0, 1.0));
+}
+
+void ChunkHealthFill::Update() {
+    ui::Image* image = GetComponent<ui::Image>();
+    if (image == nullptr) return;
+    const ChunkRunner* chunks = ChunkRunner::Instance();
+    const float share = chunks == nullptr ? 0.0f
+                                          : Share(chunks->CurrentChunkHealth.Value().ToDouble(),
+                                                  chunks->ChunkMaxHealth.Value().ToDouble());
+    if (image->fillAmount() != share) image->SetFillAmount(share);
+}
+
+}  // namespace delve::scenes
