@@ -15,6 +15,7 @@
 
 #include "app/player/ScriptedPlayer.h"
 #include "core/numbers/BigDouble.h"
+#include "core/registries/BindingManager.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -26,6 +27,7 @@
 #include "platform/engine/rendering/Material.h"
 #include "platform/engine/rendering/MeshRenderer.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -33,6 +35,7 @@
 #include "state/record/PlayerData.h"
 #include "tests/support/TempFolder.h"
 #include "world/blocks/BlockController.h"
+#include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
 
@@ -225,6 +228,12 @@ TEST_F(DesktopCorridorTest, AScriptedMinuteShowsTheCorridorsBlocksAndTheCoinCoun
             // Not while the camera moves on to the next chunk.
             const CameraMoveRunner* camera = CameraMoveRunner::Instance();
             if (camera == nullptr || camera->IsCameraMoving.Value()) return true;
+            // Nor in the frame a chunk is laid out ahead, before the camera sets off to it.
+            const BindingManager* binding = BindingManager::Instance();
+            const CameraController* rig = binding != nullptr ? binding->CameraCtrl.Get() : nullptr;
+            if (rig == nullptr ||
+                rig->transform().position().z != ChunkRunner::Instance()->ChunkOrigin().z)
+                return true;
             blockPoints.clear();
             for (const BlockController* block : ChunkRunner::Instance()->Blocks()) {
                 engine::Vector2 at;
@@ -274,7 +283,12 @@ TEST_F(DesktopCorridorTest, AScriptedMinuteShowsTheCorridorsBlocksAndTheCoinCoun
     for (const engine::Vector2& at : blockPoints) middle = middle + at;
     middle = middle * (1.0f / static_cast<float>(blockPoints.size()));
     EXPECT_NEAR(middle.x, 640.0f, 160.0f) << "the corridor stands in the middle of the screen";
-    EXPECT_NEAR(middle.y, 360.0f, 160.0f);
+    // Between the skill cards along the foot and the counters along the top (the blocks left
+    // after a minute of mining are the far ones, higher up).
+    for (const engine::Vector2& at : blockPoints) {
+        EXPECT_GT(at.y, 100.0f);
+        EXPECT_LT(at.y, 640.0f);
+    }
 
     // The coin counter: its icon in the coin colour, its value written in the bar at the top.
     EXPECT_GT(coinIcon.y, 600.0f) << "the counters run along the top";
