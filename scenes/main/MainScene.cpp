@@ -562,6 +562,12 @@ void BuildTimedRewardPopups(BindingManager& r) {
     place(r.DrillSuccessParent, resources.GetTemplate("UI/Popups/Drill"));
     RegisterNoticePopup("UI/Popups/LevelEditorUnlocked", "Level editor unlocked");
     place(r.LevelEditorUnlockedParent, resources.GetTemplate("UI/Popups/LevelEditorUnlocked"));
+    RegisterNoticePopup("UI/Popups/KeyTutorial", "Keys drop from blocks: they open chests");
+    place(r.KeyTutorialParent, resources.GetTemplate("UI/Popups/KeyTutorial"));
+    RegisterNoticePopup("UI/Popups/BerryTutorial", "Berries drop from blocks: they evolve heroes");
+    place(r.BerryTutorialParent, resources.GetTemplate("UI/Popups/BerryTutorial"));
+    RegisterNoticePopup("UI/Popups/PrestigeLoading", "A new run begins");
+    place(r.PrestigeLoadingParent, resources.GetTemplate("UI/Popups/PrestigeLoading"));
 }
 
 // The camera rig: it stands at the origin of the chunk on the playfield and moves one chunk's

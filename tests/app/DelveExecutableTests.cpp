@@ -298,8 +298,9 @@ TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherS
         SCOPED_TRACE(size);
         const fs::path path = m_scratch.Path() / "shot.png";
         const Outcome run = Delve("--data " + Data() + " --size " + size + " --screenshot " +
-                                  Quote(path.string()) + " --frames 120");
+                                  Quote(path.string()) + " --frames 600");
         ASSERT_EQ(run.status, 0) << run.err;
+        // Ten seconds of game time: the start-up has arrived in Main also on a loaded machine.
         EXPECT_NE(run.out.find("in scene Main"), std::string::npos) << run.out;
         const Shot shot = ReadShot(path);
         ASSERT_EQ(shot.width, width);

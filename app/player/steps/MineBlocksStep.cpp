@@ -7,6 +7,7 @@
 #include "app/player/Finger.h"
 #include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStats.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/random/Random.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/scene/Transform.h"
 #include "world/blocks/BlockController.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/creatures/JellyTrapController.h"
+#include "world/events/ZeVerezRunner.h"
 
 namespace delve::app::player {
 namespace {
@@ -56,8 +59,16 @@ std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cove
     const ChunkRunner* chunks = ChunkRunner::Instance();
     const engine::Camera* camera = engine::Camera::main();
     if (chunks == nullptr || camera == nullptr) return targets;
-    // The blocks, and the boss of an arena, whose blocks stand in front of it.
-    std::vector<const engine::Component*> blocks(chunks->Blocks().begin(), chunks->Blocks().end());
+    // The jelly the villain froze companions in first (they hit nothing until it breaks), then
+    // the blocks, and the boss of an arena, whose blocks stand in front of it.
+    std::vector<const engine::Component*> blocks;
+    if (const ZeVerezRunner* villain = ZeVerezRunner::Instance();
+        villain != nullptr && villain->ZeVerezBattle.Value()) {
+        for (const JellyTrapController* jelly :
+             engine::Engine::Current().FindObjectsOfType<JellyTrapController>())
+            blocks.push_back(jelly);
+    }
+    blocks.insert(blocks.end(), chunks->Blocks().begin(), chunks->Blocks().end());
     if (const auto* boss = dynamic_cast<const engine::Component*>(chunks->BossBlock.Value()))
         blocks.push_back(boss);
     for (const engine::Component* block : blocks) {
