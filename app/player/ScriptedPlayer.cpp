@@ -66,6 +66,7 @@ std::vector<std::unique_ptr<PlayStep>> Steps() {
                             &PlayStats::adsStarted, 120, "Cooldown"));
     steps.push_back(Buttons("open chests", {"Canvas/Hud/ChestButton"}, "Canvas", {"OpenChest"},
                             &PlayStats::chestsOpened, 30));
+    steps.push_back(Buttons("evolve heroes", {}, "Canvas/Heroes", {"Evolve"}, none, 20));
     steps.push_back(Buttons("upgrade gear", {}, "Canvas",
                             {"UpgradeGear", "GearUpgrade", "LevelUpGear"}, none, 20));
     steps.push_back(std::make_unique<PrestigeStep>());

@@ -68,7 +68,7 @@ using engine::GameObject;
 // top, the hero list down the left, the skill cards along the foot; the corridor between them.
 constexpr float kHudMargin = 16.0f;
 constexpr float kHudBarHeight = 96.0f;
-constexpr float kHeroListWidth = 560.0f;
+constexpr float kHeroListWidth = 680.0f;
 constexpr float kHeroRowHeight = 60.0f;
 constexpr float kSkillCardWidth = 240.0f;
 constexpr float kSkillCardHeight = 112.0f;
@@ -285,6 +285,17 @@ void BuildHeroList(GameObject& canvas) {
         engine::Ref<HeroRunnerContext> target(&context);
         button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
             if (target) target->OnHeroUpgrade();
+        });
+        // Feeds the hero's berries once they reach its next tier, shown only then.
+        ui::RectTransform& evolve = ui::RectTransform::Create("Evolve", &row.gameObject());
+        evolve.SetSizeDelta({110, kHeroRowHeight - 8});
+        evolve.gameObject()
+            .AddComponent<ui::Image>("UI/Buttons/Evolve")
+            .SetColor(engine::Color(0.6f, 0.3f, 0.6f, 1.0f));
+        evolve.gameObject().AddComponent<UIPropertySetActive>("HeroRunner", "TierUpAvailable");
+        Caption(evolve.gameObject(), "Evolve", 26);
+        evolve.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
+            if (target) target->OnFeedBerries();
         });
     }
 }
