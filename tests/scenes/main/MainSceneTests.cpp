@@ -234,6 +234,20 @@ TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
     EXPECT_EQ(PlayerData::Instance().Coins.Value(), BigDouble(6.0) - BigDouble(5.0));
     EXPECT_FALSE(upgrade->interactable());  // 10 coins for the next level, 1 held
 
+    // Evolve shows once the hero's berries reach its next tier, and feeds them.
+    HeroRunner& hero = *HeroTeamRunner::Instance()->GetOrCreateHeroRunner(0);
+    hero.UnusedBerries.Value(9);
+    engine.Step();
+    EXPECT_EQ(engine.FindObject("Canvas/Heroes/Hero0/Evolve"), nullptr) << "9 of 10 berries";
+    hero.UnusedBerries.Value(10);
+    engine.Step();
+    GameObject* evolve = engine.FindObject("Canvas/Heroes/Hero0/Evolve");
+    ASSERT_NE(evolve, nullptr);
+    ASSERT_TRUE(evolve->GetComponent<ui::Button>()->Press());
+    EXPECT_GT(hero.Tier.Value(), 0);
+    engine.Step();
+    EXPECT_EQ(engine.FindObject("Canvas/Heroes/Hero0/Evolve"), nullptr) << "the berries are fed";
+
     tables.LoadTable("heros",
                      "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
                      "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n");
