@@ -17,6 +17,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "scenes/feedback/FeedbackTemplates.h"
 #include "world/boss/BossBlockController.h"
 #include "world/boss/CurrentBossParent.h"
 #include "world/boss/SuccessBossParent.h"
@@ -24,7 +25,6 @@
 #include "world/events/DynamiteRunner.h"
 #include "world/events/MiniGameRunner.h"
 #include "world/events/ZeVerezController.h"
-#include "world/feedback/PooledEffect.h"
 #include "world/input/WorldLayers.h"
 
 namespace delve::scenes {
@@ -46,19 +46,6 @@ std::shared_ptr<engine::Mesh> ColouredBox(const engine::Vector3& size, const eng
 void Visual(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh) {
     object.AddComponent<engine::MeshFilter>(mesh);
     object.AddComponent<engine::MeshRenderer>();
-}
-
-// A short burst that goes back to its pool once it has played, like the blocks' effects: a boss
-// is hit many times a second, and an effect that stayed out would be stepped forever.
-void Effect(engine::Resources& resources, const char* path, float seconds, int particles) {
-    resources.RegisterTemplate(path, [seconds, particles](engine::GameObject& root) {
-        auto& system = root.AddComponent<engine::ParticleSystem>();
-        system.duration = seconds;
-        system.startLifetime = seconds;
-        system.emissionRate = static_cast<float>(particles) / seconds;
-        system.maxParticles = particles;
-        root.AddComponent<PooledEffect>();
-    });
 }
 
 // A boss block: the 4-block's collider on the blocks' layer, its animator, its captive holder,
@@ -119,8 +106,9 @@ void Dynamite(engine::Resources& resources) {
 
 void RegisterBossTemplates(engine::Resources& resources, int heroCount) {
     WorldLayers::Define();
-    Effect(resources, kBossHitEffect, 0.3f, 6);
-    Effect(resources, kBossBreakEffect, 0.8f, 24);
+    // Bosses are hit many times a second: their effects go back to their pools once played.
+    RegisterBurst(resources, kBossHitEffect, 0.3f, 6);
+    RegisterBurst(resources, kBossBreakEffect, 0.8f, 24);
     BossBlock(resources, ChunkGenerator::kBossBlockPath, engine::Color(0.45f, 0.2f, 0.55f), false);
     BossBlock(resources, ChunkGenerator::kVillainBlockPath, engine::Color(0.25f, 0.6f, 0.65f),
               true);

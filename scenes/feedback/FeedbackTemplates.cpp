@@ -7,9 +7,7 @@
 
 namespace delve::scenes {
 
-namespace {
-
-void Burst(engine::Resources& resources, const char* path, float seconds, int particles) {
+void RegisterBurst(engine::Resources& resources, const char* path, float seconds, int particles) {
     resources.RegisterTemplate(path, [seconds, particles](engine::GameObject& root) {
         auto& system = root.AddComponent<engine::ParticleSystem>();
         system.duration = seconds;
@@ -20,13 +18,11 @@ void Burst(engine::Resources& resources, const char* path, float seconds, int pa
     });
 }
 
-}  // namespace
-
 void RegisterFeedbackTemplates(engine::Resources& resources) {
-    Burst(resources, kBlockHitParticle, 0.3f, 6);
-    Burst(resources, kBlockBreakParticle, 0.6f, 16);
-    Burst(resources, kJellyHitParticle, 0.3f, 6);
-    Burst(resources, kJellyBreakParticle, 0.6f, 20);
+    RegisterBurst(resources, kBlockHitParticle, 0.3f, 6);
+    RegisterBurst(resources, kBlockBreakParticle, 0.6f, 16);
+    RegisterBurst(resources, kJellyHitParticle, 0.3f, 6);
+    RegisterBurst(resources, kJellyBreakParticle, 0.6f, 20);
 }
 
 }  // namespace delve::scenes

@@ -14,5 +14,7 @@ inline constexpr const char* kJellyHitParticle = "Particles/JellyHit";
 inline constexpr const char* kJellyBreakParticle = "Particles/JellyBreak";
 
 void RegisterFeedbackTemplates(engine::Resources& resources);
+// A template of a short particle burst at `path` that goes back to its pool once played.
+void RegisterBurst(engine::Resources& resources, const char* path, float seconds, int particles);
 
 }  // namespace delve::scenes

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/main/PopupParts.h"
 #include "services/ads/AdRunner.h"
 #include "world/skips/LevelSkipRunner.h"
 
@@ -31,34 +32,10 @@ void RegisterPopup(const std::string& path, const char* caption, const char* fie
                    bool bigNumber) {
     engine::Resources::Current().RegisterTemplate(
         path, [caption, field, bigNumber](GameObject& root) {
-            ui::RectTransform::Of(root).SetSizeDelta({700, 400});
-            root.AddComponent<ui::Image>("UI/Popups/Panel");
-            ui::RectTransform& title = ui::RectTransform::Create("Caption", &root);
-            title.SetSizeDelta({600, 100});
-            title.SetAnchoredPosition({0, 100});
-            auto& text = title.gameObject().AddComponent<ui::Text>(caption);
-            text.SetFontSize(48);
-            text.SetRaycastTarget(false);
-            if (field != nullptr) {
-                ui::RectTransform& value = ui::RectTransform::Create("Value", &root);
-                value.SetSizeDelta({600, 100});
-                auto& shown = value.gameObject().AddComponent<ui::Text>();
-                shown.SetFontSize(48);
-                shown.SetRaycastTarget(false);
-                if (bigNumber) {
-                    value.gameObject().AddComponent<UIPropertyBigDoubleText>(kRunner, field);
-                } else {
-                    value.gameObject().AddComponent<UIPropertyText>(kRunner, field);
-                }
-            }
-            ui::RectTransform& close = ui::RectTransform::Create("Close", &root);
-            close.SetSizeDelta({220, 80});
-            close.SetAnchoredPosition({0, -140});
-            close.gameObject().AddComponent<ui::Image>("UI/Buttons/Close");
-            engine::Ref<GameObject> popup(&root);
-            close.gameObject().AddComponent<ui::Button>().onClick.AddListener([popup] {
-                if (popup) popup->SetActive(false);
-            });
+            PopupPanel(root, 700, 400);
+            PopupLine(root, "Caption", caption, 100);
+            if (field != nullptr) PopupValue(root, kRunner, field, bigNumber, 0);
+            PopupClose(root, -140);
         });
 }
 

@@ -45,6 +45,7 @@
 #include "scenes/main/HudLayout.h"
 #include "scenes/main/LevelSkipScreens.h"
 #include "scenes/main/MaterialHints.h"
+#include "scenes/main/PopupParts.h"
 #include "scenes/main/PrestigeHud.h"
 #include "scenes/main/StartAdventureButton.h"
 #include "scenes/world/BlockTemplates.h"
@@ -509,50 +510,18 @@ void PlaceHudPieces(GameObject& canvas) {
 // A popup of a timed reward: a text bound to the runner and a button that closes it.
 void RegisterRewardPopup(const char* path, const char* cls, const char* field, bool bigNumber) {
     engine::Resources::Current().RegisterTemplate(path, [cls, field, bigNumber](GameObject& root) {
-        ui::RectTransform& rt = ui::RectTransform::Of(root);
-        rt.SetSizeDelta({700, 400});
-        root.AddComponent<ui::Image>("UI/Popups/Panel");
-        ui::RectTransform& value = ui::RectTransform::Create("Value", &root);
-        value.SetSizeDelta({600, 100});
-        auto& text = value.gameObject().AddComponent<ui::Text>();
-        text.SetFontSize(48);
-        text.SetRaycastTarget(false);
-        if (bigNumber) {
-            value.gameObject().AddComponent<UIPropertyBigDoubleText>(cls, field);
-        } else {
-            value.gameObject().AddComponent<UIPropertyText>(cls, field);
-        }
-        ui::RectTransform& close = ui::RectTransform::Create("Close", &root);
-        close.SetSizeDelta({220, 80});
-        close.SetAnchoredPosition({0, -140});
-        close.gameObject().AddComponent<ui::Image>("UI/Buttons/Close");
-        engine::Ref<GameObject> popup(&root);
-        close.gameObject().AddComponent<ui::Button>().onClick.AddListener([popup] {
-            if (popup) popup->SetActive(false);
-        });
+        PopupPanel(root, 700, 400);
+        PopupValue(root, cls, field, bigNumber, 0);
+        PopupClose(root, -140);
     });
 }
 
 // A popup that tells the player of something new: its line and a button that closes it.
 void RegisterNoticePopup(const char* path, const char* line) {
     engine::Resources::Current().RegisterTemplate(path, [line](GameObject& root) {
-        ui::RectTransform& rt = ui::RectTransform::Of(root);
-        rt.SetSizeDelta({700, 300});
-        root.AddComponent<ui::Image>("UI/Popups/Panel");
-        ui::RectTransform& value = ui::RectTransform::Create("Value", &root);
-        value.SetSizeDelta({600, 100});
-        value.SetAnchoredPosition({0, 50});
-        auto& text = value.gameObject().AddComponent<ui::Text>(line);
-        text.SetFontSize(48);
-        text.SetRaycastTarget(false);
-        ui::RectTransform& close = ui::RectTransform::Create("Close", &root);
-        close.SetSizeDelta({220, 80});
-        close.SetAnchoredPosition({0, -90});
-        close.gameObject().AddComponent<ui::Image>("UI/Buttons/Close");
-        engine::Ref<GameObject> popup(&root);
-        close.gameObject().AddComponent<ui::Button>().onClick.AddListener([popup] {
-            if (popup) popup->SetActive(false);
-        });
+        PopupPanel(root, 700, 300);
+        PopupLine(root, "Value", line, 50);
+        PopupClose(root, -90);
     });
 }
 
