@@ -135,6 +135,16 @@ engine::GameObject* ChunkRunner::BlockContainer() const {
 }
 
 void ChunkRunner::PostInit() {
+    // A prestige empties the playfield (a boss arena with its boss too) and shows the base camp.
+    if (PrestigeRunner* prestige = PrestigeRunner::Instance()) {
+        m_subscriptions.Add(
+            prestige->PrestigeTriggered
+                .Where([](PrestigeOrder phase) { return phase == PrestigeOrder::PrestigePost; })
+                .Subscribe([this](PrestigeOrder) {
+                    ResetChunks();
+                    SpawnBaseCamp();
+                }));
+    }
     m_subscriptions.Add(BlocksClearTriggered.Subscribe([this](bool) { OnBlocksCleared(); }));
     if (BossSuccessRunner* success = BossSuccessRunner::Instance()) {
         m_subscriptions.Add(

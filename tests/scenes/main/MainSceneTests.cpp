@@ -28,6 +28,7 @@
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "core/sceneflow/installers/MainInstaller.h"
+#include "core/settings/GameSettings.h"
 #include "core/ui/bound/UIPropertySetActive.h"
 #include "core/ui/components/OneAtATimeButton.h"
 #include "core/ui/texts/UIPropertyIntText.h"
@@ -38,6 +39,7 @@
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/prestige/PrestigeRunner.h"
 #include "economy/upgrades/UpgradeRunner.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
@@ -698,6 +700,39 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
     for (const engine::ParticleSystem* effect : engine.FindObjectsOfType<engine::ParticleSystem>())
         if (effect->gameObject().name().starts_with("BossHit")) ++running;
     EXPECT_EQ(running, 0);
+}
+
+// A prestige taken while a boss arena stands (a player may take it there, after a lost fight):
+// the arena and its boss leave the playfield, the base camp shows, and the adventure starts anew.
+TEST_F(MainSceneTapTest, APrestigeInABossArenaEmptiesThePlayfieldAndTheAdventureStartsAgain) {
+    // The prestige offered from the first boss arena on.
+    GameSettings& settings = GameSettings::Instance();
+    const auto requirement = settings.PrestigeRequirement;
+    settings.PrestigeRequirement.fill(4);
+    EnterMainWithTheFieldInView();
+    ChunkRunner* chunks = ChunkRunner::Instance();
+    ASSERT_NE(chunks, nullptr);
+    chunks->StartAdventure();
+    engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
+    for (int chunk = 1; chunks->BossBlock.Value() == nullptr && chunk < 10; ++chunk) {
+        LevelTheMainHeroWithTheCoinsEarned();
+        ASSERT_TRUE(ClearByTaps(*chunks, chunk)) << "chunk " << chunk << " never clears";
+        engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
+    }
+    ASSERT_NE(chunks->BossBlock.Value(), nullptr) << "no boss arena on the way";
+    ASSERT_FALSE(chunks->Blocks().empty());
+
+    PrestigeRunner::Instance()->StartPrestigeSequence();
+    engine.StepFrames(60 * 8);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 0);
+    EXPECT_TRUE(chunks->Blocks().empty()) << "the arena's blocks stayed";
+    EXPECT_EQ(chunks->BossBlock.Value(), nullptr) << "the boss stayed";
+    PrestigeRunner::Instance()->CompletePrestigeSequence();
+    chunks->StartAdventure();
+    engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
+    EXPECT_FALSE(chunks->Blocks().empty());
+    settings.PrestigeRequirement = requirement;
 }
 
 TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
