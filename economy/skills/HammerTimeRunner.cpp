@@ -13,6 +13,7 @@
 #include "core/registries/UIPopupManager.h"
 #include "core/settings/GameSettings.h"
 #include "economy/boosters/BoosterTexts.h"
+#include "economy/common/AdOffer.h"
 #include "services/ads/AdRunner.h"
 #include "state/enums/BoosterEnum.h"
 #include "state/record/PlayerData.h"
@@ -129,30 +130,9 @@ void HammerTimeRunner::HammerTimeAdSkipped() {
 void HammerTimeRunner::PostInit() {
     AdRunner* ads = AdRunner::Instance();
     if (ads == nullptr) return;
-    auto waitSeconds = [ads] {
-        const std::int64_t ticks = ads->GetNextTimeToShowAd(AdPlacement::HammerTime);
-        const std::int64_t seconds = std::max<std::int64_t>(0, ticks) / kTicksPerSecond;
-        return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
-    };
-    const std::string notAvailable = Text("AD.Placement.NotAvailable");
-    auto refresh = [this, ads, notAvailable](int seconds) {
-        AdTime.Value(seconds);
-        AdAvailable.Value(seconds <= 0 && ads->AdReady().Value());
-        AdTimeLeft.Value(seconds > 0 ? TextUtils::FormatSecondsShort(seconds) : notAvailable);
-    };
-    refresh(waitSeconds());
-    m_subscriptions.Add(TickerService::MasterTicks().Subscribe(
-        [refresh, waitSeconds](std::int64_t) { refresh(waitSeconds()); }));
-    m_subscriptions.Add(ads->AdReady().Subscribe(
-        [this](bool ready) { AdAvailable.Value(AdTime.Value() <= 0 && ready); }));
-    m_subscriptions.Add(ads->AdPlacementFinished().Subscribe([this](AdPlacement placement) {
-        if (placement == AdPlacement::HammerTime) HammerTimeAdFinished();
-    }));
-    auto offerAgain = [this](AdPlacement placement) {
-        if (placement == AdPlacement::HammerTime) HammerTimeAdSkipped();
-    };
-    m_subscriptions.Add(ads->AdPlacementSkipped().Subscribe(offerAgain));
-    m_subscriptions.Add(ads->AdPlacementFailed().Subscribe(offerAgain));
+    FollowAdOffer(
+        *ads, AdPlacement::HammerTime, {AdTime, AdAvailable, AdTimeLeft},
+        [this] { HammerTimeAdFinished(); }, [this] { HammerTimeAdSkipped(); }, m_subscriptions);
 }
 
 }  // namespace delve

@@ -16,6 +16,7 @@
 #include "core/settings/GameSettings.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
+#include "economy/common/AdOffer.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Saturating.h"
 #include "platform/engine/scene/GameObject.h"
@@ -295,33 +296,9 @@ void LevelSkipRunner::NotEnoughGemsForLevelSkip(int gems) {
 void LevelSkipRunner::PostInit() {
     AdRunner* ads = AdRunner::Instance();
     if (ads == nullptr) return;
-    auto waitSeconds = [ads] {
-        const double seconds =
-            static_cast<double>(ads->GetNextTimeToShowAd(AdPlacement::LevelSkip)) /
-            static_cast<double>(kTicksPerSecond);
-        const float floored = std::max(static_cast<float>(seconds), 0.0f);
-        return engine::TruncateSaturated<int>(floored);
-    };
-    const std::string notAvailable =
-        LocalizationService::Instance().Text("AD.Placement.NotAvailable").value_or(std::string());
-    auto refresh = [this, ads, notAvailable](int seconds) {
-        AdTime.Value(seconds);
-        AdAvailable.Value(seconds <= 0 && ads->AdReady().Value());
-        AdTimeLeft.Value(seconds > 0 ? TextUtils::FormatSecondsShort(seconds) : notAvailable);
-    };
-    refresh(waitSeconds());
-    m_subscriptions.Add(TickerService::MasterTicks().Subscribe(
-        [refresh, waitSeconds](std::int64_t) { refresh(waitSeconds()); }));
-    m_subscriptions.Add(ads->AdReady().Subscribe(
-        [this](bool ready) { AdAvailable.Value(AdTime.Value() <= 0 && ready); }));
-    m_subscriptions.Add(ads->AdPlacementFinished().Subscribe([this](AdPlacement placement) {
-        if (placement == AdPlacement::LevelSkip) LevelSkipAdFinished();
-    }));
-    auto offerAgain = [this](AdPlacement placement) {
-        if (placement == AdPlacement::LevelSkip) LevelSkipAdSkipped();
-    };
-    m_subscriptions.Add(ads->AdPlacementSkipped().Subscribe(offerAgain));
-    m_subscriptions.Add(ads->AdPlacementFailed().Subscribe(offerAgain));
+    FollowAdOffer(
+        *ads, AdPlacement::LevelSkip, {AdTime, AdAvailable, AdTimeLeft},
+        [this] { LevelSkipAdFinished(); }, [this] { LevelSkipAdSkipped(); }, m_subscriptions);
 }
 
 }  // namespace delve
