@@ -64,9 +64,9 @@ ui::Text& Label(engine::GameObject& parent, const std::string& text, int size) {
     return t;
 }
 
-// What every frame costs before anything is drawn: clearing and showing the window.
-void BM_DesktopEmptyFrame(benchmark::State& state) {
-    engine::Engine engine;
+// A hidden window on the software renderer, without sound; none (and the benchmark skipped with
+// the reason) when it cannot be opened.
+std::unique_ptr<desktop::Desktop> OpenOffScreen(benchmark::State& state) {
     desktop::DesktopOptions options;
     options.window.hidden = true;
     options.window.software = true;
@@ -74,10 +74,15 @@ void BM_DesktopEmptyFrame(benchmark::State& state) {
     options.audio = false;
     std::string error;
     auto desk = desktop::Desktop::Open(options, error);
-    if (!desk) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!desk) state.SkipWithError(error.c_str());
+    return desk;
+}
+
+// What every frame costs before anything is drawn: clearing and showing the window.
+void BM_DesktopEmptyFrame(benchmark::State& state) {
+    engine::Engine engine;
+    auto desk = OpenOffScreen(state);
+    if (!desk) return;
     engine.Step();
     for (auto _ : state) {
         desk->Draw();
@@ -89,17 +94,8 @@ BENCHMARK(BM_DesktopEmptyFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DesktopInterfaceFrame(benchmark::State& state) {
     engine::Engine engine;
-    desktop::DesktopOptions options;
-    options.window.hidden = true;
-    options.window.software = true;
-    options.window.requireDisplay = false;
-    options.audio = false;
-    std::string error;
-    auto desk = desktop::Desktop::Open(options, error);
-    if (!desk) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto desk = OpenOffScreen(state);
+    if (!desk) return;
     engine::GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<ui::Canvas>();
@@ -145,17 +141,8 @@ BENCHMARK(BM_DesktopInterfaceFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DesktopWorldFrame(benchmark::State& state) {
     engine::Engine engine;
-    desktop::DesktopOptions options;
-    options.window.hidden = true;
-    options.window.software = true;
-    options.window.requireDisplay = false;
-    options.audio = false;
-    std::string error;
-    auto desk = desktop::Desktop::Open(options, error);
-    if (!desk) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto desk = OpenOffScreen(state);
+    if (!desk) return;
     engine::GameObject& eye = engine::GameObject::Create("Camera");
     eye.SetTag(engine::Camera::kMainCameraTag);
     eye.transform().SetPosition({4.5f, 9.0f, -9.0f});
