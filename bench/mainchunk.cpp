@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/MainEntry.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
@@ -55,17 +56,10 @@ void BM_MainFrameWithAFullChunk(benchmark::State& state) {
         engine::Engine engine;
         audio::AudioSystem audio{engine};
         engine.Resources().RegisterText(scenes::kBiomeLooksPath, Shipped("biomes/biomes.json"));
-        scenes::RegisterAll(engine.Scenes());
-        engine.Scenes().Register("Initialize", [](engine::Scene&) {
-            engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
-        });
-        engine.Scenes().LoadScene("Initialize");
-        engine.Step();
-        engine::AsyncOperation load = engine.Scenes().LoadSceneAsync("Main");
-        for (int frame = 0; frame < 20 && !load.isDone(); ++frame) engine.Step();
+        const bool entered = bench::EnterMain(engine);
         engine.StepFrames(200);  // the installer, the layout, the camera settling
         const ChunkRunner* chunks = ChunkRunner::Instance();
-        if (!load.isDone() || chunks == nullptr || chunks->Blocks().empty()) {
+        if (!entered || chunks == nullptr || chunks->Blocks().empty()) {
             state.SkipWithError("\"Main\" has no chunk on its playfield");
         } else {
             for (auto _ : state) engine.Step();

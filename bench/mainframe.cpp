@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MainEntry.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
@@ -40,15 +41,7 @@ public:
     MainScene() {
         m_previousSink = io::Log::SetSink([](io::LogLevel, std::string_view) {});
         ResetSceneFlow();
-        scenes::RegisterAll(engine.Scenes());
-        engine.Scenes().Register("Initialize", [](engine::Scene&) {
-            engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
-        });
-        engine.Scenes().LoadScene("Initialize");
-        engine.Step();
-        engine::AsyncOperation load = engine.Scenes().LoadSceneAsync("Main");
-        for (int frame = 0; frame < 20 && !load.isDone(); ++frame) engine.Step();
-        if (!load.isDone() || engine.Scenes().activeSceneName() != "Main") {
+        if (!bench::EnterMain(engine)) {
             m_error = "\"Main\" did not load";
         }
         // The installer's start, the scene-started frame, then a few frames to settle.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/MainEntry.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
@@ -71,15 +72,7 @@ public:
         }
         for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
             engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
-        scenes::RegisterAll(engine.Scenes());
-        engine.Scenes().Register("Initialize", [](engine::Scene&) {
-            engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
-        });
-        engine.Scenes().LoadScene("Initialize");
-        engine.Step();
-        engine::AsyncOperation load = engine.Scenes().LoadSceneAsync("Main");
-        for (int frame = 0; frame < 20 && !load.isDone(); ++frame) engine.Step();
-        if (!load.isDone() || engine.Scenes().activeSceneName() != "Main") {
+        if (!bench::EnterMain(engine)) {
             m_error = "\"Main\" did not load";
             return;
         }
