@@ -5,6 +5,7 @@
 
 #include "app/player/steps/BossWatch.h"
 #include "app/player/steps/ButtonStep.h"
+#include "app/player/steps/GearStep.h"
 #include "app/player/steps/LevelHeroesStep.h"
 #include "app/player/steps/MineBlocksStep.h"
 #include "app/player/steps/PrestigeStep.h"
@@ -67,8 +68,7 @@ std::vector<std::unique_ptr<PlayStep>> Steps() {
     steps.push_back(Buttons("open chests", {"Canvas/Hud/ChestButton"}, "Canvas", {"OpenChest"},
                             &PlayStats::chestsOpened, 30));
     steps.push_back(Buttons("evolve heroes", {}, "Canvas/Heroes", {"Evolve"}, none, 20));
-    steps.push_back(Buttons("upgrade gear", {}, "Canvas",
-                            {"UpgradeGear", "GearUpgrade", "LevelUpGear"}, none, 20));
+    steps.push_back(std::make_unique<GearStep>());
     steps.push_back(std::make_unique<PrestigeStep>());
     steps.push_back(std::make_unique<LevelHeroesStep>());
     steps.push_back(std::make_unique<MineBlocksStep>());

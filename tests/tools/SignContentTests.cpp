@@ -114,7 +114,7 @@ TEST_F(BuiltResourcesTests, TheShippedSettingsAreTheSourceWithTheProductLinks) {
     }
 }
 
-TEST_F(BuiltResourcesTests, TheShippedSettingsGiveEveryBuiltInValue) {
+TEST_F(BuiltResourcesTests, TheShippedSettingsGiveEveryBuiltInValueButTheTunedOnes) {
     StringCache store;
     const std::optional<std::string> text = store.Get("Settings");
     ASSERT_TRUE(text.has_value());
@@ -123,7 +123,12 @@ TEST_F(BuiltResourcesTests, TheShippedSettingsGiveEveryBuiltInValue) {
     io::LogCapture log;
     GameSettings::JSONToSettings(ParseOrDie(*text), loaded);
     EXPECT_TRUE(log.Records().empty());
-    EXPECT_TRUE(loaded == GameSettings());
+    // The content tunes the boss relics (the settings tests pin which keys and values); every
+    // other value is the built-in one.
+    GameSettings expected;
+    expected.RelicsFromBossStartChunk = 10;
+    expected.RelicsFromBossChunkStep = 10;
+    EXPECT_TRUE(loaded == expected);
 }
 
 TEST_F(BuiltResourcesTests, AShippedTableEditedAfterSigningIsRefused) {

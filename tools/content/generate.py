@@ -396,7 +396,7 @@ GEAR_MAX_LEVEL = 40
 MATERIAL_INDEX = {"Grass": 0, "Dirt": 1, "Wood": 2, "Stone": 3, "Metal": 4, "Gold": 5}
 # Crafting costs: amount of material m in crafting row r is BASE[m] * GROWTH^r.
 CRAFT_BASE = [60, 45, 36, 30, 15, 0]
-CRAFT_GROWTH = 1.16
+CRAFT_GROWTH = 1.10
 CRAFT_RELIC_BASE = 3
 CRAFT_RELIC_GROWTH = 1.15
 SET_ROW_STEP = 4            # each later set starts its material rows this much further down

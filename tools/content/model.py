@@ -15,8 +15,8 @@ CRIT_CHANCE = 0.005           # CriticalTapChanceBase
 CRIT_MULT = 50.0              # CriticalTapMultBase
 BOSS_SWIPE = 0.2              # BossSwipeDamageMult
 BOSS_SECONDS = 30             # BossDurationSeconds
-RELIC_START = 64              # RelicsFromBossStartChunk
-RELIC_STEP = 20               # RelicsFromBossChunkStep
+RELIC_START = 10              # RelicsFromBossStartChunk (the shipped settings)
+RELIC_STEP = 10               # RelicsFromBossChunkStep
 PRESTIGE_REQUIREMENT = 70     # PrestigeRequirement_0..4
 
 # Hit-point factor of each block type (BlockHpSoftest .. BlockHpHardest).

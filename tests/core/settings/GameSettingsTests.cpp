@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -386,7 +387,16 @@ TEST_F(GameSettingsTests, WithoutAProductStoreLinkTheStorePageIsBuiltFromThePack
 }
 
 // The shipped settings text carries every key, and each of its values is the built-in one.
-TEST_F(GameSettingsTests, TheShippedSettingsTextHoldsEveryKeyAtItsBuiltInValue) {
+// The keys the shipped content tunes away from the built-in values, with the values it ships.
+const std::map<std::string, Value>& TunedByTheContent() {
+    static const std::map<std::string, Value> tuned = {
+        {"RelicsFromBossStartChunk", int{10}},
+        {"RelicsFromBossChunkStep", int{10}},
+    };
+    return tuned;
+}
+
+TEST_F(GameSettingsTests, TheShippedSettingsTextHoldsEveryKeyAtItsBuiltInValueButTheTunedOnes) {
     ProductSettings::SetInstance(ProductSettings::FromText(
         ReadFile(std::string(DELVE_SOURCE_DIR) + "/content/product.json")));
     ASSERT_TRUE(ProductSettings::Instance().Valid());
@@ -402,7 +412,15 @@ TEST_F(GameSettingsTests, TheShippedSettingsTextHoldsEveryKeyAtItsBuiltInValue) 
     io::LogCapture log;
     GameSettings::JSONToSettings(shipped, loaded);
     EXPECT_TRUE(log.Records().empty());
-    for (const Row& row : Rows()) EXPECT_EQ(row.get(loaded), row.get(builtIn)) << row.key;
+    for (const Row& row : Rows()) {
+        const auto tuned = TunedByTheContent().find(row.key);
+        if (tuned == TunedByTheContent().end()) {
+            EXPECT_EQ(row.get(loaded), row.get(builtIn)) << row.key;
+        } else {
+            EXPECT_EQ(row.get(loaded), tuned->second) << row.key;
+            EXPECT_NE(row.get(loaded), row.get(builtIn)) << row.key << " is no longer tuned";
+        }
+    }
 }
 
 }  // namespace

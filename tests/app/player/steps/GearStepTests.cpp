@@ -1,0 +1,137 @@
+// Gear through the gear panel of "Main" over the shipped tables: the player opens the panel when
+// its button carries the mark, pays for the gear of the lowest level among those it can afford
+// (crafting a new gear first), and closes the panel when nothing more can be paid.
+#include "app/player/steps/GearStep.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/player/Finger.h"
+#include "app/player/InterfaceLookup.h"
+#include "app/player/PlayStats.h"
+#include "economy/gear/GearCollectionRunner.h"
+#include "economy/gear/GearRunner.h"
+#include "economy/gear/GearViewRunner.h"
+#include "platform/engine/random/RandomXoshiro.h"
+#include "scenes/PlatformLinks.h"
+#include "state/record/GearState.h"
+#include "state/record/NewGame.h"
+#include "state/record/PlayerData.h"
+#include "state/tables/Economies.h"
+#include "state/tables/loading/ConfigTextSource.h"
+#include "tests/core/sceneflow/SceneFlowTestSupport.h"
+
+namespace delve::app::player {
+namespace {
+
+class GearStepTest : public delve::testing::SceneFlowTest {
+protected:
+    GearStepTest() {
+        Economies::Instance().LoadConfigs(
+            ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
+        PlayerData& data = PlayerData::Instance();
+        NewGame::Fill(data, 0);
+        // Deep enough that the first sets are shown.
+        data.MainChunk.Value(40);
+        data.LifetimeChunk.Value(40);
+        StartIn("Initialize");
+        EXPECT_TRUE(FinishStartUp());
+        engine.StepFrames(3);
+    }
+
+    static void Bank(std::int64_t amount) {
+        for (auto& cell : PlayerData::Instance().BlocksCollected) cell.Value(amount);
+    }
+
+    static std::vector<int> Levels() {
+        std::vector<int> levels;
+        for (GearRunner* gear : GearCollectionRunner::Instance()->Gears()) {
+            levels.push_back(gear->Level.Value());
+        }
+        return levels;
+    }
+
+    // The lowest level among the shown gears whose next level can be paid now; -1: none.
+    static int LowestAffordableLevel() {
+        int lowest = -1;
+        GearCollectionRunner& gears = *GearCollectionRunner::Instance();
+        for (GearRunner* gear : gears.Gears()) {
+            if (!gears.GetOrCreateGearViewRunner(gear->GearIndex).Show.Value()) continue;
+            if (!gear->UpgradeAvailable.Value()) continue;
+            if (lowest < 0 || gear->Level.Value() < lowest) lowest = gear->Level.Value();
+        }
+        return lowest;
+    }
+
+    bool Act() {
+        PlayContext play{engine, screen, finger, random, stats, frame};
+        const bool acted = step.TryAct(play);
+        // The tap (down, up) and a rest long enough for the step to look again.
+        const int frames = 2 + 20;
+        engine.StepFrames(frames);
+        frame += frames;
+        return acted;
+    }
+
+    bool PanelShown() const { return screen.Shown(GearStep::kPanel) != nullptr; }
+
+    scenes::PlatformLinks links;
+    InterfaceLookup screen{engine};
+    Finger finger{engine};
+    engine::RandomXoshiro random{1};
+    PlayStats stats;
+    GearStep step;
+    std::int64_t frame = 0;
+};
+
+TEST_F(GearStepTest, OpensThePanelPaysTheLowestLevelsFirstAndClosesWhenNothingIsLeftToPay) {
+    GearCollectionRunner::Instance()->GetOrCreateGearRunner(0).Level.Value(3);
+    Bank(2000);
+    engine.StepFrames(2);
+    ASSERT_FALSE(PanelShown());
+    ASSERT_TRUE(Act());
+    ASSERT_TRUE(PanelShown()) << "the marked gear button opens the panel";
+
+    int paid = 0;
+    bool closed = false;
+    for (int press = 0; press < 300 && !closed; ++press) {
+        const int lowest = LowestAffordableLevel();
+        const std::vector<int> before = Levels();
+        ASSERT_TRUE(Act()) << "press " << press;
+        const std::vector<int> after = Levels();
+        if (lowest < 0) {
+            // Nothing to pay: the chests (if any) and then the panel's close button.
+            EXPECT_EQ(after, before);
+            closed = !PanelShown();
+            continue;
+        }
+        int raised = 0;
+        for (std::size_t gear = 0; gear < before.size(); ++gear) {
+            if (after[gear] == before[gear]) continue;
+            ++raised;
+            EXPECT_EQ(after[gear], before[gear] + 1) << "press " << press << ", gear " << gear;
+            EXPECT_EQ(before[gear], lowest) << "press " << press << ": gear " << gear
+                                            << " was paid before one of a lower level";
+        }
+        EXPECT_EQ(raised, 1) << "press " << press;
+        ++paid;
+    }
+    EXPECT_TRUE(closed) << "the panel stays open with nothing left to pay";
+    EXPECT_GE(paid, 3) << "the materials bought too little to show the order";
+    EXPECT_GT(Levels()[1], 0) << "a gear still to craft was never crafted";
+}
+
+TEST_F(GearStepTest, WithNothingBankedTheButtonIsLeftAlone) {
+    Bank(0);
+    engine.StepFrames(2);
+    const std::vector<int> before = Levels();
+    EXPECT_FALSE(Act());
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(Levels(), before);
+    EXPECT_EQ(stats.presses, 0);
+}
+
+}  // namespace
+}  // namespace delve::app::player
