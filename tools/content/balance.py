@@ -27,6 +27,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import textwrap
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 README = os.path.join(ROOT, "content", "README.md")
@@ -126,6 +127,12 @@ def model_chunk(points, hours):
     return None
 
 
+def paragraph(lines, text):
+    """Adds prose wrapped as the README wraps it, and the blank line after it."""
+    lines.extend(textwrap.wrap(text, width=100, break_long_words=False, break_on_hyphens=False))
+    lines.append("")
+
+
 def markdown(folder):
     lines = []
     runs = {}
@@ -148,15 +155,14 @@ def markdown(folder):
 
     lines.append(SECTION)
     lines.append("")
-    lines.append(
-        "Measured: `python3 tools/content/balance.py run --readme` plays seeds 1 to 5 headless with "
-        "the scripted player for eight simulated hours each (`delve --headless --seed S --minutes "
-        "480 --report FILE`) and writes this section from the reports.")
-    lines.append("")
-    lines.append(
-        "Chunk reached against time: the chunk on the playfield, the deepest chunk of the game in "
-        "brackets, and the prestiges taken.")
-    lines.append("")
+    paragraph(lines,
+              "Measured: `python3 tools/content/balance.py run --readme` plays seeds 1 to 5 "
+              "headless with the scripted player for eight simulated hours each (`delve --headless "
+              "--seed S --minutes 480 --report FILE`) and writes this section from the reports "
+              "(the reports' fields are described above).")
+    paragraph(lines,
+              "Chunk reached against time: the chunk on the playfield, the deepest chunk of the "
+              "game in brackets, and the prestiges taken.")
     header = "| seed | " + " | ".join(f"{h} h" for h in HOURS) + " |"
     lines.append(header)
     lines.append("|---|" + "---|" * len(HOURS))
@@ -185,37 +191,46 @@ def markdown(folder):
     lines.append("")
 
     # What each run ended with.
-    lines.append("After eight hours (or where the run ended): the heroes unlocked and the main "
-                 "hero's level, the seconds the last chunk took, the bosses won and lost.")
-    lines.append("")
-    lines.append("| seed | minutes | heroes | main hero level | last chunk s | bosses won / lost |"
-                 " wall s |")
-    lines.append("|---|---|---|---|---|---|---|")
+    paragraph(lines,
+              "After eight hours (or where the run ended): the deepest chunk and the minute it was "
+              "first reached, the heroes unlocked and the main hero's level, the gear levels bought "
+              "and the relics banked, the seconds the last chunk took, the bosses won and lost, and "
+              "the machine's seconds for the run.")
+    lines.append("| seed | minutes | deepest (minute) | heroes | main hero level | gear levels | relics "
+                 "| last chunk s | bosses won / lost | wall s |")
+    lines.append("|---|---|---|---|---|---|---|---|---|---|")
     for seed, report in sorted(runs.items()):
-        last = report["minutes"][-1] if report["minutes"] else None
+        rows = report["minutes"]
+        last = rows[-1] if rows else None
         state = report.get("state") or {}
         heroes = state.get("heroes") or []
         level = heroes[0]["level"] if heroes else "-"
+        gear = sum(g["level"] for g in state.get("gear") or [])
+        deepest = "-"
+        if last:
+            first = next(r["minute"] for r in rows if r["lifetimeChunk"] == last["lifetimeChunk"])
+            deepest = f"{last['lifetimeChunk']} ({first})"
         seconds = last.get("lastChunkSeconds") if last else None
         lines.append(
-            f"| {seed} | {report['run']['simulatedMinutes']:g} | {len(heroes)} | {level} | "
+            f"| {seed} | {report['run']['simulatedMinutes']:g} | {deepest} | {len(heroes)} | "
+            f"{level} | {gear} | {last['relics'] if last else '-'} | "
             f"{'-' if seconds is None else f'{seconds:.1f}'} | "
             f"{last['bossesWon'] if last else '-'} / {last['bossesLost'] if last else '-'} | "
             f"{report['run']['wallSeconds']:.0f} |")
     lines.append("")
 
-    lines.append(
-        "Coming back after a break at the end of the first hour: the copy of a 60-minute run's "
-        "data folder played one more minute after 1, 8 and 24 hours away (`--away 60|480|1440 "
-        "--minutes 1`). The coins the absence earned (the welcome-back offer), beside the "
-        "report's own per-hour figure of the 60-minute run; what the player was paid is the "
-        "same, or twice that where it watched the doubling ad.")
-    lines.append("")
+    paragraph(lines,
+              "Coming back after a break at the end of the first hour: the copy of a 60-minute "
+              "run's data folder played one more minute after 1, 8 and 24 hours away (`--away "
+              "60|480|1440 --minutes 1`). The coins the absence earned (the welcome-back offer), "
+              "beside the report's own per-hour figure of the 60-minute run; what the player was "
+              "paid is the same, or twice that where it watched the doubling ad.")
     lines.append("| seed | per hour (report) | "
                  + " | ".join(f"{m // 60} h away" for m in AWAY_MINUTES) + " |")
     lines.append("|---|---|" + "---|" * len(AWAY_MINUTES))
     per_hour_all = []
     away_all = {m: [] for m in AWAY_MINUTES}
+    differing = []
     for seed in sorted(hours):
         state = hours[seed].get("state") or {}
         per_hour = big((state.get("welcomeBack") or {}).get("coinsPerHour"))
@@ -230,6 +245,8 @@ def markdown(folder):
             earned = big(report["run"]["welcomeBackEarned"])
             paid = big(report["run"]["welcomeBackPaid"])
             away_all[m].append(earned)
+            if m == 60 and per_hour and earned is not None and abs(earned - per_hour) > 0.01 * per_hour:
+                differing.append(seed)
             cell = show(earned)
             if paid and earned and abs(paid - earned) > 1e-9 * earned:
                 cell += f" (paid {show(paid)})"
@@ -242,12 +259,19 @@ def markdown(folder):
                         for m in AWAY_MINUTES])
         + " |")
     lines.append("")
+    if differing:
+        paragraph(lines,
+                  "The per-hour figure is read at the end of the run, with the skills that are "
+                  "active then (the team boost multiplies the team's damage); the absence is "
+                  "counted on the return, with the skills as they stand then, so the two differ "
+                  "where a skill ran out in between: by more than 1% for seed "
+                  + ", ".join(str(s) for s in differing) + ".")
 
     points = model_points()
     if points:
-        lines.append("Against the model below (its deepest chunk after as many hours of play, read "
-                     "off its table in a straight line):")
-        lines.append("")
+        paragraph(lines,
+                  "Against the model below (its deepest chunk after as many hours of play, read "
+                  "off its table in a straight line):")
         lines.append("| hours | model: deepest chunk | measured: median deepest chunk |")
         lines.append("|---|---|---|")
         for h in HOURS:
@@ -256,7 +280,43 @@ def markdown(folder):
             predicted = model_chunk(points, h)
             lines.append(f"| {h} | {'-' if predicted is None else predicted} | {measured} |")
         lines.append("")
+    paragraph(lines, reading(runs, columns, points))
     return "\n".join(lines)
+
+
+def reading(runs, columns, points):
+    """A few sentences on what the runs show, worked out from them."""
+    finals = [r["minutes"][-1] for r in runs.values() if r["minutes"]]
+    if not finals:
+        return "The runs wrote no minutes."
+    deepest = {f["lifetimeChunk"] for f in finals}
+    sentences = []
+    if len(deepest) == 1:
+        chunk = deepest.pop()
+        first = max(next(r["minute"] for r in rep["minutes"] if r["lifetimeChunk"] == chunk)
+                    for rep in runs.values() if rep["minutes"])
+        sentences.append(
+            f"Every seed ends at the same deepest chunk, {chunk}, reached by minute {first} at the "
+            f"latest; the prestiges that follow (a median of "
+            f"{statistics.median(f['prestiges'] for f in finals):g} by the end) take none of them "
+            "further.")
+    else:
+        sentences.append(
+            f"The deepest chunk at the end ranges from {min(deepest)} to {max(deepest)}.")
+    gear = sum(sum(g["level"] for g in (r.get("state") or {}).get("gear") or [])
+               for r in runs.values())
+    relics = sum(f["relics"] for f in finals)
+    sentences.append(f"The runs bought {gear} gear levels in all, with {relics} relics banked at "
+                     "the end.")
+    last = HOURS[-1]
+    if points and columns[last]:
+        predicted = model_chunk(points, last)
+        measured = statistics.median(r["lifetimeChunk"] for r in columns[last])
+        if predicted:
+            sentences.append(
+                f"After {last} hours the model's player is at chunk {predicted}, the measured "
+                f"median at {measured:g}: {measured / predicted:.0%} of the model's depth.")
+    return " ".join(sentences)
 
 
 def put_in_readme(section):

@@ -4,6 +4,13 @@
 // by the player and counted by the timed rules. One played data folder serves every case.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +20,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/config/ProductSettings.h"
 #include "core/numbers/BigDouble.h"
@@ -249,6 +258,17 @@ TEST_F(BalanceReportTests, TheSameSeedWritesTheSameReportApartFromTheWallSeconds
     EXPECT_EQ(other.dump(2), first.dump(2));
 }
 
+TEST_F(BalanceReportTests, WritingTheReportChangesNothingInThePlay) {
+    const fs::path data = m_scratch.Path() / "unreported";
+    fs::create_directories(data);
+    const DelveRun run =
+        RunDelve({{"--headless", "--seed", "1", "--data", data.string(), "--minutes", "3"}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string save = ReadAll(data / "saveGame.idl");
+    ASSERT_FALSE(save.empty());
+    EXPECT_EQ(save, ReadAll(s_played->data / "saveGame.idl"));
+}
+
 TEST_F(BalanceReportTests, TwoHoursAwayEarnTwiceTheHourlyFigureAndThePlayerCollectsThem) {
     const double perHour = Amount(m_report["state"]["welcomeBack"]["coinsPerHour"]);
     ASSERT_GT(perHour, 0.0);
@@ -296,6 +316,50 @@ TEST_F(BalanceReportTests, TwoHoursAwayEarnTwiceTheHourlyFigureAndThePlayerColle
     const std::optional<io::Json> after = SavedDocument(played);
     ASSERT_TRUE(after.has_value());
     EXPECT_EQ(after->Find("WelcomebackCoins")->Text(), "0");
+}
+
+TEST_F(BalanceReportTests, ARunStoppedMidwayLeavesTheWholeReportOfItsLastMinute) {
+    const fs::path data = CopyOfPlayedData("stopped");
+    const fs::path report = m_scratch.Path() / "stopped.json";
+    std::vector<std::string> all = {testing::DelveExecutable().string(),
+                                    "--headless",
+                                    "--seed",
+                                    "1",
+                                    "--data",
+                                    data.string(),
+                                    "--report",
+                                    report.string(),
+                                    "--minutes",
+                                    "60"};
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Reads the report while the run rewrites it: every read is a whole document.
+    std::size_t seen = 0;
+    for (int i = 0; i < 3000 && seen < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!fs::exists(report)) continue;
+        const Json read = ReadReport(report);
+        ASSERT_TRUE(read.is_object()) << "a half-written report";
+        const std::size_t minutes = read["minutes"].size();
+        ASSERT_GE(minutes, seen);
+        EXPECT_EQ(read["run"]["frames"], minutes * 3600) << "a minute's report says its minute";
+        seen = minutes;
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_GE(seen, 3u) << "the report did not follow the minutes";
+    const Json last = ReadReport(report);
+    ASSERT_TRUE(last.is_object());
+    EXPECT_TRUE(last["state"].is_object());
 }
 
 TEST_F(BalanceReportTests, AReportThatCannotBeWrittenFailsTheRun) {
