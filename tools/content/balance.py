@@ -9,7 +9,9 @@ It plays seeds 1 to 5 for 480 simulated minutes each with `delve --headless --re
 data folder of its own, several at once; beside them a 60-minute run of each seed, whose data
 folder is copied three times and played on for one minute after 60, 480 and 1440 minutes away
 (`--away`). Then it prints the markdown of the section (and with --readme puts it in place of the
-measured part of "## Balance report", keeping "### What the model predicts" below it).
+measured part of "## Balance report", keeping "### What the model predicts" below it). With the
+default six runs at once it takes two to three minutes. Everything goes to build/balance/ (data
+folders, reports, logs), which each call starts afresh.
 
 The markdown alone, from reports already written (the file names `run` gives them):
 
@@ -355,14 +357,19 @@ def run_all(delve, folder, jobs, minutes):
     def path(name):
         return os.path.join(folder, name)
 
+    def fresh(name):
+        # A data folder left by an earlier call would be played on from its save.
+        shutil.rmtree(path(name), ignore_errors=True)
+        return path(name)
+
     def long_run(seed):
         n = names(seed)
-        return play(delve, path(f"data-seed{seed}"), path(n["run"]),
+        return play(delve, fresh(f"data-seed{seed}"), path(n["run"]),
                     ["--seed", str(seed), "--minutes", str(minutes)], path(f"seed{seed}.log"))
 
     def hour_then_away(seed):
         n = names(seed)
-        hour_data = path(f"data-seed{seed}-hour")
+        hour_data = fresh(f"data-seed{seed}-hour")
         play(delve, hour_data, path(n["hour"]), ["--seed", str(seed), "--minutes", str(HOUR_MINUTES)],
              path(f"seed{seed}-hour.log"))
         for m, name in n["away"].items():
