@@ -41,6 +41,7 @@ bool IsStartScene(const std::string& name) {
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
+    bool away = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -91,6 +92,19 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--report") {
+            if (!value(options.reportFile)) return std::nullopt;
+        } else if (arg == "--away") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            const std::optional<double> minutes = NumberFormat::ParseDouble(text);
+            // A week away is past every timed rule (the longest counts two days).
+            if (!minutes || !std::isfinite(*minutes) || *minutes < 0.0 || *minutes > 10080.0) {
+                error = "--away needs a number of minutes from 0 to 10080";
+                return std::nullopt;
+            }
+            options.awayMinutes = *minutes;
+            away = true;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return std::nullopt;
         } else if (arg == "--font") {
@@ -130,6 +144,18 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (options.idle && !options.headless) {
         error = "--idle runs headless without the scripted player; add --headless";
+        return std::nullopt;
+    }
+    if (!options.reportFile.empty() && !options.headless) {
+        error = "--report writes the report of a headless run; add --headless";
+        return std::nullopt;
+    }
+    if (away && !options.seed) {
+        error = "--away moves the simulated clock of a seeded run; add --seed";
+        return std::nullopt;
+    }
+    if (away && !options.headless) {
+        error = "--away moves the clock of a headless run; add --headless";
         return std::nullopt;
     }
     if (options.headless && !options.screenshot.empty()) {
@@ -175,6 +201,18 @@ Options:
                    simulated), and the clock of a continued game goes on from
                    the time of its save: two runs with the same seed and minutes
                    write the same save file.
+  --report FILE    Headless: write the balance report of the run to FILE, one
+                   JSON document (see content/README.md), rewritten whole at
+                   every simulated minute and at the end: the run, a row per
+                   simulated minute and the state the run ended in (heroes,
+                   bonuses, the chunk and its boss, welcome-back earnings per
+                   hour away, skills, gear). Big numbers are in the save's
+                   text.
+  --away MINUTES   Headless, with --seed: before the run starts, let MINUTES
+                   simulated minutes (0 to 10080) pass after the time of the
+                   save in the data folder, as a player's time away: the
+                   welcome-back earnings, the skills' cooldowns, the drill
+                   and the other timed rules count the absence.
   --size WxH       The window's size in pixels (default 1280x720).
   --font FILE      The font of the interface's texts (default: DejaVu Sans of
                    fonts-dejavu-core).
@@ -191,8 +229,8 @@ Options:
 
 Exit status: 0 when the run ended in a game scene with the game saved; 1 when
 the start-up did not get there (the app is too old for the configuration, the
-shipped tables do not load, or it did not finish) or a save or its backup could
-not be written; 2 for a bad command line; 3 when the window cannot open (no
+shipped tables do not load, or it did not finish), a save or its backup could
+not be written, or the report could not be written; 2 for a bad command line; 3 when the window cannot open (no
 display, no font) or the screenshot cannot be written.
 )";
 }

@@ -24,6 +24,11 @@ struct Options {
     // A simulated, reproducible run: the game's random source is seeded with it and no request
     // goes over the network (the time server and the remote services are simulated).
     std::optional<std::uint64_t> seed;
+    // Headless: the file the balance report is written to (empty: none).
+    std::string reportFile;
+    // Headless, seeded: simulated minutes that pass between the save in the data folder and the
+    // start of the run, as a player's time away.
+    double awayMinutes = 0.0;
     // The scene the process starts in.
     std::string scene = "Initialize";
     // Window runs: the window's size, and the font file of the interface's texts (empty: the

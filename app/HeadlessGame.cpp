@@ -13,6 +13,7 @@
 #include "app/SimulatedRun.h"
 #include "app/player/PlayRecord.h"
 #include "app/player/ScriptedPlayer.h"
+#include "app/report/BalanceReport.h"
 #include "core/sceneflow/SceneNames.h"
 #include "core/startup/MainLoader.h"
 #include "platform/app/Application.h"
@@ -56,8 +57,22 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // Headless, the sound is recorded rather than played; the clips still run their course.
     audio::AudioSystem audio(engine);
     if (!PrepareGame(options, engine, standIns, err)) return 1;
-    // The run goes on from the time of the save in the data folder.
-    if (engine::ManualClock* clock = engine.headlessClock()) simulated.StartClock(*clock);
+    // The run goes on from the time of the save in the data folder, after the time away a
+    // seeded run asks for.
+    if (engine::ManualClock* clock = engine.headlessClock()) {
+        simulated.StartClock(*clock, options.awayMinutes * 60.0);
+    }
+
+    std::optional<report::BalanceReport> balance;
+    if (!options.reportFile.empty()) {
+        balance.emplace(options.reportFile, options.seed, options.awayMinutes,
+                        report::BalanceReport::SavedWelcomeBackCoins());
+    }
+    // The first failure to write the report; the run goes on and its end reports it.
+    std::string reportFailure;
+    const auto wallSeconds = [&wallStart] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    };
 
     // A run of minutes is played; a run without them only starts the game up.
     std::optional<player::ScriptedPlayer> player;
@@ -97,6 +112,17 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
                     << '\n';
             }
         }
+        if (balance) {
+            balance->AfterFrame(frame, engine.Scenes().activeSceneName() == SceneNames::kMain);
+            if (frame % kFramesPerMinute == 0) {
+                balance->AddMinute(frame / kFramesPerMinute,
+                                   player ? player->Stats() : player::PlayStats{});
+                std::string failure;
+                if (!balance->Write(frame, wallSeconds(), failure) && reportFailure.empty()) {
+                    reportFailure = failure;
+                }
+            }
+        }
         const std::string& active = engine.Scenes().activeSceneName();
         if (active != scene) {
             scene = active;
@@ -121,9 +147,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     app.NotifyPause(true);
     out << "Ran " << frame << " frames (" << static_cast<double>(frame) / kFramesPerSecond
         << " simulated seconds), in scene " << scene << std::endl;
+    if (balance) {
+        // The last write says how the run ended; an earlier failure is mended by it.
+        reportFailure.clear();
+        balance->Write(frame, wallSeconds(), reportFailure);
+    }
     if (player) {
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const double wall = wallSeconds();
         out << player::FormatSummary(player::ReadRow(frame / kFramesPerMinute, player->Stats()),
                                      player->Stats(), frame, wall);
         if (options.verbose) {
@@ -149,6 +179,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // The progress of the run is on disk only when every save and backup was written.
     if (const auto& failure = SaveLoad::Instance().WriteFailure()) {
         err << "delve: the game could not be saved: " << *failure << '\n';
+        return 1;
+    }
+    if (!reportFailure.empty()) {
+        err << "delve: the report could not be written: " << reportFailure << '\n';
         return 1;
     }
     return 0;

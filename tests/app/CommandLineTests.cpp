@@ -1,0 +1,62 @@
+// The report and time-away options of the command line: what they take, what they need beside
+// them, and the message a refused line gets.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace delve::app {
+namespace {
+
+struct Refused {
+    std::vector<std::string> args;
+    // A part of the message that says what is wrong.
+    std::string message;
+};
+
+class RefusedLines : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedLines, AreRefusedWithAMessageThatNamesTheOption) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(GetParam().args, error).has_value());
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportAndAway, RefusedLines,
+    ::testing::Values(
+        Refused{{"--headless", "--report"}, "--report needs a value"},
+        Refused{{"--report", "r.json"}, "add --headless"},
+        Refused{{"--headless", "--away", "60"},
+                "--away moves the simulated clock of a seeded run; add --seed"},
+        Refused{{"--headless", "--seed", "1", "--away"}, "--away needs a value"},
+        Refused{{"--headless", "--seed", "1", "--away", "-1"}, "--away needs a number"},
+        Refused{{"--headless", "--seed", "1", "--away", "10081"}, "--away needs a number"},
+        Refused{{"--headless", "--seed", "1", "--away", "nan"}, "--away needs a number"},
+        Refused{{"--headless", "--seed", "1", "--away", "1h"}, "--away needs a number"},
+        Refused{{"--seed", "1", "--away", "60"}, "add --headless"}));
+
+TEST(CommandLine, TakesTheReportFileAndTheMinutesAway) {
+    std::string error;
+    const auto options = ParseCommandLine({"--away", "90.5", "--headless", "--report",
+                                           "out/report.json", "--seed", "4", "--minutes", "1"},
+                                          error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->reportFile, "out/report.json");
+    EXPECT_DOUBLE_EQ(options->awayMinutes, 90.5);
+
+    const auto plain = ParseCommandLine({"--headless"}, error);
+    ASSERT_TRUE(plain.has_value()) << error;
+    EXPECT_TRUE(plain->reportFile.empty());
+    EXPECT_EQ(plain->awayMinutes, 0.0);
+
+    // A week away is the longest.
+    const auto week = ParseCommandLine({"--headless", "--seed", "1", "--away", "10080"}, error);
+    ASSERT_TRUE(week.has_value()) << error;
+    EXPECT_EQ(week->awayMinutes, 10080.0);
+}
+
+}  // namespace
+}  // namespace delve::app
