@@ -371,23 +371,23 @@ GEAR_SETS = [
         ("Hero", ("AirRangedCompanionDamage", 1.18, 0.06), ("ConvertGrass", 1.06, 0.025)),
         ("Hero", ("AllCompanionDamage", 1.18, 0.06), ("ConvertDirt", 1.06, 0.025)),
         ("Basecamp", ("BossCoinDrop", 1.18, 0.06), ("BossTime", 2, 0.5))], ["Grass", "Stone", "Metal"]),
-    (240, ("AllCompanionDamage", 1.75), [
+    (210, ("AllCompanionDamage", 1.75), [
         ("Hero", ("TapDamage", 1.18, 0.06), ("ConvertWood", 1.06, 0.025)),
         ("Hero", ("AllDamage", 1.18, 0.06), ("ConvertStone", 1.06, 0.025)),
         ("Basecamp", ("MaterialDrop", 1.15, 0.05), ("SkillAutoMineDuration", 5, 1))], ["Dirt", "Wood", "Metal"]),
-    (320, ("AllDamage", 1.75), [
+    (250, ("AllDamage", 1.75), [
         ("Hero", ("GroundMeleeCompanionDamage", 1.21, 0.075), ("ConvertMetal", 1.06, 0.025)),
         ("Hero", ("GroundRangedCompanionDamage", 1.21, 0.075), ("CriticalTapChance", 1.06, 0.025)),
         ("Basecamp", ("AllCompanionDamage", 1.18, 0.06), ("SkillTeamBoostDuration", 5, 1))], ["Wood", "Stone", "Metal"]),
-    (420, ("MaterialDrop", 1.5), [
+    (300, ("MaterialDrop", 1.5), [
         ("Hero", ("AirMeleeCompanionDamage", 1.21, 0.075), ("ConvertJelly", 1.06, 0.025)),
         ("Hero", ("AirRangedCompanionDamage", 1.21, 0.075), ("CriticalTapDamage", 1.06, 0.025)),
         ("Basecamp", ("TapDamage", 1.18, 0.06), ("SkillTapBoostDuration", 5, 1))], ["Grass", "Stone", "Metal"]),
-    (550, ("AllDamage", 2), [
+    (360, ("AllDamage", 2), [
         ("Hero", ("AllDamage", 1.21, 0.075), ("ConvertStone", 1.06, 0.025)),
         ("Hero", ("AllCompanionDamage", 1.21, 0.075), ("BossTime", 2, 0.5)),
         ("Basecamp", ("MaterialDrop", 1.18, 0.06), ("SkillGoldfingerDuration", 5, 1))], ["Dirt", "Stone", "Metal"]),
-    (700, ("AllCompanionDamage", 2), [
+    (430, ("AllCompanionDamage", 2), [
         ("Hero", ("TapDamage", 1.21, 0.075), ("ConvertMetal", 1.06, 0.025)),
         ("Hero", ("AllDamage", 1.21, 0.075), ("CriticalTapChance", 1.06, 0.025)),
         ("Basecamp", ("BossCoinDrop", 1.21, 0.075), ("SkillTNTDamage", 1.12, 0.05))], ["Wood", "Stone", "Metal"]),

@@ -1,7 +1,10 @@
 #pragma once
 // Takes the prestige when it is worth it: the game offers it (its button can be pressed) and the
-// run has stopped paying, that is the main chunk has not moved on for kStallSeconds of play.
-// Then it presses the prestige button and whatever confirms it on the screen that opens.
+// run has stopped paying, that is the main chunk has not moved on for kStallSeconds of play
+// outside boss fights. A fight has its own time limit and a lost one is fought again, so the
+// seconds of a fight are not counted: a player gives up on a boss only after the retries between
+// the fights have taken that long, never in the middle of a fight it may still win. Then it
+// presses the prestige button and whatever confirms it on the screen that opens.
 
 #include <cstdint>
 #include <string>
@@ -29,7 +32,8 @@ protected:
 
 private:
     int m_chunk = -1;
-    std::int64_t m_chunkSince = 0;
+    // Frames on the current chunk outside boss fights.
+    std::int64_t m_stalledFrames = 0;
 };
 
 }  // namespace delve::app::player
