@@ -280,7 +280,8 @@ protected:
 };
 
 TEST_F(HeadlessPlayTests, ASeededRunFromANewGameLeavesTheCampAndMinesChunkAfterChunk) {
-    const DelveRun run = Play(NewData(), "3");
+    const std::string data = NewData();
+    const DelveRun run = Play(data, "3");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<Minute> minutes = MinuteLines(run.out);
     ASSERT_EQ(minutes.size(), 3u) << run.out;
@@ -304,6 +305,11 @@ TEST_F(HeadlessPlayTests, ASeededRunFromANewGameLeavesTheCampAndMinesChunkAfterC
     EXPECT_GE(count("villain fights "), 1) << run.out;
     EXPECT_NE(run.out.find("summary: 3.00 simulated minutes (10800 frames)"), std::string::npos)
         << run.out;
+    // The tutorial's chain of goals is followed up to its goal of a first prestige (step 12 of
+    // the shipped table's 14), which a first run meets later.
+    const std::optional<io::Json> saved = SavedDocument(data);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(SavedInteger(*saved, "TutorialStep"), 12);
 }
 
 TEST_F(HeadlessPlayTests, AnIdleRunTouchesNothingAndStaysAtTheCamp) {
