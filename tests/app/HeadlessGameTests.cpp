@@ -42,6 +42,7 @@ using namespace std::chrono_literals;
 using testing::DelveLaunch;
 using testing::DelveRun;
 using testing::RunDelve;
+using testing::SavedDocument;
 
 constexpr const char* kShippedTimeServer = "https://time.delve.invalid";
 
@@ -245,26 +246,6 @@ std::vector<Minute> MinuteLines(const std::string& out) {
             {static_cast<int>(minute), static_cast<int>(chunk), static_cast<int>(lifetime), taps});
     }
     return minutes;
-}
-
-// The deciphered save document of a data folder (the save file, else nothing), read as the game
-// reads it.
-std::optional<io::Json> SavedDocument(const fs::path& data) {
-    app::Application& application = app::Application::Instance();
-    const std::string previous = application.PersistentDataPath();
-    application.SetPersistentDataPath(data.string());
-    std::optional<io::Json> document;
-    {
-        engine::Engine engine;
-        engine.Resources().SetRoot(testing::DelveResources());
-        ProductSettings::Reload();
-        try {
-            document = SaveLoad::Instance().LoadToJSON(SaveLoad::SAVE_FILE);
-        } catch (const std::exception&) {
-        }
-    }
-    application.SetPersistentDataPath(previous);
-    return document;
 }
 
 std::int64_t SavedInteger(const io::Json& document, const char* key) {

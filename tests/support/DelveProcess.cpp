@@ -14,7 +14,14 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <exception>
 #include <fstream>
+
+#include "core/config/ProductSettings.h"
+#include "platform/app/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/Resources.h"
+#include "state/save/SaveLoad.h"
 
 namespace delve::testing {
 namespace {
@@ -77,6 +84,24 @@ fs::path DelveExecutable() {
 
 fs::path DelveResources() {
     return DelveExecutable().parent_path() / "resources";
+}
+
+std::optional<io::Json> SavedDocument(const fs::path& data) {
+    app::Application& application = app::Application::Instance();
+    const std::string previous = application.PersistentDataPath();
+    application.SetPersistentDataPath(data.string());
+    std::optional<io::Json> document;
+    {
+        engine::Engine engine;
+        engine.Resources().SetRoot(DelveResources());
+        ProductSettings::Reload();
+        try {
+            document = SaveLoad::Instance().LoadToJSON(SaveLoad::SAVE_FILE);
+        } catch (const std::exception&) {
+        }
+    }
+    application.SetPersistentDataPath(previous);
+    return document;
 }
 
 DelveRun RunDelve(const DelveLaunch& launch) {

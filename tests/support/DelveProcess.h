@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/Json.h"
+
 namespace delve::testing {
 
 struct DelveRun {
@@ -36,5 +38,9 @@ std::filesystem::path DelveExecutable();
 std::filesystem::path DelveResources();
 
 DelveRun RunDelve(const DelveLaunch& launch);
+
+// The deciphered save document a run left in its data folder (the save file, else nothing), read
+// as the game reads it.
+std::optional<io::Json> SavedDocument(const std::filesystem::path& data);
 
 }  // namespace delve::testing

@@ -40,6 +40,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using testing::DelveRun;
 using testing::RunDelve;
+using testing::SavedDocument;
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,25 +59,6 @@ double Amount(const Json& value) {
     if (!value.is_string()) return std::nan("");
     const std::optional<BigDouble> number = BigDouble::TryParse(value.get<std::string>());
     return number ? number->ToDouble() : std::nan("");
-}
-
-// The deciphered save document of a data folder, read as the game reads it.
-std::optional<io::Json> SavedDocument(const fs::path& data) {
-    app::Application& application = app::Application::Instance();
-    const std::string previous = application.PersistentDataPath();
-    application.SetPersistentDataPath(data.string());
-    std::optional<io::Json> document;
-    {
-        engine::Engine engine;
-        engine.Resources().SetRoot(testing::DelveResources());
-        ProductSettings::Reload();
-        try {
-            document = SaveLoad::Instance().LoadToJSON(SaveLoad::SAVE_FILE);
-        } catch (const std::exception&) {
-        }
-    }
-    application.SetPersistentDataPath(previous);
-    return document;
 }
 
 // One played run and its report, shared by the cases.
