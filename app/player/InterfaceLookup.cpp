@@ -35,7 +35,7 @@ void CollectNamed(engine::GameObject& object, const std::vector<std::string>& na
 void CollectAreas(const engine::GameObject& object, std::vector<ui::Rect>& areas) {
     if (!object.activeInHierarchy()) return;
     for (int i = 0; i < object.componentCount(); ++i) {
-        const auto* graphic = dynamic_cast<const ui::Graphic*>(object.GetComponentAt(i));
+        const auto* graphic = engine::ComponentCast<ui::Graphic>(object.GetComponentAt(i));
         if (graphic == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget()) {
             continue;
         }

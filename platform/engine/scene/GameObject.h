@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ComponentCast.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/scene/Parameters.h"
 #include "platform/engine/scene/Transform.h"
@@ -150,7 +151,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_components) {
-        if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        if (auto* p = ComponentCast<T>(c.get())) return p;
     }
     return nullptr;
 }
@@ -159,7 +160,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_components) {
-        if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        if (auto* p = ComponentCast<T>(c.get())) out.push_back(p);
     }
     return out;
 }

@@ -36,8 +36,9 @@ std::vector<engine::Ref<engine::Component>> HandlersOn(const GameObject& object)
     std::vector<engine::Ref<engine::Component>> out;
     for (int i = 0; i < object.componentCount(); ++i) {
         engine::Component* c = object.GetComponentAt(i);
-        if (dynamic_cast<H*>(c) == nullptr) continue;
-        if (auto* b = dynamic_cast<engine::Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled())
+        if (engine::ComponentCast<H>(c) == nullptr) continue;
+        if (auto* b = engine::ComponentCast<engine::Behaviour>(c);
+            b != nullptr && !b->isActiveAndEnabled())
             continue;
         out.emplace_back(c);
     }
@@ -60,7 +61,7 @@ bool Execute(GameObject* object, F&& f) {
     const engine::Ref<GameObject> keep(object);
     const auto handlers = HandlersOn<H>(*object);
     for (const auto& ref : handlers) {
-        H* h = dynamic_cast<H*>(ref.Get());
+        H* h = engine::ComponentCast<H>(ref.Get());
         if (h == nullptr) continue;
         try {
             f(*h);
@@ -105,7 +106,7 @@ struct HitList {
 
 Canvas* EnabledCanvasOn(const GameObject& object) {
     for (int i = 0; i < object.componentCount(); ++i) {
-        auto* c = dynamic_cast<Canvas*>(object.GetComponentAt(i));
+        auto* c = engine::ComponentCast<Canvas>(object.GetComponentAt(i));
         if (c != nullptr && c->enabled()) return c;
     }
     return nullptr;
@@ -121,7 +122,7 @@ void Collect(GameObject& object, std::ptrdiff_t context, HitList& list) {
     }
     if (context >= 0) {
         for (int i = 0; i < object.componentCount(); ++i) {
-            if (auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i))) {
+            if (auto* g = engine::ComponentCast<Graphic>(object.GetComponentAt(i))) {
                 list.entries.push_back(
                     {engine::Ref<Graphic>(g), static_cast<std::size_t>(context)});
             }
