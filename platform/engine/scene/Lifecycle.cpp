@@ -233,6 +233,8 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPosi
         object.m_parent = nullptr;
         object.m_scene->m_roots.push_back(std::move(owned));
     }
+    // The world pose now follows another chain of parents.
+    t.Changed();
     if (worldPositionStays) {
         t.SetPosition(worldPosition);
         t.SetRotation(worldRotation);
