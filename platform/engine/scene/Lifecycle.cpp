@@ -425,7 +425,11 @@ void Lifecycle::RunLateUpdatePass() {
 
 // Behaviours that join during a pass wait for the next one; those that leave are skipped.
 void Lifecycle::RunPass(std::vector<Behaviour*>& list, bool late) {
-    if (m_passListsStale) MakePassLists();
+    if (m_passListsStale ||
+        (m_iterating == 0 &&
+         m_passListGaps * 2 > m_updateList.size() + m_lateUpdateList.size() + 64)) {
+        MakePassLists();
+    }
     ++m_iterating;
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -462,17 +466,22 @@ void Lifecycle::LeavePass(Behaviour& b, bool late) {
     Entry& e = m_behaviours[static_cast<std::size_t>(b.m_updateIndex)];
     (late ? e.lateUpdate : e.update) = false;
     long& slot = late ? b.m_lateUpdateSlot : b.m_updateSlot;
-    if (slot >= 0)
+    if (slot >= 0) {
         (late ? m_lateUpdateList : m_updateList)[static_cast<std::size_t>(slot)] = nullptr;
+        ++m_passListGaps;
+    }
     slot = -1;
-    m_passListsStale = true;
 }
 
 void Lifecycle::Register(Behaviour& b) {
     if (b.m_updateIndex >= 0) return;
     b.m_updateIndex = static_cast<long>(m_behaviours.size());
     m_behaviours.push_back(Entry{&b, b.m_hasUpdate, b.m_hasLateUpdate});
-    m_passListsStale = true;
+    // Last in m_behaviours, so last in the passes too; a pass under way ends before it.
+    b.m_updateSlot = b.m_hasUpdate ? static_cast<long>(m_updateList.size()) : -1;
+    if (b.m_hasUpdate) m_updateList.push_back(&b);
+    b.m_lateUpdateSlot = b.m_hasLateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
+    if (b.m_hasLateUpdate) m_lateUpdateList.push_back(&b);
 }
 
 void Lifecycle::Unregister(Behaviour& b) {
@@ -480,19 +489,23 @@ void Lifecycle::Unregister(Behaviour& b) {
     m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = Entry{nullptr, false, false};
     b.m_updateIndex = -1;
     ++m_gaps;
-    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
+    if (b.m_updateSlot >= 0) {
+        m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
+        ++m_passListGaps;
+    }
     if (b.m_lateUpdateSlot >= 0) {
         m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = nullptr;
+        ++m_passListGaps;
     }
     b.m_updateSlot = b.m_lateUpdateSlot = -1;
-    m_passListsStale = true;
     // Between passes, a list that is mostly gaps is closed at once, so that behaviours made and
     // ended between frames do not make it grow.
     if (m_iterating == 0 && m_gaps * 2 > m_behaviours.size()) CloseGaps();
 }
 
 void Lifecycle::Compact() {
-    if (m_iterating == 0) CloseGaps();
+    // Gaps cost a skip each; closing them costs a walk over every behaviour, so wait for many.
+    if (m_iterating == 0 && m_gaps * 2 > m_behaviours.size()) CloseGaps();
 }
 
 void Lifecycle::CloseGaps() {
@@ -518,6 +531,7 @@ void Lifecycle::MakePassLists() {
         b.m_lateUpdateSlot = e.lateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
         if (e.lateUpdate) m_lateUpdateList.push_back(&b);
     }
+    m_passListGaps = 0;
     m_passListsStale = false;
 }
 

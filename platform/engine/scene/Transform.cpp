@@ -16,10 +16,16 @@ Vector3 SafeDivide(const Vector3& v, const Vector3& by) {
 }
 
 // Equal to the bit (so that 0 and -0 are told apart, as the arithmetic may tell them apart).
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 bool Same(const Vector3& a, const Vector3& b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
 }
 
 }  // namespace
@@ -34,6 +40,18 @@ void Transform::Changed() {
     if (m_stale) return;
     m_stale = true;
     for (int i = 0; i < m_owner->childCount(); ++i) m_owner->GetChild(i)->transform().Changed();
+}
+
+void Transform::Assign(Vector3& field, const Vector3& value) {
+    if (Same(field, value)) return;
+    field = value;
+    Changed();
+}
+
+void Transform::Assign(Quaternion& field, const Quaternion& value) {
+    if (Same(field, value)) return;
+    field = value;
+    Changed();
 }
 
 void Transform::Recompute() const {
@@ -54,14 +72,12 @@ void Transform::Recompute() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* p = parent();
-    m_localPosition = p ? p->InverseTransformPoint(position) : position;
-    Changed();
+    Assign(m_localPosition, p ? p->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* p = parent();
-    m_localRotation = p ? Quaternion::Inverse(p->rotation()) * rotation : rotation;
-    Changed();
+    Assign(m_localRotation, p ? Quaternion::Inverse(p->rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

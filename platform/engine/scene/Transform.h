@@ -29,20 +29,11 @@ public:
     [[nodiscard]] Transform* parent() const;
 
     [[nodiscard]] const Vector3& localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& position) {
-        m_localPosition = position;
-        Changed();
-    }
+    void SetLocalPosition(const Vector3& position) { Assign(m_localPosition, position); }
     [[nodiscard]] const Quaternion& localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) {
-        m_localRotation = rotation;
-        Changed();
-    }
+    void SetLocalRotation(const Quaternion& rotation) { Assign(m_localRotation, rotation); }
     [[nodiscard]] const Vector3& localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) {
-        m_localScale = scale;
-        Changed();
-    }
+    void SetLocalScale(const Vector3& scale) { Assign(m_localScale, scale); }
     [[nodiscard]] Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) {
         SetLocalRotation(Quaternion::Euler(degrees));
@@ -101,6 +92,10 @@ private:
 
     // The local values or the parent changed: this transform and all under it are stale.
     void Changed();
+    // Sets a local value; the kept world values stay when it is the same to the bit (a value
+    // written again each frame leaves what hangs below it alone).
+    void Assign(Vector3& field, const Vector3& value);
+    void Assign(Quaternion& field, const Quaternion& value);
     void Refresh() const {
         if (m_stale) Recompute();
     }
