@@ -104,6 +104,11 @@ public:
     // caches of lookups up the hierarchy (a parent's component, the nearest enabled one of a kind)
     // are valid while it stays put.
     [[nodiscard]] static std::uint64_t structureVersion() { return s_structureVersion; }
+    // Rises with structureVersion whenever that rises for a change at this object or below it
+    // (a component, an enabled flag, a child moved, added by reparenting or destroyed): caches of
+    // lookups down one tree stay valid while the tree's top object keeps its number. Numbers are
+    // taken from structureVersion, so no two trees' numbers meet by chance.
+    [[nodiscard]] std::uint64_t subtreeVersion() const { return m_subtreeVersion; }
     // Rises whenever this object's children change: one is added, removed or moved in order,
     // its own active flag changes, or it gains or loses a component.
     [[nodiscard]] std::uint64_t childrenVersion() const { return m_childrenVersion; }
@@ -132,6 +137,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::uint64_t m_childrenVersion = 0;
+    std::uint64_t m_subtreeVersion = 0;
 
     inline static std::uint64_t s_structureVersion = 0;
 };

@@ -34,8 +34,9 @@ constexpr int kDestroyRounds = 8;
 
 }  // namespace
 
-void Lifecycle::StructureChanged() {
-    ++GameObject::s_structureVersion;
+void Lifecycle::StructureChanged(GameObject* at) {
+    const std::uint64_t version = ++GameObject::s_structureVersion;
+    for (GameObject* o = at; o != nullptr; o = o->m_parent) o->m_subtreeVersion = version;
 }
 
 void Lifecycle::ChildrenChanged(GameObject* parent) {
@@ -74,7 +75,7 @@ void Lifecycle::AttachComponent(GameObject& object, std::unique_ptr<Component> c
     Component& c = *component;
     c.m_gameObject = &object;
     object.m_components.push_back(std::move(component));
-    StructureChanged();
+    StructureChanged(&object);
     ChildrenChanged(object.m_parent);
     if (object.m_activeInHierarchy) ActivateComponent(c);
 }
@@ -116,7 +117,7 @@ void Lifecycle::DisableBehaviour(Behaviour& b) {
 void Lifecycle::SetEnabled(Behaviour& b, bool enabled) {
     if (b.m_enabled == enabled) return;
     b.m_enabled = enabled;
-    StructureChanged();
+    StructureChanged(b.m_gameObject);
     if (b.m_gameObject == nullptr) return;
     if (enabled) {
         // A behaviour not yet awoken is enabled by its own activation, which is on its way.
@@ -222,7 +223,7 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPosi
 
     std::unique_ptr<GameObject> owned = Detach(object);
     if (!owned) return;
-    StructureChanged();
+    StructureChanged(object.m_parent);
     ChildrenChanged(object.m_parent);
     ChildrenChanged(parent);
     if (parent != nullptr) {
@@ -233,6 +234,7 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPosi
         object.m_parent = nullptr;
         object.m_scene->m_roots.push_back(std::move(owned));
     }
+    StructureChanged(&object);
     // The world pose now follows another chain of parents.
     t.Changed();
     if (worldPositionStays) {
@@ -259,7 +261,7 @@ void Lifecycle::SetSiblingIndex(GameObject& object, int index) {
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
     // The drawing and hit-test order of the interface follows the order of siblings.
-    StructureChanged();
+    StructureChanged(&object);
     ChildrenChanged(object.m_parent);
 }
 
@@ -312,7 +314,7 @@ void Lifecycle::DestroyComponent(Component& c) {
     if (it == owner.m_components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     owner.m_components.erase(it);
-    StructureChanged();
+    StructureChanged(&owner);
     ChildrenChanged(owner.m_parent);
     owned.reset();
 }
@@ -355,7 +357,7 @@ void Lifecycle::DestroyObject(GameObject& object) {
         if (!ranHooks) break;
     }
     std::unique_ptr<GameObject> owned = Detach(object);
-    StructureChanged();
+    StructureChanged(object.m_parent);
     ChildrenChanged(object.m_parent);
     owned.reset();
 }

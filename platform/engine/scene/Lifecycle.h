@@ -75,7 +75,8 @@ private:
     void RunPass(std::vector<Behaviour*>& list, bool late);
 
     // Version bumps read by caches of hierarchy lookups (see GameObject::structureVersion).
-    static void StructureChanged();
+    // `at`: the object that changed, whose tree numbers rise up to its top (nullptr: none).
+    static void StructureChanged(GameObject* at);
     static void ChildrenChanged(GameObject* parent);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     static void MarkSubtree(GameObject& object, bool active, std::vector<GameObject*>& changed);
