@@ -46,9 +46,9 @@ T* ComponentCast(Component* component) {
         std::ptrdiff_t& offset = table[index];
         if (offset == detail::kCastUnknown) {
             Plain* cast = dynamic_cast<Plain*>(component);
-            offset = cast == nullptr ? detail::kCastNone
-                                     : reinterpret_cast<char*>(cast) -
-                                           reinterpret_cast<char*>(component);
+            offset = cast == nullptr
+                         ? detail::kCastNone
+                         : reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component);
             return cast;
         }
         if (offset == detail::kCastNone) return nullptr;

@@ -100,11 +100,23 @@ struct HitEntry {
     Graphic* graphic = nullptr;
     std::size_t context = 0;
 };
+// An object with graphics at or below it, in the walk's order: its own entries, then those of
+// its subtree up to entriesEnd, whose objects are the nodes up to nodesEnd. An object not active
+// in the hierarchy has no graphic that is active and enabled, so a hit test steps over its
+// whole subtree without reading the graphics (most of the interface is hidden at any time).
+struct HitNode {
+    GameObject* object = nullptr;
+    std::size_t entriesBegin = 0;
+    std::size_t ownEnd = 0;
+    std::size_t entriesEnd = 0;
+    std::size_t nodesEnd = 0;
+};
 struct HitTree {
     engine::Ref<GameObject> root;
     std::uint64_t version = 0;
     std::vector<HitContext> contexts;
     std::vector<HitEntry> entries;
+    std::vector<HitNode> nodes;
 };
 struct HitList {
     const engine::Engine* engine = nullptr;
@@ -130,6 +142,8 @@ void Collect(GameObject& object, std::ptrdiff_t context, HitTree& tree) {
         tree.contexts.push_back(std::move(next));
         context = static_cast<std::ptrdiff_t>(tree.contexts.size() - 1);
     }
+    const std::size_t node = tree.nodes.size();
+    tree.nodes.push_back({&object, tree.entries.size(), 0, 0, 0});
     if (context >= 0) {
         for (int i = 0; i < object.componentCount(); ++i) {
             if (auto* g = engine::ComponentCast<Graphic>(object.GetComponentAt(i))) {
@@ -137,7 +151,14 @@ void Collect(GameObject& object, std::ptrdiff_t context, HitTree& tree) {
             }
         }
     }
+    tree.nodes[node].ownEnd = tree.entries.size();
     for (int i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), context, tree);
+    if (tree.entries.size() == tree.nodes[node].entriesBegin) {
+        tree.nodes.resize(node);  // no graphic here or below: nothing to step over
+        return;
+    }
+    tree.nodes[node].entriesEnd = tree.entries.size();
+    tree.nodes[node].nodesEnd = tree.nodes.size();
 }
 
 const HitList& Hits(const engine::Engine& engine) {
@@ -147,8 +168,8 @@ const HitList& Hits(const engine::Engine& engine) {
         list.roots == roots) {
         return list;
     }
-    std::vector<HitTree> kept = list.engine == &engine ? std::move(list.trees)
-                                                       : std::vector<HitTree>();
+    std::vector<HitTree> kept =
+        list.engine == &engine ? std::move(list.trees) : std::vector<HitTree>();
     list.engine = &engine;
     list.structure = GameObject::structureVersion();
     list.roots = std::move(roots);
@@ -193,34 +214,44 @@ void EventSystem::VisitHits(const Vector2& screenPoint, F&& onHit) const {
         int sortingOrder = 0;
     };
     std::vector<Seen> seen(list.contextCount);
-    std::size_t depth = 0;
+    std::size_t firstEntry = 0;
     std::size_t firstContext = 0;
     for (const HitTree& tree : list.trees) {
-        for (const HitEntry& entry : tree.entries) {
-            const std::size_t at = depth++;
-            Seen& context = seen[firstContext + entry.context];
-            if (context.known && !context.hittable) continue;
-            Graphic* g = entry.graphic;
-            if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-            const auto& canvases = tree.contexts[entry.context].canvases;
-            if (!context.known) {
-                context.known = true;
-                Canvas* root = canvases.front().Get();
-                if (root != nullptr) {
-                    root->RefreshRootPose();
-                    context.hittable =
-                        root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-                    context.sortingOrder = root->sortingOrder();
-                }
-                for (std::size_t c = 1; c < canvases.size(); ++c) {
-                    if (canvases[c] && canvases[c]->overrideSorting()) {
-                        context.sortingOrder = canvases[c]->sortingOrder();
+        for (std::size_t n = 0; n < tree.nodes.size();) {
+            const HitNode& node = tree.nodes[n];
+            if (!node.object->activeInHierarchy()) {
+                n = node.nodesEnd;
+                continue;
+            }
+            ++n;
+            for (std::size_t e = node.entriesBegin; e < node.ownEnd; ++e) {
+                const HitEntry& entry = tree.entries[e];
+                const std::size_t at = firstEntry + e;
+                Seen& context = seen[firstContext + entry.context];
+                if (context.known && !context.hittable) continue;
+                Graphic* g = entry.graphic;
+                if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+                const auto& canvases = tree.contexts[entry.context].canvases;
+                if (!context.known) {
+                    context.known = true;
+                    Canvas* root = canvases.front().Get();
+                    if (root != nullptr) {
+                        root->RefreshRootPose();
+                        context.hittable =
+                            root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+                        context.sortingOrder = root->sortingOrder();
+                    }
+                    for (std::size_t c = 1; c < canvases.size(); ++c) {
+                        if (canvases[c] && canvases[c]->overrideSorting()) {
+                            context.sortingOrder = canvases[c]->sortingOrder();
+                        }
                     }
                 }
+                if (!context.hittable || !g->Raycast(screenPoint)) continue;
+                onHit(*g, canvases.back().Get(), context.sortingOrder, static_cast<int>(at));
             }
-            if (!context.hittable || !g->Raycast(screenPoint)) continue;
-            onHit(*g, canvases.back().Get(), context.sortingOrder, static_cast<int>(at));
         }
+        firstEntry += tree.entries.size();
         firstContext += tree.contexts.size();
     }
 }
