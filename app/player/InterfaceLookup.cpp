@@ -35,7 +35,7 @@ void CollectNamed(engine::GameObject& object, const std::vector<std::string>& na
 void CollectAreas(const engine::GameObject& object, std::vector<ui::Rect>& areas) {
     if (!object.activeInHierarchy()) return;
     for (int i = 0; i < object.componentCount(); ++i) {
-        const auto* graphic = dynamic_cast<const ui::Graphic*>(object.GetComponentAt(i));
+        const auto* graphic = engine::ComponentCast<ui::Graphic>(object.GetComponentAt(i));
         if (graphic == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget()) {
             continue;
         }
@@ -73,11 +73,20 @@ InterfaceLookup::Cover InterfaceLookup::TakeCover() const {
 }
 
 InterfaceLookup::Kept& InterfaceLookup::Lookup(const std::string& key) const {
-    if (m_keptStructure != engine::GameObject::structureVersion()) {
-        m_keptStructure = engine::GameObject::structureVersion();
-        m_kept.clear();
+    if (m_rootsStructure != engine::GameObject::structureVersion()) {
+        m_rootsStructure = engine::GameObject::structureVersion();
+        std::vector<engine::GameObject*> roots = m_engine.LoadedRoots();
+        if (roots != m_roots) {
+            m_roots = std::move(roots);
+            ++m_rootsSerial;
+        }
     }
-    return m_kept[key];
+    Kept& kept = m_kept[key];
+    if (!kept.valid || kept.rootsSerial != m_rootsSerial || !kept.root ||
+        kept.root->subtreeVersion() != kept.rootVersion) {
+        kept = Kept();
+    }
+    return kept;
 }
 
 engine::GameObject* InterfaceLookup::AtPath(std::string_view path) const {
@@ -85,14 +94,22 @@ engine::GameObject* InterfaceLookup::AtPath(std::string_view path) const {
     if (engine::GameObject* object = kept.object.Get()) return object;
     const std::size_t slash = path.find('/');
     const std::string_view top = path.substr(0, slash);
+    bool first = true;
     for (engine::GameObject* root : m_engine.LoadedRoots()) {
         if (root->name() != top) continue;
         engine::GameObject* found =
             slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1));
         if (found != nullptr) {
             kept.object = *found;
+            // With another top-level object of that name before it, a change there could
+            // make that one the answer: such an answer is looked up again each time.
+            kept.valid = first;
+            kept.root = *root;
+            kept.rootVersion = root->subtreeVersion();
+            kept.rootsSerial = m_rootsSerial;
             return found;
         }
+        first = false;
     }
     return nullptr;
 }
@@ -117,8 +134,15 @@ std::optional<engine::Vector2> InterfaceLookup::PressableNamed(
     if (!kept.object) {
         engine::GameObject* top = AtPath(root);
         if (top == nullptr) return std::nullopt;
+        kept = Kept();
         kept.object = *top;
         CollectNamed(*top, names, kept.named);
+        // Valid as long as the root's own lookup is.
+        const Kept& at = m_kept.find(root)->second;
+        kept.valid = at.valid;
+        kept.root = at.root;
+        kept.rootVersion = at.rootVersion;
+        kept.rootsSerial = at.rootsSerial;
     }
     if (!kept.object || !kept.object->activeInHierarchy()) return std::nullopt;
     for (const engine::Ref<engine::GameObject>& button : kept.named) {
@@ -145,11 +169,9 @@ std::optional<engine::Vector2> InterfaceLookup::PressPoint(const engine::GameObj
     if (!OnScreen(at)) return std::nullopt;
     const ui::EventSystem* events = ui::EventSystem::current();
     if (events == nullptr) return std::nullopt;
-    const std::vector<ui::RaycastResult> hits = events->RaycastAll(at);
+    const engine::GameObject* top = events->Topmost(at);
     // Covered by another element (a popup, a panel): a press would go to that one.
-    if (hits.empty() || !hits.front().gameObject || !hits.front().gameObject->IsChildOf(button)) {
-        return std::nullopt;
-    }
+    if (top == nullptr || !top->IsChildOf(button)) return std::nullopt;
     return at;
 }
 

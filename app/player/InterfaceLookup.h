@@ -56,18 +56,30 @@ public:
     [[nodiscard]] Cover TakeCover() const;
 
 private:
-    // The objects at a path and the buttons of some names under a root, kept while the scene's
-    // structure stays the same (they are looked up every frame; what is shown is read each time).
+    // The objects at a path and the buttons of some names under a root, kept while the top-level
+    // objects and the tree they were found in stay the same (they are looked up every frame; what
+    // is shown is read each time). A tree's number (GameObject::subtreeVersion) tells whether it
+    // changed; changes elsewhere in the scene leave these alone.
     struct Kept {
         engine::Ref<engine::GameObject> object;
         std::vector<engine::Ref<engine::GameObject>> named;
+        // The top-level object the answer was found under, its number then, and the top-level
+        // objects' list then.
+        engine::Ref<engine::GameObject> root;
+        std::uint64_t rootVersion = 0;
+        std::uint64_t rootsSerial = 0;
+        bool valid = false;
     };
     [[nodiscard]] Kept& Lookup(const std::string& key) const;
     [[nodiscard]] engine::GameObject* AtPath(std::string_view path) const;
 
     const engine::Engine& m_engine;
     mutable std::map<std::string, Kept, std::less<>> m_kept;
-    mutable std::uint64_t m_keptStructure = ~std::uint64_t{0};
+    // The top-level objects as last seen, read again when the scene's structure changed, and a
+    // number that rises when they differ.
+    mutable std::vector<engine::GameObject*> m_roots;
+    mutable std::uint64_t m_rootsStructure = ~std::uint64_t{0};
+    mutable std::uint64_t m_rootsSerial = 0;
 };
 
 }  // namespace delve::app::player

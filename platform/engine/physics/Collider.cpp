@@ -1,6 +1,7 @@
 #include "platform/engine/physics/Collider.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -14,15 +15,20 @@ Vector3 Abs(const Vector3& v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-// The world pose of a transform in one walk up its parents: where a local point lands, the world
-// rotation and the world scale (as Transform::lossyScale, without skew).
-struct Pose {
-    Vector3 point;
-    Quaternion rotation;
-    Vector3 scale;
-};
+// Equal to the bit (0 and -0 apart).
+bool Same(const Vector3& a, const Vector3& b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
 
-Pose WorldPose(const Transform& t, const Vector3& localPoint) {
+}  // namespace
+
+// The world pose in one walk up the parents (the scale as Transform::lossyScale, without skew).
+const Collider::Pose& Collider::PoseAt(const Vector3& localPoint) const {
+    const Transform& t = transform();
+    const std::uint64_t stamp = t.poseStamp();
+    if (stamp == m_poseStamp && Same(localPoint, m_poseLocalPoint)) return m_pose;
     Pose pose{localPoint, Quaternion::identity(), Vector3::one()};
     for (const Transform* x = &t; x != nullptr; x = x->parent()) {
         const Vector3 scaled = Vector3::Scale(x->localScale(), pose.point);
@@ -35,8 +41,13 @@ Pose WorldPose(const Transform& t, const Vector3& localPoint) {
         }
         pose.scale = Vector3::Scale(x->localScale(), pose.scale);
     }
-    return pose;
+    m_pose = pose;
+    m_poseLocalPoint = localPoint;
+    m_poseStamp = stamp;
+    return m_pose;
 }
+
+namespace {
 
 float Axis(const Vector3& v, int axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
@@ -66,7 +77,7 @@ bool Collider::OverlapsSphere(const Vector3& c, float radius) const {
 }
 
 BoxCollider::WorldBox BoxCollider::worldBox() const {
-    const Pose pose = WorldPose(transform(), center);
+    const Pose& pose = PoseAt(center);
     return {pose.point, pose.rotation, Vector3::Scale(Abs(size), Abs(pose.scale)) * 0.5f};
 }
 
@@ -143,11 +154,11 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
 }
 
 Vector3 SphereCollider::worldCenter() const {
-    return WorldPose(transform(), center).point;
+    return PoseAt(center).point;
 }
 
 float SphereCollider::worldRadius() const {
-    const Vector3 s = Abs(WorldPose(transform(), center).scale);
+    const Vector3 s = Abs(PoseAt(center).scale);
     return std::fabs(radius) * std::max({s.x, s.y, s.z});
 }
 

@@ -7,6 +7,8 @@
 //
 // A ray that starts inside a volume does not hit that volume.
 
+#include <cstdint>
+
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Ray.h"
@@ -39,6 +41,21 @@ protected:
     Collider(const Collider& other) = default;
     void OnEnable() override;
     void OnDisable() override;
+
+    // The world pose of the object at a local point of it: where the point lands, the world
+    // rotation and the world scale. Kept while the object's pose and the point stay the same:
+    // queries ask it of every collider, many times a frame.
+    struct Pose {
+        Vector3 point;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    [[nodiscard]] const Pose& PoseAt(const Vector3& localPoint) const;
+
+private:
+    mutable std::uint64_t m_poseStamp = 0;
+    mutable Vector3 m_poseLocalPoint;
+    mutable Pose m_pose;
 };
 
 class BoxCollider : public Collider {

@@ -20,10 +20,10 @@ PhysicsWorld* g_current = nullptr;
 constexpr float kContact = 1e-4f;
 
 bool Overlap(const Collider& a, const Collider& b) {
-    if (const auto* s = dynamic_cast<const SphereCollider*>(&a)) {
+    if (const auto* s = ComponentCast<SphereCollider>(&a)) {
         return b.OverlapsSphere(s->worldCenter(), s->worldRadius());
     }
-    if (const auto* s = dynamic_cast<const SphereCollider*>(&b)) {
+    if (const auto* s = ComponentCast<SphereCollider>(&b)) {
         return a.OverlapsSphere(s->worldCenter(), s->worldRadius());
     }
     // Two boxes: by their world-aligned bounds.

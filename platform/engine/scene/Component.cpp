@@ -1,6 +1,9 @@
 #include "platform/engine/scene/Component.h"
 
 #include <stdexcept>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/engine/scene/GameObject.h"
 
@@ -13,6 +16,13 @@ Component::Component(const Component& other)
     : Object(other), m_cloner(other.m_cloner), m_isBehaviour(other.m_isBehaviour) {}
 
 Component::~Component() = default;
+
+int Component::ClassIndexOf(const Component& component) {
+    static std::unordered_map<std::type_index, int> indices;
+    const auto [it, added] =
+        indices.try_emplace(std::type_index(typeid(component)), static_cast<int>(indices.size()));
+    return it->second;
+}
 
 GameObject& Component::gameObject() const {
     if (m_gameObject == nullptr)

@@ -32,6 +32,12 @@ public:
     [[nodiscard]] GameObject& gameObject() const;
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] bool attached() const { return m_gameObject != nullptr; }
+    // A small number for the component's concrete class, the same for every component of that
+    // class (the key of ComponentCast's tables).
+    [[nodiscard]] int classIndex() const {
+        if (m_classIndex < 0) m_classIndex = ClassIndexOf(*this);
+        return m_classIndex;
+    }
 
     // Shortcuts to the same queries on gameObject().
     template <class T>
@@ -60,9 +66,11 @@ private:
     friend class Resources;
     friend class RoutineScheduler;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    static int ClassIndexOf(const Component& component);
 
     GameObject* m_gameObject = nullptr;
     Cloner m_cloner = nullptr;
+    mutable int m_classIndex = -1;
     bool m_isBehaviour = false;
     bool m_awoken = false;
     bool m_destroying = false;

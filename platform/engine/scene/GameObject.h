@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ComponentCast.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/scene/Parameters.h"
 #include "platform/engine/scene/Transform.h"
@@ -103,6 +104,11 @@ public:
     // caches of lookups up the hierarchy (a parent's component, the nearest enabled one of a kind)
     // are valid while it stays put.
     [[nodiscard]] static std::uint64_t structureVersion() { return s_structureVersion; }
+    // Rises with structureVersion whenever that rises for a change at this object or below it
+    // (a component, an enabled flag, a child moved, added by reparenting or destroyed): caches of
+    // lookups down one tree stay valid while the tree's top object keeps its number. Numbers are
+    // taken from structureVersion, so no two trees' numbers meet by chance.
+    [[nodiscard]] std::uint64_t subtreeVersion() const { return m_subtreeVersion; }
     // Rises whenever this object's children change: one is added, removed or moved in order,
     // its own active flag changes, or it gains or loses a component.
     [[nodiscard]] std::uint64_t childrenVersion() const { return m_childrenVersion; }
@@ -131,6 +137,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::uint64_t m_childrenVersion = 0;
+    std::uint64_t m_subtreeVersion = 0;
 
     inline static std::uint64_t s_structureVersion = 0;
 };
@@ -150,7 +157,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_components) {
-        if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        if (auto* p = ComponentCast<T>(c.get())) return p;
     }
     return nullptr;
 }
@@ -159,7 +166,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_components) {
-        if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        if (auto* p = ComponentCast<T>(c.get())) out.push_back(p);
     }
     return out;
 }

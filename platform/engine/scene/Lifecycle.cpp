@@ -34,8 +34,9 @@ constexpr int kDestroyRounds = 8;
 
 }  // namespace
 
-void Lifecycle::StructureChanged() {
-    ++GameObject::s_structureVersion;
+void Lifecycle::StructureChanged(GameObject* at) {
+    const std::uint64_t version = ++GameObject::s_structureVersion;
+    for (GameObject* o = at; o != nullptr; o = o->m_parent) o->m_subtreeVersion = version;
 }
 
 void Lifecycle::ChildrenChanged(GameObject* parent) {
@@ -74,7 +75,7 @@ void Lifecycle::AttachComponent(GameObject& object, std::unique_ptr<Component> c
     Component& c = *component;
     c.m_gameObject = &object;
     object.m_components.push_back(std::move(component));
-    StructureChanged();
+    StructureChanged(&object);
     ChildrenChanged(object.m_parent);
     if (object.m_activeInHierarchy) ActivateComponent(c);
 }
@@ -116,7 +117,7 @@ void Lifecycle::DisableBehaviour(Behaviour& b) {
 void Lifecycle::SetEnabled(Behaviour& b, bool enabled) {
     if (b.m_enabled == enabled) return;
     b.m_enabled = enabled;
-    StructureChanged();
+    StructureChanged(b.m_gameObject);
     if (b.m_gameObject == nullptr) return;
     if (enabled) {
         // A behaviour not yet awoken is enabled by its own activation, which is on its way.
@@ -222,7 +223,7 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPosi
 
     std::unique_ptr<GameObject> owned = Detach(object);
     if (!owned) return;
-    StructureChanged();
+    StructureChanged(object.m_parent);
     ChildrenChanged(object.m_parent);
     ChildrenChanged(parent);
     if (parent != nullptr) {
@@ -233,6 +234,9 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPosi
         object.m_parent = nullptr;
         object.m_scene->m_roots.push_back(std::move(owned));
     }
+    StructureChanged(&object);
+    // The world pose now follows another chain of parents.
+    t.Changed();
     if (worldPositionStays) {
         t.SetPosition(worldPosition);
         t.SetRotation(worldRotation);
@@ -257,7 +261,7 @@ void Lifecycle::SetSiblingIndex(GameObject& object, int index) {
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
     // The drawing and hit-test order of the interface follows the order of siblings.
-    StructureChanged();
+    StructureChanged(&object);
     ChildrenChanged(object.m_parent);
 }
 
@@ -310,7 +314,7 @@ void Lifecycle::DestroyComponent(Component& c) {
     if (it == owner.m_components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     owner.m_components.erase(it);
-    StructureChanged();
+    StructureChanged(&owner);
     ChildrenChanged(owner.m_parent);
     owned.reset();
 }
@@ -353,7 +357,7 @@ void Lifecycle::DestroyObject(GameObject& object) {
         if (!ranHooks) break;
     }
     std::unique_ptr<GameObject> owned = Detach(object);
-    StructureChanged();
+    StructureChanged(object.m_parent);
     ChildrenChanged(object.m_parent);
     owned.reset();
 }
@@ -423,7 +427,11 @@ void Lifecycle::RunLateUpdatePass() {
 
 // Behaviours that join during a pass wait for the next one; those that leave are skipped.
 void Lifecycle::RunPass(std::vector<Behaviour*>& list, bool late) {
-    if (m_passListsStale) MakePassLists();
+    if (m_passListsStale ||
+        (m_iterating == 0 &&
+         m_passListGaps * 2 > m_updateList.size() + m_lateUpdateList.size() + 64)) {
+        MakePassLists();
+    }
     ++m_iterating;
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -460,17 +468,22 @@ void Lifecycle::LeavePass(Behaviour& b, bool late) {
     Entry& e = m_behaviours[static_cast<std::size_t>(b.m_updateIndex)];
     (late ? e.lateUpdate : e.update) = false;
     long& slot = late ? b.m_lateUpdateSlot : b.m_updateSlot;
-    if (slot >= 0)
+    if (slot >= 0) {
         (late ? m_lateUpdateList : m_updateList)[static_cast<std::size_t>(slot)] = nullptr;
+        ++m_passListGaps;
+    }
     slot = -1;
-    m_passListsStale = true;
 }
 
 void Lifecycle::Register(Behaviour& b) {
     if (b.m_updateIndex >= 0) return;
     b.m_updateIndex = static_cast<long>(m_behaviours.size());
     m_behaviours.push_back(Entry{&b, b.m_hasUpdate, b.m_hasLateUpdate});
-    m_passListsStale = true;
+    // Last in m_behaviours, so last in the passes too; a pass under way ends before it.
+    b.m_updateSlot = b.m_hasUpdate ? static_cast<long>(m_updateList.size()) : -1;
+    if (b.m_hasUpdate) m_updateList.push_back(&b);
+    b.m_lateUpdateSlot = b.m_hasLateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
+    if (b.m_hasLateUpdate) m_lateUpdateList.push_back(&b);
 }
 
 void Lifecycle::Unregister(Behaviour& b) {
@@ -478,19 +491,23 @@ void Lifecycle::Unregister(Behaviour& b) {
     m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = Entry{nullptr, false, false};
     b.m_updateIndex = -1;
     ++m_gaps;
-    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
+    if (b.m_updateSlot >= 0) {
+        m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
+        ++m_passListGaps;
+    }
     if (b.m_lateUpdateSlot >= 0) {
         m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = nullptr;
+        ++m_passListGaps;
     }
     b.m_updateSlot = b.m_lateUpdateSlot = -1;
-    m_passListsStale = true;
     // Between passes, a list that is mostly gaps is closed at once, so that behaviours made and
     // ended between frames do not make it grow.
     if (m_iterating == 0 && m_gaps * 2 > m_behaviours.size()) CloseGaps();
 }
 
 void Lifecycle::Compact() {
-    if (m_iterating == 0) CloseGaps();
+    // Gaps cost a skip each; closing them costs a walk over every behaviour, so wait for many.
+    if (m_iterating == 0 && m_gaps * 2 > m_behaviours.size()) CloseGaps();
 }
 
 void Lifecycle::CloseGaps() {
@@ -516,6 +533,7 @@ void Lifecycle::MakePassLists() {
         b.m_lateUpdateSlot = e.lateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
         if (e.lateUpdate) m_lateUpdateList.push_back(&b);
     }
+    m_passListGaps = 0;
     m_passListsStale = false;
 }
 

@@ -75,7 +75,8 @@ private:
     void RunPass(std::vector<Behaviour*>& list, bool late);
 
     // Version bumps read by caches of hierarchy lookups (see GameObject::structureVersion).
-    static void StructureChanged();
+    // `at`: the object that changed, whose tree numbers rise up to its top (nullptr: none).
+    static void StructureChanged(GameObject* at);
     static void ChildrenChanged(GameObject* parent);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     static void MarkSubtree(GameObject& object, bool active, std::vector<GameObject*>& changed);
@@ -97,8 +98,12 @@ private:
     Engine& m_engine;
     std::vector<Entry> m_behaviours;
     std::size_t m_gaps = 0;
+    // The behaviours of each pass in the order of m_behaviours; a behaviour that joins is added
+    // at the end, one that leaves leaves a gap, and the lists are made anew from m_behaviours
+    // when gaps take over.
     std::vector<Behaviour*> m_updateList;
     std::vector<Behaviour*> m_lateUpdateList;
+    std::size_t m_passListGaps = 0;
     bool m_passListsStale = false;
     int m_iterating = 0;
     std::vector<Ref<Behaviour>> m_startQueue;

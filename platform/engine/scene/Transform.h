@@ -1,6 +1,15 @@
 #pragma once
 // The position, rotation and scale of a GameObject relative to its parent, and the conversions
 // between its local space and world space. World values are computed through the parent chain.
+//
+// The world position, rotation and scale are kept once computed, until this transform or one
+// above it changes its local values or is moved to another parent: a change marks the transform
+// and everything under it stale, and the next question recomputes the stale ones, parents first,
+// by the same arithmetic as a walk up the chain would use (kept values equal computed ones bit
+// for bit). The last point given to InverseTransformPoint is kept with its answer the same way,
+// so that many children mapping one point (a hit test) share their parents' work.
+
+#include <cstdint>
 
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
@@ -20,25 +29,34 @@ public:
     [[nodiscard]] Transform* parent() const;
 
     [[nodiscard]] const Vector3& localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+    void SetLocalPosition(const Vector3& position) { Assign(m_localPosition, position); }
     [[nodiscard]] const Quaternion& localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { m_localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) { Assign(m_localRotation, rotation); }
     [[nodiscard]] const Vector3& localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+    void SetLocalScale(const Vector3& scale) { Assign(m_localScale, scale); }
     [[nodiscard]] Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) {
-        m_localRotation = Quaternion::Euler(degrees);
+        SetLocalRotation(Quaternion::Euler(degrees));
     }
 
-    [[nodiscard]] Vector3 position() const;
+    [[nodiscard]] Vector3 position() const {
+        Refresh();
+        return m_worldPosition;
+    }
     void SetPosition(const Vector3& position);
-    [[nodiscard]] Quaternion rotation() const;
+    [[nodiscard]] Quaternion rotation() const {
+        Refresh();
+        return m_worldRotation;
+    }
     void SetRotation(const Quaternion& rotation);
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The world scale, ignoring the skew that rotated non-uniform parents give.
-    [[nodiscard]] Vector3 lossyScale() const;
+    [[nodiscard]] Vector3 lossyScale() const {
+        Refresh();
+        return m_worldScale;
+    }
 
     // The object's axes in world space.
     [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right(); }
@@ -61,12 +79,46 @@ public:
     // Turns the object's forward axis towards a world point.
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
 
+    // A number that stays the same while the world pose stays the same, and that no other
+    // transform's pose ever had: a key for values worked out from the pose (a collider's volume).
+    [[nodiscard]] std::uint64_t poseStamp() const {
+        Refresh();
+        return m_poseStamp;
+    }
+
 private:
+    friend class Lifecycle;
     friend class Resources;
+
+    // The local values or the parent changed: this transform and all under it are stale.
+    void Changed();
+    // Sets a local value; the kept world values stay when it is the same to the bit (a value
+    // written again each frame leaves what hangs below it alone).
+    void Assign(Vector3& field, const Vector3& value);
+    void Assign(Quaternion& field, const Quaternion& value);
+    void Refresh() const {
+        if (m_stale) Recompute();
+    }
+    void Recompute() const;
+
     GameObject* m_owner;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
+
+    // Kept world values; when m_stale is false, so is every parent's.
+    mutable bool m_stale = true;
+    mutable std::uint64_t m_poseStamp = 0;
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_worldScale = Vector3::one();
+    // The last point given to InverseTransformPoint and its answer, under pose m_inverseStamp
+    // (0: none yet; stamps start at 1).
+    mutable std::uint64_t m_inverseStamp = 0;
+    mutable Vector3 m_inverseIn;
+    mutable Vector3 m_inverseOut;
+
+    inline static std::uint64_t s_lastStamp = 0;
 };
 
 }  // namespace delve::engine

@@ -36,8 +36,9 @@ std::vector<engine::Ref<engine::Component>> HandlersOn(const GameObject& object)
     std::vector<engine::Ref<engine::Component>> out;
     for (int i = 0; i < object.componentCount(); ++i) {
         engine::Component* c = object.GetComponentAt(i);
-        if (dynamic_cast<H*>(c) == nullptr) continue;
-        if (auto* b = dynamic_cast<engine::Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled())
+        if (engine::ComponentCast<H>(c) == nullptr) continue;
+        if (auto* b = engine::ComponentCast<engine::Behaviour>(c);
+            b != nullptr && !b->isActiveAndEnabled())
             continue;
         out.emplace_back(c);
     }
@@ -60,7 +61,7 @@ bool Execute(GameObject* object, F&& f) {
     const engine::Ref<GameObject> keep(object);
     const auto handlers = HandlersOn<H>(*object);
     for (const auto& ref : handlers) {
-        H* h = dynamic_cast<H*>(ref.Get());
+        H* h = engine::ComponentCast<H>(ref.Get());
         if (h == nullptr) continue;
         try {
             f(*h);
@@ -82,84 +83,129 @@ GameObject* ExecuteHierarchy(GameObject* object, F&& f) {
     return target;
 }
 
-// Every graphic under a canvas, in drawing order, with the canvases above it. The list is kept
-// while no object gains or loses a component, moves (also among its siblings) or is destroyed,
-// no behaviour is enabled or disabled and the loaded scenes stay the same; which of them are
-// shown, take touches and where their rects lie is read at each hit test. Walking the whole
-// scene for every hit test would visit every object of the world as well.
+// Every graphic under a canvas, in drawing order, with the canvases above it, kept per top-level
+// object: a tree's part is kept while no object in it gains or loses a component, moves (also
+// among its siblings) or is destroyed and no behaviour in it is enabled or disabled (its
+// GameObject::subtreeVersion), and the loaded scenes' top-level objects stay the same. Which of
+// them are shown, take touches and where their rects lie is read at each hit test. Walking the
+// whole scene for every hit test would visit every object of the world as well, and so would
+// walking it again whenever something changes in the world, far from the interface.
 struct HitContext {
     // From the root canvas down to the nearest one.
     std::vector<engine::Ref<Canvas>> canvases;
 };
+// A graphic of a kept tree. A plain pointer: destroying it, or an object above it, changes its
+// tree's number, so the part holding it is collected again before the next hit test reads it.
 struct HitEntry {
-    engine::Ref<Graphic> graphic;
+    Graphic* graphic = nullptr;
     std::size_t context = 0;
+};
+// An object with graphics at or below it, in the walk's order: its own entries, then those of
+// its subtree up to entriesEnd, whose objects are the nodes up to nodesEnd. An object not active
+// in the hierarchy has no graphic that is active and enabled, so a hit test steps over its
+// whole subtree without reading the graphics (most of the interface is hidden at any time).
+struct HitNode {
+    GameObject* object = nullptr;
+    std::size_t entriesBegin = 0;
+    std::size_t ownEnd = 0;
+    std::size_t entriesEnd = 0;
+    std::size_t nodesEnd = 0;
+};
+struct HitTree {
+    engine::Ref<GameObject> root;
+    std::uint64_t version = 0;
+    std::vector<HitContext> contexts;
+    std::vector<HitEntry> entries;
+    std::vector<HitNode> nodes;
 };
 struct HitList {
     const engine::Engine* engine = nullptr;
     std::uint64_t structure = ~std::uint64_t{0};
     std::vector<GameObject*> roots;
-    std::vector<HitContext> contexts;
-    std::vector<HitEntry> entries;
+    std::vector<HitTree> trees;
+    std::size_t contextCount = 0;
 };
 
 Canvas* EnabledCanvasOn(const GameObject& object) {
     for (int i = 0; i < object.componentCount(); ++i) {
-        auto* c = dynamic_cast<Canvas*>(object.GetComponentAt(i));
+        auto* c = engine::ComponentCast<Canvas>(object.GetComponentAt(i));
         if (c != nullptr && c->enabled()) return c;
     }
     return nullptr;
 }
 
-void Collect(GameObject& object, std::ptrdiff_t context, HitList& list) {
+void Collect(GameObject& object, std::ptrdiff_t context, HitTree& tree) {
     if (Canvas* canvas = EnabledCanvasOn(object)) {
         HitContext next;
-        if (context >= 0) next.canvases = list.contexts[static_cast<std::size_t>(context)].canvases;
+        if (context >= 0) next.canvases = tree.contexts[static_cast<std::size_t>(context)].canvases;
         next.canvases.emplace_back(canvas);
-        list.contexts.push_back(std::move(next));
-        context = static_cast<std::ptrdiff_t>(list.contexts.size() - 1);
+        tree.contexts.push_back(std::move(next));
+        context = static_cast<std::ptrdiff_t>(tree.contexts.size() - 1);
     }
+    const std::size_t node = tree.nodes.size();
+    tree.nodes.push_back({&object, tree.entries.size(), 0, 0, 0});
     if (context >= 0) {
         for (int i = 0; i < object.componentCount(); ++i) {
-            if (auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i))) {
-                list.entries.push_back(
-                    {engine::Ref<Graphic>(g), static_cast<std::size_t>(context)});
+            if (auto* g = engine::ComponentCast<Graphic>(object.GetComponentAt(i))) {
+                tree.entries.push_back({g, static_cast<std::size_t>(context)});
             }
         }
     }
-    for (int i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), context, list);
+    tree.nodes[node].ownEnd = tree.entries.size();
+    for (int i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), context, tree);
+    if (tree.entries.size() == tree.nodes[node].entriesBegin) {
+        tree.nodes.resize(node);  // no graphic here or below: nothing to step over
+        return;
+    }
+    tree.nodes[node].entriesEnd = tree.entries.size();
+    tree.nodes[node].nodesEnd = tree.nodes.size();
 }
 
 const HitList& Hits(const engine::Engine& engine) {
     static HitList list;
     std::vector<GameObject*> roots = engine.LoadedRoots();
-    if (list.engine != &engine || list.structure != GameObject::structureVersion() ||
-        list.roots != roots) {
-        list.engine = &engine;
-        list.structure = GameObject::structureVersion();
-        list.roots = std::move(roots);
-        list.contexts.clear();
-        list.entries.clear();
-        for (GameObject* root : list.roots) Collect(*root, -1, list);
+    if (list.engine == &engine && list.structure == GameObject::structureVersion() &&
+        list.roots == roots) {
+        return list;
+    }
+    std::vector<HitTree> kept =
+        list.engine == &engine ? std::move(list.trees) : std::vector<HitTree>();
+    list.engine = &engine;
+    list.structure = GameObject::structureVersion();
+    list.roots = std::move(roots);
+    list.trees.clear();
+    list.contextCount = 0;
+    std::size_t next = 0;  // trees mostly stay in order: look there first
+    for (GameObject* root : list.roots) {
+        HitTree* reuse = nullptr;
+        for (std::size_t n = 0; n < kept.size() && reuse == nullptr; ++n) {
+            HitTree& candidate = kept[(next + n) % kept.size()];
+            if (candidate.root.Get() == root && candidate.version == root->subtreeVersion()) {
+                reuse = &candidate;
+                next = (next + n + 1) % kept.size();
+            }
+        }
+        if (reuse != nullptr) {
+            list.trees.push_back(std::move(*reuse));
+            reuse->root = engine::Ref<GameObject>();
+        } else {
+            HitTree tree;
+            tree.root = engine::Ref<GameObject>(*root);
+            tree.version = root->subtreeVersion();
+            Collect(*root, -1, tree);
+            list.trees.push_back(std::move(tree));
+        }
+        list.contextCount += list.trees.back().contexts.size();
     }
     return list;
 }
 
 }  // namespace
 
-EventSystem* EventSystem::current() {
-    return Enabled().empty() ? nullptr : Enabled().back();
-}
-
-bool EventSystem::IsPointOverInterface(const Vector2& screenPoint) {
-    EventSystem* es = current();
-    return es != nullptr && !es->RaycastAll(screenPoint).empty();
-}
-
-std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) const {
-    std::vector<RaycastResult> hits;
+template <class F>
+void EventSystem::VisitHits(const Vector2& screenPoint, F&& onHit) const {
     engine::Engine* engine = engine::Engine::TryCurrent();
-    if (engine == nullptr) return hits;
+    if (engine == nullptr) return;
     const HitList& list = Hits(*engine);
     // Per context: whether screen points hit it at all (a screen-space root), and its order.
     struct Seen {
@@ -167,36 +213,69 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
         bool hittable = false;
         int sortingOrder = 0;
     };
-    std::vector<Seen> seen(list.contexts.size());
-    for (std::size_t depth = 0; depth < list.entries.size(); ++depth) {
-        const HitEntry& entry = list.entries[depth];
-        Graphic* g = entry.graphic.Get();
-        if (g == nullptr || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-        Seen& context = seen[entry.context];
-        const auto& canvases = list.contexts[entry.context].canvases;
-        if (!context.known) {
-            context.known = true;
-            Canvas* root = canvases.front().Get();
-            if (root != nullptr) {
-                root->RefreshRootPose();
-                context.hittable = root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-                context.sortingOrder = root->sortingOrder();
+    std::vector<Seen> seen(list.contextCount);
+    std::size_t firstEntry = 0;
+    std::size_t firstContext = 0;
+    for (const HitTree& tree : list.trees) {
+        for (std::size_t n = 0; n < tree.nodes.size();) {
+            const HitNode& node = tree.nodes[n];
+            if (!node.object->activeInHierarchy()) {
+                n = node.nodesEnd;
+                continue;
             }
-            for (std::size_t c = 1; c < canvases.size(); ++c) {
-                if (canvases[c] && canvases[c]->overrideSorting()) {
-                    context.sortingOrder = canvases[c]->sortingOrder();
+            ++n;
+            for (std::size_t e = node.entriesBegin; e < node.ownEnd; ++e) {
+                const HitEntry& entry = tree.entries[e];
+                const std::size_t at = firstEntry + e;
+                Seen& context = seen[firstContext + entry.context];
+                if (context.known && !context.hittable) continue;
+                Graphic* g = entry.graphic;
+                if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+                const auto& canvases = tree.contexts[entry.context].canvases;
+                if (!context.known) {
+                    context.known = true;
+                    Canvas* root = canvases.front().Get();
+                    if (root != nullptr) {
+                        root->RefreshRootPose();
+                        context.hittable =
+                            root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+                        context.sortingOrder = root->sortingOrder();
+                    }
+                    for (std::size_t c = 1; c < canvases.size(); ++c) {
+                        if (canvases[c] && canvases[c]->overrideSorting()) {
+                            context.sortingOrder = canvases[c]->sortingOrder();
+                        }
+                    }
                 }
+                if (!context.hittable || !g->Raycast(screenPoint)) continue;
+                onHit(*g, canvases.back().Get(), context.sortingOrder, static_cast<int>(at));
             }
         }
-        if (!context.hittable || !g->Raycast(screenPoint)) continue;
-        RaycastResult r;
-        r.gameObject = g->gameObject();
-        r.graphic = g;
-        r.canvas = canvases.back().Get();
-        r.sortingOrder = context.sortingOrder;
-        r.depth = static_cast<int>(depth);
-        hits.push_back(std::move(r));
+        firstEntry += tree.entries.size();
+        firstContext += tree.contexts.size();
     }
+}
+
+EventSystem* EventSystem::current() {
+    return Enabled().empty() ? nullptr : Enabled().back();
+}
+
+bool EventSystem::IsPointOverInterface(const Vector2& screenPoint) {
+    EventSystem* es = current();
+    return es != nullptr && es->Topmost(screenPoint) != nullptr;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) const {
+    std::vector<RaycastResult> hits;
+    VisitHits(screenPoint, [&](Graphic& g, Canvas* canvas, int sortingOrder, int depth) {
+        RaycastResult r;
+        r.gameObject = g.gameObject();
+        r.graphic = &g;
+        r.canvas = canvas;
+        r.sortingOrder = sortingOrder;
+        r.depth = depth;
+        hits.push_back(std::move(r));
+    });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
@@ -204,14 +283,31 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
     return hits;
 }
 
+GameObject* EventSystem::Topmost(const Vector2& screenPoint) const {
+    // The first of RaycastAll's order: the highest sorting order, then the greatest depth (no
+    // two hits share a depth).
+    Graphic* top = nullptr;
+    int topOrder = 0;
+    int topDepth = 0;
+    VisitHits(screenPoint, [&](Graphic& g, Canvas*, int sortingOrder, int depth) {
+        if (top == nullptr || sortingOrder > topOrder ||
+            (sortingOrder == topOrder && depth > topDepth)) {
+            top = &g;
+            topOrder = sortingOrder;
+            topDepth = depth;
+        }
+    });
+    return top != nullptr ? &top->gameObject() : nullptr;
+}
+
 engine::Ref<GameObject> EventSystem::TopmostHit(const Vector2& position) const {
-    const auto hits = RaycastAll(position);
-    return hits.empty() ? engine::Ref<GameObject>() : hits.front().gameObject;
+    GameObject* top = Topmost(position);
+    return top != nullptr ? engine::Ref<GameObject>(*top) : engine::Ref<GameObject>();
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const auto it = m_pointers.find(pointerId);
-    return it != m_pointers.end() && !RaycastAll(it->second.position).empty();
+    return it != m_pointers.end() && Topmost(it->second.position) != nullptr;
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {

@@ -40,6 +40,8 @@ public:
 
     // Every element under a screen point, topmost first.
     [[nodiscard]] std::vector<RaycastResult> RaycastAll(const engine::Vector2& screenPoint) const;
+    // The object of the first of RaycastAll's answers, or nullptr when nothing is hit.
+    [[nodiscard]] engine::GameObject* Topmost(const engine::Vector2& screenPoint) const;
     // Whether the pointer (at its last position) is over the interface.
     [[nodiscard]] bool IsPointerOverGameObject(
         int pointerId = PointerEventData::kMousePointer) const;
@@ -76,6 +78,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // Calls onHit(graphic, nearest canvas, sorting order, depth) for every element under the
+    // point, in drawing order.
+    template <class F>
+    void VisitHits(const engine::Vector2& screenPoint, F&& onHit) const;
     PointerEventData& Data(int pointerId);
     [[nodiscard]] engine::Ref<engine::GameObject> TopmostHit(const engine::Vector2& position) const;
     void HandleEnterExit(PointerEventData& data, engine::GameObject* newTarget);

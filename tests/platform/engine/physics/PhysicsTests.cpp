@@ -1,7 +1,10 @@
 // Ray casts, sphere overlaps and layer masks against box and sphere colliders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Physics.h"
@@ -188,6 +191,59 @@ TEST_F(PhysicsTest, CollidersFollowTheirObjectsAndLeaveWhenDisabled) {
     EXPECT_TRUE(Physics::Raycast(ray));
     Object::DestroyImmediate(child);
     EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+// Colliders keep their world pose between queries; each change that moves the volume is seen by
+// the next query, after a query that read the pose before it.
+TEST_F(PhysicsTest, AColliderKeptPoseFollowsItsCentreItsParentsAndANewParent) {
+    GameObject& parent = GameObject::Create("container");
+    GameObject& child = parent.AddChild("block");
+    child.transform().SetLocalPosition({0, 0, 10});
+    BoxCollider& box = child.AddComponent<BoxCollider>();
+    SphereCollider& ball = child.AddComponent<SphereCollider>(0.5f, Vector3{0, 3, 0});
+    GameObject& other = GameObject::Create("other");
+    other.transform().SetPosition({0, 0, 20});
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Vector3 boxCenter;
+        Vector3 ballCenter;
+    };
+    const Case cases[] = {
+        {"as placed", [] {}, {0, 0, 10}, {0, 3, 10}},
+        {"centres moved",
+         [&] {
+             box.center = {1, 0, 0};
+             ball.center = {0, 4, 0};
+         },
+         {1, 0, 10},
+         {0, 4, 10}},
+        {"parent moved",
+         [&] {
+             parent.transform().SetPosition({0, 1, 0});
+         },
+         {1, 1, 10},
+         {0, 5, 10}},
+        {"parent scaled",
+         [&] {
+             parent.transform().SetLocalScale({2, 2, 2});
+         },
+         {2, 1, 20},
+         {0, 9, 20}},
+        {"moved under another parent keeping its local place",
+         [&] { child.SetParent(&other, false); },
+         {1, 0, 30},
+         {0, 4, 30}},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        EXPECT_TRUE(Vector3::ApproximatelyEqual(box.bounds().center, c.boxCenter, 1e-4f))
+            << c.change;
+        EXPECT_TRUE(Vector3::ApproximatelyEqual(ball.worldCenter(), c.ballCenter, 1e-4f))
+            << c.change;
+        const std::vector<Collider*> near = Physics::OverlapSphere(c.boxCenter, 0.01f);
+        EXPECT_NE(std::find(near.begin(), near.end(), &box), near.end()) << c.change;
+    }
 }
 
 TEST_F(PhysicsTest, RaycastAllListsEveryColliderOnTheWayNearestFirst) {

@@ -1,8 +1,10 @@
 // The hierarchy of game objects and the component queries.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
@@ -27,6 +29,24 @@ struct HoldsADeclaredClass {
     Ref<DeclaredLater> later;
 };
 class DeclaredLater : public Component {};
+
+// Component classes for the "is it a T" table: a plain line, a second base beside Component (a
+// cross cast), and a class both asked for and derived from.
+class Hears {
+public:
+    virtual ~Hears() = default;
+    [[nodiscard]] virtual int heard() const = 0;
+};
+class Shape : public Component {};
+class Square : public Shape {};
+class Round : public Shape, public Hears {
+public:
+    [[nodiscard]] int heard() const override { return 1; }
+};
+class LoudSquare : public Square, public Hears {
+public:
+    [[nodiscard]] int heard() const override { return 2; }
+};
 
 class GameObjectTest : public ::testing::Test {
 protected:
@@ -191,6 +211,102 @@ TEST_F(GameObjectTest, RefsReadAsGoneOnceTheirObjectIsDestroyed) {
 }
 
 // What moves the versions that caches of hierarchy lookups are checked against.
+// The same answers as dynamic_cast, the first time a pair of classes meets and every time after.
+TEST_F(GameObjectTest, ComponentQueriesByKindAnswerAsADynamicCastWould) {
+    GameObject& a = GameObject::Create("a");
+    a.AddComponent<Marker>(1);
+    a.AddComponent<LoudSquare>();
+    a.AddComponent<Square>();
+    a.AddComponent<Round>();
+    GameObject& b = GameObject::Create("b");
+    b.AddComponent<Round>();
+    b.AddComponent<Marker>(2);
+    const auto check = [&]<class T>(const char* kind) {
+        for (int round = 0; round < 3; ++round) {
+            for (GameObject* o : {&a, &b}) {
+                std::vector<T*> expected;
+                for (int i = 0; i < o->componentCount(); ++i) {
+                    if (T* t = dynamic_cast<T*>(o->GetComponentAt(i))) expected.push_back(t);
+                }
+                EXPECT_EQ(o->GetComponents<T>(), expected) << kind << " on " << o->name();
+                EXPECT_EQ(o->GetComponent<T>(), expected.empty() ? nullptr : expected.front())
+                    << kind << " on " << o->name();
+            }
+        }
+    };
+    check.operator()<Shape>("Shape");
+    check.operator()<Square>("Square");
+    check.operator()<Round>("Round");
+    check.operator()<Hears>("Hears");
+    check.operator()<const Hears>("const Hears");
+    check.operator()<Marker>("Marker");
+    check.operator()<Component>("Component");
+    check.operator()<Behaviour>("Behaviour");
+    // A cross cast lands on the right part of the object.
+    std::vector<int> heard;
+    for (Hears* h : a.GetComponents<Hears>()) heard.push_back(h->heard());
+    EXPECT_EQ(heard, (std::vector<int>{2, 1}));
+    EXPECT_EQ(b.GetComponent<Marker>()->id, 2);
+}
+
+TEST_F(GameObjectTest, TreeNumbersRiseAtTheChangedObjectAndAboveItOnly) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& child, GameObject& other)> make;
+        // Whether the numbers of: the top, the parent, the child, its sibling, the other tree.
+        std::array<bool, 5> rise;
+    };
+    const Case cases[] = {
+        {"component added to the child",
+         [](GameObject& c, GameObject&) { c.AddComponent<Marker>(); },
+         {true, true, true, false, false}},
+        {"behaviour of the child disabled",
+         [](GameObject& c, GameObject&) { c.GetComponent<Probe>()->SetEnabled(false); },
+         {true, true, true, false, false}},
+        {"child moved to the other tree",
+         [](GameObject& c, GameObject& o) { c.SetParent(&o); },
+         {true, true, true, false, true}},
+        {"child put last",
+         [](GameObject& c, GameObject&) { c.SetAsLastSibling(); },
+         {true, true, true, false, false}},
+        {"child turned off and moved",
+         [](GameObject& c, GameObject&) {
+             c.SetActive(false);
+             c.transform().SetLocalPosition({1, 2, 3});
+         },
+         {false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        GameObject& top = GameObject::Create("top");
+        GameObject& parent = top.AddChild("parent");
+        GameObject& child = parent.AddChild("child");
+        child.AddComponent<Probe>(&log, "probe");
+        GameObject& sibling = parent.AddChild("sibling");
+        sibling.AddComponent<Marker>();
+        GameObject& other = GameObject::Create("other");
+        other.AddComponent<Marker>();
+        const std::array<GameObject*, 5> objects = {&top, &parent, &child, &sibling, &other};
+        std::array<std::uint64_t, 5> before{};
+        for (std::size_t i = 0; i < objects.size(); ++i) before[i] = objects[i]->subtreeVersion();
+        c.make(child, other);
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ(objects[i]->subtreeVersion() != before[i], c.rise[i])
+                << c.change << ": " << objects[i]->name();
+        }
+        Object::DestroyImmediate(top);
+        Object::DestroyImmediate(other);
+    }
+    // A destroyed child counts as a change of its parent's tree.
+    GameObject& top = GameObject::Create("top");
+    GameObject& child = top.AddChild("child");
+    GameObject& other = GameObject::Create("other");
+    const std::uint64_t topBefore = top.subtreeVersion();
+    const std::uint64_t otherBefore = other.subtreeVersion();
+    Object::DestroyImmediate(child);
+    EXPECT_NE(top.subtreeVersion(), topBefore);
+    EXPECT_EQ(other.subtreeVersion(), otherBefore);
+}
+
 TEST_F(GameObjectTest, StructureAndChildrenVersionsRiseWithTheChangesThatMatter) {
     struct Case {
         const char* change;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
@@ -366,6 +367,45 @@ TEST_F(LifecycleTest, BehavioursEndedDuringAPassAreSkippedAndThoseMadeWaitForThe
     engine.Step();
     EXPECT_EQ(Take(), (Log{"first.Update", "last.Update", "made.Update", "first.LateUpdate",
                            "last.LateUpdate"}));
+}
+
+// Behaviours joining and leaving by the hundred, frame after frame (enough for the passes to
+// make their lists anew): each frame runs exactly the enabled ones, in the order they last
+// joined.
+TEST_F(LifecycleTest, ThePassesKeepTheJoiningOrderThroughManyJoinsAndLeaves) {
+    constexpr int kCount = 300;
+    std::vector<UpdateOnly*> all;
+    for (int i = 0; i < kCount; ++i) {
+        all.push_back(&GameObject::Create("o").AddComponent<UpdateOnly>(&log, std::to_string(i)));
+    }
+    std::vector<int> order;  // the expected order: by last join
+    for (int i = 0; i < kCount; ++i) order.push_back(i);
+    engine.Step();
+    Take();
+    for (int frame = 1; frame <= 6; ++frame) {
+        // Every third one (shifted each frame) leaves; every fifth of those gone comes back.
+        for (int i = frame % 3; i < kCount; i += 3) {
+            all[static_cast<std::size_t>(i)]->SetEnabled(false);
+            std::erase(order, i);
+        }
+        for (int i = frame % 5; i < kCount; i += 5) {
+            if (!all[static_cast<std::size_t>(i)]->enabled()) {
+                all[static_cast<std::size_t>(i)]->SetEnabled(true);
+                order.push_back(i);
+            }
+        }
+        engine.Step();
+        Log expected;
+        for (int i : order) expected.push_back(std::to_string(i) + ".Update");
+        EXPECT_EQ(Take(), expected) << "frame " << frame;
+        for (int i = 0; i < kCount; ++i) {
+            if (!all[static_cast<std::size_t>(i)]->enabled()) {
+                all[static_cast<std::size_t>(i)]->SetEnabled(true);
+                order.push_back(i);
+            }
+        }
+    }
+    EXPECT_EQ(engine.lifecycle().activeBehaviourCount(), static_cast<std::size_t>(kCount));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Local and world space through chains of parents, and the rotation maths under them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector2.h"
@@ -73,6 +77,123 @@ TEST_F(TransformTest, SettingWorldValuesSolvesForTheLocalOnes) {
     EXPECT_TRUE(Near(leaf.transform().forward(), {0, 0, -1}));
     leaf.transform().Translate({1, 0, 0});
     EXPECT_TRUE(Near(leaf.transform().position(), {1, 0, 0}));
+}
+
+// The world values as a walk up the chain computes them, without anything kept.
+Vector3 WalkedPosition(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? p->TransformPoint(t.localPosition()) : t.localPosition();
+}
+
+Quaternion WalkedRotation(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? WalkedRotation(*p) * t.localRotation() : t.localRotation();
+}
+
+Vector3 WalkedScale(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? Vector3::Scale(WalkedScale(*p), t.localScale()) : t.localScale();
+}
+
+Vector3 WalkedInverse(const Transform& t, const Vector3& point) {
+    const Transform* p = t.parent();
+    const Vector3 inParent = p ? WalkedInverse(*p, point) : point;
+    const Vector3 turned = Quaternion::Inverse(t.localRotation()) * (inParent - t.localPosition());
+    const Vector3 s = t.localScale();
+    return {s.x == 0 ? 0 : turned.x / s.x, s.y == 0 ? 0 : turned.y / s.y,
+            s.z == 0 ? 0 : turned.z / s.z};
+}
+
+::testing::AssertionResult SameBits(const Vector3& a, const Vector3& b) {
+    if (a.x == b.x && a.y == b.y && a.z == b.z) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << a.x << ", " << a.y << ", " << a.z << ") differs from (" << b.x << ", " << b.y
+           << ", " << b.z << ")";
+}
+
+// Every kept world value is read before each change, so that a change that fails to reach a
+// transform leaves it answering from before.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThemExactly) {
+    GameObject& other = GameObject::Create("other");
+    other.transform().SetLocalPosition({-3, 4, 0.5f});
+    other.transform().SetLocalRotation(Quaternion::Euler(30, 0, 10));
+    other.transform().SetLocalScale({0.5f, 0.5f, 2});
+    GameObject& twig = leaf.AddChild("twig");
+    twig.transform().SetLocalPosition({0.3f, -0.7f, 1.1f});
+    const Vector3 probe{3.25f, -1.5f, 7};
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"root moved",
+         [&] {
+             root.transform().SetLocalPosition({1, 2, 3});
+         }},
+        {"root turned", [&] { root.transform().SetLocalRotation(Quaternion::Euler(10, 20, 30)); }},
+        {"mid scaled",
+         [&] {
+             mid.transform().SetLocalScale({1.5f, 0.25f, 3});
+         }},
+        {"leaf placed in world space",
+         [&] {
+             leaf.transform().SetPosition({5, 5, 5});
+         }},
+        {"mid turned in world space",
+         [&] { mid.transform().SetRotation(Quaternion::Euler(0, -45, 0)); }},
+        {"mid moved under another root keeping its pose", [&] { mid.SetParent(&other); }},
+        {"the new root moved",
+         [&] {
+             other.transform().Translate({0, -2, 0});
+         }},
+        {"mid moved back keeping its local values", [&] { mid.SetParent(&root, false); }},
+        {"leaf made a root", [&] { leaf.SetParent(nullptr); }},
+        {"leaf back under mid", [&] { leaf.SetParent(&mid); }},
+        {"mid turned off and moved",
+         [&] {
+             mid.SetActive(false);
+             mid.transform().SetLocalPosition({0, 9, 0});
+         }},
+        {"mid turned on", [&] { mid.SetActive(true); }},
+        {"the same value written again",
+         [&] {
+             root.transform().SetLocalPosition({1, 2, 3});
+         }},
+        {"a child made under a kept parent", [&] { twig.AddChild("bud"); }},
+    };
+    for (const Case& c : cases) {
+        for (GameObject* o : {&root, &mid, &leaf, &twig, &other}) {
+            (void)o->transform().position();
+            (void)o->transform().InverseTransformPoint(probe);
+        }
+        c.make();
+        for (GameObject* o : {&root, &mid, &leaf, &twig, &other}) {
+            const Transform& t = o->transform();
+            EXPECT_TRUE(SameBits(t.position(), WalkedPosition(t))) << c.change << ": " << o->name();
+            EXPECT_EQ(t.rotation(), WalkedRotation(t)) << c.change << ": " << o->name();
+            EXPECT_TRUE(SameBits(t.lossyScale(), WalkedScale(t))) << c.change << ": " << o->name();
+            EXPECT_TRUE(SameBits(t.InverseTransformPoint(probe), WalkedInverse(t, probe)))
+                << c.change << ": " << o->name();
+        }
+    }
+    GameObject* bud = twig.Find("bud");
+    ASSERT_NE(bud, nullptr);
+    EXPECT_TRUE(SameBits(bud->transform().position(), WalkedPosition(bud->transform())));
+}
+
+TEST_F(TransformTest, APoseStampChangesWithThePoseOnly) {
+    const std::uint64_t before = leaf.transform().poseStamp();
+    EXPECT_EQ(leaf.transform().poseStamp(), before);
+    mid.SetActive(false);
+    leaf.transform().SetLocalPosition(leaf.transform().localPosition());
+    EXPECT_EQ(leaf.transform().poseStamp(), before);
+    root.transform().SetLocalScale({1, 1, 2});
+    const std::uint64_t moved = leaf.transform().poseStamp();
+    EXPECT_NE(moved, before);
+    // No other transform ever shows the same stamp.
+    EXPECT_NE(mid.transform().poseStamp(), moved);
+    EXPECT_NE(root.transform().poseStamp(), moved);
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {

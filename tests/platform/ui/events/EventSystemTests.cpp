@@ -112,6 +112,26 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
         {"the canvas hidden",
          [this](GameObject&, GameObject&, GameObject&) { canvasObject->SetActive(false); },
          nullptr},
+        {"the popup moved into the canvas",
+         [this](GameObject&, GameObject&, GameObject& o) {
+             o.Find("Popup")->SetParent(canvasObject, false);
+         },
+         "Popup"},
+        {"a top-level object made and changed outside the interface",
+         [](GameObject&, GameObject&, GameObject&) {
+             GameObject& world = GameObject::Create("World");
+             world.AddChild("Block").AddComponent<Image>();
+             Image& second = world.AddComponent<Image>();
+             second.SetEnabled(false);
+         },
+         "Front"},
+        {"front's image destroyed after a change elsewhere",
+         [](GameObject&, GameObject& f, GameObject& o) {
+             o.AddChild("More");
+             o.AddComponent<Image>();
+             engine::Object::DestroyImmediate(*f.GetComponent<Image>());
+         },
+         "Back"},
     };
     for (const Case& c : cases) {
         GameObject& back = Panel("Back", 0, 0, 500, 500).gameObject();
@@ -124,6 +144,10 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
 
         c.make(back, front, overlay);
         const auto hits = events->RaycastAll({50, 50});
+        // The short answers agree with the list.
+        EXPECT_EQ(events->Topmost({50, 50}), hits.empty() ? nullptr : hits.front().gameObject.Get())
+            << c.change;
+        EXPECT_EQ(EventSystem::IsPointOverInterface({50, 50}), !hits.empty()) << c.change;
         if (c.topmost == nullptr) {
             EXPECT_TRUE(hits.empty()) << c.change;
         } else {
@@ -132,6 +156,9 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
         }
         for (GameObject* child : canvasObject->Children()) engine::Object::DestroyImmediate(*child);
         engine::Object::DestroyImmediate(overlay);
+        if (GameObject* world = engine.FindObject("World")) {
+            engine::Object::DestroyImmediate(*world);
+        }
         canvasObject->SetActive(true);
     }
 }
