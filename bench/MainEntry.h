@@ -3,12 +3,17 @@
 // scenes registered, "Initialize" holding its loader only (so the start-up sequence itself stays
 // out of the figures), then "Main" loaded in the background.
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "scenes/Scenes.h"
+#include "scenes/creatures/CreatureTemplates.h"
 
 namespace delve::bench {
 
@@ -23,6 +28,20 @@ inline bool EnterMain(engine::Engine& engine) {
     engine::AsyncOperation load = engine.Scenes().LoadSceneAsync("Main");
     for (int frame = 0; frame < 20 && !load.isDone(); ++frame) engine.Step();
     return load.isDone() && engine.Scenes().activeSceneName() == "Main";
+}
+
+// Registers the shipped clip tables of the heroes' figures (the build packs them with the other
+// content; a benchmark reads them from the source tree), so that every found hero's creature
+// is made and animated as in the game.
+inline void RegisterCreatureClips(engine::Engine& engine) {
+    for (int hero = 0;; ++hero) {
+        std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/creatures/Creature" +
+                         std::to_string(hero) + ".json");
+        if (!in) break;
+        std::stringstream text;
+        text << in.rdbuf();
+        engine.Resources().RegisterText(scenes::CreatureClipPath(hero), text.str());
+    }
 }
 
 }  // namespace delve::bench

@@ -5,8 +5,6 @@
 // (splits, new chunks, re-entries after each camera move).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bench/MainEntry.h"
@@ -22,7 +20,6 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "scenes/Scenes.h"
-#include "scenes/creatures/CreatureTemplates.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
@@ -46,13 +43,6 @@ void ResetSceneFlow() {
     SceneLoadHelper::ClearReleaseSteps();
 }
 
-std::string Text(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class CorridorScene {
 public:
     CorridorScene() {
@@ -62,13 +52,7 @@ public:
             ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
         NewGame::Fill(PlayerData::Instance(), 0);
         PlayerData::Instance().MainChunk.Value(kChunk);
-        for (int hero = 0;; ++hero) {
-            const std::string text =
-                Text(std::string(DELVE_SOURCE_DIR) + "/content/creatures/Creature" +
-                     std::to_string(hero) + ".json");
-            if (text.empty()) break;
-            engine.Resources().RegisterText(scenes::CreatureClipPath(hero), text);
-        }
+        bench::RegisterCreatureClips(engine);
         if (!bench::EnterMain(engine)) {
             m_error = "\"Main\" did not load";
             return;

@@ -1,6 +1,6 @@
 // One frame of "Main" with a chunk on the playfield, as a player meets it: at chunk 1 of a new
-// game (the first hand-made chunk), and at chunk 200 with every hero and companion unlocked, over
-// the shipped tables. Nothing touches the screen; the frames run the chunk, the heroes' rows, the
+// game (the first hand-made chunk), and at chunk 200 with every hero at level 100, over the
+// shipped tables: the companions unlocked by chunk 200 are out, each with its figure's clips. Nothing touches the screen; the frames run the chunk, the heroes' rows, the
 // skill cards and the sound as they stand. A few frames settle first so that the camera has
 // arrived and the spawn effects are over.
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/heroes/HeroUnlockRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/AsyncOperation.h"
@@ -30,6 +31,7 @@
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/creatures/CreatureCollectionRunner.h"
 
 namespace {
 
@@ -72,11 +74,21 @@ public:
         }
         for (int c = scenes::kFirstHandmadeChunk; c <= scenes::kLastHandmadeChunk; ++c)
             engine.Resources().RegisterText(scenes::ChunkLayoutPath(c), ShippedLayout(c));
+        bench::RegisterCreatureClips(engine);
         if (!bench::EnterMain(engine)) {
             m_error = "\"Main\" did not load";
             return;
         }
         engine.StepFrames(2);
+        // The rules unlock a companion at its chunk: those of the chunk must all be out.
+        const CreatureCollectionRunner* creatures = CreatureCollectionRunner::Instance();
+        const HeroUnlockRunner* unlocks = HeroUnlockRunner::Instance();
+        if (creatures == nullptr || unlocks == nullptr ||
+            creatures->Count() < unlocks->NumUnlockedHeroes.Value()) {
+            m_error = "the companions are missing";
+            return;
+        }
+        m_companions = creatures->Count();
         ChunkRunner* chunks = ChunkRunner::Instance();
         if (chunks == nullptr) {
             m_error = "\"Main\" has no chunk hub";
@@ -95,6 +107,7 @@ public:
 
     [[nodiscard]] const std::string& error() const { return m_error; }
     [[nodiscard]] int blocks() const { return m_blocks; }
+    [[nodiscard]] int companions() const { return m_companions; }
 
     engine::Engine engine;
     audio::AudioSystem audio{engine};
@@ -104,6 +117,7 @@ private:
     io::Log::Sink m_previousSink;
     std::string m_error;
     int m_blocks = 0;
+    int m_companions = 0;
 };
 
 void Frames(benchmark::State& state, int chunk, bool allHeroes) {
@@ -114,6 +128,7 @@ void Frames(benchmark::State& state, int chunk, bool allHeroes) {
     }
     for (auto _ : state) world.engine.Step();
     state.counters["blocks"] = world.blocks();
+    state.counters["creatures"] = world.companions();
 }
 
 void BM_MainFrameAtChunk1(benchmark::State& state) {
