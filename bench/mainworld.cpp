@@ -1,8 +1,9 @@
 // One frame of "Main" with a chunk on the playfield, as a player meets it: at chunk 1 of a new
 // game (the first hand-made chunk), and at chunk 200 with every hero at level 100, over the
-// shipped tables: the companions unlocked by chunk 200 are out, each with its figure's clips. Nothing touches the screen; the frames run the chunk, the heroes' rows, the
-// skill cards and the sound as they stand. A few frames settle first so that the camera has
-// arrived and the spawn effects are over.
+// shipped tables: the companions unlocked by chunk 200 are out, each with its figure's clips.
+// Nothing touches the screen; the frames run the chunk, the heroes' rows, the skill cards and
+// the sound as they stand. A few frames settle first so that the camera has arrived and the
+// spawn effects are over.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
