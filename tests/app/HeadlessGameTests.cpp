@@ -5,9 +5,7 @@
 // save in its folder, and runs killed at random moments that lose nothing saved.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +39,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::DelveLaunch;
 using testing::DelveRun;
+using testing::LaunchDelve;
 using testing::RunDelve;
 using testing::SavedDocument;
 
@@ -361,28 +360,11 @@ TEST_F(HeadlessPlayTests, ARunGoesOnFromTheSaveInItsFolderAndItsClockFromTheSave
     EXPECT_LT(ticks, 150 * 10'000'000LL);
 }
 
-// Starts delve without waiting for it; -1 when it could not start.
-pid_t Launch(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {testing::DelveExecutable().string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed == 0 ? pid : -1;
-}
-
 TEST_F(HeadlessPlayTests, ARunKilledAtRandomMomentsLosesNothingSavedAndItsSaveAlwaysLoads) {
     const std::string data = NewData();
     engine::RandomXoshiro random(2024);
     for (int kill = 0; kill < 6; ++kill) {
-        const pid_t pid = Launch({"--headless", "--minutes", "30", "--seed", "3", "--data", data});
+        const pid_t pid = LaunchDelve({"--headless", "--minutes", "30", "--seed", "3", "--data", data});
         ASSERT_GT(pid, 0);
         // Anywhere from the start-up to well into play (the whole run takes seconds).
         std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(5, 1500)));

@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
+#include <spawn.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -22,6 +23,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Resources.h"
 #include "state/save/SaveLoad.h"
+
+extern char** environ;
 
 namespace delve::testing {
 namespace {
@@ -84,6 +87,22 @@ fs::path DelveExecutable() {
 
 fs::path DelveResources() {
     return DelveExecutable().parent_path() / "resources";
+}
+
+pid_t LaunchDelve(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {DelveExecutable().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : -1;
 }
 
 std::optional<io::Json> SavedDocument(const fs::path& data) {

@@ -6,6 +6,8 @@
 // and mount namespace whose resolver is a loopback port that swallows every query), the way an
 // offline laptop or a captive network behaves. Every run is killed after two minutes.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -38,6 +40,10 @@ std::filesystem::path DelveExecutable();
 std::filesystem::path DelveResources();
 
 DelveRun RunDelve(const DelveLaunch& launch);
+
+// Starts delve with these arguments, its output thrown away, without waiting for it; the process
+// id, or -1 when it could not start. The caller waits for it (or kills it).
+pid_t LaunchDelve(const std::vector<std::string>& args);
 
 // The deciphered save document a run left in its data folder (the save file, else nothing), read
 // as the game reads it.

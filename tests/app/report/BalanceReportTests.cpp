@@ -4,9 +4,7 @@
 // by the player and counted by the timed rules. One played data folder serves every case.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -303,26 +301,9 @@ TEST_F(BalanceReportTests, TwoHoursAwayEarnTwiceTheHourlyFigureAndThePlayerColle
 TEST_F(BalanceReportTests, ARunStoppedMidwayLeavesTheWholeReportOfItsLastMinute) {
     const fs::path data = CopyOfPlayedData("stopped");
     const fs::path report = m_scratch.Path() / "stopped.json";
-    std::vector<std::string> all = {testing::DelveExecutable().string(),
-                                    "--headless",
-                                    "--seed",
-                                    "1",
-                                    "--data",
-                                    data.string(),
-                                    "--report",
-                                    report.string(),
-                                    "--minutes",
-                                    "60"};
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = testing::LaunchDelve({"--headless", "--seed", "1", "--data", data.string(),
+                                            "--report", report.string(), "--minutes", "60"});
+    ASSERT_GE(pid, 0);
     // Reads the report while the run rewrites it: every read is a whole document.
     std::size_t seen = 0;
     for (int i = 0; i < 3000 && seen < 3; ++i) {
