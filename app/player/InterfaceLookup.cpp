@@ -125,6 +125,18 @@ std::optional<engine::Vector2> InterfaceLookup::Pressable(std::string_view path)
     return PressPoint(*button);
 }
 
+std::vector<InterfaceLookup::Row> InterfaceLookup::PressableRows(const engine::GameObject& list,
+                                                                 std::string_view button) {
+    std::vector<Row> rows;
+    for (const engine::GameObject* row : list.Children()) {
+        if (!row->activeInHierarchy()) continue;
+        const engine::GameObject* found = row->Find(button);
+        if (found == nullptr) continue;
+        if (const std::optional<engine::Vector2> at = PressPoint(*found)) rows.push_back({row, *at});
+    }
+    return rows;
+}
+
 std::optional<engine::Vector2> InterfaceLookup::PressableNamed(
     std::string_view root, const std::vector<std::string>& names,
     const std::string& whenShown) const {

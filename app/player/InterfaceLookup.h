@@ -40,6 +40,14 @@ public:
     // Where to press this button; nothing when it cannot be pressed now.
     [[nodiscard]] static std::optional<engine::Vector2> PressPoint(
         const engine::GameObject& button);
+    // The rows of a list (its children shown now) whose button of this name can be pressed now,
+    // in the list's order, each with where to press it.
+    struct Row {
+        const engine::GameObject* row = nullptr;
+        engine::Vector2 press;
+    };
+    [[nodiscard]] static std::vector<Row> PressableRows(const engine::GameObject& list,
+                                                        std::string_view button);
     // Whether a screen point lies on the interface (a touch there does not reach the world).
     [[nodiscard]] static bool OnInterface(const engine::Vector2& screenPoint);
 

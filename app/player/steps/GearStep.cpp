@@ -20,16 +20,12 @@ std::optional<engine::Vector2> CheapestUpgrade(const engine::GameObject& panel) 
     if (gears == nullptr) return std::nullopt;
     std::optional<engine::Vector2> best;
     int bestLevel = 0;
-    for (const engine::GameObject* card : panel.Children()) {
-        if (!card->activeInHierarchy()) continue;
-        const auto* context = card->GetComponent<GearRunnerContext>();
-        const engine::GameObject* button = card->Find("Upgrade");
-        if (context == nullptr || button == nullptr) continue;
-        const std::optional<engine::Vector2> at = InterfaceLookup::PressPoint(*button);
-        if (!at) continue;
+    for (const InterfaceLookup::Row& card : InterfaceLookup::PressableRows(panel, "Upgrade")) {
+        const auto* context = card.row->GetComponent<GearRunnerContext>();
+        if (context == nullptr) continue;
         const int level = gears->GetOrCreateGearRunner(context->m_gearIndex).Level.Value();
         if (!best || level < bestLevel) {
-            best = at;
+            best = card.press;
             bestLevel = level;
         }
     }

@@ -20,13 +20,9 @@ bool LevelHeroesStep::Act(PlayContext& play) {
     if (list == nullptr || team == nullptr) return false;
     std::optional<engine::Vector2> best;
     BigDouble bestGain;
-    for (const engine::GameObject* row : list->Children()) {
-        if (!row->activeInHierarchy()) continue;
-        const HeroRunnerContext* context = row->GetComponent<HeroRunnerContext>();
-        const engine::GameObject* button = row->Find("Upgrade");
-        if (context == nullptr || button == nullptr) continue;
-        const std::optional<engine::Vector2> at = InterfaceLookup::PressPoint(*button);
-        if (!at) continue;
+    for (const InterfaceLookup::Row& row : InterfaceLookup::PressableRows(*list, "Upgrade")) {
+        const HeroRunnerContext* context = row.row->GetComponent<HeroRunnerContext>();
+        if (context == nullptr) continue;
         const int hero = context->m_heroIndex;
         HeroRunner* runner = team->GetOrCreateHeroRunner(hero);
         HeroCostRunner* cost = team->GetOrCreateHeroCostRunner(hero);
@@ -39,7 +35,7 @@ bool LevelHeroesStep::Act(PlayContext& play) {
         // A free upgrade is always worth taking; otherwise damage per coin.
         const BigDouble gain = price > BigDouble::ZERO ? added / price : added + BigDouble(1.0);
         if (!best || gain > bestGain) {
-            best = at;
+            best = row.press;
             bestGain = gain;
         }
     }

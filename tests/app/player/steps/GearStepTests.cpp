@@ -8,19 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/player/Finger.h"
-#include "app/player/InterfaceLookup.h"
-#include "app/player/PlayStats.h"
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/gear/GearRunner.h"
 #include "economy/gear/GearViewRunner.h"
-#include "platform/engine/random/RandomXoshiro.h"
 #include "scenes/PlatformLinks.h"
 #include "state/record/GearState.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
+#include "tests/app/player/PlayerTestKit.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
 
 namespace delve::app::player {
@@ -65,25 +62,14 @@ protected:
         return lowest;
     }
 
-    bool Act() {
-        PlayContext play{engine, screen, finger, random, stats, frame};
-        const bool acted = step.TryAct(play);
-        // The tap (down, up) and a rest long enough for the step to look again.
-        const int frames = 2 + 20;
-        engine.StepFrames(frames);
-        frame += frames;
-        return acted;
-    }
+    // A press (down, up) and a rest long enough for the step to look again.
+    bool Act() { return kit.TryThenPlay(step, 2 + 20); }
 
-    bool PanelShown() const { return screen.Shown(GearStep::kPanel) != nullptr; }
+    bool PanelShown() const { return kit.screen.Shown(GearStep::kPanel) != nullptr; }
 
     scenes::PlatformLinks links;
-    InterfaceLookup screen{engine};
-    Finger finger{engine};
-    engine::RandomXoshiro random{1};
-    PlayStats stats;
+    testing::PlayerKit kit{engine};
     GearStep step;
-    std::int64_t frame = 0;
 };
 
 TEST_F(GearStepTest, OpensThePanelPaysTheLowestLevelsFirstAndClosesWhenNothingIsLeftToPay) {
@@ -130,7 +116,7 @@ TEST_F(GearStepTest, WithNothingBankedTheButtonIsLeftAlone) {
     EXPECT_FALSE(Act());
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(Levels(), before);
-    EXPECT_EQ(stats.presses, 0);
+    EXPECT_EQ(kit.stats.presses, 0);
 }
 
 }  // namespace

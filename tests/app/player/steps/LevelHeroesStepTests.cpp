@@ -8,16 +8,12 @@
 #include <map>
 #include <string>
 
-#include "app/player/Finger.h"
-#include "app/player/InterfaceLookup.h"
-#include "app/player/PlayStats.h"
 #include "core/numbers/BigDouble.h"
 #include "economy/heroes/HeroCostRunner.h"
 #include "economy/heroes/HeroDamageRunner.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/heroes/HeroTeamRunner.h"
-#include "platform/engine/random/RandomXoshiro.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "scenes/PlatformLinks.h"
@@ -26,6 +22,7 @@
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
+#include "tests/app/player/PlayerTestKit.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
 
 namespace delve::app::player {
@@ -82,23 +79,12 @@ protected:
         return best;
     }
 
-    bool Act() {
-        PlayContext play{engine, screen, finger, random, stats, frame};
-        const bool acted = step.TryAct(play);
-        // The tap (down, up) and its rest.
-        const int frames = 2 + PlayStep::kPressRestFrames;
-        engine.StepFrames(frames);
-        frame += frames;
-        return acted;
-    }
+    // A press (down, up) and its rest.
+    bool Act() { return kit.TryThenPlay(step, 2 + PlayStep::kPressRestFrames); }
 
     scenes::PlatformLinks links;
-    InterfaceLookup screen{engine};
-    Finger finger{engine};
-    engine::RandomXoshiro random{1};
-    PlayStats stats;
+    testing::PlayerKit kit{engine};
     LevelHeroesStep step;
-    std::int64_t frame = 0;
 };
 
 TEST_F(LevelHeroesStepTest, EachPressBuysTheAffordableUpgradeWithTheMostDamagePerCoin) {
@@ -124,16 +110,16 @@ TEST_F(LevelHeroesStepTest, EachPressBuysTheAffordableUpgradeWithTheMostDamagePe
         ++bought[expected];
     }
     EXPECT_GE(bought.size(), 2u) << "the coins bought one hero only: the test shows no choice";
-    EXPECT_EQ(stats.heroLevelsBought, stats.presses);
+    EXPECT_EQ(kit.stats.heroLevelsBought, kit.stats.presses);
 }
 
 TEST_F(LevelHeroesStepTest, NothingIsPressedWhileNoUpgradeIsAffordable) {
     PlayerData::Instance().Coins.Value(BigDouble::ZERO);
     const std::map<int, int> before = Levels();
     EXPECT_FALSE(Act());
-    EXPECT_FALSE(finger.Busy());
+    EXPECT_FALSE(kit.finger.Busy());
     EXPECT_EQ(Levels(), before);
-    EXPECT_EQ(stats.presses, 0);
+    EXPECT_EQ(kit.stats.presses, 0);
 }
 
 }  // namespace

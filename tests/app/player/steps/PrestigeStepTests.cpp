@@ -7,12 +7,9 @@
 
 #include <vector>
 
-#include "app/player/Finger.h"
-#include "app/player/InterfaceLookup.h"
-#include "app/player/PlayStats.h"
-#include "platform/engine/random/RandomXoshiro.h"
 #include "platform/ui/Button.h"
 #include "state/record/PlayerData.h"
+#include "tests/app/player/PlayerTestKit.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace delve::app::player {
@@ -30,34 +27,26 @@ protected:
     }
     ~PrestigeStepTest() override { PlayerData::Instance().MainChunk.Value(0); }
 
-    // Plays `seconds`, the step watching every frame and trying to act on each; true when it
-    // pressed the prestige button.
+    // Plays `seconds` as the player does, a frame at a time; true when the step pressed the
+    // prestige button.
     bool Play(double seconds) {
         bool pressed = false;
         const auto frames = static_cast<int>(seconds * kFramesPerSecond);
         for (int i = 0; i < frames; ++i) {
-            ++frame;
-            PlayContext play{engine, screen, finger, random, stats, frame};
-            step.Watch(play);
-            if (!finger.Busy() && step.TryAct(play)) pressed = true;
-            engine.Step(1.0 / kFramesPerSecond);
+            if (kit.Frame(step, 1.0 / kFramesPerSecond)) pressed = true;
         }
         return pressed;
     }
 
     engine::GameObject* bossTimer = nullptr;
-    InterfaceLookup screen{engine};
-    Finger finger{engine};
-    engine::RandomXoshiro random{1};
-    PlayStats stats;
+    testing::PlayerKit kit{engine};
     PrestigeStep step;
-    std::int64_t frame = 0;
 };
 
 TEST_F(PrestigeStepTest, ARunIsGivenUpAfterTheStallSecondsOnOneChunkAndNotBefore) {
     EXPECT_FALSE(Play(PrestigeStep::kStallSeconds - 1.0));
     EXPECT_TRUE(Play(2.0));
-    EXPECT_EQ(stats.prestigesTaken, 1);
+    EXPECT_EQ(kit.stats.prestigesTaken, 1);
 }
 
 TEST_F(PrestigeStepTest, TheSecondsOfABossFightAreNotCounted) {
@@ -67,7 +56,7 @@ TEST_F(PrestigeStepTest, TheSecondsOfABossFightAreNotCounted) {
     bossTimer->SetActive(false);
     EXPECT_FALSE(Play(PrestigeStep::kStallSeconds - 30.0 - 1.0));
     EXPECT_TRUE(Play(2.0));
-    EXPECT_EQ(stats.prestigesTaken, 1);
+    EXPECT_EQ(kit.stats.prestigesTaken, 1);
 }
 
 TEST_F(PrestigeStepTest, ANewChunkStartsTheCountAgain) {
