@@ -10,22 +10,23 @@ namespace delve::scenes {
 void HeroListFold::Update() {
     HeroTeamRunner* team = HeroTeamRunner::Instance();
     if (team == nullptr) return;
-    if (m_rowsVersion != gameObject().childrenVersion() || m_rows.empty()) {
+    if (m_rowsVersion != gameObject().childrenVersion() || m_team != team || m_rows.empty()) {
         m_rows.clear();
         for (engine::GameObject* row : gameObject().Children()) {
             const HeroRunnerContext* context = row->GetComponent<HeroRunnerContext>();
-            m_rows.push_back({engine::Ref<engine::GameObject>(row),
-                              context != nullptr ? context->m_heroIndex : -1});
+            const int hero = context != nullptr ? context->m_heroIndex : -1;
+            m_rows.push_back({engine::Ref<engine::GameObject>(row), hero,
+                              hero >= 0 ? team->GetOrCreateHeroRunner(hero) : nullptr});
         }
         m_rowsVersion = gameObject().childrenVersion();
+        m_team = team;
     }
     // Which rows to show: found heroes and the first one not found yet, the latest kMaxRows.
     m_show.assign(m_rows.size(), false);
     int shown = 0;
     bool nextShown = false;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const HeroRunner* hero =
-            m_rows[i].hero >= 0 ? team->GetOrCreateHeroRunner(m_rows[i].hero) : nullptr;
+        const HeroRunner* hero = m_rows[i].runner;
         if (hero == nullptr) continue;
         const bool found = hero->Found.Value();
         if (found || !nextShown) {

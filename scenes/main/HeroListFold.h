@@ -10,6 +10,11 @@
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Ref.h"
 
+namespace delve {
+class HeroRunner;
+class HeroTeamRunner;
+}  // namespace delve
+
 namespace delve::scenes {
 
 class HeroListFold final : public engine::Behaviour {
@@ -26,10 +31,13 @@ private:
     struct Row {
         engine::Ref<engine::GameObject> object;
         int hero = -1;
+        const HeroRunner* runner = nullptr;
     };
-    // The rows and their heroes, read again when the list's children change.
+    // The rows and their heroes' runners, read again when the list's children change or another
+    // team is current (a team's runners live as long as the team).
     std::vector<Row> m_rows;
     std::uint64_t m_rowsVersion = 0;
+    const HeroTeamRunner* m_team = nullptr;
     std::vector<bool> m_show;
 };
 

@@ -107,8 +107,11 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     if (m_inverseStamp == m_poseStamp && Same(point, m_inverseIn)) return m_inverseOut;
     const Transform* p = parent();
     const Vector3 inParent = p ? p->InverseTransformPoint(point) : point;
-    m_inverseOut = SafeDivide(Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition),
-                              m_localScale);
+    if (!Same(m_inverseRotationOf, m_localRotation)) {
+        m_inverseRotationOf = m_localRotation;
+        m_inverseRotation = Quaternion::Inverse(m_localRotation);
+    }
+    m_inverseOut = SafeDivide(m_inverseRotation * (inParent - m_localPosition), m_localScale);
     m_inverseIn = point;
     m_inverseStamp = m_poseStamp;
     return m_inverseOut;

@@ -117,6 +117,9 @@ private:
     mutable std::uint64_t m_inverseStamp = 0;
     mutable Vector3 m_inverseIn;
     mutable Vector3 m_inverseOut;
+    // Quaternion::Inverse of m_inverseRotationOf, the local rotation it was last taken of.
+    mutable Quaternion m_inverseRotationOf;
+    mutable Quaternion m_inverseRotation{-0.0f, -0.0f, -0.0f, 1.0f};  // as Inverse gives it
 
     inline static std::uint64_t s_lastStamp = 0;
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace delve::ui {
 
@@ -121,6 +122,7 @@ struct HitTree {
 struct HitList {
     const engine::Engine* engine = nullptr;
     std::uint64_t structure = ~std::uint64_t{0};
+    std::uint64_t canvases = ~std::uint64_t{0};
     std::vector<GameObject*> roots;
     std::vector<HitTree> trees;
     std::size_t contextCount = 0;
@@ -161,22 +163,47 @@ void Collect(GameObject& object, std::ptrdiff_t context, HitTree& tree) {
     tree.nodes[node].nodesEnd = tree.nodes.size();
 }
 
+// The top-level objects with an enabled canvas at or below them. Only their trees can hold a
+// graphic that is hit: a graphic that is shown has every object above it active, so each canvas
+// above it whose own flag is on is enabled as well. The world's trees, with many objects and no
+// canvas, are not walked at all.
+std::vector<const GameObject*> RootsWithCanvases() {
+    std::vector<const GameObject*> out;
+    for (const Canvas* canvas : Canvas::AllEnabled()) {
+        const GameObject* top = &canvas->gameObject();
+        while (top->parent() != nullptr) top = top->parent();
+        if (std::find(out.begin(), out.end(), top) == out.end()) out.push_back(top);
+    }
+    return out;
+}
+
 const HitList& Hits(const engine::Engine& engine) {
     static HitList list;
     std::vector<GameObject*> roots = engine.LoadedRoots();
     if (list.engine == &engine && list.structure == GameObject::structureVersion() &&
-        list.roots == roots) {
+        list.canvases == Canvas::enabledVersion() && list.roots == roots) {
         return list;
     }
+    const std::vector<const GameObject*> withCanvases = RootsWithCanvases();
     std::vector<HitTree> kept =
         list.engine == &engine ? std::move(list.trees) : std::vector<HitTree>();
     list.engine = &engine;
     list.structure = GameObject::structureVersion();
+    list.canvases = Canvas::enabledVersion();
     list.roots = std::move(roots);
     list.trees.clear();
     list.contextCount = 0;
     std::size_t next = 0;  // trees mostly stay in order: look there first
     for (GameObject* root : list.roots) {
+        if (std::find(withCanvases.begin(), withCanvases.end(), root) == withCanvases.end()) {
+            // Nothing to hit here; the number never matches, so the tree is walked once a canvas
+            // is enabled in it.
+            HitTree none;
+            none.root = engine::Ref<GameObject>(*root);
+            none.version = ~std::uint64_t{0};
+            list.trees.push_back(std::move(none));
+            continue;
+        }
         HitTree* reuse = nullptr;
         for (std::size_t n = 0; n < kept.size() && reuse == nullptr; ++n) {
             HitTree& candidate = kept[(next + n) % kept.size()];
@@ -207,6 +234,7 @@ void EventSystem::VisitHits(const Vector2& screenPoint, F&& onHit) const {
     engine::Engine* engine = engine::Engine::TryCurrent();
     if (engine == nullptr) return;
     const HitList& list = Hits(*engine);
+    const RectTransform::SyncedPass pass;
     // Per context: whether screen points hit it at all (a screen-space root), and its order.
     struct Seen {
         bool known = false;

@@ -101,11 +101,13 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Enabled().push_back(this);
+    ++s_enabledVersion;
     RefreshRootPose();
 }
 
 void Canvas::OnDisable() {
     std::erase(Enabled(), this);
+    ++s_enabledVersion;
 }
 
 void Canvas::LateUpdate() {

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] static Canvas* Of(const engine::GameObject& object);
     // Enabled canvases on active objects, in the order they were enabled.
     [[nodiscard]] static const std::vector<Canvas*>& AllEnabled();
+    // Rises whenever a canvas joins or leaves AllEnabled.
+    [[nodiscard]] static std::uint64_t enabledVersion() { return s_enabledVersion; }
 
 protected:
     void Awake() override;
@@ -65,6 +67,7 @@ private:
     bool m_overrideSorting = false;
     float m_scaleFactor = 1.0f;
     std::uint64_t m_screenVersion = ~std::uint64_t{0};
+    inline static std::uint64_t s_enabledVersion = 0;
 };
 
 }  // namespace delve::ui

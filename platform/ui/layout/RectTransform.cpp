@@ -87,8 +87,18 @@ void RectTransform::Write() const {
 }
 
 void RectTransform::SyncChain() const {
+    if (s_pass != 0 && m_syncedPass == s_pass) return;
     if (const RectTransform* p = parentRect()) p->SyncChain();
     Sync();
+    m_syncedPass = s_pass;
+}
+
+RectTransform::SyncedPass::SyncedPass() : m_previous(s_pass) {
+    s_pass = ++s_lastPass;
+}
+
+RectTransform::SyncedPass::~SyncedPass() {
+    s_pass = m_previous;
 }
 
 Vector2 RectTransform::anchoredPosition() const {

@@ -78,6 +78,20 @@ public:
 
     // The parent's RectTransform, or nullptr.
     [[nodiscard]] RectTransform* parentRect() const;
+
+    // While one lives, an element brought in line with its Transform counts as in line: a walk
+    // over many elements (a hit test) brings each one above them in line once, not once for every
+    // element below it. Nothing may change an element's settings or move a Transform meanwhile.
+    class SyncedPass {
+    public:
+        SyncedPass();
+        ~SyncedPass();
+        SyncedPass(const SyncedPass&) = delete;
+        SyncedPass& operator=(const SyncedPass&) = delete;
+
+    private:
+        std::uint64_t m_previous;
+    };
     // The nearest enabled canvas at or above the element (nullptr when none).
     [[nodiscard]] Canvas* canvas() const;
 
@@ -117,7 +131,12 @@ private:
     mutable CachedLookup<RectTransform> m_parentRect;
     mutable CachedLookup<LayoutGroup> m_parentLayout;
     mutable CachedLookup<Canvas> m_canvas;
+    // The pass this element was last brought in line in.
+    mutable std::uint64_t m_syncedPass = 0;
 
+    // The live SyncedPass's number (0: none), and the last one handed out.
+    inline static std::uint64_t s_pass = 0;
+    inline static std::uint64_t s_lastPass = 0;
     // Rises with every change of any element's anchors, pivot or size.
     inline static std::uint64_t s_rectVersion = 0;
 };
