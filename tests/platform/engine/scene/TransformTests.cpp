@@ -161,6 +161,12 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThemExactly) {
              root.transform().SetLocalPosition({1, 2, 3});
          }},
         {"a child made under a kept parent", [&] { twig.AddChild("bud"); }},
+        {"leaf turned, read, and turned back to no turn",
+         [&] {
+             leaf.transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+             (void)leaf.transform().InverseTransformPoint(probe);
+             leaf.transform().SetLocalRotation(Quaternion::identity());
+         }},
     };
     for (const Case& c : cases) {
         for (GameObject* o : {&root, &mid, &leaf, &twig, &other}) {
@@ -180,6 +186,26 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThemExactly) {
     GameObject* bud = twig.Find("bud");
     ASSERT_NE(bud, nullptr);
     EXPECT_TRUE(SameBits(bud->transform().position(), WalkedPosition(bud->transform())));
+}
+
+// Inverse points of unturned transforms come out with the very bits of the full computation,
+// zeros' signs included (the sign of a zero decides an angle taken from it later).
+TEST_F(TransformTest, InversePointsOfUnturnedTransformsKeepEveryBit) {
+    GameObject& plain = GameObject::Create("plain");
+    GameObject& under = plain.AddChild("under");
+    under.transform().SetLocalPosition({-0.0f, 0.0f, 2});
+    const Vector3 probes[] = {{0, 0, 0},         {-0.0f, 0.0f, -0.0f}, {-0.0f, -0.0f, 1},
+                              {1, -0.0f, -0.0f}, {-3, 0.0f, 0.0f},     {0.5f, -2, -0.0f}};
+    for (const Vector3& probe : probes) {
+        for (const GameObject* o : {&plain, &under}) {
+            const Vector3 got = o->transform().InverseTransformPoint(probe);
+            const Vector3 walked = WalkedInverse(o->transform(), probe);
+            EXPECT_EQ(std::signbit(got.x), std::signbit(walked.x)) << o->name();
+            EXPECT_EQ(std::signbit(got.y), std::signbit(walked.y)) << o->name();
+            EXPECT_EQ(std::signbit(got.z), std::signbit(walked.z)) << o->name();
+            EXPECT_TRUE(SameBits(got, walked)) << o->name();
+        }
+    }
 }
 
 TEST_F(TransformTest, APoseStampChangesWithThePoseOnly) {

@@ -125,6 +125,22 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
              second.SetEnabled(false);
          },
          "Front"},
+        {"front moved by its Transform",
+         [](GameObject&, GameObject& f, GameObject&) {
+             f.transform().SetLocalPosition({700, 700, 0});
+         },
+         "Back"},
+        {"a canvas shown in a top-level object that had none when last tested",
+         [this](GameObject&, GameObject&, GameObject&) {
+             GameObject& world = GameObject::Create("World");
+             GameObject& inner = RectTransform::Create("Inner", &world).gameObject();
+             inner.SetActive(false);
+             inner.AddComponent<Canvas>().SetSortingOrder(9);
+             Panel("Late", 0, 0, 100, 100, &inner);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             inner.SetActive(true);
+         },
+         "Late"},
         {"front's image destroyed after a change elsewhere",
          [](GameObject&, GameObject& f, GameObject& o) {
              o.AddChild("More");
