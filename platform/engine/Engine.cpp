@@ -177,9 +177,17 @@ double Engine::realtimeSinceStartup() const {
 }
 
 std::vector<GameObject*> Engine::LoadedRoots() const {
-    std::vector<GameObject*> roots = m_scenes->activeScene().GetRootObjects();
-    for (GameObject* r : m_scenes->dontDestroyOnLoadScene().GetRootObjects()) roots.push_back(r);
+    std::vector<GameObject*> roots;
+    AppendLoadedRoots(roots);
     return roots;
+}
+
+void Engine::AppendLoadedRoots(std::vector<GameObject*>& out) const {
+    const Scene& active = m_scenes->activeScene();
+    const Scene& kept = m_scenes->dontDestroyOnLoadScene();
+    out.reserve(out.size() + static_cast<std::size_t>(active.rootCount() + kept.rootCount()));
+    active.AppendRootObjects(out);
+    kept.AppendRootObjects(out);
 }
 
 GameObject* Engine::FindObject(std::string_view nameOrPath) const {

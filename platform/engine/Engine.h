@@ -78,6 +78,8 @@ public:
     [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // Top-level objects of the active scene, then of the kept-across-loads scene.
     [[nodiscard]] std::vector<GameObject*> LoadedRoots() const;
+    // The same, appended to out (a caller asking often keeps its own list).
+    void AppendLoadedRoots(std::vector<GameObject*>& out) const;
 
     // Internal parts, for the engine's own classes.
     [[nodiscard]] Lifecycle& lifecycle() const { return *m_lifecycle; }

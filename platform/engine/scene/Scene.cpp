@@ -11,9 +11,13 @@ Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootObjects() const {
     std::vector<GameObject*> out;
-    out.reserve(m_roots.size());
-    for (const auto& r : m_roots) out.push_back(r.get());
+    AppendRootObjects(out);
     return out;
+}
+
+void Scene::AppendRootObjects(std::vector<GameObject*>& out) const {
+    out.reserve(out.size() + m_roots.size());
+    for (const auto& r : m_roots) out.push_back(r.get());
 }
 
 }  // namespace delve::engine

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] int rootCount() const { return static_cast<int>(m_roots.size()); }
     // The top-level objects in order, as a list that stays valid while the scene changes.
     [[nodiscard]] std::vector<GameObject*> GetRootObjects() const;
+    // Appends the top-level objects in order to out.
+    void AppendRootObjects(std::vector<GameObject*>& out) const;
 
 private:
     friend class Lifecycle;

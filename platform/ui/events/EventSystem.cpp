@@ -179,7 +179,9 @@ std::vector<const GameObject*> RootsWithCanvases() {
 
 const HitList& Hits(const engine::Engine& engine) {
     static HitList list;
-    std::vector<GameObject*> roots = engine.LoadedRoots();
+    static std::vector<GameObject*> roots;
+    roots.clear();
+    engine.AppendLoadedRoots(roots);
     if (list.engine == &engine && list.structure == GameObject::structureVersion() &&
         list.canvases == Canvas::enabledVersion() && list.roots == roots) {
         return list;
@@ -190,7 +192,7 @@ const HitList& Hits(const engine::Engine& engine) {
     list.engine = &engine;
     list.structure = GameObject::structureVersion();
     list.canvases = Canvas::enabledVersion();
-    list.roots = std::move(roots);
+    list.roots = roots;
     list.trees.clear();
     list.contextCount = 0;
     std::size_t next = 0;  // trees mostly stay in order: look there first
@@ -241,7 +243,9 @@ void EventSystem::VisitHits(const Vector2& screenPoint, F&& onHit) const {
         bool hittable = false;
         int sortingOrder = 0;
     };
-    std::vector<Seen> seen(list.contextCount);
+    // Kept between tests (the handlers given here only take note of hits, they test nothing).
+    static std::vector<Seen> seen;
+    seen.assign(list.contextCount, Seen{});
     std::size_t firstEntry = 0;
     std::size_t firstContext = 0;
     for (const HitTree& tree : list.trees) {
