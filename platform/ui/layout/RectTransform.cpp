@@ -1,6 +1,7 @@
 #include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -190,6 +191,10 @@ Rect RectTransform::WorldRect() const {
 
 Vector2 RectTransform::WorldToLocal(const Vector2& point) const {
     SyncChain();
+    return SyncedWorldToLocal(point);
+}
+
+Vector2 RectTransform::SyncedWorldToLocal(const Vector2& point) const {
     const engine::Transform& t = gameObject().transform();
     // Measured in the element's plane: the point is taken at the element's own depth.
     const Vector3 origin = t.position();
@@ -197,8 +202,66 @@ Vector2 RectTransform::WorldToLocal(const Vector2& point) const {
     return {local.x, local.y};
 }
 
+namespace {
+
+// Turns about z alone by a unit rotation and keeps x and y from collapsing, all the way up.
+bool FlatChain(const engine::Transform& t) {
+    for (const engine::Transform* at = &t; at != nullptr; at = at->parent()) {
+        const engine::Quaternion& q = at->localRotation();
+        if (q.x != 0.0f || q.y != 0.0f) return false;
+        if (!(std::fabs(q.z * q.z + q.w * q.w - 1.0f) <= 1e-5f)) return false;
+        const Vector3& s = at->localScale();
+        if (s.x == 0.0f || s.y == 0.0f || !std::isfinite(s.x) || !std::isfinite(s.y)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RectTransform::OutsideBounds(const Vector2& point, const Rect& r) const {
+    const engine::Transform& t = gameObject().transform();
+    const std::uint64_t stamp = t.poseStamp();
+    if (m_bounds.stamp != stamp || !(m_bounds.rect == r)) {
+        m_bounds.stamp = stamp;
+        m_bounds.rect = r;
+        m_bounds.usable = false;
+        if (FlatChain(t)) {
+            const Vector3 c[4] = {t.TransformPoint({r.xMin(), r.yMin(), 0.0f}),
+                                  t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
+                                  t.TransformPoint({r.xMax(), r.yMax(), 0.0f}),
+                                  t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+            float lo[2] = {c[0].x, c[0].y};
+            float hi[2] = {c[0].x, c[0].y};
+            for (const Vector3& p : c) {
+                lo[0] = std::min(lo[0], p.x);
+                lo[1] = std::min(lo[1], p.y);
+                hi[0] = std::max(hi[0], p.x);
+                hi[1] = std::max(hi[1], p.y);
+            }
+            // Far wider than the rounding of the exact test, which can place a point just
+            // outside the corners on the rect's edge.
+            const float margin =
+                0.01f + 1e-4f * (std::fabs(lo[0]) + std::fabs(hi[0]) + std::fabs(lo[1]) +
+                                 std::fabs(hi[1]));
+            m_bounds.xMin = lo[0] - margin;
+            m_bounds.xMax = hi[0] + margin;
+            m_bounds.yMin = lo[1] - margin;
+            m_bounds.yMax = hi[1] + margin;
+            m_bounds.usable = std::isfinite(m_bounds.xMin) && std::isfinite(m_bounds.xMax) &&
+                              std::isfinite(m_bounds.yMin) && std::isfinite(m_bounds.yMax);
+        }
+    }
+    if (!m_bounds.usable) return false;
+    return point.x < m_bounds.xMin || point.x > m_bounds.xMax || point.y < m_bounds.yMin ||
+           point.y > m_bounds.yMax;
+}
+
 bool RectTransform::ContainsWorldPoint(const Vector2& point) const {
-    return rect().Contains(WorldToLocal(point));
+    SyncChain();
+    const Rect r = rect();
+    // A point far off the element's rect (a NaN is not: it goes on to the exact test).
+    if (OutsideBounds(point, r)) return false;
+    return r.Contains(SyncedWorldToLocal(point));
 }
 
 }  // namespace delve::ui

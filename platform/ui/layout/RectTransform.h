@@ -110,6 +110,29 @@ private:
         std::uint64_t structureVersion = kNever;
     };
 
+    // Bounds in the x-y world plane that every point the element contains lies in, kept for one
+    // pose and rect. Usable only while every transform from the element up turns about the z
+    // axis alone with a unit rotation and stretches neither x nor y to zero: then the element
+    // is a flat parallelogram in that plane and its corners bound it. A hit test rejects the
+    // points outside them without working out the point in the element's own space.
+    struct KeptBounds {
+        KeptBounds() = default;
+        KeptBounds(const KeptBounds&) {}
+        KeptBounds& operator=(const KeptBounds&) {
+            stamp = 0;
+            return *this;
+        }
+        std::uint64_t stamp = 0;  // the pose's stamp; 0: none (stamps start at 1)
+        Rect rect;
+        bool usable = false;
+        float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
+    };
+    // Whether the point lies outside the kept bounds (false when they are not usable). The
+    // element must be in line with its Transform.
+    [[nodiscard]] bool OutsideBounds(const engine::Vector2& point, const Rect& r) const;
+    // WorldToLocal for an element already in line with its Transform.
+    [[nodiscard]] engine::Vector2 SyncedWorldToLocal(const engine::Vector2& point) const;
+
     // After a change of the element's own settings: kept rects go stale when sizeChanged, and
     // the parent's layout group lays out again.
     void Changed(bool sizeChanged) const;
@@ -128,6 +151,7 @@ private:
     mutable engine::Vector2 m_written;
     mutable bool m_hasWritten = false;
     mutable KeptRect m_kept;
+    mutable KeptBounds m_bounds;
     mutable CachedLookup<RectTransform> m_parentRect;
     mutable CachedLookup<LayoutGroup> m_parentLayout;
     mutable CachedLookup<Canvas> m_canvas;

@@ -1,6 +1,10 @@
 // Layout of interface rects: anchors, pivot, size, canvas placement and scaling.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/ui/layout/CanvasScaler.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -90,6 +94,80 @@ TEST_F(RectTransformTest, NestedElementsAreLaidOutInTheirParent) {
     EXPECT_EQ(child.WorldRect(), Rect(110, 210, 380, 280));
     parent.SetSizeDelta({200, 100});
     EXPECT_EQ(child.WorldRect(), Rect(110, 210, 180, 80));
+}
+
+// The hit test's quick rejection of points far off an element never turns down a point that
+// the element's own space contains: over a grid of points around it, its corners and points a
+// hair off them, ContainsWorldPoint agrees with the rect tested at the point in the element's
+// space, for elements turned, stretched, mirrored, collapsed, tilted out of the screen's plane,
+// and after they move.
+TEST_F(RectTransformTest, ContainsWorldPointAgreesWithTheElementsOwnSpace) {
+    using engine::Quaternion;
+    using engine::Vector3;
+    struct Case {
+        const char* shape;
+        std::function<void(RectTransform& holder, RectTransform& element)> make;
+    };
+    const Case cases[] = {
+        {"plain", [](RectTransform&, RectTransform&) {}},
+        {"turned", [](RectTransform&, RectTransform& e) {
+             e.transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+         }},
+        {"turned and stretched under a turned holder",
+         [](RectTransform& h, RectTransform& e) {
+             h.transform().SetLocalRotation(Quaternion::Euler(0, 0, -45));
+             h.transform().SetLocalScale({2, 0.5f, 1});
+             e.transform().SetLocalRotation(Quaternion::Euler(0, 0, 10));
+         }},
+        {"mirrored", [](RectTransform&, RectTransform& e) { e.transform().SetLocalScale({-1, 1, 1}); }},
+        {"collapsed across", [](RectTransform&, RectTransform& e) {
+             e.transform().SetLocalScale({0, 1, 1});
+         }},
+        {"holder collapsed in depth", [](RectTransform& h, RectTransform&) {
+             h.transform().SetLocalScale({1, 1, 0});
+         }},
+        {"tilted out of the plane", [](RectTransform&, RectTransform& e) {
+             e.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+         }},
+        {"a rotation that is not of unit length", [](RectTransform&, RectTransform& e) {
+             e.transform().SetLocalRotation(Quaternion(0, 0, 0, 2));
+         }},
+        {"tiny", [](RectTransform&, RectTransform& e) {
+             e.transform().SetLocalScale({1e-4f, 1e-4f, 1});
+         }},
+    };
+    const auto agree = [](const RectTransform& e, const char* shape) {
+        std::vector<Vector2> points;
+        for (float x = -100; x <= 700; x += 12.5f) {
+            for (float y = -100; y <= 700; y += 12.5f) points.push_back({x, y});
+        }
+        for (const Vector3& c : e.WorldCorners()) {
+            for (const float dx : {-1e-3f, 0.0f, 1e-3f}) {
+                for (const float dy : {-1e-3f, 0.0f, 1e-3f}) points.push_back({c.x + dx, c.y + dy});
+            }
+        }
+        int inside = 0;
+        for (const Vector2& p : points) {
+            const bool own = e.rect().Contains(e.WorldToLocal(p));
+            inside += own ? 1 : 0;
+            EXPECT_EQ(e.ContainsWorldPoint(p), own) << shape << " at (" << p.x << ", " << p.y << ")";
+        }
+        return inside;
+    };
+    for (const Case& c : cases) {
+        RectTransform& holder = Panel("Holder", 200, 200, 200, 200);
+        RectTransform& element = Panel("Element", 50, 60, 100, 40, &holder.gameObject());
+        (void)element.ContainsWorldPoint({0, 0});  // bounds kept for the first pose
+        c.make(holder, element);
+        const int inside = agree(element, c.shape);
+        if (std::string(c.shape) == "plain") {
+            EXPECT_GT(inside, 9);  // the grid lies across the element
+        }
+        element.SetAnchoredPosition({-30, 120});
+        holder.transform().SetLocalRotation(Quaternion::Euler(0, 0, 5));
+        (void)agree(element, c.shape);
+        engine::Object::DestroyImmediate(holder.gameObject());
+    }
 }
 
 }  // namespace
