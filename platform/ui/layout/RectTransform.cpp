@@ -71,11 +71,18 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
     const Vector3& local = gameObject().transform().localPosition();
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (m_hasWritten && local.x == m_written.x && local.y == m_written.y &&
+        m_synced.rectVersion == s_rectVersion && m_synced.structureVersion == structure) {
+        return;  // not moved, and no rect or parent changed since: Write would write the same
+    }
     if (m_hasWritten && (local.x != m_written.x || local.y != m_written.y)) {
         // Someone moved the Transform: the anchored position follows it.
         m_anchoredPosition = Vector2{local.x, local.y} - AnchorReference();
     }
     Write();
+    m_synced.rectVersion = s_rectVersion;
+    m_synced.structureVersion = structure;
 }
 
 void RectTransform::Write() const {

@@ -157,6 +157,18 @@ private:
     mutable CachedLookup<Canvas> m_canvas;
     // The pass this element was last brought in line in.
     mutable std::uint64_t m_syncedPass = 0;
+    // The rect and structure versions when it was last brought in line (a copy starts afresh).
+    struct KeptSync {
+        KeptSync() = default;
+        KeptSync(const KeptSync&) {}
+        KeptSync& operator=(const KeptSync&) {
+            rectVersion = structureVersion = ~std::uint64_t{0};
+            return *this;
+        }
+        std::uint64_t rectVersion = ~std::uint64_t{0};
+        std::uint64_t structureVersion = ~std::uint64_t{0};
+    };
+    mutable KeptSync m_synced;
 
     // The live SyncedPass's number (0: none), and the last one handed out.
     inline static std::uint64_t s_pass = 0;
