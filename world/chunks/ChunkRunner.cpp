@@ -746,12 +746,9 @@ BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int st
         steps > 0 ? 1.0f + static_cast<float>(steps) : (steps == 0 ? kMaxSearchRadius : 1.0f);
     m_searchColliders.clear();
     m_searchDistances.clear();
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(
-             pos, reach, engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
-             engine::TriggerQuery::Collide)) {
-        m_searchColliders.push_back(collider);
-        m_searchDistances.push_back((collider->ClosestPoint(pos) - pos).sqrMagnitude());
-    }
+    engine::Physics::OverlapSphereWithDistances(
+        pos, reach, engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
+        engine::TriggerQuery::Collide, m_searchColliders, m_searchDistances);
     const auto hitsAround = [this](float radius) {
         std::size_t n = 0;
         for (std::size_t i = 0; i < m_searchColliders.size() && n < m_aoeBuffer.size(); ++i) {

@@ -74,6 +74,21 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return out;
 }
 
+void Physics::OverlapSphereWithDistances(const Vector3& center, float radius, int layerMask,
+                                         TriggerQuery triggers, std::vector<Collider*>& colliders,
+                                         std::vector<float>& sqrDistances) {
+    if (!(radius >= 0.0f)) return;
+    for (Collider* c : All()) {
+        if (!Counts(*c, layerMask, triggers)) continue;
+        // As Collider::OverlapsSphere decides it.
+        const float d = (c->ClosestPoint(center) - center).sqrMagnitude();
+        if (d <= radius * radius) {
+            colliders.push_back(c);
+            sqrDistances.push_back(d);
+        }
+    }
+}
+
 bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask,
                           TriggerQuery triggers) {
     for (Collider* c : All()) {

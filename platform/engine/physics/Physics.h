@@ -47,6 +47,12 @@ public:
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                                 int layerMask = LayerMask::kAllLayers,
                                                 TriggerQuery triggers = TriggerQuery::Collide);
+    // The same colliders, appended to `colliders` in collider order, each with the square of its
+    // distance from the centre (to its closest point) appended to `sqrDistances`: one pass for a
+    // search that ranks what it finds by distance.
+    static void OverlapSphereWithDistances(const Vector3& center, float radius, int layerMask,
+                                           TriggerQuery triggers, std::vector<Collider*>& colliders,
+                                           std::vector<float>& sqrDistances);
     // Whether any collider shares a point with the sphere.
     static bool CheckSphere(const Vector3& center, float radius,
                             int layerMask = LayerMask::kAllLayers,

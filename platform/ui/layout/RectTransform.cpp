@@ -247,9 +247,8 @@ bool RectTransform::OutsideBounds(const Vector2& point, const Rect& r) const {
             }
             // Far wider than the rounding of the exact test, which can place a point just
             // outside the corners on the rect's edge.
-            const float margin =
-                0.01f + 1e-4f * (std::fabs(lo[0]) + std::fabs(hi[0]) + std::fabs(lo[1]) +
-                                 std::fabs(hi[1]));
+            const float margin = 0.01f + 1e-4f * (std::fabs(lo[0]) + std::fabs(hi[0]) +
+                                                  std::fabs(lo[1]) + std::fabs(hi[1]));
             m_bounds.xMin = lo[0] - margin;
             m_bounds.xMax = hi[0] + margin;
             m_bounds.yMin = lo[1] - margin;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -284,6 +285,25 @@ TEST_F(PhysicsTest, ASphereOverlapFillsTheCallersBufferInColliderOrder) {
     EXPECT_FALSE(Physics::CheckSphere({0, 0, 3}, 0.1f, LayerMask::MaskOf(0)));
     EXPECT_FALSE(Physics::CheckSphere({0, -5, 0}, 1.0f));
     EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, -1.0f));  // a negative radius holds nothing
+
+    // With distances: the same colliders in the same order, each with its closest point's
+    // squared distance, appended after what the lists held.
+    for (const float radius : {0.9f, 1.5f, 10.0f, 0.0f, -1.0f, NAN}) {
+        for (const int mask : {LayerMask::kAllLayers, LayerMask::GetMask({"Blocks"})}) {
+            std::vector<Collider*> found{nullptr};
+            std::vector<float> distances{-1.0f};
+            Physics::OverlapSphereWithDistances({0, 0, 0}, radius, mask, TriggerQuery::Collide,
+                                                found, distances);
+            const std::vector<Collider*> plain = Physics::OverlapSphere({0, 0, 0}, radius, mask);
+            ASSERT_EQ(found.size(), plain.size() + 1) << radius;
+            ASSERT_EQ(distances.size(), found.size()) << radius;
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                EXPECT_EQ(found[i + 1], plain[i]) << radius;
+                EXPECT_EQ(distances[i + 1], plain[i]->ClosestPoint({0, 0, 0}).sqrMagnitude())
+                    << radius;
+            }
+        }
+    }
 }
 
 TEST_F(PhysicsTest, LayersAreNamedOnceEach) {

@@ -110,7 +110,8 @@ TEST_F(RectTransformTest, ContainsWorldPointAgreesWithTheElementsOwnSpace) {
     };
     const Case cases[] = {
         {"plain", [](RectTransform&, RectTransform&) {}},
-        {"turned", [](RectTransform&, RectTransform& e) {
+        {"turned",
+         [](RectTransform&, RectTransform& e) {
              e.transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
          }},
         {"turned and stretched under a turned holder",
@@ -119,20 +120,28 @@ TEST_F(RectTransformTest, ContainsWorldPointAgreesWithTheElementsOwnSpace) {
              h.transform().SetLocalScale({2, 0.5f, 1});
              e.transform().SetLocalRotation(Quaternion::Euler(0, 0, 10));
          }},
-        {"mirrored", [](RectTransform&, RectTransform& e) { e.transform().SetLocalScale({-1, 1, 1}); }},
-        {"collapsed across", [](RectTransform&, RectTransform& e) {
+        {"mirrored",
+         [](RectTransform&, RectTransform& e) {
+             e.transform().SetLocalScale({-1, 1, 1});
+         }},
+        {"collapsed across",
+         [](RectTransform&, RectTransform& e) {
              e.transform().SetLocalScale({0, 1, 1});
          }},
-        {"holder collapsed in depth", [](RectTransform& h, RectTransform&) {
+        {"holder collapsed in depth",
+         [](RectTransform& h, RectTransform&) {
              h.transform().SetLocalScale({1, 1, 0});
          }},
-        {"tilted out of the plane", [](RectTransform&, RectTransform& e) {
+        {"tilted out of the plane",
+         [](RectTransform&, RectTransform& e) {
              e.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
          }},
-        {"a rotation that is not of unit length", [](RectTransform&, RectTransform& e) {
+        {"a rotation that is not of unit length",
+         [](RectTransform&, RectTransform& e) {
              e.transform().SetLocalRotation(Quaternion(0, 0, 0, 2));
          }},
-        {"tiny", [](RectTransform&, RectTransform& e) {
+        {"tiny",
+         [](RectTransform&, RectTransform& e) {
              e.transform().SetLocalScale({1e-4f, 1e-4f, 1});
          }},
     };
@@ -150,7 +159,8 @@ TEST_F(RectTransformTest, ContainsWorldPointAgreesWithTheElementsOwnSpace) {
         for (const Vector2& p : points) {
             const bool own = e.rect().Contains(e.WorldToLocal(p));
             inside += own ? 1 : 0;
-            EXPECT_EQ(e.ContainsWorldPoint(p), own) << shape << " at (" << p.x << ", " << p.y << ")";
+            EXPECT_EQ(e.ContainsWorldPoint(p), own)
+                << shape << " at (" << p.x << ", " << p.y << ")";
         }
         return inside;
     };
