@@ -21,14 +21,21 @@ float Sanitize(float seconds) {
     return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
 }
 
-void Call(const std::function<void()>& fn) {
-    if (!fn) return;
-    const auto copy = fn;
+// Runs a tween's callback (onUpdate or onComplete). It is taken out of its slot for the call, so
+// that a callback that sets its tween's callbacks anew does not destroy itself while it runs; it
+// goes back unless a callback was set meanwhile.
+void Call(TweenState& s, std::function<void()> TweenState::*slot) {
+    std::function<void()>& held = s.*slot;
+    if (!held) return;
+    const std::uint64_t sets = s.callbackSets;
+    std::function<void()> fn = std::move(held);
+    held = nullptr;
     try {
-        copy();
+        fn();
     } catch (const std::exception& e) {
         io::Log::Error(std::string("Error in a tween callback: ") + e.what());
     }
+    if (s.callbackSets == sets) s.*slot = std::move(fn);
 }
 
 void Record(const TweenState& s, std::string kind, const Vector3& end) {
@@ -72,18 +79,18 @@ void Place(TweenState& s, float within) {
 void ApplyChildren(TweenState& seq, float local) {
     // By index, holding each child: a callback may add to the sequence.
     for (std::size_t i = 0; i < seq.children.size(); ++i) {
-        const std::shared_ptr<TweenState> child = seq.children[i].tween;
+        // The sequence keeps its children alive; a callback may only add more.
+        TweenState& t = *seq.children[i].tween;
         const float offset = seq.children[i].offset;
-        TweenState& t = *child;
         if (t.done() || TargetGone(t)) continue;
         const float ct = local - offset - t.delay;
         if (ct < 0.0f) continue;
         Start(t);
         Place(t, std::min(ct, t.duration));
-        if (t.onUpdate) Call(t.onUpdate);
+        Call(t, &TweenState::onUpdate);
         if (ct + kTimeSlack >= t.duration) {
             t.finished = true;
-            Call(t.onComplete);
+            Call(t, &TweenState::onComplete);
         }
     }
 }
@@ -126,10 +133,10 @@ bool Advance(TweenState& s, float dt) {
     }
     s.cycle = cycle;
     Place(s, within);
-    Call(s.onUpdate);
+    Call(s, &TweenState::onUpdate);
     if (!end) return false;
     s.finished = true;
-    Call(s.onComplete);
+    Call(s, &TweenState::onComplete);
     return true;
 }
 
@@ -224,9 +231,10 @@ void TweenRunner::Step(float dt, float unscaledDt) {
     // Tweens made by callbacks during this step start moving in the next one.
     const std::size_t n = m_tweens.size();
     for (std::size_t i = 0; i < n && i < m_tweens.size(); ++i) {
-        const std::shared_ptr<TweenState> s = m_tweens[i];
-        if (s->inSequence) continue;
-        Advance(*s, s->unscaled ? unscaledDt : dt);
+        // Only this step removes tweens from the list, after the loop: each stays alive here.
+        TweenState& s = *m_tweens[i];
+        if (s.inSequence) continue;
+        Advance(s, s.unscaled ? unscaledDt : dt);
     }
     std::erase_if(m_tweens,
                   [](const std::shared_ptr<TweenState>& s) { return s->done() || s->inSequence; });
@@ -262,11 +270,17 @@ Tween& Tween::SetId(std::string id) {
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (m_state) m_state->onComplete = std::move(callback);
+    if (m_state) {
+        m_state->onComplete = std::move(callback);
+        ++m_state->callbackSets;
+    }
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (m_state) m_state->onUpdate = std::move(callback);
+    if (m_state) {
+        m_state->onUpdate = std::move(callback);
+        ++m_state->callbackSets;
+    }
     return *this;
 }
 
@@ -289,7 +303,7 @@ void Tween::Kill(bool complete) {
         Place(s, s.duration);
     }
     s.finished = true;
-    Call(s.onComplete);
+    Call(s, &TweenState::onComplete);
 }
 
 void Tween::Pause() {

@@ -42,6 +42,8 @@ struct TweenState {
     std::function<void(float)> apply;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
+    // Rises whenever onComplete or onUpdate is set through the handle.
+    std::uint64_t callbackSets = 0;
     struct Child {
         std::shared_ptr<TweenState> tween;
         float offset;
