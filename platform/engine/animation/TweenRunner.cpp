@@ -160,46 +160,72 @@ Tween Register(const std::shared_ptr<TweenState>& s, const Vector3& end) {
     return Tween(s);
 }
 
-// A tween of a transform's vector property between its start and an end.
+// A tween of a transform's vector property between its start and an end. What the callbacks
+// share lives in the tween's payload; they reach it by plain pointer, which keeps them small
+// enough to be stored without an allocation of their own.
+struct VectorTweenData {
+    Ref<GameObject> target;
+    Vector3 from;
+    Vector3 end;
+    Vector3 to;
+    Vector3 (*get)(const Transform&);
+    void (*set)(Transform&, const Vector3&);
+};
+
 Tween VectorTween(const char* kind, Transform& t, const Vector3& to, float duration,
                   Vector3 (*get)(const Transform&), void (*set)(Transform&, const Vector3&)) {
     auto s = Make(kind, duration, &t.gameObject());
-    const Ref<GameObject> target(&t.gameObject());
-    auto from = std::make_shared<Vector3>();
-    auto end = std::make_shared<Vector3>(to);
-    s->capture = [target, from, end, to, get](TweenState& st) {
-        if (!target) return;
-        *from = get(target->transform());
-        *end = st.relative ? *from + to : to;
+    auto data = std::make_shared<VectorTweenData>(
+        VectorTweenData{Ref<GameObject>(&t.gameObject()), Vector3(), to, to, get, set});
+    VectorTweenData* d = data.get();
+    s->capture = [d](TweenState& st) {
+        GameObject* target = d->target.Get();
+        if (target == nullptr) return;
+        d->from = d->get(target->transform());
+        d->end = st.relative ? d->from + d->to : d->to;
     };
-    s->apply = [target, from, end, set](float f) {
-        if (target) set(target->transform(), Vector3::LerpUnclamped(*from, *end, f));
+    s->apply = [d](float f) {
+        if (GameObject* target = d->target.Get()) {
+            d->set(target->transform(), Vector3::LerpUnclamped(d->from, d->end, f));
+        }
     };
+    s->payload = std::move(data);
     return Register(s, to);
 }
+
+struct RotationTweenData {
+    Ref<GameObject> target;
+    Quaternion from;
+    Quaternion end;
+    Quaternion to;
+    bool local;
+};
 
 Tween RotationTween(const char* kind, Transform& t, const Quaternion& to, float duration,
                     bool local) {
     auto s = Make(kind, duration, &t.gameObject());
-    const Ref<GameObject> target(&t.gameObject());
-    auto from = std::make_shared<Quaternion>();
-    auto end = std::make_shared<Quaternion>(to);
-    s->capture = [target, from, end, to, local](TweenState& st) {
-        if (!target) return;
+    auto data = std::make_shared<RotationTweenData>(
+        RotationTweenData{Ref<GameObject>(&t.gameObject()), Quaternion(), to, to, local});
+    RotationTweenData* d = data.get();
+    s->capture = [d](TweenState& st) {
+        GameObject* target = d->target.Get();
+        if (target == nullptr) return;
         const Transform& tr = target->transform();
-        *from = local ? tr.localRotation() : tr.rotation();
-        *end = st.relative ? (*from * to) : to;
+        d->from = d->local ? tr.localRotation() : tr.rotation();
+        d->end = st.relative ? (d->from * d->to) : d->to;
     };
-    s->apply = [target, from, end, local](float f) {
-        if (!target) return;
+    s->apply = [d](float f) {
+        GameObject* target = d->target.Get();
+        if (target == nullptr) return;
         // Slerp clamps; overshooting curves stop at the ends.
-        const Quaternion q = Quaternion::Slerp(*from, *end, f);
-        if (local) {
+        const Quaternion q = Quaternion::Slerp(d->from, d->end, f);
+        if (d->local) {
             target->transform().SetLocalRotation(q);
         } else {
             target->transform().SetRotation(q);
         }
     };
+    s->payload = std::move(data);
     return Register(s, to.eulerAngles());
 }
 

@@ -36,6 +36,9 @@ struct TweenState {
     bool paused = false;
     bool inSequence = false;
     bool isSequence = false;
+    // What capture and apply share (they may refer to it by plain pointer: it lives as long as
+    // they do).
+    std::shared_ptr<void> payload;
     // Reads the start value (when the delay is over).
     std::function<void(TweenState&)> capture;
     // Sets the value at an eased fraction of the way.
