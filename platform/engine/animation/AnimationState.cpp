@@ -189,8 +189,9 @@ bool Passed(const SkeletonEventData& e, float from, float to, bool fromIncluded)
 }
 
 bool AnyPassed(const SkeletonAnimationData& animation, float from, float to, bool fromIncluded) {
-    return std::any_of(animation.events.begin(), animation.events.end(),
-                       [&](const SkeletonEventData& e) { return Passed(e, from, to, fromIncluded); });
+    return std::any_of(
+        animation.events.begin(), animation.events.end(),
+        [&](const SkeletonEventData& e) { return Passed(e, from, to, fromIncluded); });
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ TEST_F(TweenTest, ACallbackMayReplaceOrClearItsTweensCallbacks) {
     });
     cleared.OnComplete([&] { calls.push_back("cleared done"); });
     engine.StepFrames(4, kDt);
-    EXPECT_EQ(calls, (std::vector<std::string>{"old", "once", "old", "new", "cleared done", "new"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"old", "once", "old", "new", "cleared done", "new"}));
     calls.clear();
     engine.StepFrames(6, kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"new", "new", "new", "new", "new", "new", "done"}));
