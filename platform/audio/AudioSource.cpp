@@ -17,9 +17,18 @@ namespace {
 
 // The names of an object and its parents, from the top, joined by "/".
 std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
-        path.insert(0, p->name() + "/");
+    std::size_t length = 0;
+    for (const GameObject* p = &object; p != nullptr; p = p->parent()) {
+        length += p->name().size() + 1;
+    }
+    // Written from the end, so the string is made once.
+    std::string path(length - 1, '/');
+    std::size_t end = path.size();
+    for (const GameObject* p = &object; p != nullptr; p = p->parent()) {
+        const std::string& name = p->name();
+        end -= name.size();
+        path.replace(end, name.size(), name);
+        if (end > 0) --end;  // the separator before it
     }
     return path;
 }

@@ -28,33 +28,48 @@ AnimationDriver* AnimationDriver::Current() {
 }
 
 void AnimationDriver::Add(Behaviour& owner, Animated& animated) {
-    for (const auto& e : m_entries) {
-        if (e->animated == &animated) return;
+    for (const Entry& e : m_entries) {
+        if (e.animated == &animated) return;
     }
-    m_entries.push_back(std::make_shared<Entry>(Entry{Ref<Behaviour>(owner), &animated}));
+    m_entries.push_back(Entry{Ref<Behaviour>(owner), &animated});
 }
 
 void AnimationDriver::Remove(Animated& animated) {
-    std::erase_if(m_entries, [&](const std::shared_ptr<Entry>& e) {
-        if (e->animated != &animated) return false;
-        e->removed = true;
-        return true;
-    });
+    if (m_stepping > 0) {
+        for (Entry& e : m_entries) {
+            if (e.animated != &animated) continue;
+            e.animated = nullptr;
+            m_removedWhileStepping = true;
+        }
+        return;
+    }
+    std::erase_if(m_entries, [&](const Entry& e) { return e.animated == &animated; });
+}
+
+void AnimationDriver::Compact() {
+    if (m_stepping > 0 || !m_removedWhileStepping) return;
+    std::erase_if(m_entries, [](const Entry& e) { return e.animated == nullptr; });
+    m_removedWhileStepping = false;
 }
 
 void AnimationDriver::Step(float dt, float unscaledDt) {
-    // A copy: steps may enable, disable or destroy others (or themselves).
-    const std::vector<std::shared_ptr<Entry>> entries = m_entries;
-    for (const auto& e : entries) {
-        if (e->removed) continue;
-        Behaviour* owner = e->owner.Get();
+    // Steps may enable, disable or destroy others (or themselves): the list may grow (and move)
+    // under the loop, so each entry is read afresh by index and not held across its step.
+    const std::size_t count = m_entries.size();
+    ++m_stepping;
+    for (std::size_t i = 0; i < count; ++i) {
+        Animated* animated = m_entries[i].animated;
+        if (animated == nullptr) continue;
+        Behaviour* owner = m_entries[i].owner.Get();
         if (owner == nullptr || !owner->isActiveAndEnabled()) continue;
         try {
-            e->animated->AnimationStep(dt, unscaledDt);
+            animated->AnimationStep(dt, unscaledDt);
         } catch (const std::exception& ex) {
             io::Log::Error(std::string("Error in an animation step: ") + ex.what());
         }
     }
+    --m_stepping;
+    Compact();
     m_tweens->Step(dt, unscaledDt);
 }
 

@@ -39,10 +39,16 @@ public:
 private:
     struct Entry {
         Ref<Behaviour> owner;
+        // nullptr once removed while a step runs; such entries leave the list after the step.
         Animated* animated;
-        bool removed = false;
     };
-    std::vector<std::shared_ptr<Entry>> m_entries;
+    void Compact();
+
+    // In the order they were added. A step walks the entries that were there when it began, by
+    // index: entries added meanwhile wait for the next step, and removed ones are only marked.
+    std::vector<Entry> m_entries;
+    int m_stepping = 0;
+    bool m_removedWhileStepping = false;
     std::unique_ptr<TweenRunner> m_tweens;
 };
 

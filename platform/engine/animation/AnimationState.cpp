@@ -1,5 +1,6 @@
 #include "platform/engine/animation/AnimationState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -54,10 +55,23 @@ std::shared_ptr<TrackEntry> AnimationState::Refused(int track) {
 
 template <class Fn>
 void AnimationState::Tell(int kind, Fn&& fn) {
-    // A copy: a listener may add or remove listeners.
-    const std::vector<Listener> listeners = m_listeners;
-    for (const Listener& l : listeners) {
-        if (l.kind == kind) Guarded([&] { fn(l); });
+    // The listeners listed when the notice begins: those added meanwhile are told from the next
+    // notice on, and those removed meanwhile are still told this one.
+    const std::size_t count = m_listeners.size();
+    const std::uint64_t removalsBefore = m_removals;
+    ++m_telling;
+    struct Done {
+        AnimationState& state;
+        ~Done() {
+            if (--state.m_telling > 0 || !state.m_removedWhileTelling) return;
+            std::erase_if(state.m_listeners,
+                          [](const auto& l) { return l->removedAt != kNotRemoved; });
+            state.m_removedWhileTelling = false;
+        }
+    } done{*this};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Listener& l = *m_listeners[i];
+        if (l.kind == kind && l.removedAt > removalsBefore) Guarded([&] { fn(l); });
     }
 }
 
@@ -122,24 +136,35 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
 
 AnimationState::ListenerId AnimationState::AddCompleteListener(
     std::function<void(TrackEntry&)> listener) {
-    m_listeners.push_back({++m_nextListener, std::move(listener), nullptr, 0});
+    m_listeners.push_back(
+        std::make_unique<Listener>(Listener{++m_nextListener, std::move(listener), nullptr, 0}));
     return m_nextListener;
 }
 
 AnimationState::ListenerId AnimationState::AddEventListener(
     std::function<void(TrackEntry&, const std::string&)> listener) {
-    m_listeners.push_back({++m_nextListener, nullptr, std::move(listener), 1});
+    m_listeners.push_back(
+        std::make_unique<Listener>(Listener{++m_nextListener, nullptr, std::move(listener), 1}));
     return m_nextListener;
 }
 
 AnimationState::ListenerId AnimationState::AddEndListener(
     std::function<void(TrackEntry&)> listener) {
-    m_listeners.push_back({++m_nextListener, std::move(listener), nullptr, 2});
+    m_listeners.push_back(
+        std::make_unique<Listener>(Listener{++m_nextListener, std::move(listener), nullptr, 2}));
     return m_nextListener;
 }
 
 void AnimationState::RemoveListener(ListenerId id) {
-    std::erase_if(m_listeners, [id](const Listener& l) { return l.id == id; });
+    if (m_telling == 0) {
+        std::erase_if(m_listeners, [id](const auto& l) { return l->id == id; });
+        return;
+    }
+    for (const auto& l : m_listeners) {
+        if (l->id != id || l->removedAt != kNotRemoved) continue;
+        l->removedAt = ++m_removals;
+        m_removedWhileTelling = true;
+    }
 }
 
 bool AnimationState::Current(const std::shared_ptr<TrackEntry>& entry) const {
@@ -156,11 +181,25 @@ bool AnimationState::Complete(const std::shared_ptr<TrackEntry>& entry) {
     return Current(entry);
 }
 
+namespace {
+
+bool Passed(const SkeletonEventData& e, float from, float to, bool fromIncluded) {
+    const bool after = fromIncluded ? e.time >= from : e.time > from;
+    return after && e.time <= to + kTimeSlack;
+}
+
+bool AnyPassed(const SkeletonAnimationData& animation, float from, float to, bool fromIncluded) {
+    return std::any_of(
+        animation.events.begin(), animation.events.end(),
+        [&](const SkeletonEventData& e) { return Passed(e, from, to, fromIncluded); });
+}
+
+}  // namespace
+
 bool AnimationState::Events(const std::shared_ptr<TrackEntry>& entry, float from, float to,
                             bool fromIncluded) {
     for (const SkeletonEventData& e : entry->m_animation->events) {
-        const bool after = fromIncluded ? e.time >= from : e.time > from;
-        if (!after || e.time > to + kTimeSlack) continue;
+        if (!Passed(e, from, to, fromIncluded)) continue;
         if (entry->onEvent) Guarded([&] { entry->onEvent(*entry, e.name); });
         if (!Current(entry)) return false;
         Tell(1, [&](const Listener& l) {
@@ -174,31 +213,45 @@ bool AnimationState::Events(const std::shared_ptr<TrackEntry>& entry, float from
 void AnimationState::Update(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {
-        const std::shared_ptr<TrackEntry> entry = m_tracks[i];
-        if (!entry) continue;
-        float scale = timeScale * entry->timeScale;
+        // Held (kept alive through what the notices do) only in a frame that tells of it.
+        TrackEntry* const e = m_tracks[i].get();
+        if (e == nullptr) continue;
+        float scale = timeScale * e->timeScale;
         if (!std::isfinite(scale) || scale < 0.0f) scale = 0.0f;
-        const float prev = entry->m_time;
+        const float prev = e->m_time;
         const float now = prev + dt * scale;
-        entry->m_time = now;
-        const bool fresh = std::exchange(entry->m_fresh, false);
-        if (entry->isEmpty()) {
-            if (now + kTimeSlack >= entry->mixDuration) {
-                m_tracks[i] = nullptr;
+        e->m_time = now;
+        const bool fresh = std::exchange(e->m_fresh, false);
+        if (e->isEmpty()) {
+            if (now + kTimeSlack >= e->mixDuration) {
+                const std::shared_ptr<TrackEntry> entry = std::exchange(m_tracks[i], nullptr);
                 End(entry);
             }
             continue;
         }
-        const float d = entry->m_animation->duration;
-        if (!entry->m_loop) {
+        const SkeletonAnimationData& animation = *e->m_animation;
+        const float d = animation.duration;
+        if (!e->m_loop) {
             if (prev + kTimeSlack >= d && !fresh) continue;  // holds its last pose
-            if (!Events(entry, prev, std::min(now, d), fresh)) continue;
-            if (now + kTimeSlack >= d) Complete(entry);
+            const float to = std::min(now, d);
+            const bool completes = now + kTimeSlack >= d;
+            if (!completes && !AnyPassed(animation, prev, to, fresh)) continue;
+            const std::shared_ptr<TrackEntry> entry = m_tracks[i];
+            if (!Events(entry, prev, to, fresh)) continue;
+            if (completes) Complete(entry);
             continue;
         }
         // Looping: the events of every loop passed, and a completion at the end of each.
         const auto loopsBefore = static_cast<long>(std::floor((prev + kTimeSlack) / d));
         const auto loopsNow = static_cast<long>(std::floor((now + kTimeSlack) / d));
+        if (loopsNow == loopsBefore) {
+            // Within one loop: only its events may be told.
+            const float base = static_cast<float>(loopsBefore) * d;
+            const float lo = std::max(0.0f, prev - base);
+            const float hi = std::max(0.0f, now - base);
+            if (!(lo < hi || fresh) || !AnyPassed(animation, lo, hi, fresh)) continue;
+        }
+        const std::shared_ptr<TrackEntry> entry = m_tracks[i];
         for (long k = loopsBefore; k <= loopsNow; ++k) {
             const float base = static_cast<float>(k) * d;
             const float lo = k == loopsBefore ? std::max(0.0f, prev - base) : 0.0f;

@@ -93,11 +93,15 @@ public:
     void Update(float dt);
 
 private:
+    static constexpr std::uint64_t kNotRemoved = ~std::uint64_t{0};
     struct Listener {
         ListenerId id;
         std::function<void(TrackEntry&)> entry;
         std::function<void(TrackEntry&, const std::string&)> event;
         int kind;  // 0 complete, 1 event, 2 end
+        // The removal count at which it was removed while notices ran; it stays listed (and is
+        // still told by the notices that began before) until the outermost notice is over.
+        std::uint64_t removedAt = kNotRemoved;
     };
     // The slot of a track, grown on demand; null (logged) outside 0 to kMaxTracks - 1.
     std::shared_ptr<TrackEntry>* Track(int track);
@@ -112,8 +116,12 @@ private:
 
     std::shared_ptr<const SkeletonData> m_data;
     std::vector<std::shared_ptr<TrackEntry>> m_tracks;
-    std::vector<Listener> m_listeners;
+    // Each listener has its own place, which stays put while the list grows under a notice.
+    std::vector<std::unique_ptr<Listener>> m_listeners;
     ListenerId m_nextListener = 0;
+    std::uint64_t m_removals = 0;
+    int m_telling = 0;
+    bool m_removedWhileTelling = false;
 };
 
 // co_await in a routine: until the entry has completed a play or ended (so a replaced entry does

@@ -47,8 +47,11 @@ void ParticleSystem::Stop(bool clear) {
     AppendCall(m_calls, std::string(clear ? "StopAndClear" : "Stop"));
     m_emitting = false;
     m_paused = false;
-    if (clear) m_ages.clear();
-    if (m_ages.empty()) m_playing = false;
+    if (clear) {
+        m_batches.clear();
+        m_count = 0;
+    }
+    if (m_count == 0) m_playing = false;
 }
 
 void ParticleSystem::Pause() {
@@ -63,19 +66,32 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Clear() {
     AppendCall(m_calls, std::string("Clear"));
-    m_ages.clear();
+    m_batches.clear();
+    m_count = 0;
 }
 
 void ParticleSystem::Spawn(int count) {
     const int room = std::max(0, maxParticles - particleCount());
-    m_ages.insert(m_ages.end(), static_cast<std::size_t>(std::clamp(count, 0, room)), 0.0f);
+    const int n = std::clamp(count, 0, room);
+    if (n == 0) return;
+    m_count += n;
+    // Made since the last step: they join the batch of this step, which has not aged yet.
+    if (!m_batches.empty() && m_batches.back().age == 0.0f) {
+        m_batches.back().count += n;
+    } else {
+        m_batches.push_back({0.0f, n});
+    }
 }
 
 void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
     float step = useUnscaledTime ? unscaledDt : dt;
     if (m_paused || !std::isfinite(step) || step <= 0.0f) return;
-    for (float& age : m_ages) age += step;
-    std::erase_if(m_ages, [this](float age) { return age >= startLifetime; });
+    for (Batch& b : m_batches) b.age += step;
+    std::erase_if(m_batches, [this](const Batch& b) {
+        if (!(b.age >= startLifetime)) return false;
+        m_count -= b.count;
+        return true;
+    });
     if (m_playing && m_emitting) {
         float active = step;
         if (!loop && m_time + step + 1e-5f >= duration) {
@@ -89,7 +105,7 @@ void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
         m_pending = std::max(0.0f, m_pending - whole);
         Spawn(static_cast<int>(std::min(whole, 1.0e6f)));
     }
-    if (!m_emitting && m_ages.empty()) m_playing = false;
+    if (!m_emitting && m_count == 0) m_playing = false;
 }
 
 }  // namespace delve::engine

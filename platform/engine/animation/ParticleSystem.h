@@ -40,7 +40,7 @@ public:
     [[nodiscard]] bool isPlaying() const { return m_playing && !m_paused; }
     [[nodiscard]] bool isEmitting() const { return m_playing && !m_paused && m_emitting; }
     [[nodiscard]] bool isPaused() const { return m_paused; }
-    [[nodiscard]] int particleCount() const { return static_cast<int>(m_ages.size()); }
+    [[nodiscard]] int particleCount() const { return m_count; }
     // Seconds since it started playing.
     [[nodiscard]] float time() const { return m_time; }
 
@@ -57,7 +57,14 @@ private:
     void Begin();
     void Spawn(int count);
 
-    std::vector<float> m_ages;
+    // The live particles, by the step in which they were made: all of a batch age alike, so one
+    // age stands for them all. Oldest first.
+    struct Batch {
+        float age;
+        int count;
+    };
+    std::vector<Batch> m_batches;
+    int m_count = 0;
     std::vector<std::string> m_calls;
     float m_time = 0.0f;
     float m_pending = 0.0f;

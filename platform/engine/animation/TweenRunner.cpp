@@ -21,14 +21,21 @@ float Sanitize(float seconds) {
     return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
 }
 
-void Call(const std::function<void()>& fn) {
-    if (!fn) return;
-    const auto copy = fn;
+// Runs a tween's callback (onUpdate or onComplete). It is taken out of its slot for the call, so
+// that a callback that sets its tween's callbacks anew does not destroy itself while it runs; it
+// goes back unless a callback was set meanwhile.
+void Call(TweenState& s, std::function<void()> TweenState::*slot) {
+    std::function<void()>& held = s.*slot;
+    if (!held) return;
+    const std::uint64_t sets = s.callbackSets;
+    std::function<void()> fn = std::move(held);
+    held = nullptr;
     try {
-        copy();
+        fn();
     } catch (const std::exception& e) {
         io::Log::Error(std::string("Error in a tween callback: ") + e.what());
     }
+    if (s.callbackSets == sets) s.*slot = std::move(fn);
 }
 
 void Record(const TweenState& s, std::string kind, const Vector3& end) {
@@ -72,18 +79,18 @@ void Place(TweenState& s, float within) {
 void ApplyChildren(TweenState& seq, float local) {
     // By index, holding each child: a callback may add to the sequence.
     for (std::size_t i = 0; i < seq.children.size(); ++i) {
-        const std::shared_ptr<TweenState> child = seq.children[i].tween;
+        // The sequence keeps its children alive; a callback may only add more.
+        TweenState& t = *seq.children[i].tween;
         const float offset = seq.children[i].offset;
-        TweenState& t = *child;
         if (t.done() || TargetGone(t)) continue;
         const float ct = local - offset - t.delay;
         if (ct < 0.0f) continue;
         Start(t);
         Place(t, std::min(ct, t.duration));
-        if (t.onUpdate) Call(t.onUpdate);
+        Call(t, &TweenState::onUpdate);
         if (ct + kTimeSlack >= t.duration) {
             t.finished = true;
-            Call(t.onComplete);
+            Call(t, &TweenState::onComplete);
         }
     }
 }
@@ -126,10 +133,10 @@ bool Advance(TweenState& s, float dt) {
     }
     s.cycle = cycle;
     Place(s, within);
-    Call(s.onUpdate);
+    Call(s, &TweenState::onUpdate);
     if (!end) return false;
     s.finished = true;
-    Call(s.onComplete);
+    Call(s, &TweenState::onComplete);
     return true;
 }
 
@@ -153,46 +160,72 @@ Tween Register(const std::shared_ptr<TweenState>& s, const Vector3& end) {
     return Tween(s);
 }
 
-// A tween of a transform's vector property between its start and an end.
+// A tween of a transform's vector property between its start and an end. What the callbacks
+// share lives in the tween's payload; they reach it by plain pointer, which keeps them small
+// enough to be stored without an allocation of their own.
+struct VectorTweenData {
+    Ref<GameObject> target;
+    Vector3 from;
+    Vector3 end;
+    Vector3 to;
+    Vector3 (*get)(const Transform&);
+    void (*set)(Transform&, const Vector3&);
+};
+
 Tween VectorTween(const char* kind, Transform& t, const Vector3& to, float duration,
                   Vector3 (*get)(const Transform&), void (*set)(Transform&, const Vector3&)) {
     auto s = Make(kind, duration, &t.gameObject());
-    const Ref<GameObject> target(&t.gameObject());
-    auto from = std::make_shared<Vector3>();
-    auto end = std::make_shared<Vector3>(to);
-    s->capture = [target, from, end, to, get](TweenState& st) {
-        if (!target) return;
-        *from = get(target->transform());
-        *end = st.relative ? *from + to : to;
+    auto data = std::make_shared<VectorTweenData>(
+        VectorTweenData{Ref<GameObject>(&t.gameObject()), Vector3(), to, to, get, set});
+    VectorTweenData* d = data.get();
+    s->capture = [d](TweenState& st) {
+        GameObject* target = d->target.Get();
+        if (target == nullptr) return;
+        d->from = d->get(target->transform());
+        d->end = st.relative ? d->from + d->to : d->to;
     };
-    s->apply = [target, from, end, set](float f) {
-        if (target) set(target->transform(), Vector3::LerpUnclamped(*from, *end, f));
+    s->apply = [d](float f) {
+        if (GameObject* target = d->target.Get()) {
+            d->set(target->transform(), Vector3::LerpUnclamped(d->from, d->end, f));
+        }
     };
+    s->payload = std::move(data);
     return Register(s, to);
 }
+
+struct RotationTweenData {
+    Ref<GameObject> target;
+    Quaternion from;
+    Quaternion end;
+    Quaternion to;
+    bool local;
+};
 
 Tween RotationTween(const char* kind, Transform& t, const Quaternion& to, float duration,
                     bool local) {
     auto s = Make(kind, duration, &t.gameObject());
-    const Ref<GameObject> target(&t.gameObject());
-    auto from = std::make_shared<Quaternion>();
-    auto end = std::make_shared<Quaternion>(to);
-    s->capture = [target, from, end, to, local](TweenState& st) {
-        if (!target) return;
+    auto data = std::make_shared<RotationTweenData>(
+        RotationTweenData{Ref<GameObject>(&t.gameObject()), Quaternion(), to, to, local});
+    RotationTweenData* d = data.get();
+    s->capture = [d](TweenState& st) {
+        GameObject* target = d->target.Get();
+        if (target == nullptr) return;
         const Transform& tr = target->transform();
-        *from = local ? tr.localRotation() : tr.rotation();
-        *end = st.relative ? (*from * to) : to;
+        d->from = d->local ? tr.localRotation() : tr.rotation();
+        d->end = st.relative ? (d->from * d->to) : d->to;
     };
-    s->apply = [target, from, end, local](float f) {
-        if (!target) return;
+    s->apply = [d](float f) {
+        GameObject* target = d->target.Get();
+        if (target == nullptr) return;
         // Slerp clamps; overshooting curves stop at the ends.
-        const Quaternion q = Quaternion::Slerp(*from, *end, f);
-        if (local) {
+        const Quaternion q = Quaternion::Slerp(d->from, d->end, f);
+        if (d->local) {
             target->transform().SetLocalRotation(q);
         } else {
             target->transform().SetRotation(q);
         }
     };
+    s->payload = std::move(data);
     return Register(s, to.eulerAngles());
 }
 
@@ -224,9 +257,10 @@ void TweenRunner::Step(float dt, float unscaledDt) {
     // Tweens made by callbacks during this step start moving in the next one.
     const std::size_t n = m_tweens.size();
     for (std::size_t i = 0; i < n && i < m_tweens.size(); ++i) {
-        const std::shared_ptr<TweenState> s = m_tweens[i];
-        if (s->inSequence) continue;
-        Advance(*s, s->unscaled ? unscaledDt : dt);
+        // Only this step removes tweens from the list, after the loop: each stays alive here.
+        TweenState& s = *m_tweens[i];
+        if (s.inSequence) continue;
+        Advance(s, s.unscaled ? unscaledDt : dt);
     }
     std::erase_if(m_tweens,
                   [](const std::shared_ptr<TweenState>& s) { return s->done() || s->inSequence; });
@@ -262,11 +296,17 @@ Tween& Tween::SetId(std::string id) {
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (m_state) m_state->onComplete = std::move(callback);
+    if (m_state) {
+        m_state->onComplete = std::move(callback);
+        ++m_state->callbackSets;
+    }
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (m_state) m_state->onUpdate = std::move(callback);
+    if (m_state) {
+        m_state->onUpdate = std::move(callback);
+        ++m_state->callbackSets;
+    }
     return *this;
 }
 
@@ -289,7 +329,7 @@ void Tween::Kill(bool complete) {
         Place(s, s.duration);
     }
     s.finished = true;
-    Call(s.onComplete);
+    Call(s, &TweenState::onComplete);
 }
 
 void Tween::Pause() {

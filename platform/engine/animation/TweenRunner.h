@@ -36,12 +36,17 @@ struct TweenState {
     bool paused = false;
     bool inSequence = false;
     bool isSequence = false;
+    // What capture and apply share (they may refer to it by plain pointer: it lives as long as
+    // they do).
+    std::shared_ptr<void> payload;
     // Reads the start value (when the delay is over).
     std::function<void(TweenState&)> capture;
     // Sets the value at an eased fraction of the way.
     std::function<void(float)> apply;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
+    // Rises whenever onComplete or onUpdate is set through the handle.
+    std::uint64_t callbackSets = 0;
     struct Child {
         std::shared_ptr<TweenState> tween;
         float offset;

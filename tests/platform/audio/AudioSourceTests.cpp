@@ -75,6 +75,30 @@ TEST_F(SourceTest, PlayPauseResumeStopAreRecordedWithTimeAndState) {
     EXPECT_EQ(audio.recorder().Records()[1].dspTime, 10 * kFrame);
 }
 
+TEST_F(SourceTest, TheOutputIsToldTheSourcesPathFromTheTop) {
+    struct Case {
+        std::vector<std::string> names;  // from the top down to the source's object
+        const char* path;
+    };
+    const Case cases[] = {
+        {{"Voice"}, "Voice"},
+        {{"Audio", "Music", "[AudioSource 1] "}, "Audio/Music/[AudioSource 1] "},
+        {{"", "Voice"}, "/Voice"},
+        {{"Sound", ""}, "Sound/"},
+        {{"a", "", "b"}, "a//b"},
+    };
+    for (const Case& c : cases) {
+        GameObject* parent = nullptr;
+        for (const std::string& name : c.names) {
+            GameObject& o = GameObject::Create(name);
+            if (parent != nullptr) o.SetParent(parent, false);
+            parent = &o;
+        }
+        AudioSource& s = parent->AddComponent<AudioSource>();
+        EXPECT_EQ(s.VoiceState().sourcePath, c.path);
+    }
+}
+
 TEST_F(SourceTest, AClipStopsByItselfAtItsEnd) {
     AudioSource& s = Source("clip", 0.25f);
     s.Play();

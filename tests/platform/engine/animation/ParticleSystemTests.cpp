@@ -67,5 +67,33 @@ TEST_F(ParticleSystemTest, CallsAreRecordedAndEmitIsCapped) {
     EXPECT_EQ(ps.particleCount(), 4);  // capped
 }
 
+TEST_F(ParticleSystemTest, ParticlesMadeTogetherDieTogetherAndEachFrameAgesItsOwn) {
+    ParticleSystem& ps = Make(false);
+    ps.loop = true;
+    ps.startLifetime = 0.35f;  // four frames
+    ps.maxParticles = 6;
+    ps.Emit(3);
+    ps.Play();
+    std::vector<int> counts;
+    for (int frame = 1; frame <= 9; ++frame) {
+        engine.Step(kDt);  // one made per frame
+        if (frame == 4) {
+            ps.Emit(5);  // two fit: they are as old as the one of frame 4
+            ps.Emit(1);
+        }
+        counts.push_back(ps.particleCount());
+    }
+    // The burst dies in frame 4, those of frame 4 (one made, two emitted) in frame 8.
+    EXPECT_EQ(counts, (std::vector<int>{4, 5, 6, 6, 6, 6, 6, 4, 4}));
+    ps.Clear();
+    EXPECT_EQ(ps.particleCount(), 0);
+    engine.Step(kDt);
+    EXPECT_EQ(ps.particleCount(), 1);
+    ps.Stop();
+    engine.StepFrames(4, kDt);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.isPlaying());
+}
+
 }  // namespace
 }  // namespace delve::engine

@@ -178,6 +178,48 @@ TEST_F(SkeletonTest, ANoticeMaySwitchTheAnimationItIsAbout) {
                                              "0:Enter done@13"}));
 }
 
+TEST_F(SkeletonTest, ListenersChangedByANoticeHearFromTheNextNoticeOn) {
+    // Each notice tells the listeners listed when it began: one removed meanwhile still hears it,
+    // one added meanwhile does not, and a notice set off inside another starts from the list as
+    // it is then.
+    AnimationState& state = anim->state();
+    std::vector<std::string> heard;
+    AnimationState::ListenerId late = 0;
+    AnimationState::ListenerId ender = 0;
+    const auto hear = [&](const char* who) {
+        return [&heard, who](TrackEntry& e) {
+            heard.push_back(std::string(who) + " " + e.animationName());
+        };
+    };
+    state.AddCompleteListener([&](TrackEntry& e) {
+        heard.push_back("first " + e.animationName());
+        if (e.animationName() != "Idle") return;
+        if (e.completions() == 1) {
+            state.RemoveListener(late);
+            state.AddCompleteListener(hear("added"));
+        } else if (e.completions() == 3) {
+            state.RemoveListener(ender);
+            state.SetAnimation(0, "Enter", false);  // ends Idle: an end notice inside this one
+        }
+    });
+    late = state.AddCompleteListener(hear("late"));
+    ender = state.AddEndListener(hear("ender"));
+    state.AddEndListener(hear("end"));
+
+    engine.StepFrames(10, kDt);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first Idle", "late Idle"}));
+    heard.clear();
+    engine.StepFrames(10, kDt);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first Idle", "added Idle"}));
+    heard.clear();
+    engine.StepFrames(10, kDt);
+    // "added" comes after the switch: the ended entry no longer tells it.
+    EXPECT_EQ(heard, (std::vector<std::string>{"first Idle", "end Idle"}));
+    heard.clear();
+    engine.StepFrames(10, kDt);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first Enter", "added Enter"}));
+}
+
 TEST_F(SkeletonTest, FlippedBonesMirrorInXAndFollowTheObject) {
     const Bone* hand = anim->skeleton().FindBone("hand");
     ASSERT_NE(hand, nullptr);

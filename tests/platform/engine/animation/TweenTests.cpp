@@ -165,6 +165,33 @@ TEST_F(TweenTest, ATweenEndsQuietlyWhenItsObjectIsGone) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenTest, ACallbackMayReplaceOrClearItsTweensCallbacks) {
+    // Every frame's update call, by name; a callback may set its own tween's callbacks anew.
+    std::vector<std::string> calls;
+    Tween replaced = Tweens::Value(0.0f, 1.0f, 1.0f, [](float) {});
+    int n = 0;
+    replaced.OnUpdate([&] {
+        calls.push_back("old");
+        if (++n == 2) {
+            // Destroys the running callback's slot contents only after it returns.
+            replaced.OnUpdate([&] { calls.push_back("new"); });
+            replaced.OnComplete([&] { calls.push_back("done"); });
+        }
+    });
+    Tween cleared = Tweens::Value(0.0f, 1.0f, 0.3f, [](float) {});
+    cleared.OnUpdate([&] {
+        calls.push_back("once");
+        cleared.OnUpdate(nullptr);
+    });
+    cleared.OnComplete([&] { calls.push_back("cleared done"); });
+    engine.StepFrames(4, kDt);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"old", "once", "old", "new", "cleared done", "new"}));
+    calls.clear();
+    engine.StepFrames(6, kDt);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new", "new", "new", "new", "new", "new", "done"}));
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeStands) {
     engine.SetTimeScale(0.0f);
     float scaled = 0.0f, real = 0.0f;
