@@ -24,10 +24,8 @@ int Component::ClassIndexOf(const Component& component) {
     return it->second;
 }
 
-GameObject& Component::gameObject() const {
-    if (m_gameObject == nullptr)
-        throw std::logic_error("the component is not attached to an object");
-    return *m_gameObject;
+void Component::Detached() {
+    throw std::logic_error("the component is not attached to an object");
 }
 
 Transform& Component::transform() const {

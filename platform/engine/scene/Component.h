@@ -29,7 +29,10 @@ public:
 
     // The object this component is attached to. Components are made only through AddComponent,
     // so this holds from construction's end on; it throws std::logic_error on a detached one.
-    [[nodiscard]] GameObject& gameObject() const;
+    [[nodiscard]] GameObject& gameObject() const {
+        if (m_gameObject == nullptr) Detached();
+        return *m_gameObject;
+    }
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] bool attached() const { return m_gameObject != nullptr; }
     // A small number for the component's concrete class, the same for every component of that
@@ -67,6 +70,8 @@ private:
     friend class RoutineScheduler;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     static int ClassIndexOf(const Component& component);
+    // Throws the detached component's std::logic_error.
+    [[noreturn]] static void Detached();
 
     GameObject* m_gameObject = nullptr;
     Cloner m_cloner = nullptr;
