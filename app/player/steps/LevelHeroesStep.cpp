@@ -15,7 +15,7 @@
 namespace delve::app::player {
 
 bool LevelHeroesStep::Act(PlayContext& play) {
-    const engine::GameObject* list = play.screen.Shown(kListPath);
+    const engine::GameObject* list = play.screen.Shown(m_list);
     HeroTeamRunner* team = HeroTeamRunner::Instance();
     if (list == nullptr || team == nullptr) return false;
     std::optional<engine::Vector2> best;
