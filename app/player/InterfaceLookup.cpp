@@ -304,6 +304,12 @@ std::optional<engine::Vector2> InterfaceLookup::PressableNamed(const Named& name
 }
 
 std::optional<engine::Vector2> InterfaceLookup::PressPoint(const engine::GameObject& button) {
+    const std::optional<engine::Vector2> at = AimAt(button);
+    if (!at || !Reaches(button, *at)) return std::nullopt;
+    return at;
+}
+
+std::optional<engine::Vector2> InterfaceLookup::AimAt(const engine::GameObject& button) {
     if (!button.activeInHierarchy()) return std::nullopt;
     const ui::Selectable* selectable = button.GetComponent<ui::Selectable>();
     if (selectable == nullptr || !selectable->IsInteractable()) return std::nullopt;
@@ -312,12 +318,15 @@ std::optional<engine::Vector2> InterfaceLookup::PressPoint(const engine::GameObj
     const ui::Rect area = rect->WorldRect();
     const engine::Vector2 at{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
     if (!OnScreen(at)) return std::nullopt;
+    return at;
+}
+
+bool InterfaceLookup::Reaches(const engine::GameObject& button, const engine::Vector2& at) {
     const ui::EventSystem* events = ui::EventSystem::current();
-    if (events == nullptr) return std::nullopt;
+    if (events == nullptr) return false;
     const engine::GameObject* top = events->Topmost(at);
     // Covered by another element (a popup, a panel): a press would go to that one.
-    if (top == nullptr || !top->IsChildOf(button)) return std::nullopt;
-    return at;
+    return top != nullptr && top->IsChildOf(button);
 }
 
 bool InterfaceLookup::OnInterface(const engine::Vector2& screenPoint) {

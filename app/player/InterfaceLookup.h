@@ -81,6 +81,11 @@ public:
     // Where to press this button; nothing when it cannot be pressed now.
     [[nodiscard]] static std::optional<engine::Vector2> PressPoint(
         const engine::GameObject& button);
+    // PressPoint in two halves, for a caller that would rather ask the interface's hit test
+    // about few buttons: where a press would go when the button is shown, can be pressed and
+    // lies on the screen; then whether a press there reaches it (nothing covers it).
+    [[nodiscard]] static std::optional<engine::Vector2> AimAt(const engine::GameObject& button);
+    [[nodiscard]] static bool Reaches(const engine::GameObject& button, const engine::Vector2& at);
     // The rows of a list (its children shown now) whose button of this name can be pressed now,
     // in the list's order, each with where to press it.
     struct Row {

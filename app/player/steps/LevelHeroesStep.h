@@ -20,6 +20,7 @@ protected:
     bool Act(PlayContext& play) override;
 
 private:
+    static constexpr const char* kUpgrade = "Upgrade";
     InterfaceLookup::Path m_list{kListPath};
 };
 
