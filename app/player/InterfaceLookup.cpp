@@ -94,8 +94,8 @@ const InterfaceLookup::CoverTree& InterfaceLookup::CoverTreeOf(engine::GameObjec
         CoverTree& tree;
         void Visit(const engine::GameObject& object) {
             const std::size_t at = tree.nodes.size();
-            tree.nodes.push_back({&object, object.GetComponent<ui::RectTransform>(),
-                                  tree.graphics.size(), 0, 0});
+            tree.nodes.push_back(
+                {&object, object.GetComponent<ui::RectTransform>(), tree.graphics.size(), 0, 0});
             for (int i = 0; i < object.componentCount(); ++i) {
                 if (const auto* graphic =
                         engine::ComponentCast<ui::Graphic>(object.GetComponentAt(i))) {
@@ -104,7 +104,8 @@ const InterfaceLookup::CoverTree& InterfaceLookup::CoverTreeOf(engine::GameObjec
             }
             tree.nodes[at].graphicsEnd = tree.graphics.size();
             for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i));
-            if (tree.nodes.size() == at + 1 && tree.nodes[at].graphicsBegin == tree.graphics.size()) {
+            if (tree.nodes.size() == at + 1 &&
+                tree.nodes[at].graphicsBegin == tree.graphics.size()) {
                 tree.nodes.pop_back();  // nothing to hit here or below
                 return;
             }
@@ -178,8 +179,9 @@ const InterfaceLookup::Kept& InterfaceLookup::Resolve(const Path& path) const {
         // A path that led nowhere stays so while the object it broke off at gains no child (a
         // new object without components leaves the tree's number alone).
         const engine::GameObject* reached = kept.reached.Get();
-        if (!kept.found && (reached == nullptr ? kept.root.Get() == nullptr
-                                               : reached->childrenVersion() == kept.reachedChildren)) {
+        if (!kept.found &&
+            (reached == nullptr ? kept.root.Get() == nullptr
+                                : reached->childrenVersion() == kept.reachedChildren)) {
             return kept;
         }
     }
@@ -254,7 +256,8 @@ std::vector<InterfaceLookup::Row> InterfaceLookup::PressableRows(const engine::G
         if (!row->activeInHierarchy()) continue;
         const engine::GameObject* found = row->Find(button);
         if (found == nullptr) continue;
-        if (const std::optional<engine::Vector2> at = PressPoint(*found)) rows.push_back({row, *at});
+        if (const std::optional<engine::Vector2> at = PressPoint(*found))
+            rows.push_back({row, *at});
     }
     return rows;
 }
@@ -278,8 +281,9 @@ std::optional<engine::Vector2> InterfaceLookup::PressableNamed(const Named& name
     if (!named.m_kept) named.m_kept = std::make_unique<Kept>();
     Kept& kept = *named.m_kept;
     // The buttons are those under the root's answer, kept as long as that answer is.
-    if (!at.valid || !kept.valid || kept.object.Get() != top || kept.rootsSerial != at.rootsSerial ||
-        kept.root != at.root || kept.rootVersion != at.rootVersion) {
+    if (!at.valid || !kept.valid || kept.object.Get() != top ||
+        kept.rootsSerial != at.rootsSerial || kept.root != at.root ||
+        kept.rootVersion != at.rootVersion) {
         kept = Kept();
         kept.object = *top;
         CollectNamed(*top, named.m_names, kept.named);

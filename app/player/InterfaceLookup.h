@@ -55,7 +55,9 @@ public:
     class Named {
     public:
         Named(std::string root, std::vector<std::string> names, std::string whenShown = {})
-            : m_root(std::move(root)), m_names(std::move(names)), m_whenShown(std::move(whenShown)) {}
+            : m_root(std::move(root)),
+              m_names(std::move(names)),
+              m_whenShown(std::move(whenShown)) {}
 
     private:
         friend class InterfaceLookup;

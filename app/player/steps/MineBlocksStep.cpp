@@ -127,8 +127,8 @@ bool MineBlocksStep::Act(PlayContext& play) {
     const std::vector<engine::Vector2>& targets = m_targets;
     if (targets.empty()) return false;
     ++m_gestures;
-    const int pick = play.random.Range(
-        0, static_cast<int>(std::min<std::size_t>(targets.size(), kMostTargets)));
+    const int pick =
+        play.random.Range(0, static_cast<int>(std::min<std::size_t>(targets.size(), kMostTargets)));
     const engine::Vector2 at = targets[static_cast<std::size_t>(pick)];
     if (m_gestures % kSwipeEvery == 0 && targets.size() >= 2) {
         const std::size_t count = std::min<std::size_t>(targets.size(), kMostTargets);

@@ -121,7 +121,8 @@ TEST_F(InterfaceLookupTest, AKeptAnswerFollowsTheChangesThatMakeItWrong) {
         std::function<bool(GameObject& holder)> make;
     };
     const Case cases[] = {
-        {"the button is made", [this](GameObject& holder) {
+        {"the button is made",
+         [this](GameObject& holder) {
              MakeButton("Button", 0, 0, &holder);
              return true;
          }},
@@ -135,7 +136,8 @@ TEST_F(InterfaceLookupTest, AKeptAnswerFollowsTheChangesThatMakeItWrong) {
              MakeButton("Button", 0, 0).gameObject().SetParent(&holder);
              return true;
          }},
-        {"the holder is destroyed", [](GameObject& holder) {
+        {"the holder is destroyed",
+         [](GameObject& holder) {
              engine::Object::DestroyImmediate(holder);
              return false;
          }},
