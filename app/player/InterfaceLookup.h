@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math/Vector2.h"
@@ -21,25 +23,71 @@ class Engine;
 class GameObject;
 }  // namespace delve::engine
 
+namespace delve::ui {
+class Canvas;
+class Graphic;
+class RectTransform;
+}  // namespace delve::ui
+
 namespace delve::app::player {
 
 class InterfaceLookup {
+    struct Kept;
+
 public:
     explicit InterfaceLookup(const engine::Engine& engine) : m_engine(engine) {}
 
+    // A path from a top-level object ("Canvas/Hud/ChestButton") that keeps what it was last
+    // found to be (an object or none), so that a caller asking every frame walks the scene only
+    // after the tree it lies in changed. One path may be asked of several lookups.
+    class Path {
+    public:
+        explicit Path(std::string path) : m_path(std::move(path)) {}
+        [[nodiscard]] const std::string& text() const { return m_path; }
+
+    private:
+        friend class InterfaceLookup;
+        std::string m_path;
+        mutable std::unique_ptr<Kept> m_kept;
+    };
+    // Buttons of some names under the top-level path `root`, kept like a path; with `whenShown`,
+    // only a button beside a shown sibling of that name counts.
+    class Named {
+    public:
+        Named(std::string root, std::vector<std::string> names, std::string whenShown = {})
+            : m_root(std::move(root)),
+              m_names(std::move(names)),
+              m_whenShown(std::move(whenShown)) {}
+
+    private:
+        friend class InterfaceLookup;
+        Path m_root;
+        std::vector<std::string> m_names;
+        std::string m_whenShown;
+        mutable std::unique_ptr<Kept> m_kept;
+    };
+
     // The shown object at a path from a top-level object, or nullptr.
     [[nodiscard]] engine::GameObject* Shown(std::string_view path) const;
+    [[nodiscard]] engine::GameObject* Shown(const Path& path) const;
     // Where to press the button at a path; nothing when it cannot be pressed now.
     [[nodiscard]] std::optional<engine::Vector2> Pressable(std::string_view path) const;
+    [[nodiscard]] std::optional<engine::Vector2> Pressable(const Path& path) const;
     // Where to press the first pressable button with one of these names under the top-level
     // object `root` (depth first, in the order of the scene).
     // With `whenShown`, only a button beside a shown sibling of that name counts.
     [[nodiscard]] std::optional<engine::Vector2> PressableNamed(
         std::string_view root, const std::vector<std::string>& names,
         const std::string& whenShown = std::string()) const;
+    [[nodiscard]] std::optional<engine::Vector2> PressableNamed(const Named& named) const;
     // Where to press this button; nothing when it cannot be pressed now.
     [[nodiscard]] static std::optional<engine::Vector2> PressPoint(
         const engine::GameObject& button);
+    // PressPoint in two halves, for a caller that would rather ask the interface's hit test
+    // about few buttons: where a press would go when the button is shown, can be pressed and
+    // lies on the screen; then whether a press there reaches it (nothing covers it).
+    [[nodiscard]] static std::optional<engine::Vector2> AimAt(const engine::GameObject& button);
+    [[nodiscard]] static bool Reaches(const engine::GameObject& button, const engine::Vector2& at);
     // The rows of a list (its children shown now) whose button of this name can be pressed now,
     // in the list's order, each with where to press it.
     struct Row {
@@ -62,32 +110,62 @@ public:
         std::vector<ui::Rect> m_areas;
     };
     [[nodiscard]] Cover TakeCover() const;
+    // The same, into a cover kept by the caller (its areas' storage is reused).
+    void TakeCover(Cover& cover) const;
 
 private:
-    // The objects at a path and the buttons of some names under a root, kept while the top-level
-    // objects and the tree they were found in stay the same (they are looked up every frame; what
-    // is shown is read each time). A tree's number (GameObject::subtreeVersion) tells whether it
-    // changed; changes elsewhere in the scene leave these alone.
+    // What a path or a set of names was found to be, kept while the top-level objects and the
+    // tree it was looked up in stay the same; what is shown is read each time. A tree's number
+    // (GameObject::subtreeVersion) tells whether it changed; changes elsewhere in the scene leave
+    // these alone. An object's name is read only when its tree is looked up again.
     struct Kept {
+        // The object found, or none (`found` false: the path leads nowhere).
         engine::Ref<engine::GameObject> object;
+        bool found = false;
         std::vector<engine::Ref<engine::GameObject>> named;
-        // The top-level object the answer was found under, its number then, and the top-level
-        // objects' list then.
+        // The top-level object the path was looked up under (none: no top-level object has the
+        // path's first name), its number then, and the top-level objects' list then.
         engine::Ref<engine::GameObject> root;
         std::uint64_t rootVersion = 0;
         std::uint64_t rootsSerial = 0;
+        // Where a path that leads nowhere broke off, and that object's children's number then.
+        engine::Ref<engine::GameObject> reached;
+        std::uint64_t reachedChildren = 0;
         bool valid = false;
     };
-    [[nodiscard]] Kept& Lookup(const std::string& key) const;
-    [[nodiscard]] engine::GameObject* AtPath(std::string_view path) const;
+    // The top-level objects' list as it stands, read again only when the scene's structure
+    // changed; its serial rises whenever it differs.
+    void RefreshRoots() const;
+    [[nodiscard]] bool StillValid(const Kept& kept) const;
+    [[nodiscard]] const Kept& Resolve(const Path& path) const;
+    [[nodiscard]] engine::GameObject* AtPath(const Path& path) const;
+    [[nodiscard]] const Path& PathFor(std::string_view path) const;
+
+    // The objects with graphics under one screen-space canvas, in the walk's order, kept while
+    // its tree keeps its number: a cover reads only these instead of every object and component.
+    struct CoverNode {
+        const engine::GameObject* object = nullptr;
+        const ui::RectTransform* rect = nullptr;
+        std::size_t graphicsBegin = 0;
+        std::size_t graphicsEnd = 0;
+        // The first node after this object's subtree.
+        std::size_t subtreeEnd = 0;
+    };
+    struct CoverTree {
+        engine::Ref<engine::GameObject> root;
+        std::uint64_t version = 0;
+        std::vector<CoverNode> nodes;
+        std::vector<const ui::Graphic*> graphics;
+    };
+    [[nodiscard]] const CoverTree& CoverTreeOf(engine::GameObject& root) const;
 
     const engine::Engine& m_engine;
-    mutable std::map<std::string, Kept, std::less<>> m_kept;
-    // The top-level objects as last seen, read again when the scene's structure changed, and a
-    // number that rises when they differ.
-    mutable std::vector<engine::GameObject*> m_roots;
+    mutable std::map<std::string, Path, std::less<>> m_paths;
+    mutable std::map<std::string, Named, std::less<>> m_named;
+    mutable std::vector<engine::Ref<engine::GameObject>> m_roots;
     mutable std::uint64_t m_rootsStructure = ~std::uint64_t{0};
     mutable std::uint64_t m_rootsSerial = 0;
+    mutable std::vector<CoverTree> m_coverTrees;
 };
 
 }  // namespace delve::app::player

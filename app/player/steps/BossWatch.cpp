@@ -13,17 +13,25 @@ const std::vector<std::string>& BossWatch::FightShownBy() {
     return paths;
 }
 
+std::vector<InterfaceLookup::Path> BossWatch::FightShownByPaths() {
+    std::vector<InterfaceLookup::Path> paths;
+    for (const std::string& path : FightShownBy()) paths.emplace_back(path);
+    return paths;
+}
+
+bool BossWatch::FightShown(const InterfaceLookup& screen,
+                           const std::vector<InterfaceLookup::Path>& paths) {
+    for (const InterfaceLookup::Path& path : paths) {
+        if (screen.Shown(path) != nullptr) return true;
+    }
+    return false;
+}
+
 void BossWatch::Watch(PlayContext& play) {
     const PlayerData& data = PlayerData::Instance();
     const int chunk = data.MainChunk.Value();
     const bool failed = data.BossFailedLastTime.Value();
-    bool shown = false;
-    for (const std::string& path : FightShownBy()) {
-        if (play.screen.Shown(path) != nullptr) {
-            shown = true;
-            break;
-        }
-    }
+    const bool shown = FightShown(play.screen, m_fightShownBy);
     if (m_wonChunk >= 0 && chunk != m_wonChunk) m_wonChunk = -1;
     if (m_fighting) {
         if (chunk > m_fightChunk) {

@@ -8,24 +8,31 @@
 #include <string>
 #include <vector>
 
+#include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStep.h"
 
 namespace delve::app::player {
 
 class BossWatch final : public PlayStep {
 public:
-    BossWatch() : PlayStep(0) {}
+    BossWatch() : PlayStep(0), m_fightShownBy(FightShownByPaths()) {}
 
     [[nodiscard]] std::string_view Name() const override { return "boss watch"; }
     void Watch(PlayContext& play) override;
 
     // The interface elements that show a boss fight is on.
     static const std::vector<std::string>& FightShownBy();
+    // Those paths, each kept to be looked at every frame.
+    [[nodiscard]] static std::vector<InterfaceLookup::Path> FightShownByPaths();
+    // Whether one of them is shown now.
+    [[nodiscard]] static bool FightShown(const InterfaceLookup& screen,
+                                         const std::vector<InterfaceLookup::Path>& paths);
 
 protected:
     bool Act(PlayContext&) override { return false; }
 
 private:
+    std::vector<InterfaceLookup::Path> m_fightShownBy;
     bool m_fighting = false;
     int m_fightChunk = 0;
     bool m_failed = false;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStats.h"
 #include "app/player/PlayStep.h"
 
@@ -39,6 +40,9 @@ protected:
 
 private:
     Buttons m_buttons;
+    // The paths and names above, kept to be looked up again only when the interface changed.
+    std::vector<InterfaceLookup::Path> m_paths;
+    InterfaceLookup::Named m_named;
 };
 
 }  // namespace delve::app::player

@@ -35,15 +35,15 @@ std::optional<engine::Vector2> CheapestUpgrade(const engine::GameObject& panel) 
 }  // namespace
 
 bool GearStep::Act(PlayContext& play) {
-    const engine::GameObject* panel = play.screen.Shown(kPanel);
+    const engine::GameObject* panel = play.screen.Shown(m_panel);
     if (panel == nullptr) {
         // The panel is opened only when the mark says a level can be paid for.
-        if (play.screen.Shown(kMark) == nullptr) return false;
-        return Press(play, play.screen.Pressable(kButton));
+        if (play.screen.Shown(m_mark) == nullptr) return false;
+        return Press(play, play.screen.Pressable(m_button));
     }
     if (Press(play, CheapestUpgrade(*panel))) return true;
-    if (Press(play, play.screen.Pressable(kCollectChests))) return true;
-    return Press(play, play.screen.Pressable(kClose));
+    if (Press(play, play.screen.Pressable(m_collectChests))) return true;
+    return Press(play, play.screen.Pressable(m_close));
 }
 
 }  // namespace delve::app::player

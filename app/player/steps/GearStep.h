@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStep.h"
 
 namespace delve::app::player {
@@ -24,6 +25,13 @@ public:
 
 protected:
     bool Act(PlayContext& play) override;
+
+private:
+    InterfaceLookup::Path m_button{kButton};
+    InterfaceLookup::Path m_mark{kMark};
+    InterfaceLookup::Path m_panel{kPanel};
+    InterfaceLookup::Path m_collectChests{kCollectChests};
+    InterfaceLookup::Path m_close{kClose};
 };
 
 }  // namespace delve::app::player

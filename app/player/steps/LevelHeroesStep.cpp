@@ -15,13 +15,19 @@
 namespace delve::app::player {
 
 bool LevelHeroesStep::Act(PlayContext& play) {
-    const engine::GameObject* list = play.screen.Shown(kListPath);
+    const engine::GameObject* list = play.screen.Shown(m_list);
     HeroTeamRunner* team = HeroTeamRunner::Instance();
     if (list == nullptr || team == nullptr) return false;
     std::optional<engine::Vector2> best;
     BigDouble bestGain;
-    for (const InterfaceLookup::Row& row : InterfaceLookup::PressableRows(*list, "Upgrade")) {
-        const HeroRunnerContext* context = row.row->GetComponent<HeroRunnerContext>();
+    for (int i = 0; i < list->childCount(); ++i) {
+        const engine::GameObject* row = list->GetChild(i);
+        if (!row->activeInHierarchy()) continue;
+        const engine::GameObject* button = row->Find(kUpgrade);
+        if (button == nullptr) continue;
+        const std::optional<engine::Vector2> at = InterfaceLookup::AimAt(*button);
+        if (!at) continue;
+        const HeroRunnerContext* context = row->GetComponent<HeroRunnerContext>();
         if (context == nullptr) continue;
         const int hero = context->m_heroIndex;
         HeroRunner* runner = team->GetOrCreateHeroRunner(hero);
@@ -34,10 +40,12 @@ bool LevelHeroesStep::Act(PlayContext& play) {
             damage->GetDamage(runner->Level.Value() + levels) - damage->Damage.Value();
         // A free upgrade is always worth taking; otherwise damage per coin.
         const BigDouble gain = price > BigDouble::ZERO ? added / price : added + BigDouble(1.0);
-        if (!best || gain > bestGain) {
-            best = row.press;
-            bestGain = gain;
-        }
+        // Whether a press reaches the button (the interface's hit test) matters only for a row
+        // that would be the best so far.
+        if (best && !(gain > bestGain)) continue;
+        if (!InterfaceLookup::Reaches(*button, *at)) continue;
+        best = at;
+        bestGain = gain;
     }
     if (!Press(play, best)) return false;
     ++play.stats.heroLevelsBought;

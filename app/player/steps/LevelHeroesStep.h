@@ -3,6 +3,7 @@
 // hero list whose upgrade button can be pressed now (the player can afford it). The gain is read
 // from the hero's own runners: the damage at the levels the button buys, less the damage now.
 
+#include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStep.h"
 
 namespace delve::app::player {
@@ -17,6 +18,10 @@ public:
 
 protected:
     bool Act(PlayContext& play) override;
+
+private:
+    static constexpr const char* kUpgrade = "Upgrade";
+    InterfaceLookup::Path m_list{kListPath};
 };
 
 }  // namespace delve::app::player

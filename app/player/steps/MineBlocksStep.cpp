@@ -54,27 +54,24 @@ std::deque<engine::Vector2> SwipePath(const std::vector<engine::Vector2>& throug
 
 }  // namespace
 
-std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cover& cover) {
+std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cover& cover,
+                                                     std::size_t most) {
     std::vector<engine::Vector2> targets;
+    Targets(cover, most, targets);
+    return targets;
+}
+
+void MineBlocksStep::Targets(const InterfaceLookup::Cover& cover, std::size_t most,
+                             std::vector<engine::Vector2>& targets) {
+    targets.clear();
     const ChunkRunner* chunks = ChunkRunner::Instance();
     const engine::Camera* camera = engine::Camera::main();
-    if (chunks == nullptr || camera == nullptr) return targets;
-    // The jelly the villain froze companions in first (they hit nothing until it breaks), then
-    // the blocks, and the boss of an arena, whose blocks stand in front of it.
-    std::vector<const engine::Component*> blocks;
-    if (const ZeVerezRunner* villain = ZeVerezRunner::Instance();
-        villain != nullptr && villain->ZeVerezBattle.Value()) {
-        for (const JellyTrapController* jelly :
-             engine::Engine::Current().FindObjectsOfType<JellyTrapController>())
-            blocks.push_back(jelly);
-    }
-    blocks.insert(blocks.end(), chunks->Blocks().begin(), chunks->Blocks().end());
-    if (const auto* boss = dynamic_cast<const engine::Component*>(chunks->BossBlock.Value()))
-        blocks.push_back(boss);
-    for (const engine::Component* block : blocks) {
-        if (block == nullptr || !block->gameObject().activeInHierarchy()) continue;
+    if (chunks == nullptr || camera == nullptr || most == 0) return;
+    // Adds the block's target, if it has one in view; false once there are enough.
+    const auto aimAt = [&](const engine::Component* block) {
+        if (block == nullptr || !block->gameObject().activeInHierarchy()) return true;
         const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
-        if (collider == nullptr) continue;
+        if (collider == nullptr) return true;
         const engine::Bounds bounds = collider->bounds();
         // The centre, then the top, then the corners of the top and of the bottom, as a
         // person aims at the part of a block the interface leaves in view.
@@ -97,14 +94,27 @@ std::vector<engine::Vector2> MineBlocksStep::Targets(const InterfaceLookup::Cove
                 break;
             }
         }
+        return targets.size() < most;
+    };
+    // The jelly the villain froze companions in first (they hit nothing until it breaks), then
+    // the blocks, and the boss of an arena, whose blocks stand in front of it.
+    if (const ZeVerezRunner* villain = ZeVerezRunner::Instance();
+        villain != nullptr && villain->ZeVerezBattle.Value()) {
+        for (const JellyTrapController* jelly :
+             engine::Engine::Current().FindObjectsOfType<JellyTrapController>()) {
+            if (!aimAt(jelly)) return;
+        }
     }
-    return targets;
+    for (const BlockController* block : chunks->Blocks()) {
+        if (!aimAt(block)) return;
+    }
+    aimAt(dynamic_cast<const engine::Component*>(chunks->BossBlock.Value()));
 }
 
 const InterfaceLookup::Cover& MineBlocksStep::Cover(PlayContext& play) {
     const std::uint64_t structure = engine::GameObject::structureVersion();
     if (play.frame - m_coverFrame >= kCoverFrames || structure != m_coverStructure) {
-        m_cover = play.screen.TakeCover();
+        play.screen.TakeCover(m_cover);
         m_coverFrame = play.frame;
         m_coverStructure = structure;
     }
@@ -113,14 +123,15 @@ const InterfaceLookup::Cover& MineBlocksStep::Cover(PlayContext& play) {
 
 bool MineBlocksStep::Act(PlayContext& play) {
     const InterfaceLookup::Cover& cover = Cover(play);
-    const std::vector<engine::Vector2> targets = Targets(cover);
+    Targets(cover, kMostTargets, m_targets);
+    const std::vector<engine::Vector2>& targets = m_targets;
     if (targets.empty()) return false;
     ++m_gestures;
     const int pick =
-        play.random.Range(0, static_cast<int>(std::min<std::size_t>(targets.size(), 4)));
+        play.random.Range(0, static_cast<int>(std::min<std::size_t>(targets.size(), kMostTargets)));
     const engine::Vector2 at = targets[static_cast<std::size_t>(pick)];
     if (m_gestures % kSwipeEvery == 0 && targets.size() >= 2) {
-        const std::size_t count = std::min<std::size_t>(targets.size(), 4);
+        const std::size_t count = std::min<std::size_t>(targets.size(), kMostTargets);
         std::vector<engine::Vector2> through(targets.begin(),
                                              targets.begin() + static_cast<std::ptrdiff_t>(count));
         std::deque<engine::Vector2> path = SwipePath(through);

@@ -4,7 +4,9 @@
 // the camera shows it (its centre, else the middle of its top face), and only where that point is
 // on the screen and not under the interface, so every touch reaches the world.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -28,9 +30,17 @@ public:
 
     [[nodiscard]] std::string_view Name() const override { return "mine blocks"; }
 
+    // A gesture aims at one of the first this many targets (a swipe goes through them).
+    static constexpr std::size_t kMostTargets = 4;
+
     // The screen points a touch would reach blocks at now (not under the interface's cover), in
-    // the order of the chunk's blocks.
-    [[nodiscard]] static std::vector<engine::Vector2> Targets(const InterfaceLookup::Cover& cover);
+    // the order of the chunk's blocks; the first `most` of them.
+    [[nodiscard]] static std::vector<engine::Vector2> Targets(
+        const InterfaceLookup::Cover& cover,
+        std::size_t most = std::numeric_limits<std::size_t>::max());
+    // The same into `targets` (its storage reused).
+    static void Targets(const InterfaceLookup::Cover& cover, std::size_t most,
+                        std::vector<engine::Vector2>& targets);
 
 protected:
     bool Act(PlayContext& play) override;
@@ -43,6 +53,7 @@ private:
 
     std::int64_t m_gestures = 0;
     InterfaceLookup::Cover m_cover;
+    std::vector<engine::Vector2> m_targets;
     std::int64_t m_coverFrame = -kCoverFrames;
     std::uint64_t m_coverStructure = 0;
 };

@@ -22,23 +22,27 @@ const std::vector<std::string>& PrestigeStep::ConfirmButtons() {
     return names;
 }
 
+PrestigeStep::PrestigeStep()
+    : PlayStep(60),
+      m_fightShownBy(BossWatch::FightShownByPaths()),
+      m_start("Canvas", StartButtons()),
+      m_confirm("Canvas", ConfirmButtons()) {}
+
 void PrestigeStep::Watch(PlayContext& play) {
     const int chunk = PlayerData::Instance().MainChunk.Value();
     if (chunk != m_chunk) {
         m_chunk = chunk;
         m_stalledFrames = 0;
     }
-    for (const std::string& path : BossWatch::FightShownBy()) {
-        if (play.screen.Shown(path) != nullptr) return;
-    }
+    if (BossWatch::FightShown(play.screen, m_fightShownBy)) return;
     ++m_stalledFrames;
 }
 
 bool PrestigeStep::Act(PlayContext& play) {
-    if (Press(play, play.screen.PressableNamed("Canvas", ConfirmButtons()))) return true;
+    if (Press(play, play.screen.PressableNamed(m_confirm))) return true;
     const double stalled = static_cast<double>(m_stalledFrames) / kFramesPerSecond;
     if (stalled < kStallSeconds) return false;
-    if (!Press(play, play.screen.PressableNamed("Canvas", StartButtons()))) return false;
+    if (!Press(play, play.screen.PressableNamed(m_start))) return false;
     ++play.stats.prestigesTaken;
     // The next run starts its own count.
     m_stalledFrames = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStep.h"
 
 namespace delve::app::player {
@@ -18,7 +19,7 @@ class PrestigeStep final : public PlayStep {
 public:
     static constexpr double kStallSeconds = 90.0;
 
-    PrestigeStep() : PlayStep(60) {}
+    PrestigeStep();
 
     [[nodiscard]] std::string_view Name() const override { return "prestige"; }
     void Watch(PlayContext& play) override;
@@ -31,6 +32,9 @@ protected:
     bool Act(PlayContext& play) override;
 
 private:
+    std::vector<InterfaceLookup::Path> m_fightShownBy;
+    InterfaceLookup::Named m_start;
+    InterfaceLookup::Named m_confirm;
     int m_chunk = -1;
     // Frames on the current chunk outside boss fights.
     std::int64_t m_stalledFrames = 0;

@@ -17,6 +17,7 @@ namespace delve::app::player {
 namespace {
 
 using engine::GameObject;
+using ui::RectTransform;
 
 class InterfaceLookupTest : public ui::testing::UiFixture {
 protected:
@@ -110,6 +111,107 @@ TEST_F(InterfaceLookupTest, TheCoverHoldsWhatATouchWouldHitAndNothingElse) {
         EXPECT_FALSE(cover.Covers(p)) << p.x << "," << p.y;
         EXPECT_FALSE(InterfaceLookup::OnInterface(p)) << p.x << "," << p.y;
     }
+}
+
+TEST_F(InterfaceLookupTest, AKeptAnswerFollowsTheChangesThatMakeItWrong) {
+    struct Case {
+        const char* change;
+        // Changes the scene after the first look at "Canvas/Holder/Button"; true when the path
+        // should then lead to a shown object.
+        std::function<bool(GameObject& holder)> make;
+    };
+    const Case cases[] = {
+        {"the button is made",
+         [this](GameObject& holder) {
+             MakeButton("Button", 0, 0, &holder);
+             return true;
+         }},
+        {"a bare object of that name is made",
+         [](GameObject& holder) {
+             holder.AddChild("Button");
+             return true;
+         }},
+        {"the button is moved in from elsewhere",
+         [this](GameObject& holder) {
+             MakeButton("Button", 0, 0).gameObject().SetParent(&holder);
+             return true;
+         }},
+        {"the holder is destroyed",
+         [](GameObject& holder) {
+             engine::Object::DestroyImmediate(holder);
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        GameObject& holder = Panel("Holder", 0, 0, 500, 500).gameObject();
+        const InterfaceLookup::Path path("Canvas/Holder/Button");
+        EXPECT_EQ(screen.Shown(path), nullptr) << c.change;
+        EXPECT_EQ(screen.Shown("Canvas/Holder/Button"), nullptr) << c.change;
+        const bool shown = c.make(holder);
+        EXPECT_EQ(screen.Shown(path) != nullptr, shown) << c.change;
+        EXPECT_EQ(screen.Shown("Canvas/Holder/Button") != nullptr, shown) << c.change;
+        for (GameObject* child : canvasObject->Children()) engine::Object::DestroyImmediate(*child);
+    }
+
+    // A found button that goes away, or moves, is not kept.
+    const InterfaceLookup::Path path("Canvas/Holder/Button");
+    GameObject& holder = Panel("Holder", 0, 0, 500, 500).gameObject();
+    GameObject& button = MakeButton("Button", 0, 0, &holder).gameObject();
+    ASSERT_EQ(screen.Shown(path), &button);
+    button.SetActive(false);
+    EXPECT_EQ(screen.Shown(path), nullptr) << "hidden";
+    button.SetActive(true);
+    button.SetParent(canvasObject);
+    EXPECT_EQ(screen.Shown(path), nullptr) << "moved out";
+    EXPECT_EQ(screen.Shown("Canvas/Button"), &button);
+    engine::Object::DestroyImmediate(button);
+    EXPECT_EQ(screen.Shown("Canvas/Button"), nullptr) << "destroyed";
+
+    // A top-level object of the same name made before the canvas answers first.
+    GameObject& other = GameObject::Create("Canvas");
+    other.SetSiblingIndex(0);
+    GameObject& first = MakeButton("Holder", 0, 0, &other).gameObject();
+    EXPECT_EQ(screen.Shown("Canvas/Holder"), &first);
+    engine::Object::DestroyImmediate(other);
+    EXPECT_EQ(screen.Shown("Canvas/Holder"), &holder);
+}
+
+TEST_F(InterfaceLookupTest, APathKeptByOneLookupIsAnsweredRightByAnother) {
+    const InterfaceLookup::Path path("Canvas/Button");
+    GameObject& button = MakeButton("Button", 0, 0).gameObject();
+    EXPECT_EQ(screen.Shown(path), &button);
+    engine::Object::DestroyImmediate(button);
+    const InterfaceLookup other{engine};
+    EXPECT_EQ(other.Shown(path), nullptr);
+    GameObject& again = MakeButton("Button", 0, 0).gameObject();
+    EXPECT_EQ(screen.Shown(path), &again);
+    EXPECT_EQ(other.Shown(path), &again);
+}
+
+TEST_F(InterfaceLookupTest, ANewCoverSeesWhatChangedSinceTheLastOne) {
+    RectTransform& bar = Panel("Bar", 0, 1800, 1000, 200);
+    const engine::Vector2 onBar{500, 1900};
+    const engine::Vector2 onPopup{500, 500};
+    InterfaceLookup::Cover cover = screen.TakeCover();
+    EXPECT_TRUE(cover.Covers(onBar));
+    EXPECT_FALSE(cover.Covers(onPopup));
+    RectTransform& popup = Panel("Popup", 0, 400, 1000, 200);
+    screen.TakeCover(cover);
+    EXPECT_TRUE(cover.Covers(onPopup)) << "a panel made";
+    popup.gameObject().SetActive(false);
+    screen.TakeCover(cover);
+    EXPECT_FALSE(cover.Covers(onPopup)) << "a panel hidden";
+    bar.GetComponent<ui::Image>()->SetRaycastTarget(false);
+    screen.TakeCover(cover);
+    EXPECT_FALSE(cover.Covers(onBar)) << "a panel that no longer takes touches";
+    bar.GetComponent<ui::Image>()->SetRaycastTarget(true);
+    bar.SetAnchoredPosition({0, 0});
+    screen.TakeCover(cover);
+    EXPECT_FALSE(cover.Covers(onBar)) << "a panel moved away";
+    EXPECT_TRUE(cover.Covers({500, 100}));
+    engine::Object::DestroyImmediate(bar.gameObject());
+    screen.TakeCover(cover);
+    EXPECT_FALSE(cover.Covers({500, 100})) << "a panel destroyed";
 }
 
 }  // namespace

@@ -12,10 +12,13 @@
 #include "economy/heroes/HeroCostRunner.h"
 #include "economy/heroes/HeroDamageRunner.h"
 #include "economy/heroes/HeroRunner.h"
+#include "economy/heroes/HeroRunnerContext.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "scenes/PlatformLinks.h"
 #include "state/record/HeroState.h"
 #include "state/record/NewGame.h"
@@ -120,6 +123,36 @@ TEST_F(LevelHeroesStepTest, NothingIsPressedWhileNoUpgradeIsAffordable) {
     EXPECT_FALSE(kit.finger.Busy());
     EXPECT_EQ(Levels(), before);
     EXPECT_EQ(kit.stats.presses, 0);
+}
+
+TEST_F(LevelHeroesStepTest, AnUpgradeUnderAnotherElementIsPassedOverForTheNextBest) {
+    PlayerData::Instance().Coins.Value(BigDouble(5000.0));
+    const int best = BestAffordable();
+    ASSERT_GE(best, 0);
+    // An element drawn over the best hero's upgrade button, the size of it.
+    engine::GameObject* list = kit.screen.Shown(LevelHeroesStep::kListPath);
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* button = nullptr;
+    for (engine::GameObject* row : list->Children()) {
+        const auto* context = row->GetComponent<HeroRunnerContext>();
+        if (context != nullptr && context->m_heroIndex == best) button = row->Find("Upgrade");
+    }
+    ASSERT_NE(button, nullptr);
+    const ui::RectTransform& under = *button->GetComponent<ui::RectTransform>();
+    ui::RectTransform& over = ui::RectTransform::Create("Over", button->parent());
+    over.SetAnchors(under.anchorMin(), under.anchorMax());
+    over.SetPivot(under.pivot());
+    over.SetSizeDelta(under.sizeDelta());
+    over.SetAnchoredPosition(under.anchoredPosition());
+    over.gameObject().AddComponent<ui::Image>();
+
+    const std::map<int, int> before = Levels();
+    ASSERT_TRUE(Act()) << "another upgrade is affordable";
+    const std::map<int, int> after = Levels();
+    EXPECT_EQ(after.at(best), before.at(best)) << "the covered hero was levelled";
+    int levelled = 0;
+    for (const auto& [hero, level] : before) levelled += after.at(hero) > level ? 1 : 0;
+    EXPECT_EQ(levelled, 1);
 }
 
 }  // namespace
