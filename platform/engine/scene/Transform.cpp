@@ -8,6 +8,7 @@ namespace delve::engine {
 namespace {
 
 float SafeDivide(float value, float by) {
+    if (by == 1.0f) return value;  // what the division gives, without dividing
     return by == 0.0f ? 0.0f : value / by;
 }
 

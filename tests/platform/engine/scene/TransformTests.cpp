@@ -1,9 +1,11 @@
 // Local and world space through chains of parents, and the rotation maths under them.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Quaternion.h"
@@ -220,6 +222,43 @@ TEST_F(TransformTest, APoseStampChangesWithThePoseOnly) {
     // No other transform ever shows the same stamp.
     EXPECT_NE(mid.transform().poseStamp(), moved);
     EXPECT_NE(root.transform().poseStamp(), moved);
+}
+
+// Turning by a rotation with no vector part gives the full formula's bits, whatever the signs of
+// zeros and the infinities and NaNs among the values.
+TEST(QuaternionTest, TurningByNoTurnGivesTheFormulasBits) {
+    const auto formula = [](const Quaternion& q, const Vector3& v) {
+        const Vector3 u{q.x, q.y, q.z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
+    };
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const float inf = INFINITY;
+    const Quaternion turns[] = {{0, 0, 0, 1},   {-0.0f, 0, -0.0f, 1}, {-0.0f, -0.0f, -0.0f, 1},
+                                {0, 0, 0, 2},   {0, 0, 0, -1},        {0, 0, 0, inf},
+                                {0, 0, 0, NAN}, {0, 0, 1e-30f, 1}};
+    const float values[] = {0.0f, -0.0f, 1.5f, -3.0f, 1e-40f, inf, -inf, NAN};
+    for (const Quaternion& q : turns) {
+        for (const float a : values) {
+            for (const float b : values) {
+                for (const float c : {0.0f, -0.0f, 2.0f, inf, NAN}) {
+                    const Vector3 v{a, b, c};
+                    const Vector3 got = q * v;
+                    const Vector3 want = formula(q, v);
+                    for (const auto& [g, w] : {std::pair{got.x, want.x}, std::pair{got.y, want.y},
+                                               std::pair{got.z, want.z}}) {
+                        if (std::isnan(w)) {
+                            EXPECT_TRUE(std::isnan(g));
+                        } else {
+                            EXPECT_EQ(bits(g), bits(w))
+                                << "q (" << q.x << ", " << q.y << ", " << q.z << ", " << q.w
+                                << ") v (" << a << ", " << b << ", " << c << ")";
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {
