@@ -22,6 +22,12 @@ void MainThreadQueue::Post(std::function<void()> work) {
 }
 
 std::size_t MainThreadQueue::Drain() {
+    {
+        // Most frames find nothing queued; a new queue (whose storage is allocated as it is
+        // made) is taken only when there is work to take.
+        std::lock_guard lock(m_mutex);
+        if (m_work.empty()) return 0;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(m_mutex);
