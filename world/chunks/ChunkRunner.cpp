@@ -615,19 +615,18 @@ template <class F>
 void ChunkRunner::NextFrame(F fn) {
     // The frame loop's handle is dropped: dropping it cancels nothing, and the flag stops a hit
     // whose runner has gone.
-    (void)rx::FrameLoop::Main().AfterFrames(
-        1, [live = m_routinesLive, fn = std::move(fn)]() mutable {
-            if (*live) fn();
-        });
+    (void)rx::FrameLoop::Main().AfterFrames(1,
+                                            [live = m_routinesLive, fn = std::move(fn)]() mutable {
+                                                if (*live) fn();
+                                            });
 }
 
 void ChunkRunner::OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
                                        int ticksLeft) {
     // The position is taken now: in the frame of waiting the broken block's pooled object may
     // already stand elsewhere as a new block.
-    NextFrame([this, excess, position, ticksLeft] {
-        OverFlowExcessDamage(excess, position, ticksLeft);
-    });
+    NextFrame(
+        [this, excess, position, ticksLeft] { OverFlowExcessDamage(excess, position, ticksLeft); });
 }
 
 // ---- Damage from companions, skills and overflow ----
@@ -655,9 +654,9 @@ void ChunkRunner::UnregisterBossBlock(IBlock& boss) {
     BossBlock.Value(nullptr);
 }
 
-bool ChunkRunner::IsBossCollider(const engine::Collider& collider) const {
+const engine::GameObject* ChunkRunner::BossObject() const {
     const auto* boss = dynamic_cast<const engine::Component*>(BossBlock.Value());
-    return boss != nullptr && &boss->gameObject() == &collider.gameObject();
+    return boss != nullptr ? &boss->gameObject() : nullptr;
 }
 
 int ChunkRunner::HitsAround(const engine::Vector3& pos, float radius) const {
@@ -786,8 +785,8 @@ BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int st
         if (steps > 0) {
             radius = m_searchDistances.empty() ? reach : widenTo(nearest, reach);
         } else if (steps == 0) {
-            radius = m_searchDistances.size() < 2 ? kMaxSearchRadius
-                                                  : widenTo(second, kMaxSearchRadius);
+            radius =
+                m_searchDistances.size() < 2 ? kMaxSearchRadius : widenTo(second, kMaxSearchRadius);
         }
     } else if (fallback == nullptr && steps > 0) {
         // With no block registered the bounded search widens to its end.
@@ -809,11 +808,13 @@ BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int st
             }
         }
     }
+    // The boss's collider is never the answer.
+    const engine::GameObject* boss = hits > 0 ? BossObject() : nullptr;
     const engine::Collider* chosen = nullptr;
     float best = 0.0f;
     for (std::size_t i = 0; i < hits; ++i) {
         const engine::Collider* collider = m_aoeBuffer[i];
-        if (IsBossCollider(*collider)) continue;
+        if (boss != nullptr && &collider->gameObject() == boss) continue;
         const float d = (collider->transform().position() - pos).sqrMagnitude();
         if (chosen == nullptr || d < best) {
             chosen = collider;

@@ -182,7 +182,8 @@ private:
     template <class F>
     void NextFrame(F fn);
     [[nodiscard]] int HitsAround(const engine::Vector3& pos, float radius) const;
-    [[nodiscard]] bool IsBossCollider(const engine::Collider& collider) const;
+    // The live boss block's object, or nullptr.
+    [[nodiscard]] const engine::GameObject* BossObject() const;
 
     std::vector<BlockController*> m_listBlocks;
     engine::Vector3 m_chunkOrigin;

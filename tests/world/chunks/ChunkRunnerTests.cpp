@@ -647,7 +647,8 @@ BlockController* RadiusByRadiusClosest(const ChunkRunner& chunks, const engine::
     int hits = hitsAround(radius);
     BlockController* fallback = blocks.size() == 1 ? blocks.front() : nullptr;
     if (fallback == nullptr && steps > 0) {
-        for (int i = 0; i < steps && !(hits > 0 && !blocks.empty()); ++i) hits = hitsAround(++radius);
+        for (int i = 0; i < steps && !(hits > 0 && !blocks.empty()); ++i)
+            hits = hitsAround(++radius);
     } else if (fallback == nullptr && steps == 0) {
         while (hits <= 1 && !blocks.empty() && radius < 32.0f) hits = hitsAround(++radius);
         if (hits == 0) {
@@ -748,8 +749,7 @@ TEST_F(ChunkDamageTest, AReleasedHubDropsTheHitsStillWaitingForTheirFrame) {
     BlockController& second = Place({1.5f, 0.5f, 0});
     BlockController& third = Place({3.0f, 0.5f, 0});
     chunks.CauseAoeDamage(BigDouble(0.001), {1.5f, 0.5f, 0}, 2.0f);
-    chunks.CauseDamageToClosestBlockOrBoss(first.HitPoints.Value() * BigDouble(10.0),
-                                           {0, 0.5f, 0});
+    chunks.CauseDamageToClosestBlockOrBoss(first.HitPoints.Value() * BigDouble(10.0), {0, 0.5f, 0});
     ASSERT_FALSE(first.IsActive());
     const BigDouble secondLeft = second.HitPoints.Value();
     const BigDouble thirdLeft = third.HitPoints.Value();
