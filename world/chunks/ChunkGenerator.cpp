@@ -46,8 +46,12 @@ public:
             const int cell = Cell(spots[i].Value.X, spots[i].Value.Z);
             if (cell >= 0 && m_cells[static_cast<std::size_t>(cell)] < 0)
                 m_cells[static_cast<std::size_t>(cell)] = static_cast<int>(i);
+            else
+                m_oneSpotPerCell = false;
         }
     }
+    // True when every spot lies on the grid and no two share a cell: Find then finds each spot.
+    [[nodiscard]] bool OneSpotPerCell() const { return m_oneSpotPerCell; }
     [[nodiscard]] int Find(int x, int z) const {
         const int cell = Cell(x, z);
         return cell < 0 ? -1 : m_cells[static_cast<std::size_t>(cell)];
@@ -59,6 +63,7 @@ private:
         return (x - kMinX) * (kMaxZ - kMinZ + 1) + (z - kMinZ);
     }
     std::array<int, (kMaxX - kMinX + 1) * (kMaxZ - kMinZ + 1)> m_cells{};
+    bool m_oneSpotPerCell = true;
 };
 
 // An integer from a to b, both included.
@@ -294,12 +299,29 @@ ChunkLayout ChunkGenerator::PlanFromConfig(const ChunkGeneratingConfig& row,
     std::vector<int> candidates;
     for (std::size_t i = 0; i < spots.size(); ++i)
         if (spots[i].Value.MaxSize > 0) candidates.push_back(static_cast<int>(i));
+    // With one spot per grid cell (the shipped maps are whole grids) a neighbour is found through
+    // the grid, and the weighted list of the candidates is kept in step with them in place: it
+    // always equals the list made afresh from the candidates, entry for entry. Otherwise each
+    // neighbour is the first candidate on its cell and the list is made afresh for every block.
+    const bool gridded = grid.OneSpotPerCell();
+    std::vector<int> rank;  // a spot's place among the candidates, -1 for none
+    if (gridded) {
+        rank.assign(spots.size(), -1);
+        scratch.clear();
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            const auto index = static_cast<std::size_t>(candidates[k]);
+            rank[index] = static_cast<int>(k);
+            scratch.push_back({spots[index].Weight, candidates[k]});
+        }
+    }
     const std::size_t firstSmall = layout.Blocks.size();
     for (int n = 0; n < budget; ++n) {
         if (candidates.empty()) break;  // the rest of the budget places nothing
-        scratch.clear();
-        for (int index : candidates)
-            scratch.push_back({spots[static_cast<std::size_t>(index)].Weight, index});
+        if (!gridded) {
+            scratch.clear();
+            for (int index : candidates)
+                scratch.push_back({spots[static_cast<std::size_t>(index)].Weight, index});
+        }
         const SpawnSpot spot =
             spots[static_cast<std::size_t>(WeightedObjecExt::PredictableAllotObject(scratch))]
                 .Value;
@@ -318,6 +340,26 @@ ChunkLayout ChunkGenerator::PlanFromConfig(const ChunkGeneratingConfig& row,
                                                        static_cast<float>(spot.Z) + 0.5f)});
         for (int i = -1; i <= 1; ++i) {
             for (int j = -1; j <= 1; ++j) {
+                if (gridded) {
+                    const int index = grid.Find(spot.X + i, spot.Z + j);
+                    if (index < 0) continue;
+                    const int k = rank[static_cast<std::size_t>(index)];
+                    if (k < 0) continue;
+                    auto& cell = spots[static_cast<std::size_t>(index)];
+                    if (i == 0 && j == 0) cell.Value.Height += 1;
+                    if (cell.Value.Height >= 10) {
+                        candidates.erase(candidates.begin() + k);
+                        scratch.erase(scratch.begin() + k);
+                        rank[static_cast<std::size_t>(index)] = -1;
+                        for (std::size_t m = static_cast<std::size_t>(k); m < candidates.size();
+                             ++m)
+                            rank[static_cast<std::size_t>(candidates[m])] = static_cast<int>(m);
+                    } else {
+                        cell.Weight = HeightWeight(cell.Value.Height);
+                        scratch[static_cast<std::size_t>(k)].Weight = cell.Weight;
+                    }
+                    continue;
+                }
                 for (auto it = candidates.begin(); it != candidates.end(); ++it) {
                     auto& cell = spots[static_cast<std::size_t>(*it)];
                     if (cell.Value.X != spot.X + i || cell.Value.Z != spot.Z + j) continue;

@@ -1,6 +1,7 @@
 #include "world/chunks/ChunkRunner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
@@ -88,13 +89,13 @@ ChunkRunner::ChunkRunner() {
 
 ChunkRunner::~ChunkRunner() {
     m_healthWait.Dispose();
-    m_damageRoutines.Dispose();
+    *m_routinesLive = false;
     if (Current() == this) SetCurrent(m_previousHost);
 }
 
 void ChunkRunner::Release() {
     Singleton<ChunkRunner>::Release();
-    m_damageRoutines.Dispose();
+    *m_routinesLive = false;
     if (Current() == this) SetCurrent(m_previousHost);
 }
 
@@ -581,7 +582,17 @@ void ChunkRunner::RemoveChunkHealth(const BigDouble& amount) {
 BigDouble ChunkRunner::BiomeBlockHP() const {
     if (const EconomyHelpers* helpers = EconomyHelpers::Instance()) {
         const int chunk = CurrentChunkIndex();
-        if (chunk >= 0) return helpers->GetBiomeConfig(chunk).BlockHP;
+        if (chunk < 0) return BigDouble(1.0);
+        // The row depends on nothing but the chunk and the biome table, and a loaded table is
+        // never edited: a reload replaces it, so its address tells whether the answer stands.
+        const Economies::List<BiomeConfig>& rows = Economies::Instance().Biomes();
+        if (!m_blockHP.Valid || m_blockHP.Chunk != chunk || m_blockHP.Rows.get() != rows.get()) {
+            m_blockHP.HP = helpers->GetBiomeConfig(chunk).BlockHP;
+            m_blockHP.Chunk = chunk;
+            m_blockHP.Rows = rows;
+            m_blockHP.Valid = true;
+        }
+        return m_blockHP.HP;
     }
     return BigDouble(1.0);
 }
@@ -600,13 +611,22 @@ int ChunkRunner::LifetimePrestiges() const {
     return PlayerData::Instance().LifetimePrestiges.Value();
 }
 
+template <class F>
+void ChunkRunner::NextFrame(F fn) {
+    // The frame loop's handle is dropped: dropping it cancels nothing, and the flag stops a hit
+    // whose runner has gone.
+    (void)rx::FrameLoop::Main().AfterFrames(1,
+                                            [live = m_routinesLive, fn = std::move(fn)]() mutable {
+                                                if (*live) fn();
+                                            });
+}
+
 void ChunkRunner::OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
                                        int ticksLeft) {
     // The position is taken now: in the frame of waiting the broken block's pooled object may
     // already stand elsewhere as a new block.
-    m_damageRoutines.Add(rx::FrameLoop::Main().AfterFrames(1, [this, excess, position, ticksLeft] {
-        OverFlowExcessDamage(excess, position, ticksLeft);
-    }));
+    NextFrame(
+        [this, excess, position, ticksLeft] { OverFlowExcessDamage(excess, position, ticksLeft); });
 }
 
 // ---- Damage from companions, skills and overflow ----
@@ -618,16 +638,6 @@ namespace {
 constexpr float kMaxSearchRadius = 32.0f;
 
 }  // namespace
-
-void ChunkRunner::NextFrame(std::function<void()> fn) {
-    // The handle leaves the bag when it has run, so a long session does not pile them up.
-    auto handle = std::make_shared<rx::Disposable>();
-    *handle = rx::FrameLoop::Main().AfterFrames(1, [this, handle, fn = std::move(fn)] {
-        m_damageRoutines.Remove(*handle);
-        fn();
-    });
-    m_damageRoutines.Add(*handle);
-}
 
 void ChunkRunner::CauseBlastWave(const engine::Vector3& pos, float weight) {
     BlastWaveTriggered.OnNext(BlastWave{pos, weight});
@@ -644,9 +654,9 @@ void ChunkRunner::UnregisterBossBlock(IBlock& boss) {
     BossBlock.Value(nullptr);
 }
 
-bool ChunkRunner::IsBossCollider(const engine::Collider& collider) const {
+const engine::GameObject* ChunkRunner::BossObject() const {
     const auto* boss = dynamic_cast<const engine::Component*>(BossBlock.Value());
-    return boss != nullptr && &boss->gameObject() == &collider.gameObject();
+    return boss != nullptr ? &boss->gameObject() : nullptr;
 }
 
 int ChunkRunner::HitsAround(const engine::Vector3& pos, float radius) const {
@@ -740,8 +750,10 @@ void ChunkRunner::CauseTntDamage(const BigDouble& damage) {
 }
 
 BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int steps) const {
-    // One query at the widest radius the search can reach, then the widening search replayed on
-    // the colliders' distances: the same hits, in the same order, as one query per radius.
+    // One query at the widest radius the search can reach; the widening search (radius 1, 2, 3
+    // ... while too few colliders are within it) is then settled from the colliders' distances:
+    // the same hits, in the same order, as one query per radius. The radii are whole numbers,
+    // so their squares are exact and the comparisons are those of the queries.
     const float reach =
         steps > 0 ? 1.0f + static_cast<float>(steps) : (steps == 0 ? kMaxSearchRadius : 1.0f);
     m_searchColliders.clear();
@@ -749,46 +761,60 @@ BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int st
     engine::Physics::OverlapSphereWithDistances(
         pos, reach, engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
         engine::TriggerQuery::Collide, m_searchColliders, m_searchDistances);
-    const auto hitsAround = [this](float radius) {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < m_searchColliders.size() && n < m_aoeBuffer.size(); ++i) {
-            if (m_searchDistances[i] <= radius * radius) m_aoeBuffer[n++] = m_searchColliders[i];
+    // The two smallest distances: one collider is enough to stop a bounded widening, the
+    // unbounded one looks for two.
+    float nearest = std::numeric_limits<float>::infinity();
+    float second = std::numeric_limits<float>::infinity();
+    for (const float d : m_searchDistances) {
+        if (d < nearest) {
+            second = nearest;
+            nearest = d;
+        } else if (d < second) {
+            second = d;
         }
-        return static_cast<int>(n);
+    }
+    // The smallest whole radius from 1 up to last whose sphere holds a distance of `wanted`.
+    const auto widenTo = [](float wanted, float last) {
+        float radius = 1.0f;
+        while (radius < last && radius * radius < wanted) radius += 1.0f;
+        return radius;
     };
     float radius = 1.0f;
-    int hits = hitsAround(radius);
     BlockController* fallback = m_listBlocks.size() == 1 ? m_listBlocks.front() : nullptr;
-    if (fallback == nullptr) {
+    if (fallback == nullptr && !m_listBlocks.empty()) {
         if (steps > 0) {
-            for (int i = 0; i < steps; ++i) {
-                if (hits > 0 && !m_listBlocks.empty()) break;
-                radius += 1.0f;
-                hits = hitsAround(radius);
-            }
+            radius = m_searchDistances.empty() ? reach : widenTo(nearest, reach);
         } else if (steps == 0) {
-            while (hits <= 1 && !m_listBlocks.empty() && radius < kMaxSearchRadius) {
-                radius += 1.0f;
-                hits = hitsAround(radius);
-            }
-            if (hits == 0) {
-                // Nothing within the playfield's reach: the nearest registered block.
-                float best = 0.0f;
-                for (BlockController* block : m_listBlocks) {
-                    const float d = (block->Position() - pos).sqrMagnitude();
-                    if (fallback == nullptr || d < best) {
-                        fallback = block;
-                        best = d;
-                    }
-                }
+            radius =
+                m_searchDistances.size() < 2 ? kMaxSearchRadius : widenTo(second, kMaxSearchRadius);
+        }
+    } else if (fallback == nullptr && steps > 0) {
+        // With no block registered the bounded search widens to its end.
+        radius = reach;
+    }
+    // The hits of that radius: the first colliders within it, as many as the buffer holds.
+    std::size_t hits = 0;
+    for (std::size_t i = 0; i < m_searchColliders.size() && hits < m_aoeBuffer.size(); ++i) {
+        if (m_searchDistances[i] <= radius * radius) m_aoeBuffer[hits++] = m_searchColliders[i];
+    }
+    if (fallback == nullptr && steps == 0 && hits == 0) {
+        // Nothing within the playfield's reach: the nearest registered block.
+        float best = 0.0f;
+        for (BlockController* block : m_listBlocks) {
+            const float d = (block->Position() - pos).sqrMagnitude();
+            if (fallback == nullptr || d < best) {
+                fallback = block;
+                best = d;
             }
         }
     }
+    // The boss's collider is never the answer.
+    const engine::GameObject* boss = hits > 0 ? BossObject() : nullptr;
     const engine::Collider* chosen = nullptr;
     float best = 0.0f;
-    for (int i = 0; i < hits; ++i) {
-        const engine::Collider* collider = m_aoeBuffer[static_cast<std::size_t>(i)];
-        if (IsBossCollider(*collider)) continue;
+    for (std::size_t i = 0; i < hits; ++i) {
+        const engine::Collider* collider = m_aoeBuffer[i];
+        if (boss != nullptr && &collider->gameObject() == boss) continue;
         const float d = (collider->transform().position() - pos).sqrMagnitude();
         if (chosen == nullptr || d < best) {
             chosen = collider;

@@ -18,7 +18,6 @@
 #include "economy/common/SceneSubscriptions.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Ref.h"
-#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
@@ -179,10 +178,12 @@ private:
     void DamageNextInArea(std::vector<engine::Ref<BlockController>> blocks, std::size_t next,
                           BigDouble damage);
     void OnAutoMineHit();
-    // Runs fn at the next frame unless the runner goes first.
-    void NextFrame(std::function<void()> fn);
+    // Runs fn at the next frame unless the runner is released or destroyed first.
+    template <class F>
+    void NextFrame(F fn);
     [[nodiscard]] int HitsAround(const engine::Vector3& pos, float radius) const;
-    [[nodiscard]] bool IsBossCollider(const engine::Collider& collider) const;
+    // The live boss block's object, or nullptr.
+    [[nodiscard]] const engine::GameObject* BossObject() const;
 
     std::vector<BlockController*> m_listBlocks;
     engine::Vector3 m_chunkOrigin;
@@ -196,8 +197,19 @@ private:
     rx::SerialDisposable m_healthWait;
     rx::SerialDisposable m_tryBossAgainWait;
     SceneSubscriptions m_subscriptions;
-    // The area hits and overflow hand-ons still waiting for their frame.
-    rx::CompositeDisposable m_damageRoutines;
+    // Shared with the area hits and overflow hand-ons still waiting for their frame; false once
+    // the runner is released or destroyed, which turns those waiting into no-ops. A flag rather
+    // than a bag of handles: a waiting hit then costs nothing to schedule or to forget.
+    std::shared_ptr<bool> m_routinesLive = std::make_shared<bool>(true);
+    // The biome hit points of the chunk last asked about, while the biome table stays the one
+    // loaded then (a reload makes a new table).
+    struct BlockHPCache {
+        bool Valid = false;
+        int Chunk = 0;
+        std::shared_ptr<const void> Rows;
+        BigDouble HP;
+    };
+    mutable BlockHPCache m_blockHP;
     mutable std::array<engine::Collider*, 8> m_aoeBuffer{};
     // The closest-block search's colliders within its reach and their squared distances.
     mutable std::vector<engine::Collider*> m_searchColliders;

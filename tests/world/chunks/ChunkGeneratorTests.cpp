@@ -333,6 +333,50 @@ TEST_F(ChunkGeneratorBlocksTest, PlaceholdersBecomeBlocksOfTheirShapeWhereTheySt
     }
 }
 
+// A shipped map plans the same chunk whether its small blocks find their neighbours through the
+// floor's grid or by searching the spots: a spot off the grid, where no block may start, turns
+// the search on and changes nothing else.
+TEST(ChunkGeneratorTests, AMapWithASpotOffTheGridPlansTheSameChunks) {
+    Economies economies;
+    ASSERT_NO_THROW(economies.LoadConfigs(
+        ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config")));
+    const auto& rows = *economies.ChunkGeneratings();
+    const auto& maps = *economies.ChunkMaps();
+    ASSERT_FALSE(rows.empty());
+    struct Case {
+        std::size_t row;
+        int chunk, prestige, retry;
+        bool boss;
+    };
+    const Case cases[] = {
+        {0, 3, 0, 0, false},
+        {rows.size() / 2, 41, 0, 2, false},
+        {rows.size() - 1, 402, 3, 0, false},
+        {rows.size() / 3, 24, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        const ChunkGeneratingConfig& row = rows[c.row];
+        for (std::size_t m = 0; m < maps.size(); ++m) {
+            ChunkMapConfig offGrid = maps[m];
+            offGrid.ChunkMap.push_back({40, 0, 40, 0});
+            const ChunkLayout grid = Plan(row, maps[m], c.chunk, c.prestige, c.retry, c.boss);
+            const ChunkLayout searched = Plan(row, offGrid, c.chunk, c.prestige, c.retry, c.boss);
+            const std::string where = "chunk " + std::to_string(c.chunk) + ", map " +
+                                      std::to_string(m) + (c.boss ? ", boss" : "");
+            ASSERT_EQ(grid.Blocks.size(), searched.Blocks.size()) << where;
+            ASSERT_FALSE(grid.Blocks.empty()) << where;
+            for (std::size_t i = 0; i < grid.Blocks.size(); ++i) {
+                EXPECT_EQ(grid.Blocks[i].Type, searched.Blocks[i].Type) << where << ", " << i;
+                EXPECT_EQ(grid.Blocks[i].TemplatePath, searched.Blocks[i].TemplatePath)
+                    << where << ", " << i;
+                EXPECT_EQ(grid.Blocks[i].Coordinates, searched.Blocks[i].Coordinates)
+                    << where << ", " << i;
+            }
+            EXPECT_EQ(grid.GoldBlocks, searched.GoldBlocks) << where;
+        }
+    }
+}
+
 TEST_F(ChunkGeneratorBlocksTest, EveryShippedRowLaysOutOnlyBlocksThatHaveTemplates) {
     Economies economies;
     ASSERT_NO_THROW(economies.LoadConfigs(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Transform.h"
@@ -33,6 +36,7 @@
 #include "tests/core/config/TestProduct.h"
 #include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
+#include "world/blocks/BlockHelper.h"
 #include "world/blocks/IBlock.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/boss/BossBlockController.h"
@@ -625,6 +629,134 @@ TEST_F(ChunkDamageTest, TheSearchAlwaysEnds) {
     // Two blocks, both beyond the playfield's reach: the nearer by distance.
     EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 0), &nearer);
     EXPECT_EQ(chunks.GetClosestBlock({0, 0, 0}, 2), nullptr) << "the overflow's short reach";
+}
+
+// The closest-block search as one sphere query per radius: 1, 2, 3 ... while too few blocks are
+// inside (one for a bounded search, two for the unbounded one, which stops at 32), then the
+// nearest non-boss hit among the first eight, else a lone block or, unbounded, the nearest block.
+BlockController* RadiusByRadiusClosest(const ChunkRunner& chunks, const engine::Vector3& pos,
+                                       int steps) {
+    std::array<engine::Collider*, 8> buffer{};
+    const auto hitsAround = [&](float radius) {
+        return engine::Physics::OverlapSphere(
+            pos, radius, buffer, engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
+            engine::TriggerQuery::Collide);
+    };
+    const std::vector<BlockController*>& blocks = chunks.Blocks();
+    float radius = 1.0f;
+    int hits = hitsAround(radius);
+    BlockController* fallback = blocks.size() == 1 ? blocks.front() : nullptr;
+    if (fallback == nullptr && steps > 0) {
+        for (int i = 0; i < steps && !(hits > 0 && !blocks.empty()); ++i)
+            hits = hitsAround(++radius);
+    } else if (fallback == nullptr && steps == 0) {
+        while (hits <= 1 && !blocks.empty() && radius < 32.0f) hits = hitsAround(++radius);
+        if (hits == 0) {
+            for (BlockController* block : blocks) {
+                if (fallback == nullptr || (block->Position() - pos).sqrMagnitude() <
+                                               (fallback->Position() - pos).sqrMagnitude())
+                    fallback = block;
+            }
+        }
+    }
+    const auto* boss = dynamic_cast<const engine::Component*>(chunks.BossBlock.Value());
+    const engine::Collider* chosen = nullptr;
+    for (int i = 0; i < hits; ++i) {
+        const engine::Collider* c = buffer[static_cast<std::size_t>(i)];
+        if (boss != nullptr && &boss->gameObject() == &c->gameObject()) continue;
+        if (chosen == nullptr || (c->transform().position() - pos).sqrMagnitude() <
+                                     (chosen->transform().position() - pos).sqrMagnitude())
+            chosen = c;
+    }
+    return chosen != nullptr ? chosen->GetComponent<BlockController>() : fallback;
+}
+
+TEST_F(ChunkDamageTest, TheClosestBlockSearchFindsWhatARadiusByRadiusSearchFinds) {
+    struct Layout {
+        const char* name;
+        std::vector<engine::Vector3> blocks;
+        bool boss;
+    };
+    std::vector<engine::Vector3> crowd;  // eleven blocks around the origin, the nearest last
+    for (int i = 0; i < 10; ++i)
+        crowd.push_back({-2.5f + 0.5f * static_cast<float>(i), 0.5f, 1.2f});
+    crowd.push_back({0.0f, 0.5f, 0.0f});
+    const Layout layouts[] = {
+        {"a crowd: only the first eight hits count", crowd, false},
+        {"blocks at whole distances", {{3.5f, 0.5f, 0}, {0, 0.5f, 5.5f}, {-7.5f, 0.5f, 0}}, false},
+        {"blocks between whole distances", {{2.7f, 0.5f, 0}, {0, 0.5f, 6.2f}}, false},
+        {"one block beside the boss", {{3.0f, 0.5f, 0}}, true},
+        {"the boss and blocks out of the short reach", {{0, 0.5f, 12}, {0, 0.5f, 20}}, true},
+        {"far blocks", {{0, 0.5f, 40}, {0, 0.5f, 45}, {30, 0.5f, 0}}, false},
+        {"no block, the boss", {}, true},
+    };
+    const engine::Vector3 probes[] = {{0, 0.5f, 0}, {1.2f, 0, -0.7f}, {4, 0.5f, 4}, {-9, 2, 1}};
+    for (const Layout& layout : layouts) {
+        std::vector<BlockController*> placed;
+        for (const engine::Vector3& at : layout.blocks) placed.push_back(&Place(at));
+        FakeBoss* boss = layout.boss ? &Boss({0, 2, 0}) : nullptr;
+        for (const engine::Vector3& probe : probes) {
+            for (int steps : {-1, 0, 1, 2, 3, 6}) {
+                EXPECT_EQ(chunks.GetClosestBlock(probe, steps),
+                          RadiusByRadiusClosest(chunks, probe, steps))
+                    << layout.name << ", from " << probe.x << " " << probe.y << " " << probe.z
+                    << ", steps " << steps;
+            }
+        }
+        for (BlockController* block : placed) block->DisolveBlock();
+        if (boss != nullptr) {
+            chunks.UnregisterBossBlock(*boss);
+            boss->gameObject().SetActive(false);
+        }
+    }
+}
+
+TEST_F(ChunkDamageTest, NewBlocksTakeTheHitPointsOfTheCurrentChunksBiomeRow) {
+    const auto expected = [](int chunk) {
+        return BigDouble(static_cast<double>(BlockHelper::GetBlockHpMultiplier(BlockType::Dirt))) *
+               EconomyHelpers::Instance()->GetBiomeConfig(chunk).BlockHP;
+    };
+    BlockController& block = Place({0, 0.5f, 0});
+    const std::string header =
+        "BiomeIndex\tChunk\tBlockHP\tBlockReward\tMiniBossHP\tMiniBossReward\tBossHP\tBossReward\n";
+    struct Step {
+        const char* what;
+        int chunk;
+        const char* biomes;  // a table to load first, or nullptr
+    };
+    const Step steps[] = {
+        {"the first chunk", 1, nullptr},
+        {"a later chunk of another row", 40, nullptr},
+        {"the first chunk again", 1, nullptr},
+        {"a reloaded table", 1, "0\t0\t7\t1\t1\t1\t1\t1\n1\t30\t11\t1\t1\t1\t1\t1\n"},
+        {"the reloaded table's other row", 40, nullptr},
+        {"a table reloaded with one row changed", 40,
+         "0\t0\t7\t1\t1\t1\t1\t1\n1\t30\t13\t1\t1\t1\t1\t1\n"},
+    };
+    BigDouble previous;
+    for (const Step& step : steps) {
+        if (step.biomes != nullptr) Economies::Instance().LoadTable("biomes", header + step.biomes);
+        PlayerData::Instance().MainChunk.Value(step.chunk);
+        block.Init(BlockType::Dirt);
+        EXPECT_EQ(block.HitPoints.Value(), expected(step.chunk)) << step.what;
+        EXPECT_NE(block.HitPoints.Value(), previous) << step.what << ": the rows differ";
+        previous = block.HitPoints.Value();
+    }
+}
+
+TEST_F(ChunkDamageTest, AReleasedHubDropsTheHitsStillWaitingForTheirFrame) {
+    BlockController& first = Place({0, 0.5f, 0});
+    BlockController& second = Place({1.5f, 0.5f, 0});
+    BlockController& third = Place({3.0f, 0.5f, 0});
+    chunks.CauseAoeDamage(BigDouble(0.001), {1.5f, 0.5f, 0}, 2.0f);
+    chunks.CauseDamageToClosestBlockOrBoss(first.HitPoints.Value() * BigDouble(10.0), {0, 0.5f, 0});
+    ASSERT_FALSE(first.IsActive());
+    const BigDouble secondLeft = second.HitPoints.Value();
+    const BigDouble thirdLeft = third.HitPoints.Value();
+    chunks.Release();
+    m_engine.StepFrames(3);
+    EXPECT_EQ(second.HitPoints.Value(), secondLeft) << "neither the overflow nor the area hit";
+    EXPECT_EQ(third.HitPoints.Value(), thirdLeft);
 }
 
 TEST_F(ChunkDamageTest, OverflowPassesOnOneFramePerBlockAndAtMostTheSettingsNumberOfBlocks) {
