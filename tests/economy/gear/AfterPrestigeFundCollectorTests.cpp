@@ -54,12 +54,12 @@ TEST_F(AfterPrestigeFundCollectorTest, TheRequirementHoldsEveryKindsPreview) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"a grass block in the backpack", [this] { Data().BlocksInBackpack[0].Value(3); }},
+        {"a grass block in the backpack", [] { Data().BlocksInBackpack[0].Value(3); }},
         {"the grass bonus", [this] { grassBonus.Value(BigDouble(3.0)); }},
         {"relics banked", [this] { Bank(6, 4); }},
-        {"stone in the backpack", [this] { Data().BlocksInBackpack[4].Value(9); }},
+        {"stone in the backpack", [] { Data().BlocksInBackpack[4].Value(9); }},
         {"the backpack emptied",
-         [this] {
+         [] {
              for (auto& cell : Data().BlocksInBackpack) cell.Value(0);
          }},
     };
