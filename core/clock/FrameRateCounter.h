@@ -33,6 +33,11 @@ protected:
 private:
     std::array<float, Size> m_buffer{};
     std::size_t m_counter = 0;
+    // The rates worked out from the window as it stands (once m_measured).
+    float m_highFps = 0.0f;
+    float m_lowFps = 0.0f;
+    float m_avgFps = 0.0f;
+    bool m_measured = false;
 
     inline static float s_highFps = 0.0f;
     inline static float s_lowFps = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <set>
@@ -470,12 +471,51 @@ const T& OrEnd(const T* found, const std::vector<T>& rows, bool last, const char
     return last ? rows.back() : rows.front();
 }
 
+// Whether a list's rows never fall by Chunk, worked out once per list. A load assigns new lists
+// and nothing reorders or re-keys the rows of a loaded one, so the answer for the list last seen
+// stands while that list is the table's. The list is held, not just its address, so that no later
+// list can be mistaken for it by taking over its memory.
+template <class T>
+class ChunkOrder {
+public:
+    [[nodiscard]] bool Rising(const Economies::List<T>& list) {
+        if (list != m_list || list->size() != m_size) {
+            m_list = list;
+            m_size = list->size();
+            m_rising = std::is_sorted(list->begin(), list->end(),
+                                      [](const T& a, const T& b) { return a.Chunk < b.Chunk; });
+        }
+        return m_rising;
+    }
+
+private:
+    Economies::List<T> m_list;
+    std::size_t m_size = 0;
+    bool m_rising = false;
+};
+
+// The last row, in table order, whose Chunk is at most `chunk`, or null. On rows rising by Chunk
+// that is the row before the first one past `chunk`; other tables are scanned.
+template <class T>
+const T* LastAtOrBeforeChunk(const Economies::List<T>& list, ChunkOrder<T>& order, int chunk) {
+    if (!list) return nullptr;
+    const std::vector<T>& rows = *list;
+    if (!order.Rising(list)) {
+        return LastWhere(rows, [chunk](const T& r) { return r.Chunk <= chunk; });
+    }
+    auto past = std::upper_bound(rows.begin(), rows.end(), chunk,
+                                 [](int c, const T& r) { return c < r.Chunk; });
+    return past == rows.begin() ? nullptr : &*std::prev(past);
+}
+
 }  // namespace
 
 const BiomeConfig& EconomyHelpers::GetBiomeConfig(int chunk) const {
-    const auto& rows = Rows(Tables().Biomes());
-    return OrEnd(LastWhere(rows, [chunk](const BiomeConfig& r) { return r.Chunk <= chunk; }), rows,
-                 false, "biomes", "Chunk <= " + std::to_string(chunk));
+    thread_local ChunkOrder<BiomeConfig> order;
+    const auto& list = Tables().Biomes();
+    const BiomeConfig* found = LastAtOrBeforeChunk(list, order, chunk);
+    if (found != nullptr) return *found;
+    return OrEnd(found, Rows(list), false, "biomes", "Chunk <= " + std::to_string(chunk));
 }
 
 const ChunkGeneratingConfig& EconomyHelpers::GetChunkGeneratingConfig(int chunk,

@@ -1,6 +1,7 @@
 #include "economy/gear/AfterPrestigeFundCollector.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "core/numbers/BigDouble.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
@@ -44,6 +45,19 @@ AfterPrestigeFundCollector::AfterPrestigeFundCollector() {
         FundsAfterPrestige[t] = CreateFundsObservable(t).ToReadOnlyReactiveProperty();
         m_subscriptions.Add(FundsAfterPrestige[t].AsDisposable());
     }
+    std::vector<rx::Observable<std::int64_t>> kinds(FundsAfterPrestige.begin(),
+                                                    FundsAfterPrestige.end());
+    BlocksAfterPrestige =
+        rx::CombineLatest(std::move(kinds))
+            .Select([](const std::vector<std::int64_t>& amounts) {
+                CraftingRequirement req;
+                for (std::size_t t = 0; t < amounts.size() && t < req.Resources.size(); ++t) {
+                    req.Resources[t] = amounts[t];
+                }
+                return req;
+            })
+            .ToReadOnlyReactiveProperty();
+    m_subscriptions.Add(BlocksAfterPrestige.AsDisposable());
 }
 
 rx::Observable<std::int64_t> AfterPrestigeFundCollector::CreateFundsObservable(int blockType) {

@@ -22,6 +22,9 @@ public:
 
     // Indexed by block type, grass to relics.
     std::array<rx::ReadOnlyReactiveProperty<std::int64_t>, kCount> FundsAfterPrestige;
+    // The previews of every kind as one requirement. The gears compare it with their prices; as
+    // one shared property a change of one kind is combined once rather than once per gear.
+    rx::ReadOnlyReactiveProperty<CraftingRequirement> BlocksAfterPrestige;
 
     // The preview of one kind over the player record and the combined bonuses.
     [[nodiscard]] static rx::Observable<std::int64_t> CreateFundsObservable(int blockType);

@@ -99,11 +99,7 @@ rx::Observable<CraftingRequirement> GearCollectionRunner::CreateBlocksObservable
 rx::Observable<CraftingRequirement> GearCollectionRunner::CreateAfterPrestigeBlocksObservable() {
     AfterPrestigeFundCollector* collector = AfterPrestigeFundCollector::Instance();
     if (collector == nullptr) return CreateBlocksObservable();
-    std::vector<rx::Observable<std::int64_t>> cells;
-    for (int t = 0; t < CraftingRequirement::kCount; ++t) {
-        cells.push_back(collector->FundsAfterPrestige[t]);
-    }
-    return Requirement(std::move(cells));
+    return collector->BlocksAfterPrestige;
 }
 
 }  // namespace delve

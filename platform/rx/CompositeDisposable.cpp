@@ -1,6 +1,7 @@
 #include "platform/rx/CompositeDisposable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace delve::rx {
@@ -24,8 +25,12 @@ public:
     }
 
     bool Remove(const Disposable& disposable) {
-        auto it = std::find(m_items.begin(), m_items.end(), disposable);
-        if (it == m_items.end()) return false;
+        // Searched from the newest entry: what is removed is most often what was added last
+        // (a callback that takes its own handle out when it runs). Which copy of a handle held
+        // twice goes makes no difference, as the handle is disposed here.
+        auto rit = std::find(m_items.rbegin(), m_items.rend(), disposable);
+        if (rit == m_items.rend()) return false;
+        auto it = std::next(rit).base();
         Disposable found = *it;
         m_items.erase(it);
         found.Dispose();

@@ -31,6 +31,9 @@ public:
 
 protected:
     virtual void DoDispose() = 0;
+    // Records that nothing is left to end (what the handle stood for is over on its own),
+    // without running DoDispose.
+    void MarkEnded() { m_disposed = true; }
 
 private:
     bool m_disposed = false;

@@ -14,9 +14,18 @@ namespace delve::rx {
 
 namespace {
 
+class EntryHandle;
+
+// A waiting callback and its handle, which the entry holds weakly (dropping a handle cancels
+// nothing).
+struct Entry {
+    std::function<void()> fn;
+    std::weak_ptr<EntryHandle> handle;
+};
+
 // Due callbacks, ordered by due point and then by scheduling order.
 template <class Due>
-using Queue = std::map<std::pair<Due, std::uint64_t>, std::function<void()>>;
+using Queue = std::map<std::pair<Due, std::uint64_t>, Entry>;
 
 enum class QueueKind { Scaled, Unscaled, Frames };
 
@@ -61,6 +70,13 @@ public:
                 std::uint64_t sequence)
         : m_core(std::move(core)), m_kind(kind), m_due(due), m_frame(frame), m_sequence(sequence) {}
 
+    // The callback is about to run: the handle has nothing left to cancel and reads as
+    // disposed, so the bags holding it can drop it.
+    void Ran() {
+        MarkEnded();
+        m_core.reset();
+    }
+
 protected:
     void DoDispose() override {
         if (auto core = m_core.lock()) core->Cancel(m_kind, m_due, m_frame, m_sequence);
@@ -85,7 +101,8 @@ void RunDue(Queue<Due>& queue, Due now) {
     // The first entry is taken afresh each time: callbacks may cancel or add entries.
     while (!queue.empty() && queue.begin()->first.first <= now) {
         auto node = queue.extract(queue.begin());
-        detail::Guarded([&] { node.mapped()(); });
+        if (auto handle = node.mapped().handle.lock()) handle->Ran();
+        detail::Guarded([&] { node.mapped().fn(); });
     }
 }
 
@@ -115,15 +132,17 @@ std::int64_t FrameLoop::FrameCount() const {
 Disposable FrameLoop::ScheduleAt(double gameTime, std::function<void()> fn) {
     const double due = SanitiseDue(gameTime);
     const std::uint64_t sequence = ++m_core->lastSequence;
-    m_core->scaled.emplace(std::make_pair(due, sequence), std::move(fn));
-    return Disposable(std::make_shared<EntryHandle>(m_core, QueueKind::Scaled, due, 0, sequence));
+    auto handle = std::make_shared<EntryHandle>(m_core, QueueKind::Scaled, due, 0, sequence);
+    m_core->scaled.emplace(std::make_pair(due, sequence), Entry{std::move(fn), handle});
+    return Disposable(std::move(handle));
 }
 
 Disposable FrameLoop::ScheduleAtUnscaled(double time, std::function<void()> fn) {
     const double due = SanitiseDue(time);
     const std::uint64_t sequence = ++m_core->lastSequence;
-    m_core->unscaled.emplace(std::make_pair(due, sequence), std::move(fn));
-    return Disposable(std::make_shared<EntryHandle>(m_core, QueueKind::Unscaled, due, 0, sequence));
+    auto handle = std::make_shared<EntryHandle>(m_core, QueueKind::Unscaled, due, 0, sequence);
+    m_core->unscaled.emplace(std::make_pair(due, sequence), Entry{std::move(fn), handle});
+    return Disposable(std::move(handle));
 }
 
 Disposable FrameLoop::NextFrame(std::function<void()> fn) {
@@ -136,9 +155,9 @@ Disposable FrameLoop::AfterFrames(std::int64_t frames, std::function<void()> fn)
                                     ? std::numeric_limits<std::int64_t>::max()
                                     : m_core->advances + ahead;
     const std::uint64_t sequence = ++m_core->lastSequence;
-    m_core->frames.emplace(std::make_pair(target, sequence), std::move(fn));
-    return Disposable(
-        std::make_shared<EntryHandle>(m_core, QueueKind::Frames, 0.0, target, sequence));
+    auto handle = std::make_shared<EntryHandle>(m_core, QueueKind::Frames, 0.0, target, sequence);
+    m_core->frames.emplace(std::make_pair(target, sequence), Entry{std::move(fn), handle});
+    return Disposable(std::move(handle));
 }
 
 void FrameLoop::Post(std::function<void()> fn) {

@@ -12,7 +12,8 @@
 // callback that is already due: that one still runs in this Advance, in its place by due time.
 // Frame callbacks and posts made during an Advance always wait for the next one.
 // Everything but Post is for the main thread only. A callback that throws is logged; the others
-// still run.
+// still run. A callback's handle reads as disposed from the moment the callback starts: nothing
+// is left to cancel, so the bags that hold such handles can drop them.
 
 #include <cstddef>
 #include <cstdint>

@@ -263,10 +263,26 @@ public:
         if (!m_values[i]) ++m_have;
         m_values[i].emplace(value);
         if (m_have < m_values.size()) return;
-        std::vector<T> latest;
-        latest.reserve(m_values.size());
-        for (const auto& v : m_values) latest.push_back(*v);
-        m_down->OnNext(latest);
+        if (m_delivering) {
+            // A value that arrives while the latest ones are being handed on (downstream set
+            // a source) gets a list of its own: the one being handed on must not change.
+            std::vector<T> latest;
+            latest.reserve(m_values.size());
+            for (const auto& v : m_values) latest.push_back(*v);
+            m_down->OnNext(latest);
+            return;
+        }
+        // The list handed on is kept between values, so that handing on allocates nothing.
+        m_latest.clear();
+        for (const auto& v : m_values) m_latest.push_back(*v);
+        m_delivering = true;
+        try {
+            m_down->OnNext(m_latest);
+        } catch (...) {
+            m_delivering = false;
+            throw;
+        }
+        m_delivering = false;
     }
     void Completed(std::size_t i) {
         if (m_done) return;
@@ -288,6 +304,8 @@ public:
 private:
     ObserverPtr<std::vector<T>> m_down;
     std::vector<std::optional<T>> m_values;
+    std::vector<T> m_latest;  // what is being (or was last) handed on
+    bool m_delivering = false;
     std::vector<SerialDisposable> m_slots;
     std::size_t m_have = 0;
     std::size_t m_completed = 0;

@@ -64,5 +64,33 @@ TEST_F(FrameRateCounterTest, APausedGameGivesNoInfiniteAverage) {
     EXPECT_FLOAT_EQ(FrameRateCounter::HighFps(), 100.0f);
 }
 
+// Once the window is full of equal frames, a further equal frame changes nothing in it; the rates
+// must still be what this counter measured, whatever cleared or overwrote them in between.
+TEST_F(FrameRateCounterTest, AnUnchangedWindowStillPublishesItsRates) {
+    FrameRateCounter& other = engine::GameObject::Create("Other").AddComponent<FrameRateCounter>();
+    for (int i = 0; i < 64; ++i) counter.Count(1.0f / 30.0f);
+    struct Case {
+        const char* what;
+        void (*between)(FrameRateCounter& other);
+    };
+    const Case cases[] = {
+        {"nothing", [](FrameRateCounter&) {}},
+        {"a reset", [](FrameRateCounter&) { FrameRateCounter::ResetForTests(); }},
+        {"another counter's frame", [](FrameRateCounter& o) { o.Count(0.5f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.between(other);
+        counter.Count(1.0f / 30.0f);
+        EXPECT_FLOAT_EQ(FrameRateCounter::HighFps(), 30.0f);
+        EXPECT_FLOAT_EQ(FrameRateCounter::LowFps(), 30.0f);
+        EXPECT_FLOAT_EQ(FrameRateCounter::AvgFps(), 30.0f);
+    }
+    // A frame that differs from the one it replaces is measured anew.
+    counter.Count(0.25f);
+    EXPECT_FLOAT_EQ(FrameRateCounter::LowFps(), 4.0f);
+    EXPECT_FLOAT_EQ(FrameRateCounter::HighFps(), 30.0f);
+}
+
 }  // namespace
 }  // namespace delve

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/bonuses/CumulativeBonusRunner.h"
@@ -435,6 +436,47 @@ TEST_F(EconomyLookupTest, BiomeAndGenerationRowsAreTheLastFromTheirChunk) {
           "BiomeIndex\tChunk\tBlockHP\tBlockReward\tMiniBossHP\tMiniBossReward\tBossHP\t"
           "BossReward\n");
     EXPECT_EQ(helpers.GetCoinRewardAmount(RewardEnum::AddToCoins, 3), BiomeConfig{}.BlockReward);
+}
+
+// The biome look-up remembers how the table is ordered; each load that replaces the table must be
+// answered from the new rows, whether they rise by chunk (searched) or not (scanned).
+TEST_F(EconomyLookupTest, BiomeLookupFollowsEachLoadedTable) {
+    const std::string header =
+        "BiomeIndex\tChunk\tBlockHP\tBlockReward\tMiniBossHP\tMiniBossReward\tBossHP\t"
+        "BossReward\n";
+    auto row = [](int biome, int chunk) {
+        return std::to_string(biome) + "\t" + std::to_string(chunk) + "\t1\t1\t1\t1\t1\t1\n";
+    };
+    struct Case {
+        const char* what;
+        std::string rows;
+        std::vector<std::pair<int, int>> chunkToBiome;
+    };
+    const Case cases[] = {
+        {"rising, with equal chunks (the last of equals)",
+         row(0, 0) + row(1, 5) + row(2, 5) + row(3, 9),
+         {{0, 0}, {4, 0}, {5, 2}, {8, 2}, {9, 3}, {1000, 3}, {INT_MAX, 3}}},
+        {"one row", row(7, 3), {{3, 7}, {4, 7}, {INT_MAX, 7}}},
+        {"not in order: the last row in table order that fits",
+         row(0, 0) + row(1, 20) + row(2, 10) + row(3, 15),
+         {{9, 0}, {10, 2}, {14, 2}, {15, 3}, {19, 3}, {20, 3}, {100, 3}}},
+        {"rising again after an unordered table", row(4, 0) + row(5, 2), {{1, 4}, {2, 5}, {3, 5}}},
+        {"a chunk before every row: the first row", row(6, 10) + row(8, 20), {{-5, 6}, {9, 6}}},
+    };
+    io::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table("biomes", header + c.rows);
+        for (const auto& [chunk, biome] : c.chunkToBiome) {
+            EXPECT_EQ(helpers.GetBiomeConfig(chunk).BiomeIndex, biome) << "chunk " << chunk;
+        }
+    }
+    Table("biomes", header);
+    EXPECT_EQ(helpers.GetBiomeConfig(3).BiomeIndex, BiomeConfig{}.BiomeIndex);  // the empty row
+    Economies::Instance().Clear();
+    EXPECT_EQ(helpers.GetBiomeConfig(3).BiomeIndex, BiomeConfig{}.BiomeIndex);  // no table at all
+    Table("biomes", header + row(9, 0));
+    EXPECT_EQ(helpers.GetBiomeConfig(3).BiomeIndex, 9);
 }
 
 TEST_F(EconomyLookupTest, CoinRewardsAreTheBiomesBlockRewardOrACoinPack) {

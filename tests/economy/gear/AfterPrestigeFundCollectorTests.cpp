@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "economy/prestige/PrestigeOrder.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 #include "tests/economy/gear/GearTestSupport.h"
@@ -41,6 +44,42 @@ TEST_F(AfterPrestigeFundCollectorTest, TheBackpackAddsTimesTheRoundedConversionB
     }
     Data().BlocksInBackpack[3].Value(5);  // other kinds keep their own bonus (1)
     EXPECT_EQ(collector->FundsAfterPrestige[3].Value(), 5);
+}
+
+// The shared requirement must follow every kind's preview after each change, whatever moved it.
+TEST_F(AfterPrestigeFundCollectorTest, TheRequirementHoldsEveryKindsPreview) {
+    Bonuses();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a grass block in the backpack", [] { Data().BlocksInBackpack[0].Value(3); }},
+        {"the grass bonus", [this] { grassBonus.Value(BigDouble(3.0)); }},
+        {"relics banked", [this] { Bank(6, 4); }},
+        {"stone in the backpack", [] { Data().BlocksInBackpack[4].Value(9); }},
+        {"the backpack emptied",
+         [] {
+             for (auto& cell : Data().BlocksInBackpack) cell.Value(0);
+         }},
+    };
+    int published = 0;
+    rx::CompositeDisposable subscriptions;
+    collector->BlocksAfterPrestige.Subscribe([&](const CraftingRequirement&) { ++published; })
+        .AddTo(subscriptions);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = published;
+        c.change();
+        EXPECT_GT(published, before);
+        for (int t = 0; t < AfterPrestigeFundCollector::kCount; ++t) {
+            EXPECT_EQ(collector->BlocksAfterPrestige.Value().Resources[t],
+                      collector->FundsAfterPrestige[t].Value())
+                << "kind " << t;
+        }
+    }
+    EXPECT_EQ(collector->BlocksAfterPrestige.Value().Resources[0], 0);
+    EXPECT_EQ(collector->BlocksAfterPrestige.Value().Resources[6], 4);
 }
 
 TEST_F(AfterPrestigeFundCollectorTest, AHugeBackpackStopsAtTheLargestAmount) {

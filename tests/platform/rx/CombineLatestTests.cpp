@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 #include "tests/platform/rx/RxTestSupport.h"
@@ -148,6 +149,30 @@ TEST(CombineLatestTests, ASourceThatPublishesFromInsideTheCombinationSeesConsist
     });
     a.SetValue(2);
     EXPECT_EQ(sums, (std::vector<int>{2, 3, 7}));
+}
+
+// A subscriber of a list combination that sets a source while it reads a list: the list it is
+// reading stays as it was handed over, the nested value is handed on in full, and later values
+// are lists of their own again.
+TEST(CombineLatestTests, OfAListKeepsTheListBeingReadWhenASourceIsSetFromInside) {
+    ReactiveProperty<int> a(1);
+    ReactiveProperty<int> b(2);
+    std::vector<std::vector<int>> seen;        // as each list arrived
+    std::vector<std::vector<int>> afterwards;  // each list again once its subscriber had set b
+    CompositeDisposable subscriptions;
+    CombineLatest(std::vector<Observable<int>>{a, b})
+        .Subscribe([&](const std::vector<int>& latest) {
+            seen.push_back(latest);
+            if (latest == std::vector<int>{3, 2}) b.SetValue(7);
+            afterwards.push_back(latest);
+        })
+        .AddTo(subscriptions);
+    a.SetValue(3);
+    a.SetValue(4);
+    const std::vector<std::vector<int>> expected{{1, 2}, {3, 2}, {3, 7}, {4, 7}};
+    EXPECT_EQ(seen, expected);
+    // The nested list was read to its end first; the outer one was still {3, 2} after it.
+    EXPECT_EQ(afterwards, (std::vector<std::vector<int>>{{1, 2}, {3, 7}, {3, 2}, {4, 7}}));
 }
 
 }  // namespace

@@ -77,6 +77,44 @@ TEST(CompositeDisposableTests, RemoveDisposesOnlyThatEntry) {
     EXPECT_EQ(log, "ab");
 }
 
+TEST(CompositeDisposableTests, RemoveTakesOutAnyEntryAndKeepsTheOrderOfTheRest) {
+    struct Case {
+        int removed;
+        const char* log;  // the removed one, then the rest as the bag is disposed
+    };
+    const Case cases[] = {{0, "0|1234"}, {2, "2|0134"}, {4, "4|0123"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        CompositeDisposable bag;
+        std::string log;
+        std::vector<Disposable> entries;
+        for (int i = 0; i < 5; ++i) {
+            entries.push_back(Disposable::Create([&log, i] { log += std::to_string(i); }));
+            bag.Add(entries.back());
+        }
+        EXPECT_TRUE(bag.Remove(entries[c.removed]));
+        log += "|";
+        bag.Dispose();
+        EXPECT_EQ(log, c.log);
+    }
+}
+
+TEST(CompositeDisposableTests, AHandleHeldTwiceIsRemovedOnceForEachCopy) {
+    CompositeDisposable bag;
+    int runs = 0;
+    Disposable twice = Disposable::Create([&] { ++runs; });
+    Disposable other = Disposable::Create([] {});
+    bag.Add(twice);
+    bag.Add(other);
+    bag.Add(twice);
+    EXPECT_TRUE(bag.Remove(twice));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(bag.Remove(twice));
+    EXPECT_FALSE(bag.Remove(twice));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(bag.Count(), 1u);
+}
+
 TEST(CompositeDisposableTests, AnEntryThatAddsToTheBagWhileItIsDisposedIsSafe) {
     CompositeDisposable bag;
     int late = 0;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/io/Log.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/FrameLoop.h"
 
 namespace delve::rx {
@@ -111,6 +114,69 @@ TEST_F(FrameLoopTest, DisposingAHandleCancelsEvenFromInsideAnotherCallback) {
     Step(2.0);
     EXPECT_EQ(log, "self ");
     EXPECT_EQ(loop.PendingCount(), 0u);
+}
+
+// Once its callback has started, a handle has nothing left to cancel: it reads as disposed (so
+// the bags that hold it can let it go), and disposing it then touches no other entry.
+TEST_F(FrameLoopTest, AHandleReadsAsDisposedOnceItsCallbackRuns) {
+    struct Case {
+        const char* what;
+        Disposable (*schedule)(FrameLoop& loop, std::function<void()> fn);
+    };
+    const Case cases[] = {
+        {"frames", [](FrameLoop& l, std::function<void()> fn) { return l.AfterFrames(1, fn); }},
+        {"game time",
+         [](FrameLoop& l, std::function<void()> fn) { return l.ScheduleAt(l.Time() + 0.5, fn); }},
+        {"real time",
+         [](FrameLoop& l, std::function<void()> fn) {
+             return l.ScheduleAtUnscaled(l.UnscaledTime() + 0.5, fn);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        Disposable handle;
+        bool disposedInside = false;
+        handle = c.schedule(loop, [&] { disposedInside = handle.IsDisposed(); });
+        Disposable later = c.schedule(loop, Note("later"));
+        loop.AfterFrames(2, Note("frame2"));
+        EXPECT_FALSE(handle.IsDisposed());
+        Step(loop.Time() + 0.5);
+        EXPECT_TRUE(disposedInside);
+        EXPECT_TRUE(handle.IsDisposed());
+        EXPECT_TRUE(later.IsDisposed());
+        handle.Dispose();  // nothing is left to cancel
+        Step(loop.Time() + 0.5);
+        EXPECT_EQ(log, "later frame2 ");
+        EXPECT_EQ(loop.PendingCount(), 0u);
+    }
+    // A handle cancelled before its time still reads as disposed and its callback never runs.
+    log.clear();
+    Disposable cancelled = loop.AfterFrames(1, Note("cancelled"));
+    cancelled.Dispose();
+    EXPECT_TRUE(cancelled.IsDisposed());
+    Step(loop.Time() + 0.5);
+    EXPECT_EQ(log, "");
+}
+
+// Handles of callbacks that ran leave a bag when it next tidies up, instead of piling up in it.
+TEST_F(FrameLoopTest, ABagLetsGoOfHandlesWhoseCallbacksRan) {
+    CompositeDisposable bag;
+    int runs = 0;
+    for (int round = 0; round < 10; ++round) {
+        for (int i = 0; i < 50; ++i) bag.Add(loop.AfterFrames(1, [&] { ++runs; }));
+        Step(loop.Time() + 0.1);
+    }
+    EXPECT_EQ(runs, 500);
+    EXPECT_EQ(bag.Count(), 0u);
+    std::weak_ptr<int> watched;
+    {
+        auto held = std::make_shared<int>(0);
+        watched = held;
+        bag.Add(loop.AfterFrames(1, [held] {}));
+    }
+    Step(loop.Time() + 0.1);
+    EXPECT_TRUE(watched.expired());  // the callback is released once it has run
 }
 
 TEST_F(FrameLoopTest, AThrowingCallbackIsLoggedAndTheOthersRun) {
