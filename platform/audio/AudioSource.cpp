@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSystem.h"
@@ -15,22 +16,45 @@ using engine::GameObject;
 
 namespace {
 
-// The names of an object and its parents, from the top, joined by "/".
-std::string PathOf(const GameObject& object) {
+// The names of an object and its parents, from the top, joined by "/", written over path (whose
+// storage is reused).
+void WritePath(const GameObject& object, std::string& path) {
     std::size_t length = 0;
     for (const GameObject* p = &object; p != nullptr; p = p->parent()) {
         length += p->name().size() + 1;
     }
-    // Written from the end, so the string is made once.
-    std::string path(length - 1, '/');
+    // Written from the end, so the string is sized once.
+    path.resize(length - 1);
     std::size_t end = path.size();
     for (const GameObject* p = &object; p != nullptr; p = p->parent()) {
         const std::string& name = p->name();
         end -= name.size();
-        path.replace(end, name.size(), name);
-        if (end > 0) --end;  // the separator before it
+        name.copy(path.data() + end, name.size());
+        if (end > 0) path[--end] = '/';  // the separator before it
     }
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path;
+    WritePath(object, path);
     return path;
+}
+
+// Whether path is what WritePath would write for object now: its names, from the object up,
+// match the path's parts from the end, and the top one starts it.
+bool PathStill(const GameObject& object, std::string_view path) {
+    std::size_t end = path.size();
+    for (const GameObject* p = &object; p != nullptr; p = p->parent()) {
+        const std::string& name = p->name();
+        if (name.size() > end) return false;
+        end -= name.size();
+        if (path.substr(end, name.size()) != name) return false;
+        if (p->parent() != nullptr) {
+            if (end == 0 || path[end - 1] != '/') return false;
+            --end;
+        }
+    }
+    return end == 0;
 }
 
 }  // namespace
@@ -91,18 +115,6 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     m_clip = std::move(clip);
     m_position = 0.0;
-}
-
-void AudioSource::SetVolume(float volume) {
-    if (std::isfinite(volume)) m_volume = std::clamp(volume, 0.0f, 1.0f);
-}
-
-void AudioSource::SetPitch(float pitch) {
-    if (std::isfinite(pitch)) m_pitch = std::clamp(pitch, -3.0f, 3.0f);
-}
-
-void AudioSource::SetPanStereo(float pan) {
-    if (std::isfinite(pan)) m_pan = std::clamp(pan, -1.0f, 1.0f);
 }
 
 void AudioSource::SetPriority(int priority) {
@@ -177,8 +189,23 @@ void AudioSource::SetTime(float seconds) {
 
 AudioVoiceState AudioSource::VoiceState() const {
     AudioVoiceState s;
+    FillVoiceState(s, GainNow());
+    return s;
+}
+
+float AudioSource::GainNow() const {
+    return m_system != nullptr
+               ? m_system->GainOf(*this)
+               : (m_mute ? 0.0f : m_volume) * (m_output ? m_output->effectiveGain() : 1.0f);
+}
+
+void AudioSource::FillVoiceState(AudioVoiceState& s, float gain) const {
     s.sourceId = instanceId();
-    if (attached()) s.sourcePath = PathOf(gameObject());
+    if (attached()) {
+        s.sourcePath = Path();
+    } else {
+        s.sourcePath.clear();
+    }
     s.clip = m_clip;
     s.position = m_position;
     s.volume = m_volume;
@@ -188,10 +215,17 @@ AudioVoiceState AudioSource::VoiceState() const {
     s.mute = m_mute;
     s.priority = m_priority;
     s.output = m_output;
-    s.gain = m_system != nullptr
-                 ? m_system->GainOf(*this)
-                 : (m_mute ? 0.0f : m_volume) * (m_output ? m_output->effectiveGain() : 1.0f);
-    return s;
+    s.gain = gain;
+}
+
+const std::string& AudioSource::Path() const {
+    // Objects are renamed without notice, so the kept path is checked against the names each
+    // time; checking costs less than writing it anew.
+    if (!m_pathKept || !PathStill(gameObject(), m_path)) {
+        WritePath(gameObject(), m_path);
+        m_pathKept = true;
+    }
+    return m_path;
 }
 
 void AudioSource::Report(AudioVoiceEvent event) {

@@ -128,13 +128,33 @@ float AudioSystem::GainOf(const AudioSource& source) const {
 }
 
 void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspTime) {
-    AudioVoiceState state = source.VoiceState();
+    Report(event, source, dspTime, GainOf(source));
+}
+
+void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspTime, float gain) {
+    // The state is written over the one of the last report, which keeps its string's storage; an
+    // output that reports again while it is told (it should only listen) gets a state of its own.
+    AudioVoiceState nested;
+    AudioVoiceState& state = m_reporting ? nested : m_voice;
+    source.FillVoiceState(state, gain);
     if (event == AudioVoiceEvent::Started || event == AudioVoiceEvent::Resumed ||
         event == AudioVoiceEvent::Changed || event == AudioVoiceEvent::Seeked) {
         source.m_heardGain = state.gain;
         source.m_heardPitch = state.pitch;
         source.m_heardPan = state.pan;
     }
+    struct Telling {
+        AudioSystem& system;
+        AudioVoiceState& state;
+        bool outer;
+        ~Telling() {
+            // The kept state holds no clip or group alive between reports.
+            state.clip.reset();
+            state.output.reset();
+            if (outer) system.m_reporting = false;
+        }
+    } telling{*this, state, !m_reporting};
+    m_reporting = true;
     m_output->OnVoiceEvent(event, state, dspTime, Time::frameCount());
 }
 
@@ -166,7 +186,7 @@ void AudioSystem::Advance() {
         const float gain = GainOf(*source);
         if (gain != source->m_heardGain || source->pitch() != source->m_heardPitch ||
             source->panStereo() != source->m_heardPan) {
-            Report(AudioVoiceEvent::Changed, *source, m_dspTime);
+            Report(AudioVoiceEvent::Changed, *source, m_dspTime, gain);
         }
     }
     m_output->OnFrameEnd(m_dspTime, Time::frameCount());
