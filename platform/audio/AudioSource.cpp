@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,21 @@ std::string PathOf(const GameObject& object) {
     return path;
 }
 
+// Names are short: compared eight bytes at a time, without a call.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n) {
+        if (*a != *b) return false;
+    }
+    return true;
+}
+
 // Whether path is what WritePath would write for object now: its names, from the object up,
 // match the path's parts from the end, and the top one starts it.
 bool PathStill(const GameObject& object, std::string_view path) {
@@ -48,7 +65,7 @@ bool PathStill(const GameObject& object, std::string_view path) {
         const std::string& name = p->name();
         if (name.size() > end) return false;
         end -= name.size();
-        if (path.substr(end, name.size()) != name) return false;
+        if (!SameBytes(path.data() + end, name.data(), name.size())) return false;
         if (p->parent() != nullptr) {
             if (end == 0 || path[end - 1] != '/') return false;
             --end;
@@ -230,31 +247,6 @@ const std::string& AudioSource::Path() const {
 
 void AudioSource::Report(AudioVoiceEvent event) {
     if (m_system != nullptr) m_system->Report(event, *this, m_system->dspTime());
-}
-
-bool AudioSource::Advance(double dt, double& endOffset) {
-    endOffset = 0.0;
-    if (m_state != AudioSourceState::Playing || !m_clip || dt <= 0.0) return false;
-    const double length = m_clip->length();
-    const double speed = m_pitch;
-    if (speed == 0.0) return false;
-    const double next = m_position + dt * speed;
-    // Forwards it ends on reaching the end, backwards on reaching the start.
-    if (speed > 0.0 ? next < length : next > 0.0) {
-        m_position = next;
-        return false;
-    }
-    if (m_loop && length > 0.0) {
-        m_position = next - std::floor(next / length) * length;
-        // Rounding can land exactly on the end; the start is the same point of a loop.
-        if (m_position >= length) m_position = 0.0;
-        return false;
-    }
-    // The part of dt it took to reach the end (or the start, when playing backwards).
-    const double remaining = speed > 0.0 ? length - m_position : m_position;
-    endOffset = std::clamp(remaining / std::abs(speed), 0.0, dt);
-    m_position = speed > 0.0 ? length : 0.0;
-    return true;
 }
 
 }  // namespace delve::audio

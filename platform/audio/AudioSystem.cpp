@@ -158,6 +158,32 @@ void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspT
     m_output->OnVoiceEvent(event, state, dspTime, Time::frameCount());
 }
 
+// Defined here, beside its only caller, so that the frame pass runs it inline.
+bool AudioSource::Advance(double dt, double& endOffset) {
+    endOffset = 0.0;
+    if (m_state != AudioSourceState::Playing || !m_clip || dt <= 0.0) return false;
+    const double length = m_clip->length();
+    const double speed = m_pitch;
+    if (speed == 0.0) return false;
+    const double next = m_position + dt * speed;
+    // Forwards it ends on reaching the end, backwards on reaching the start.
+    if (speed > 0.0 ? next < length : next > 0.0) {
+        m_position = next;
+        return false;
+    }
+    if (m_loop && length > 0.0) {
+        m_position = next - std::floor(next / length) * length;
+        // Rounding can land exactly on the end; the start is the same point of a loop.
+        if (m_position >= length) m_position = 0.0;
+        return false;
+    }
+    // The part of dt it took to reach the end (or the start, when playing backwards).
+    const double remaining = speed > 0.0 ? length - m_position : m_position;
+    endOffset = std::clamp(remaining / std::abs(speed), 0.0, dt);
+    m_position = speed > 0.0 ? length : 0.0;
+    return true;
+}
+
 void AudioSystem::Advance() {
     const double dt = m_engine.frameTime().unscaledDeltaTime;
     if (m_playingUnordered) {
