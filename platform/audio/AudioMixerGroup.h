@@ -41,8 +41,8 @@ private:
     std::string m_name;
     std::shared_ptr<AudioMixerGroup> m_parent;
     float m_volumeDb = 0.0f;
-    // DecibelsToGain(m_volumeDb): it is asked for every playing source each frame, the volume seldom
-    // changes, and SetVolumeDb is the only writer of both.
+    // DecibelsToGain(m_volumeDb): it is asked for every playing source each frame, the volume
+    // seldom changes, and SetVolumeDb is the only writer of both.
     float m_gain = DecibelsToGain(0.0f);
 };
 

@@ -102,8 +102,8 @@ std::size_t AudioEventRouter::ListenerCount(std::string_view eventName) const {
     auto it = m_listenerTable.find(eventName);
     if (it == m_listenerTable.end()) return 0;
     const List& list = *it->second;
-    return static_cast<std::size_t>(std::count_if(
-        list.begin(), list.end(), [](const Entry& e) { return !e.alive.expired(); }));
+    return static_cast<std::size_t>(
+        std::count_if(list.begin(), list.end(), [](const Entry& e) { return !e.alive.expired(); }));
 }
 
 void AudioEventRouter::Reset() {

@@ -111,7 +111,8 @@ private:
     void UpdateVoice(AudioObject& voice, float dt);
     // Places the voice's object on point (its parent object's position), skipping the work when
     // the last placement still holds.
-    static void Follow(AudioObject& voice, engine::GameObject& object, const engine::Vector3& point);
+    static void Follow(AudioObject& voice, engine::GameObject& object,
+                       const engine::Vector3& point);
 
     // What the frame pass hands voices that wait: pitch and pan.
     struct Inputs {

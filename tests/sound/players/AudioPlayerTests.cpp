@@ -196,9 +196,8 @@ TEST_F(PlayerTest, AFollowingVoiceIsPlacedAfreshAfterEveryChangeItDependsOn) {
     GameObject& rig = GameObject::Create("Rig");
     GameObject& a = GameObject::Create("A");
     a.transform().SetPosition({2.0f, 1.0f, 0.0f});
-    AudioComponent& p = Player(1, STEALINGBEHAVIOUR::StealOldest, [](AudioComponent& c) {
-        c.m_audioClip = Clip("clip", 100.0f);
-    });
+    AudioComponent& p = Player(1, STEALINGBEHAVIOUR::StealOldest,
+                               [](AudioComponent& c) { c.m_audioClip = Clip("clip", 100.0f); });
     GameObject& player = p.gameObject();
     player.SetParent(&rig, false);
     p.Play(&a);
@@ -210,23 +209,40 @@ TEST_F(PlayerTest, AFollowingVoiceIsPlacedAfreshAfterEveryChangeItDependsOn) {
     };
     const Case cases[] = {
         {"nothing", [] {}},
-        {"the followed object moves", [&] { a.transform().SetPosition({4.0f, -1.5f, 0.25f}); }},
-        {"the player moves", [&] { player.transform().SetLocalPosition({0.3f, 0.7f, 0.0f}); }},
+        {"the followed object moves",
+         [&] {
+             a.transform().SetPosition({4.0f, -1.5f, 0.25f});
+         }},
+        {"the player moves",
+         [&] {
+             player.transform().SetLocalPosition({0.3f, 0.7f, 0.0f});
+         }},
         {"the player turns",
-         [&] { player.transform().SetLocalEulerAngles({0.0f, 0.0f, 33.0f}); }},
+         [&] {
+             player.transform().SetLocalEulerAngles({0.0f, 0.0f, 33.0f});
+         }},
         {"the player is scaled",
-         [&] { player.transform().SetLocalScale({2.0f, 0.5f, 1.0f}); }},
+         [&] {
+             player.transform().SetLocalScale({2.0f, 0.5f, 1.0f});
+         }},
         {"the rig above the player moves",
-         [&] { rig.transform().SetPosition({-7.0f, 3.0f, 1.0f}); }},
+         [&] {
+             rig.transform().SetPosition({-7.0f, 3.0f, 1.0f});
+         }},
         {"the voice is moved by someone else",
-         [&] { voice.transform().SetLocalPosition({9.0f, 9.0f, 9.0f}); }},
+         [&] {
+             voice.transform().SetLocalPosition({9.0f, 9.0f, 9.0f});
+         }},
         {"the player moves to another rig",
          [&] {
              GameObject& other = GameObject::Create("Other rig");
              other.transform().SetPosition({1.0f, 2.0f, 3.0f});
              player.SetParent(&other, false);
          }},
-        {"the followed object moves back", [&] { a.transform().SetPosition({2.0f, 1.0f, 0.0f}); }},
+        {"the followed object moves back",
+         [&] {
+             a.transform().SetPosition({2.0f, 1.0f, 0.0f});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -239,8 +255,9 @@ TEST_F(PlayerTest, AFollowingVoiceIsPlacedAfreshAfterEveryChangeItDependsOn) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(got.x), std::bit_cast<std::uint32_t>(local.x));
         EXPECT_EQ(std::bit_cast<std::uint32_t>(got.y), std::bit_cast<std::uint32_t>(local.y));
         EXPECT_EQ(std::bit_cast<std::uint32_t>(got.z), std::bit_cast<std::uint32_t>(local.z));
-        EXPECT_NEAR(engine::Vector3::Distance(voice.transform().position(), a.transform().position()),
-                    0.0f, 1e-4f);
+        EXPECT_NEAR(
+            engine::Vector3::Distance(voice.transform().position(), a.transform().position()), 0.0f,
+            1e-4f);
     }
 }
 
