@@ -1,7 +1,9 @@
 #include "platform/audio/AudioMixerGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace delve::audio {
@@ -11,21 +13,17 @@ AudioMixerGroup::AudioMixerGroup(std::string name, std::shared_ptr<AudioMixerGro
 
 void AudioMixerGroup::SetVolumeDb(float db) {
     if (!std::isfinite(db)) return;
-    m_volumeDb = std::clamp(db, kMinVolumeDb, kMaxVolumeDb);
+    const float clamped = std::clamp(db, kMinVolumeDb, kMaxVolumeDb);
+    // Mixer parameters write their volume every frame, mostly unchanged (the same to the bit, so
+    // that a -0 still replaces a 0).
+    if (std::bit_cast<std::uint32_t>(clamped) == std::bit_cast<std::uint32_t>(m_volumeDb)) return;
+    m_volumeDb = clamped;
+    m_gain = DecibelsToGain(m_volumeDb);
 }
 
-float AudioMixerGroup::gain() const {
-    if (m_volumeDb <= kMinVolumeDb) return 0.0f;
-    return static_cast<float>(std::pow(10.0, static_cast<double>(m_volumeDb) / 20.0));
-}
-
-float AudioMixerGroup::effectiveGain() const {
-    float g = 1.0f;
-    // The parent chain is short and acyclic (a group only ever gets a parent made before it).
-    for (const AudioMixerGroup* group = this; group != nullptr; group = group->m_parent.get()) {
-        g *= group->gain();
-    }
-    return g;
+float AudioMixerGroup::DecibelsToGain(float db) {
+    if (db <= kMinVolumeDb) return 0.0f;
+    return static_cast<float>(std::pow(10.0, static_cast<double>(db) / 20.0));
 }
 
 }  // namespace delve::audio

@@ -24,13 +24,26 @@ public:
     void SetVolumeDb(float db);
 
     // The linear gain of this group alone (0 at kMinVolumeDb) and with all its parents.
-    [[nodiscard]] float gain() const;
-    [[nodiscard]] float effectiveGain() const;
+    [[nodiscard]] float gain() const { return m_gain; }
+    [[nodiscard]] float effectiveGain() const {
+        float g = 1.0f;
+        // The parent chain is short and acyclic (a group only ever gets a parent made before it).
+        for (const AudioMixerGroup* group = this; group != nullptr; group = group->m_parent.get()) {
+            g *= group->m_gain;
+        }
+        return g;
+    }
 
 private:
+    // The linear gain of a volume in decibels.
+    static float DecibelsToGain(float db);
+
     std::string m_name;
     std::shared_ptr<AudioMixerGroup> m_parent;
     float m_volumeDb = 0.0f;
+    // DecibelsToGain(m_volumeDb): it is asked for every playing source each frame, the volume
+    // seldom changes, and SetVolumeDb is the only writer of both.
+    float m_gain = DecibelsToGain(0.0f);
 };
 
 }  // namespace delve::audio

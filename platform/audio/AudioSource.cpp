@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSystem.h"
@@ -15,22 +18,60 @@ using engine::GameObject;
 
 namespace {
 
-// The names of an object and its parents, from the top, joined by "/".
-std::string PathOf(const GameObject& object) {
+// The names of an object and its parents, from the top, joined by "/", written over path (whose
+// storage is reused).
+void WritePath(const GameObject& object, std::string& path) {
     std::size_t length = 0;
     for (const GameObject* p = &object; p != nullptr; p = p->parent()) {
         length += p->name().size() + 1;
     }
-    // Written from the end, so the string is made once.
-    std::string path(length - 1, '/');
+    // Written from the end, so the string is sized once.
+    path.resize(length - 1);
     std::size_t end = path.size();
     for (const GameObject* p = &object; p != nullptr; p = p->parent()) {
         const std::string& name = p->name();
         end -= name.size();
-        path.replace(end, name.size(), name);
-        if (end > 0) --end;  // the separator before it
+        name.copy(path.data() + end, name.size());
+        if (end > 0) path[--end] = '/';  // the separator before it
     }
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path;
+    WritePath(object, path);
     return path;
+}
+
+// Names are short: compared eight bytes at a time, without a call.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n) {
+        if (*a != *b) return false;
+    }
+    return true;
+}
+
+// Whether path is what WritePath would write for object now: its names, from the object up,
+// match the path's parts from the end, and the top one starts it.
+bool PathStill(const GameObject& object, std::string_view path) {
+    std::size_t end = path.size();
+    for (const GameObject* p = &object; p != nullptr; p = p->parent()) {
+        const std::string& name = p->name();
+        if (name.size() > end) return false;
+        end -= name.size();
+        if (!SameBytes(path.data() + end, name.data(), name.size())) return false;
+        if (p->parent() != nullptr) {
+            if (end == 0 || path[end - 1] != '/') return false;
+            --end;
+        }
+    }
+    return end == 0;
 }
 
 }  // namespace
@@ -91,18 +132,6 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     m_clip = std::move(clip);
     m_position = 0.0;
-}
-
-void AudioSource::SetVolume(float volume) {
-    if (std::isfinite(volume)) m_volume = std::clamp(volume, 0.0f, 1.0f);
-}
-
-void AudioSource::SetPitch(float pitch) {
-    if (std::isfinite(pitch)) m_pitch = std::clamp(pitch, -3.0f, 3.0f);
-}
-
-void AudioSource::SetPanStereo(float pan) {
-    if (std::isfinite(pan)) m_pan = std::clamp(pan, -1.0f, 1.0f);
 }
 
 void AudioSource::SetPriority(int priority) {
@@ -177,8 +206,23 @@ void AudioSource::SetTime(float seconds) {
 
 AudioVoiceState AudioSource::VoiceState() const {
     AudioVoiceState s;
+    FillVoiceState(s, GainNow());
+    return s;
+}
+
+float AudioSource::GainNow() const {
+    return m_system != nullptr
+               ? m_system->GainOf(*this)
+               : (m_mute ? 0.0f : m_volume) * (m_output ? m_output->effectiveGain() : 1.0f);
+}
+
+void AudioSource::FillVoiceState(AudioVoiceState& s, float gain) const {
     s.sourceId = instanceId();
-    if (attached()) s.sourcePath = PathOf(gameObject());
+    if (attached()) {
+        s.sourcePath = Path();
+    } else {
+        s.sourcePath.clear();
+    }
     s.clip = m_clip;
     s.position = m_position;
     s.volume = m_volume;
@@ -188,39 +232,21 @@ AudioVoiceState AudioSource::VoiceState() const {
     s.mute = m_mute;
     s.priority = m_priority;
     s.output = m_output;
-    s.gain = m_system != nullptr
-                 ? m_system->GainOf(*this)
-                 : (m_mute ? 0.0f : m_volume) * (m_output ? m_output->effectiveGain() : 1.0f);
-    return s;
+    s.gain = gain;
+}
+
+const std::string& AudioSource::Path() const {
+    // Objects are renamed without notice, so the kept path is checked against the names each
+    // time; checking costs less than writing it anew.
+    if (!m_pathKept || !PathStill(gameObject(), m_path)) {
+        WritePath(gameObject(), m_path);
+        m_pathKept = true;
+    }
+    return m_path;
 }
 
 void AudioSource::Report(AudioVoiceEvent event) {
     if (m_system != nullptr) m_system->Report(event, *this, m_system->dspTime());
-}
-
-bool AudioSource::Advance(double dt, double& endOffset) {
-    endOffset = 0.0;
-    if (m_state != AudioSourceState::Playing || !m_clip || dt <= 0.0) return false;
-    const double length = m_clip->length();
-    const double speed = m_pitch;
-    if (speed == 0.0) return false;
-    const double next = m_position + dt * speed;
-    // Forwards it ends on reaching the end, backwards on reaching the start.
-    if (speed > 0.0 ? next < length : next > 0.0) {
-        m_position = next;
-        return false;
-    }
-    if (m_loop && length > 0.0) {
-        m_position = next - std::floor(next / length) * length;
-        // Rounding can land exactly on the end; the start is the same point of a loop.
-        if (m_position >= length) m_position = 0.0;
-        return false;
-    }
-    // The part of dt it took to reach the end (or the start, when playing backwards).
-    const double remaining = speed > 0.0 ? length - m_position : m_position;
-    endOffset = std::clamp(remaining / std::abs(speed), 0.0, dt);
-    m_position = speed > 0.0 ? length : 0.0;
-    return true;
 }
 
 }  // namespace delve::audio

@@ -10,6 +10,8 @@
 // playing, and resumes it where it was when paused. Disabling the source, or deactivating its
 // object, stops it.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,11 +47,20 @@ public:
 
     // --- how it sounds (non-finite values are ignored) ---------------------------------------
     [[nodiscard]] float volume() const { return m_volume; }
-    void SetVolume(float volume);  // 0..1
+    // 0..1
+    void SetVolume(float volume) {
+        if (std::isfinite(volume)) m_volume = std::clamp(volume, 0.0f, 1.0f);
+    }
     [[nodiscard]] float pitch() const { return m_pitch; }
-    void SetPitch(float pitch);  // -3..3; playback runs backwards below 0
+    // -3..3; playback runs backwards below 0
+    void SetPitch(float pitch) {
+        if (std::isfinite(pitch)) m_pitch = std::clamp(pitch, -3.0f, 3.0f);
+    }
     [[nodiscard]] float panStereo() const { return m_pan; }
-    void SetPanStereo(float pan);  // -1 (left) .. 1 (right)
+    // -1 (left) .. 1 (right)
+    void SetPanStereo(float pan) {
+        if (std::isfinite(pan)) m_pan = std::clamp(pan, -1.0f, 1.0f);
+    }
     [[nodiscard]] bool loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
     [[nodiscard]] int priority() const { return m_priority; }
@@ -119,6 +130,11 @@ public:
 
     // The state the output would be told now.
     [[nodiscard]] AudioVoiceState VoiceState() const;
+    // The same, written over state (reusing its storage) with the gain given, which must be
+    // GainNow()'s answer.
+    void FillVoiceState(AudioVoiceState& state, float gain) const;
+    // What reaches the ear now (AudioVoiceState::gain).
+    [[nodiscard]] float GainNow() const;
 
 protected:
     void Awake() override;
@@ -130,6 +146,8 @@ private:
     friend class AudioSystem;
 
     void Report(AudioVoiceEvent event);
+    // The names of the object and its parents, from the top, joined by "/" (attached only).
+    [[nodiscard]] const std::string& Path() const;
     // Moves along by dt seconds of audio clock; true when the clip reached its end (the source is
     // then stopped) and endOffset holds how far into dt that happened.
     bool Advance(double dt, double& endOffset);
@@ -173,6 +191,9 @@ private:
     float m_heardGain = -1.0f;
     float m_heardPitch = 0.0f;
     float m_heardPan = 0.0f;
+    // The last path worked out (valid once m_pathKept is set; Path() checks it is still right).
+    mutable std::string m_path;
+    mutable bool m_pathKept = false;
 };
 
 }  // namespace delve::audio

@@ -128,14 +128,60 @@ float AudioSystem::GainOf(const AudioSource& source) const {
 }
 
 void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspTime) {
-    AudioVoiceState state = source.VoiceState();
+    Report(event, source, dspTime, GainOf(source));
+}
+
+void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspTime, float gain) {
+    // The state is written over the one of the last report, which keeps its string's storage; an
+    // output that reports again while it is told (it should only listen) gets a state of its own.
+    AudioVoiceState nested;
+    AudioVoiceState& state = m_reporting ? nested : m_voice;
+    source.FillVoiceState(state, gain);
     if (event == AudioVoiceEvent::Started || event == AudioVoiceEvent::Resumed ||
         event == AudioVoiceEvent::Changed || event == AudioVoiceEvent::Seeked) {
         source.m_heardGain = state.gain;
         source.m_heardPitch = state.pitch;
         source.m_heardPan = state.pan;
     }
+    struct Telling {
+        AudioSystem& system;
+        AudioVoiceState& state;
+        bool outer;
+        ~Telling() {
+            // The kept state holds no clip or group alive between reports.
+            state.clip.reset();
+            state.output.reset();
+            if (outer) system.m_reporting = false;
+        }
+    } telling{*this, state, !m_reporting};
+    m_reporting = true;
     m_output->OnVoiceEvent(event, state, dspTime, Time::frameCount());
+}
+
+// Defined here, beside its only caller, so that the frame pass runs it inline.
+bool AudioSource::Advance(double dt, double& endOffset) {
+    endOffset = 0.0;
+    if (m_state != AudioSourceState::Playing || !m_clip || dt <= 0.0) return false;
+    const double length = m_clip->length();
+    const double speed = m_pitch;
+    if (speed == 0.0) return false;
+    const double next = m_position + dt * speed;
+    // Forwards it ends on reaching the end, backwards on reaching the start.
+    if (speed > 0.0 ? next < length : next > 0.0) {
+        m_position = next;
+        return false;
+    }
+    if (m_loop && length > 0.0) {
+        m_position = next - std::floor(next / length) * length;
+        // Rounding can land exactly on the end; the start is the same point of a loop.
+        if (m_position >= length) m_position = 0.0;
+        return false;
+    }
+    // The part of dt it took to reach the end (or the start, when playing backwards).
+    const double remaining = speed > 0.0 ? length - m_position : m_position;
+    endOffset = std::clamp(remaining / std::abs(speed), 0.0, dt);
+    m_position = speed > 0.0 ? length : 0.0;
+    return true;
 }
 
 void AudioSystem::Advance() {
@@ -166,7 +212,7 @@ void AudioSystem::Advance() {
         const float gain = GainOf(*source);
         if (gain != source->m_heardGain || source->pitch() != source->m_heardPitch ||
             source->panStereo() != source->m_heardPan) {
-            Report(AudioVoiceEvent::Changed, *source, m_dspTime);
+            Report(AudioVoiceEvent::Changed, *source, m_dspTime, gain);
         }
     }
     m_output->OnFrameEnd(m_dspTime, Time::frameCount());

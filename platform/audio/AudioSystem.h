@@ -66,6 +66,8 @@ private:
     // Called by a source whose state changed: keeps the list of playing sources.
     void StateChanged(AudioSource& source);
     void Report(AudioVoiceEvent event, AudioSource& source, double dspTime);
+    // gain: GainOf(source), when it is known already.
+    void Report(AudioVoiceEvent event, AudioSource& source, double dspTime, float gain);
     void Advance();
 
     Engine& m_engine;
@@ -81,6 +83,9 @@ private:
     std::vector<AudioSource*> m_playing;
     bool m_playingUnordered = false;
     std::uint64_t m_joined = 0;
+    // The state handed to the output by the last report, reused by the next one.
+    AudioVoiceState m_voice;
+    bool m_reporting = false;
 };
 
 }  // namespace delve::audio

@@ -6,13 +6,24 @@ HeadlessAudioOutput::HeadlessAudioOutput(std::size_t capacity) : m_capacity(capa
 
 void HeadlessAudioOutput::OnVoiceEvent(AudioVoiceEvent event, const AudioVoiceState& state,
                                        double dspTime, int frame) {
+    const bool full = m_capacity > 0 && m_records.size() >= m_capacity;
     AudioRecord record;
+    // A full list drops its oldest record, whose strings' storage the new one takes over.
+    if (full) {
+        record = std::move(m_records.front());
+        m_records.pop_front();
+        ++m_dropped;
+    }
     record.event = event;
     record.dspTime = dspTime;
     record.frame = frame;
     record.sourceId = state.sourceId;
     record.source = state.sourcePath;
-    record.clip = state.clip ? state.clip->name() : std::string();
+    if (state.clip) {
+        record.clip = state.clip->name();
+    } else {
+        record.clip.clear();
+    }
     record.position = state.position;
     record.volume = state.volume;
     record.pitch = state.pitch;
@@ -24,7 +35,18 @@ void HeadlessAudioOutput::OnVoiceEvent(AudioVoiceEvent event, const AudioVoiceSt
         case AudioVoiceEvent::Started:
         case AudioVoiceEvent::Resumed:
         case AudioVoiceEvent::Changed:
-            m_audible[state.sourceId] = record;
+            if (auto it = m_audible.find(state.sourceId); it != m_audible.end()) {
+                it->second = record;
+            } else if (!m_spare.empty()) {
+                // A voice that went silent lends its entry (and its strings' storage).
+                auto node = std::move(m_spare.back());
+                m_spare.pop_back();
+                node.key() = state.sourceId;
+                node.mapped() = record;
+                m_audible.insert(std::move(node));
+            } else {
+                m_audible.emplace(state.sourceId, record);
+            }
             break;
         case AudioVoiceEvent::Seeked:
             // A paused source that seeks stays silent.
@@ -34,17 +56,15 @@ void HeadlessAudioOutput::OnVoiceEvent(AudioVoiceEvent event, const AudioVoiceSt
         case AudioVoiceEvent::Stopped:
         case AudioVoiceEvent::Paused:
         case AudioVoiceEvent::Ended:
-            m_audible.erase(state.sourceId);
+            if (auto node = m_audible.extract(state.sourceId); !node.empty()) {
+                if (m_spare.size() < kSpareEntries) m_spare.push_back(std::move(node));
+            }
             break;
     }
 
     if (m_capacity == 0) {
         ++m_dropped;
         return;
-    }
-    if (m_records.size() >= m_capacity) {
-        m_records.pop_front();
-        ++m_dropped;
     }
     m_records.push_back(std::move(record));
 }

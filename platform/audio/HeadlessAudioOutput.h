@@ -60,6 +60,10 @@ private:
     std::size_t m_dropped = 0;
     std::deque<AudioRecord> m_records;
     std::map<std::int64_t, AudioRecord> m_audible;
+    // Entries of voices that went silent, kept (up to kSpareEntries) for the next voices to start:
+    // voices start and stop all the time, and an entry holds three allocations.
+    static constexpr std::size_t kSpareEntries = 64;
+    std::vector<std::map<std::int64_t, AudioRecord>::node_type> m_spare;
 };
 
 }  // namespace delve::audio

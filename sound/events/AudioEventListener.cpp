@@ -41,10 +41,12 @@ void Each(const std::vector<engine::Ref<T>>& list, F f) {
 void AudioEventListener::OnEnable() {
     AudioController::RegisterListener(this, m_audioEventName);
     const engine::GameObject& object = gameObject();
-    m_audioComponents = Gather<AudioComponent>(object);
-    m_audioRandomComponents = Gather<AudioRandomComponent>(object);
-    m_audioRandomSimpleComponents = Gather<AudioRandomSimpleComponent>(object);
-    m_audioAssetLoaders = Gather<AudioAssetLoader>(object);
+    auto gathered = std::make_shared<Gathered>();
+    gathered->audioComponents = Gather<AudioComponent>(object);
+    gathered->audioRandomComponents = Gather<AudioRandomComponent>(object);
+    gathered->audioRandomSimpleComponents = Gather<AudioRandomSimpleComponent>(object);
+    gathered->audioAssetLoaders = Gather<AudioAssetLoader>(object);
+    m_gathered = std::move(gathered);
 }
 
 void AudioEventListener::OnDisable() {
@@ -81,11 +83,14 @@ void AudioEventListener::PauseAll() {
 }
 
 void AudioEventListener::Act(AUDIOEVENTACTION action, engine::GameObject* parent) {
-    // Copies: a handler may disable and re-enable this listener, which gathers the arrays anew.
-    const auto components = m_audioComponents;
-    const auto randoms = m_audioRandomComponents;
-    const auto simples = m_audioRandomSimpleComponents;
-    const auto loaders = m_audioAssetLoaders;
+    // Held: a handler may disable and re-enable this listener, which gathers the lists anew.
+    const std::shared_ptr<const Gathered> held = m_gathered;
+    const auto& components = held->audioComponents;
+    const auto& randoms = held->audioRandomComponents;
+    const auto& simples = held->audioRandomSimpleComponents;
+    const auto& loaders = held->audioAssetLoaders;
+    // A handler may also destroy this listener at once; then there is nobody left to broadcast.
+    const std::weak_ptr<const int> alive = AliveToken();
     switch (action) {
         case AUDIOEVENTACTION::LoadAsset:
             Each(loaders, [](AudioAssetLoader& l) { l.LoadAssets(); });
@@ -120,6 +125,7 @@ void AudioEventListener::Act(AUDIOEVENTACTION action, engine::GameObject* parent
         default:
             return;  // for mixer parameters only; no broadcast either
     }
+    if (alive.expired()) return;
     if (m_broadcastToChildren) Broadcast(action, parent);
 }
 

@@ -4,6 +4,7 @@
 // loaders), and, when it broadcasts, to the sound components of the objects below it. It can
 // override the action of every event it gets.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +48,13 @@ public:
     AUDIOEVENTACTION m_newAudioEventAction = AUDIOEVENTACTION::Play;
 
     // The sound components of the listener's own object, gathered each time it is enabled.
-    std::vector<engine::Ref<AudioComponent>> m_audioComponents;
-    std::vector<engine::Ref<AudioRandomComponent>> m_audioRandomComponents;
-    std::vector<engine::Ref<AudioRandomSimpleComponent>> m_audioRandomSimpleComponents;
-    std::vector<engine::Ref<AudioAssetLoader>> m_audioAssetLoaders;
+    struct Gathered {
+        std::vector<engine::Ref<AudioComponent>> audioComponents;
+        std::vector<engine::Ref<AudioRandomComponent>> audioRandomComponents;
+        std::vector<engine::Ref<AudioRandomSimpleComponent>> audioRandomSimpleComponents;
+        std::vector<engine::Ref<AudioAssetLoader>> audioAssetLoaders;
+    };
+    [[nodiscard]] const Gathered& gathered() const { return *m_gathered; }
 
 protected:
     void OnEnable() override;
@@ -61,6 +65,10 @@ private:
     // The engine's send-by-name to the components of the objects below this one (not to this
     // object's own components, which Act has already reached).
     void Broadcast(AUDIOEVENTACTION action, engine::GameObject* parent);
+
+    // Replaced, never changed, by each gathering: an action holds the lists it began with while
+    // a handler disables and re-enables the listener (or destroys it).
+    std::shared_ptr<const Gathered> m_gathered = std::make_shared<const Gathered>();
 };
 
 }  // namespace delve

@@ -17,6 +17,11 @@ void AudioEventRouter::Prune(List& list) {
     std::erase_if(list, [](const Entry& e) { return e.alive.expired(); });
 }
 
+std::shared_ptr<AudioEventRouter::List> AudioEventRouter::Copy(
+    const std::shared_ptr<const List>& list) {
+    return list ? std::make_shared<List>(*list) : std::make_shared<List>();
+}
+
 bool AudioEventRouter::QueueEvent(std::shared_ptr<const IEvent> event) {
     if (!event) return false;
     if (!m_listenerTable.contains(event->GetName())) {
@@ -34,18 +39,20 @@ bool AudioEventRouter::RegisterListener(IEventListener* listener, std::string_vi
     }
     auto it = m_listenerTable.find(eventName);
     if (it == m_listenerTable.end())
-        it = m_listenerTable.emplace(std::string(eventName), List{}).first;
-    List& list = it->second;
-    Prune(list);
-    const bool present = std::any_of(list.begin(), list.end(),
+        it = m_listenerTable.emplace(std::string(eventName), std::make_shared<const List>()).first;
+    const std::shared_ptr<List> list = Copy(it->second);
+    Prune(*list);
+    const bool present = std::any_of(list->begin(), list->end(),
                                      [&](const Entry& e) { return e.listener == listener; });
     if (present) {
+        it->second = list;
         AudioLog::LogWarning("RegisterListener failed " +
                              std::string(listener->ListenerTypeName()) +
                              " is already in list for the event: " + std::string(eventName));
         return false;
     }
-    list.push_back(Entry{listener, listener->AliveToken()});
+    list->push_back(Entry{listener, listener->AliveToken()});
+    it->second = list;
     return true;
 }
 
@@ -53,12 +60,13 @@ bool AudioEventRouter::UnregisterListener(IEventListener* listener, std::string_
     if (listener == nullptr || eventName.empty()) return false;
     auto it = m_listenerTable.find(eventName);
     if (it == m_listenerTable.end()) return false;
-    List& list = it->second;
-    Prune(list);
-    auto found = std::find_if(list.begin(), list.end(),
+    const std::shared_ptr<List> list = Copy(it->second);
+    Prune(*list);
+    it->second = list;
+    auto found = std::find_if(list->begin(), list->end(),
                               [&](const Entry& e) { return e.listener == listener; });
-    if (found == list.end()) return false;
-    list.erase(found);
+    if (found == list->end()) return false;
+    list->erase(found);
     return true;
 }
 
@@ -68,8 +76,9 @@ bool AudioEventRouter::TriggerEvent(const IEvent& event) {
         AudioLog::LogWarning("No EventListeners: " + event.GetName());
         return false;
     }
-    const List snapshot = it->second;
-    for (const Entry& entry : snapshot) {
+    // Held, so that listeners joining or leaving meanwhile change the list for later events only.
+    const std::shared_ptr<const List> snapshot = it->second;
+    for (const Entry& entry : *snapshot) {
         // A listener destroyed by an earlier handler of this event is skipped.
         if (entry.alive.expired()) continue;
         entry.listener->HandleEvent(event);
@@ -92,8 +101,9 @@ bool AudioEventRouter::HasEntry(std::string_view eventName) const {
 std::size_t AudioEventRouter::ListenerCount(std::string_view eventName) const {
     auto it = m_listenerTable.find(eventName);
     if (it == m_listenerTable.end()) return 0;
-    return static_cast<std::size_t>(std::count_if(
-        it->second.begin(), it->second.end(), [](const Entry& e) { return !e.alive.expired(); }));
+    const List& list = *it->second;
+    return static_cast<std::size_t>(
+        std::count_if(list.begin(), list.end(), [](const Entry& e) { return !e.alive.expired(); }));
 }
 
 void AudioEventRouter::Reset() {

@@ -57,8 +57,12 @@ private:
     };
     using List = std::vector<Entry>;
     static void Prune(List& list);
+    // A copy of a name's list, to change and put in its place.
+    static std::shared_ptr<List> Copy(const std::shared_ptr<const List>& list);
 
-    std::map<std::string, List, std::less<>> m_listenerTable;
+    // A name's list is never changed in place: a change puts a changed copy in its place, so that
+    // a dispatch walks the list as it was when the dispatch began without copying it.
+    std::map<std::string, std::shared_ptr<const List>, std::less<>> m_listenerTable;
     std::deque<std::shared_ptr<const IEvent>> m_eventQueue;
 };
 

@@ -40,6 +40,15 @@ public:
     bool windowFocusPause = false;
     float listenerDistance = 0.0f;
     AUDIOSTATE audioState = AUDIOSTATE::Waiting;
+
+    // The last move of the voice onto its parent object's position: the point, the pose of the
+    // voice's own parent transform then (its poseStamp) and the local position that resulted.
+    // While all three still hold, placing the voice on the same point again works out the same
+    // local position and changes nothing. followHolder is null until the first move.
+    const engine::Transform* followHolder = nullptr;
+    std::uint64_t followStamp = 0;
+    engine::Vector3 followPoint;
+    engine::Vector3 followLocal;
 };
 
 }  // namespace delve

@@ -1,6 +1,8 @@
 #include "sound/players/AudioPlayerComponent.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
@@ -292,8 +294,13 @@ void AudioPlayerComponent::SetPitch(float pitch) {
 void AudioPlayerComponent::Update() {
     // A player whose voices have all been taken back (or wait for a first play that a looping
     // sound never had) has nothing to do until a request comes or what it hands its waiting
-    // voices changes.
+    // voices changes. Most players rest most frames: this test is kept apart from the pass so
+    // that it costs little.
     if (m_resting && RestingWith() == m_restingWith) return;
+    Pass();
+}
+
+void AudioPlayerComponent::Pass() {
     const float dt = engine::Time::deltaTime();
     // The voices as they are now, by plain pointer into a list kept from frame to frame: a hook
     // that a voice's update sets off (its object turned off) may start a play, which reorders the
@@ -323,6 +330,36 @@ bool AudioPlayerComponent::AtRest(const AudioObject& voice) const {
     const AudioSource* source = voice.audioSource.Get();
     return source == nullptr ||
            (source->loop() && !source->isPlaying() && !ReclaimsWaitingLoopingVoices());
+}
+
+namespace {
+
+bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+}  // namespace
+
+// Setting a world position maps it through the inverse of every transform above the voice, which
+// depends only on their local values: while the pose of the voice's own parent keeps its stamp
+// (nothing above it changed) and the point is the same to the bit, the answer is too, and the
+// voice, still at the local position that answer gave, would not move.
+void AudioPlayerComponent::Follow(AudioObject& voice, GameObject& object,
+                                  const engine::Vector3& point) {
+    engine::Transform& transform = object.transform();
+    const engine::Transform* holder = transform.parent();
+    if (holder != nullptr && holder == voice.followHolder &&
+        holder->poseStamp() == voice.followStamp && SameBits(point, voice.followPoint) &&
+        SameBits(transform.localPosition(), voice.followLocal)) {
+        return;
+    }
+    transform.SetPosition(point);
+    voice.followHolder = holder;
+    voice.followStamp = holder != nullptr ? holder->poseStamp() : 0;
+    voice.followPoint = point;
+    voice.followLocal = transform.localPosition();
 }
 
 void AudioPlayerComponent::UpdateVoice(AudioObject& voice, float dt) {
@@ -371,7 +408,7 @@ void AudioPlayerComponent::UpdateVoice(AudioObject& voice, float dt) {
     // 2. Position and pan.
     GameObject* object = voice.sceneObject.Get();
     if (GameObject* parent = voice.parentObject.Get()) {
-        if (object != nullptr) object->transform().SetPosition(parent->transform().position());
+        if (object != nullptr) Follow(voice, *object, parent->transform().position());
         if (source != nullptr) source->SetPanStereo(m_positioning->panStereo);
     } else if (!m_positioning->randomisePanStereo && source != nullptr) {
         source->SetPanStereo(m_positioning->panStereo);

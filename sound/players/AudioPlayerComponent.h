@@ -106,7 +106,13 @@ private:
     void ApplySettings(audio::AudioSource& source) const;
     void FindListener();
     void TrySteal(engine::GameObject* parent);
+    // The frame pass over the voices (Update when the player is not resting).
+    [[gnu::noinline]] void Pass();
     void UpdateVoice(AudioObject& voice, float dt);
+    // Places the voice's object on point (its parent object's position), skipping the work when
+    // the last placement still holds.
+    static void Follow(AudioObject& voice, engine::GameObject& object,
+                       const engine::Vector3& point);
 
     // What the frame pass hands voices that wait: pitch and pan.
     struct Inputs {

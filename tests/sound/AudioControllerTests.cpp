@@ -177,13 +177,71 @@ TEST_F(ControllerTest, AListenerGathersItsComponentsWhenEnabled) {
     o.AddComponent<AudioRandomSimpleComponent>();
     o.AddComponent<AudioAssetLoader>();
     Wake(o);
-    EXPECT_EQ(listener.m_audioComponents.size(), 1u);
-    EXPECT_EQ(listener.m_audioRandomSimpleComponents.size(), 1u);
-    EXPECT_EQ(listener.m_audioRandomComponents.size(), 0u);
-    EXPECT_EQ(listener.m_audioAssetLoaders.size(), 1u);
+    EXPECT_EQ(listener.gathered().audioComponents.size(), 1u);
+    EXPECT_EQ(listener.gathered().audioRandomSimpleComponents.size(), 1u);
+    EXPECT_EQ(listener.gathered().audioRandomComponents.size(), 0u);
+    EXPECT_EQ(listener.gathered().audioAssetLoaders.size(), 1u);
     EXPECT_EQ(AudioEventRouter::Shared().ListenerCount("E"), 1u);
     o.SetActive(false);
     EXPECT_EQ(AudioEventRouter::Shared().ListenerCount("E"), 0u);
+}
+
+// A single-clip player that counts the plays it is asked for and may run an action first.
+struct CountingPlayer : AudioComponent {
+    int plays = 0;
+    std::function<void()> onPlay;
+    void Play(GameObject* parent) override {
+        ++plays;
+        if (onPlay) {
+            auto action = std::move(onPlay);
+            onPlay = nullptr;
+            action();
+        }
+        AudioComponent::Play(parent);
+    }
+};
+
+// A play that re-enables the listener (which gathers its components again) or destroys it
+// still reaches the components gathered when the event came, and only those.
+TEST_F(ControllerTest, AnEventReachesThePlayersGatheredWhenItCame) {
+    MakeController();
+    struct Case {
+        const char* name;
+        bool destroy;  // else disabled and enabled again
+    };
+    for (const Case c : {Case{"regathered", false}, Case{"destroyed", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& o = Inactive(std::string("O ") + c.name);
+        auto& listener = o.AddComponent<AudioEventListener>("E");
+        auto& first = o.AddComponent<CountingPlayer>();
+        auto& second = o.AddComponent<CountingPlayer>();
+        Wake(o);
+        Step();
+        CountingPlayer* late = nullptr;
+        first.onPlay = [&] {
+            late = &o.AddComponent<CountingPlayer>();
+            if (c.destroy) {
+                engine::Object::DestroyImmediate(listener);
+            } else {
+                listener.SetEnabled(false);
+                listener.SetEnabled(true);
+            }
+        };
+        Queue("E");
+        Step();
+        ASSERT_NE(late, nullptr);
+        EXPECT_EQ(first.plays, 1);
+        EXPECT_EQ(second.plays, 1);
+        EXPECT_EQ(late->plays, 0);
+        if (!c.destroy) {
+            EXPECT_EQ(listener.gathered().audioComponents.size(), 3u);
+            Queue("E");
+            Step();
+            EXPECT_EQ(first.plays, 2);
+            EXPECT_EQ(late->plays, 1);
+        }
+        engine::Object::DestroyImmediate(o);
+    }
 }
 
 // A listener component that runs an action for every event it gets.

@@ -45,6 +45,47 @@ TEST(AudioMixerTests, GroupVolumesMultiplyDownTheTree) {
     EXPECT_EQ(ui->effectiveGain(), 0.0f);
 }
 
+// A group's gain is kept from its volume: after every setting it is the gain of the clamped
+// volume, to the bit, alone and through the groups above it.
+TEST(AudioMixerTests, AGroupsGainFollowsEveryVolumeSetting) {
+    AudioMixer mixer("m");
+    auto bus = mixer.CreateGroup("Bus");
+    auto leaf = mixer.CreateGroup("Leaf", bus);
+    const auto formula = [](float db) {
+        return db <= AudioMixerGroup::kMinVolumeDb
+                   ? 0.0f
+                   : static_cast<float>(std::pow(10.0, static_cast<double>(db) / 20.0));
+    };
+    EXPECT_EQ(bus->gain(), 1.0f);  // a new group is at 0 dB
+    struct Case {
+        float set;
+        float volumeDb;  // what the group holds after it
+    };
+    const Case cases[] = {
+        {-6.0f, -6.0f},
+        {-20.0f, -20.0f},
+        {std::numeric_limits<float>::quiet_NaN(), -20.0f},  // ignored
+        {std::numeric_limits<float>::infinity(), -20.0f},   // ignored
+        {-80.0f, -80.0f},
+        {3.5f, 3.5f},
+        {-200.0f, AudioMixerGroup::kMinVolumeDb},
+        {35.0f, AudioMixerGroup::kMaxVolumeDb},
+        {0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        bus->SetVolumeDb(c.set);
+        leaf->SetVolumeDb(c.set / 2.0f);
+        EXPECT_EQ(bus->volumeDb(), c.volumeDb);
+        EXPECT_EQ(bus->gain(), formula(c.volumeDb));
+        EXPECT_EQ(leaf->gain(), formula(leaf->volumeDb()));
+        EXPECT_EQ(leaf->effectiveGain(), 1.0f * leaf->gain() * bus->gain() * 1.0f);
+    }
+    EXPECT_TRUE(mixer.ExposeGroupVolume("BusDb", bus));
+    mixer.SetFloat("BusDb", -40.0f);
+    EXPECT_EQ(bus->gain(), formula(-40.0f));
+}
+
 TEST(AudioClipsTests, ClipsAreRegisteredOnceByName) {
     AudioClips::Clear();
     auto a = AudioClips::Register("a", 1.5f);
@@ -83,6 +124,68 @@ TEST(HeadlessAudioOutputTests, KeepsTheLatestRecordsAndWhatIsAudible) {
     EXPECT_FALSE(out.IsAudible("a"));
     out.Clear();
     EXPECT_TRUE(out.Records().empty());
+}
+
+// A full record list takes over the oldest record's storage for the newest: what each record
+// and the audible voices hold is still exactly what they were told, longer or shorter.
+TEST(HeadlessAudioOutputTests, RecordsPastTheCapacityHoldWhatTheyWereTold) {
+    HeadlessAudioOutput out(2);
+    struct Told {
+        AudioVoiceEvent event;
+        std::int64_t id;
+        const char* source;
+        const char* clip;  // nullptr: no clip
+    };
+    const Told told[] = {
+        {AudioVoiceEvent::Started, 1, "Audio/Effects/A rather long voice name", "a long clip name"},
+        {AudioVoiceEvent::Started, 2, "B", "b"},
+        {AudioVoiceEvent::Changed, 3, "C", nullptr},
+        {AudioVoiceEvent::Changed, 1, "A", "a"},
+        {AudioVoiceEvent::Stopped, 2, "Audio/Effects/Another long name", "another long clip"},
+        {AudioVoiceEvent::Started, 4, "", ""},
+    };
+    std::vector<AudioRecord> expected;
+    int frame = 0;
+    for (const Told& t : told) {
+        AudioVoiceState state;
+        state.sourceId = t.id;
+        state.sourcePath = t.source;
+        if (t.clip != nullptr) state.clip = std::make_shared<const AudioClip>(t.clip, 1.0f);
+        state.gain = 0.5f;
+        out.OnVoiceEvent(t.event, state, frame * 0.25, frame);
+        AudioRecord r;
+        r.event = t.event;
+        r.sourceId = t.id;
+        r.source = t.source;
+        r.clip = t.clip != nullptr ? t.clip : "";
+        r.frame = frame;
+        expected.push_back(r);
+        ++frame;
+        ASSERT_LE(out.Records().size(), 2u);
+        const std::size_t first = expected.size() - out.Records().size();
+        for (std::size_t i = 0; i < out.Records().size(); ++i) {
+            const AudioRecord& got = out.Records()[i];
+            const AudioRecord& want = expected[first + i];
+            EXPECT_EQ(got.event, want.event);
+            EXPECT_EQ(got.sourceId, want.sourceId);
+            EXPECT_EQ(got.source, want.source);
+            EXPECT_EQ(got.clip, want.clip);
+            EXPECT_EQ(got.frame, want.frame);
+            EXPECT_EQ(got.gain, 0.5f);
+        }
+        EXPECT_EQ(out.dropped(), expected.size() - out.Records().size());
+    }
+    const std::vector<AudioRecord> audible = out.Audible();
+    ASSERT_EQ(audible.size(), 3u);  // 1 (changed to "A"), 3 and 4; 2 stopped
+    EXPECT_EQ(audible[0].source, "A");
+    EXPECT_EQ(audible[0].clip, "a");
+    EXPECT_EQ(audible[1].source, "C");
+    EXPECT_EQ(audible[1].clip, "");
+    EXPECT_EQ(audible[2].sourceId, 4);  // in the entry source 2 left
+    EXPECT_EQ(audible[2].source, "");
+    EXPECT_EQ(audible[2].clip, "");
+    EXPECT_EQ(audible[2].frame, 5);
+    EXPECT_FALSE(out.IsAudible("b"));
 }
 
 }  // namespace

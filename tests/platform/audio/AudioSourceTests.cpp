@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,114 @@ TEST_F(SourceTest, TheOutputIsToldTheSourcesPathFromTheTop) {
         AudioSource& s = parent->AddComponent<AudioSource>();
         EXPECT_EQ(s.VoiceState().sourcePath, c.path);
     }
+}
+
+// The path is kept between reports and checked against the names each time: every change to the
+// names above the source, or to which objects are above it, shows in the next report.
+TEST_F(SourceTest, TheToldPathFollowsRenamesAndMoves) {
+    GameObject& top = GameObject::Create("Audio");
+    GameObject& mid = GameObject::Create("Music");
+    mid.SetParent(&top, false);
+    GameObject& own = GameObject::Create("Voice");
+    own.SetParent(&mid, false);
+    AudioSource& s = own.AddComponent<AudioSource>();
+    s.SetClip(std::make_shared<const AudioClip>("clip", 1.0f));
+    GameObject& other = GameObject::Create("Other");
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "Audio/Music/Voice"},
+        {"the top renamed", [&] { top.SetName("Sound"); }, "Sound/Music/Voice"},
+        {"the same length", [&] { top.SetName("Noise"); }, "Noise/Music/Voice"},
+        {"its own object renamed", [&] { own.SetName("V"); }, "Noise/Music/V"},
+        {"a slash moved between names",
+         [&] {
+             top.SetName("Noise/Music");
+             mid.SetName("");
+         },
+         "Noise/Music//V"},
+        {"a name grown past the old path", [&] { own.SetName(std::string(40, 'x')); },
+         "Noise/Music//xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        {"moved under another top", [&] { mid.SetParent(&other, false); },
+         "Other//xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        {"its parent made a top", [&] { mid.SetParent(nullptr, false); },
+         "/xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        {"its own object made a top", [&] { own.SetParent(nullptr, false); },
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        s.Play();  // (re)starts: a Started record
+        ASSERT_EQ(audio.recorder().Records().back().event, Event::Started);
+        EXPECT_EQ(audio.recorder().Records().back().source, c.path);
+        EXPECT_EQ(s.VoiceState().sourcePath, c.path);
+    }
+}
+
+// Reports reuse one state for every source; each must still carry its own path, clip and gain,
+// and none may keep a clip alive once its source lets it go.
+TEST_F(SourceTest, EachReportCarriesItsOwnSourcesState) {
+    GameObject& group = GameObject::Create("Group");
+    AudioSource& a = Source("a", 1.0f);
+    a.gameObject().SetParent(&group, false);
+    AudioSource& b = Source("b", 1.0f);
+    b.gameObject().SetName("Second voice with a longer name");
+    b.SetVolume(0.5f);
+    auto clip = std::make_shared<const AudioClip>("gone", 1.0f);
+    std::weak_ptr<const AudioClip> watch = clip;
+    a.SetClip(clip);
+    clip.reset();
+    a.Play();
+    b.Play();
+    a.SetVolume(0.25f);
+    Step();
+    const auto& records = audio.recorder().Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].source, "Group/Voice");
+    EXPECT_EQ(records[0].clip, "gone");
+    EXPECT_EQ(records[0].gain, 1.0f);
+    EXPECT_EQ(records[1].source, "Second voice with a longer name");
+    EXPECT_EQ(records[1].clip, "b");
+    EXPECT_EQ(records[1].gain, 0.5f);
+    EXPECT_EQ(records[2].event, Event::Changed);
+    EXPECT_EQ(records[2].source, "Group/Voice");
+    EXPECT_EQ(records[2].gain, 0.25f);
+    a.SetClip(std::make_shared<const AudioClip>("next", 1.0f));
+    EXPECT_TRUE(watch.expired());
+}
+
+// An output should only listen; one that starts another source while it is told still gets
+// both states whole, the outer one unchanged by the inner report.
+TEST_F(SourceTest, AnOutputThatReportsWhileToldGetsBothStatesWhole) {
+    struct Meddler final : AudioOutput {
+        AudioSource* other = nullptr;
+        std::vector<std::string> told;
+        void OnVoiceEvent(AudioVoiceEvent event, const AudioVoiceState& state, double,
+                          int) override {
+            const std::string before = state.sourcePath + ":" + state.clip->name();
+            if (event == AudioVoiceEvent::Started && other != nullptr) {
+                AudioSource* start = other;
+                other = nullptr;
+                start->Play();
+            }
+            told.push_back(before + (state.sourcePath + ":" + state.clip->name() == before
+                                         ? ""
+                                         : " (changed)"));
+        }
+    } meddler;
+    AudioSource& a = Source("a", 1.0f);
+    AudioSource& b = Source("b", 1.0f);
+    b.gameObject().SetName("Other");
+    meddler.other = &b;
+    audio.SetOutput(&meddler);
+    a.Play();
+    audio.SetOutput(nullptr);
+    EXPECT_EQ(meddler.told, (std::vector<std::string>{"Other:b", "Voice:a"}));
 }
 
 TEST_F(SourceTest, AClipStopsByItselfAtItsEnd) {

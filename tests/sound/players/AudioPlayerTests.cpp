@@ -2,6 +2,9 @@
 // taking voices back.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/audio/AudioListener.h"
@@ -185,6 +188,77 @@ TEST_F(PlayerTest, VoicesFollowTheirParentObjectAndStayWhereItWasLast) {
     engine::Object::Destroy(a);
     Step(2);
     EXPECT_EQ(voice.transform().position(), (engine::Vector3{4.0f, 0.0f, 0.0f}));
+}
+
+// A voice that follows an object skips placing itself while nothing that placing depends on has
+// changed; after each change it must sit exactly where a fresh placement puts it.
+TEST_F(PlayerTest, AFollowingVoiceIsPlacedAfreshAfterEveryChangeItDependsOn) {
+    GameObject& rig = GameObject::Create("Rig");
+    GameObject& a = GameObject::Create("A");
+    a.transform().SetPosition({2.0f, 1.0f, 0.0f});
+    AudioComponent& p = Player(1, STEALINGBEHAVIOUR::StealOldest,
+                               [](AudioComponent& c) { c.m_audioClip = Clip("clip", 100.0f); });
+    GameObject& player = p.gameObject();
+    player.SetParent(&rig, false);
+    p.Play(&a);
+    GameObject& voice = *p.m_instances[0]->sceneObject;
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the followed object moves",
+         [&] {
+             a.transform().SetPosition({4.0f, -1.5f, 0.25f});
+         }},
+        {"the player moves",
+         [&] {
+             player.transform().SetLocalPosition({0.3f, 0.7f, 0.0f});
+         }},
+        {"the player turns",
+         [&] {
+             player.transform().SetLocalEulerAngles({0.0f, 0.0f, 33.0f});
+         }},
+        {"the player is scaled",
+         [&] {
+             player.transform().SetLocalScale({2.0f, 0.5f, 1.0f});
+         }},
+        {"the rig above the player moves",
+         [&] {
+             rig.transform().SetPosition({-7.0f, 3.0f, 1.0f});
+         }},
+        {"the voice is moved by someone else",
+         [&] {
+             voice.transform().SetLocalPosition({9.0f, 9.0f, 9.0f});
+         }},
+        {"the player moves to another rig",
+         [&] {
+             GameObject& other = GameObject::Create("Other rig");
+             other.transform().SetPosition({1.0f, 2.0f, 3.0f});
+             player.SetParent(&other, false);
+         }},
+        {"the followed object moves back",
+         [&] {
+             a.transform().SetPosition({2.0f, 1.0f, 0.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Step();
+        ASSERT_TRUE(p.m_instances[0]->audioSource->isPlaying());
+        const engine::Vector3 local =
+            player.transform().InverseTransformPoint(a.transform().position());
+        const engine::Vector3 got = voice.transform().localPosition();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.x), std::bit_cast<std::uint32_t>(local.x));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.y), std::bit_cast<std::uint32_t>(local.y));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.z), std::bit_cast<std::uint32_t>(local.z));
+        EXPECT_NEAR(
+            engine::Vector3::Distance(voice.transform().position(), a.transform().position()), 0.0f,
+            1e-4f);
+    }
 }
 
 TEST_F(PlayerTest, VolumeAndPitchCombineTargetParentAndUserFactors) {
