@@ -79,7 +79,27 @@ public:
         Quaternion rotation;
         Vector3 half;
     };
-    [[nodiscard]] WorldBox worldBox() const;
+    [[nodiscard]] WorldBox worldBox() const { return Shape().box; }
+
+private:
+    // What queries read of the box, worked out from its object's pose, center and size. Kept
+    // while the pose stamp and both local values stay the same to the bit: every query asks
+    // it of every box, many times a frame, and boxes seldom move.
+    struct WorldShape {
+        WorldBox box;
+        // Quaternion::Inverse(box.rotation), and whether the rotation is not the identity.
+        Quaternion inverse;
+        bool turned = false;
+        // The square of the half diagonal: the bounding sphere ray casts test first.
+        float sqrRadius = 0.0f;
+        Bounds bounds;
+    };
+    [[nodiscard]] const WorldShape& Shape() const;
+
+    mutable std::uint64_t m_shapeStamp = 0;  // 0: none yet (pose stamps start at 1)
+    mutable Vector3 m_shapeCenter;
+    mutable Vector3 m_shapeSize;
+    mutable WorldShape m_shape;
 };
 
 class SphereCollider : public Collider {
