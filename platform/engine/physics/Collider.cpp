@@ -76,23 +76,26 @@ bool Collider::OverlapsSphere(const Vector3& c, float radius) const {
     return (ClosestPoint(c) - c).sqrMagnitude() <= radius * radius;
 }
 
-const BoxCollider::WorldShape& BoxCollider::Shape() const {
-    const std::uint64_t stamp = transform().poseStamp();
-    if (stamp == m_shapeStamp && Same(center, m_shapeCenter) && Same(size, m_shapeSize))
-        return m_shape;
+const BoxCollider::WorldShape& BoxCollider::Reshape(std::uint64_t stamp) const {
     const Pose& pose = PoseAt(center);
-    WorldShape s;
+    WorldShape& s = m_shape;
     s.box = {pose.point, pose.rotation, Vector3::Scale(Abs(size), Abs(pose.scale)) * 0.5f};
-    s.inverse = Quaternion::Inverse(s.box.rotation);
     s.turned = !(s.box.rotation == Quaternion::identity());
     s.sqrRadius = s.box.half.sqrMagnitude();
-    // The world extent of a turned box: the absolute axes weighted by the half sizes.
-    const Vector3 ax = Abs(s.box.rotation * Vector3::right()) * s.box.half.x;
-    const Vector3 ay = Abs(s.box.rotation * Vector3::up()) * s.box.half.y;
-    const Vector3 az = Abs(s.box.rotation * Vector3::forward()) * s.box.half.z;
     s.bounds.center = s.box.center;
-    s.bounds.extents = ax + ay + az;
-    m_shape = s;
+    const Vector3& h = s.box.half;
+    if (!s.turned && std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.z)) {
+        // Unturned, the axes below are the unit axes (their zeros made positive by Abs), and
+        // adding their zeros to the finite half sizes leaves those as they are.
+        s.bounds.extents = h;
+    } else {
+        s.inverse = Quaternion::Inverse(s.box.rotation);
+        // The world extent of a turned box: the absolute axes weighted by the half sizes.
+        const Vector3 ax = Abs(s.box.rotation * Vector3::right()) * h.x;
+        const Vector3 ay = Abs(s.box.rotation * Vector3::up()) * h.y;
+        const Vector3 az = Abs(s.box.rotation * Vector3::forward()) * h.z;
+        s.bounds.extents = ax + ay + az;
+    }
     m_shapeStamp = stamp;
     m_shapeCenter = center;
     m_shapeSize = size;
