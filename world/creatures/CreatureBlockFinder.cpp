@@ -1,5 +1,7 @@
 #include "world/creatures/CreatureBlockFinder.h"
 
+#include <optional>
+
 #include "platform/engine/random/Random.h"
 #include "world/blocks/BlockController.h"
 #include "world/chunks/ChunkRunner.h"
@@ -30,6 +32,10 @@ IBlock* CreatureBlockFinder::GetOrFind() {
     const float y = ground ? 0.0f : 10.0f;
     const float z = ground ? -8.0f : -6.0f;
     BlockController* target = nullptr;
+    // Nothing moves while the probes run: each creature's wanted spot is asked for once.
+    CreatureCollectionRunner* all = CreatureCollectionRunner::Instance();
+    std::optional<CreatureCollectionRunner::OtherSpots> others;
+    if (all != nullptr) others.emplace(*all, m_controller.HeroIndex());
     for (int k = 0; k < 12; ++k) {
         const engine::Vector3 probe =
             c + engine::Vector3(static_cast<float>((k + r) % 12) - 5.5f, y, z);
@@ -38,8 +44,7 @@ IBlock* CreatureBlockFinder::GetOrFind() {
         engine::Vector3 spot = target->Position();
         if (ground) spot.y = 0.0f;
         spot = spot + CreatureController::VisualOffset;
-        CreatureCollectionRunner* all = CreatureCollectionRunner::Instance();
-        if (all == nullptr || !all->CollidesAnyAliveExcept(spot, m_controller.HeroIndex())) break;
+        if (!others || !others->Taken(spot)) break;
     }
     m_block = target;
     return Get();

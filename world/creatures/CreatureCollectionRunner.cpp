@@ -100,16 +100,41 @@ void CreatureCollectionRunner::ResetCreatures() {
 
 bool CreatureCollectionRunner::CollidesAnyAliveExcept(const engine::Vector3& position,
                                                       int heroIndex) {
+    return OtherSpots(*this, heroIndex).Taken(position);
+}
+
+namespace {
+
+// As AbstractCreatureController::Collides decides it.
+bool Near(const engine::Vector3& position, const engine::Vector3& wanted) {
+    return (position - wanted).sqrMagnitude() < 1.0f;
+}
+
+}  // namespace
+
+bool CreatureCollectionRunner::OtherSpots::Taken(const engine::Vector3& position) {
+    for (const engine::Vector3& spot : m_spots)
+        if (Near(position, spot)) return true;
+    if (m_ended) return false;
     HeroTeamRunner* team = HeroTeamRunner::Instance();
     const int rows = NumHeroRows();
-    for (int h = 0; h < rows; ++h) {
-        if (h == heroIndex) continue;
+    for (; m_next < rows; ++m_next) {
+        const int h = m_next;
+        if (h == m_heroIndex) continue;
         const HeroRunner* hero = team != nullptr ? team->GetOrCreateHeroRunner(h) : nullptr;
-        if (hero == nullptr || !hero->Found.Value()) return false;
-        if (AbstractCreatureController* creature = GetOrCreateCreature(h);
-            creature != nullptr && creature->Collides(position))
+        if (hero == nullptr || !hero->Found.Value()) {
+            m_ended = true;
+            return false;
+        }
+        AbstractCreatureController* creature = m_creatures.GetOrCreateCreature(h);
+        if (creature == nullptr) continue;
+        m_spots.push_back(creature->GetWantedPosition());
+        if (Near(position, m_spots.back())) {
+            ++m_next;
             return true;
+        }
     }
+    m_ended = true;
     return false;
 }
 

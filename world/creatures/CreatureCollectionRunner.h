@@ -56,7 +56,29 @@ public:
     AbstractCreatureController* GetOrCreateCreature(int heroIndex);
     AbstractCreatureController* CreateCreature(int heroIndex);
     void ResetCreatures();
+    // Whether the spot is within a unit of where a creature other than heroIndex wants to be,
+    // among the found heroes before the first one not found.
     [[nodiscard]] bool CollidesAnyAliveExcept(const engine::Vector3& position, int heroIndex);
+
+    // The same question for several spots in a row, asking each creature where it wants to be
+    // only the first time it is reached. Valid while nothing moves, no target changes and no
+    // hero is found or lost: within one search, not across frames.
+    class OtherSpots {
+    public:
+        OtherSpots(CreatureCollectionRunner& creatures, int heroIndex)
+            : m_creatures(creatures), m_heroIndex(heroIndex) {}
+        [[nodiscard]] bool Taken(const engine::Vector3& position);
+
+    private:
+        CreatureCollectionRunner& m_creatures;
+        int m_heroIndex;
+        // The wanted spots of the heroes below m_next, in index order (a missing creature has
+        // none); the heroes are reached in the order, and with the calls, of a single check.
+        std::vector<engine::Vector3> m_spots;
+        int m_next = 0;
+        // A hero that is not found was reached: no one at or after it counts.
+        bool m_ended = false;
+    };
     // The creatures made so far.
     [[nodiscard]] int Count() const { return static_cast<int>(m_controllers.size()); }
 

@@ -76,48 +76,60 @@ bool Collider::OverlapsSphere(const Vector3& c, float radius) const {
     return (ClosestPoint(c) - c).sqrMagnitude() <= radius * radius;
 }
 
-BoxCollider::WorldBox BoxCollider::worldBox() const {
+const BoxCollider::WorldShape& BoxCollider::Reshape(std::uint64_t stamp) const {
     const Pose& pose = PoseAt(center);
-    return {pose.point, pose.rotation, Vector3::Scale(Abs(size), Abs(pose.scale)) * 0.5f};
+    WorldShape& s = m_shape;
+    s.box = {pose.point, pose.rotation, Vector3::Scale(Abs(size), Abs(pose.scale)) * 0.5f};
+    s.turned = !(s.box.rotation == Quaternion::identity());
+    s.sqrRadius = s.box.half.sqrMagnitude();
+    s.bounds.center = s.box.center;
+    const Vector3& h = s.box.half;
+    if (!s.turned && std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.z)) {
+        // Unturned, the axes below are the unit axes (their zeros made positive by Abs), and
+        // adding their zeros to the finite half sizes leaves those as they are.
+        s.bounds.extents = h;
+    } else {
+        s.inverse = Quaternion::Inverse(s.box.rotation);
+        // The world extent of a turned box: the absolute axes weighted by the half sizes.
+        const Vector3 ax = Abs(s.box.rotation * Vector3::right()) * h.x;
+        const Vector3 ay = Abs(s.box.rotation * Vector3::up()) * h.y;
+        const Vector3 az = Abs(s.box.rotation * Vector3::forward()) * h.z;
+        s.bounds.extents = ax + ay + az;
+    }
+    m_shapeStamp = stamp;
+    m_shapeCenter = center;
+    m_shapeSize = size;
+    return m_shape;
 }
 
 Bounds BoxCollider::bounds() const {
-    const WorldBox box = worldBox();
-    // The world extent of a turned box: the absolute axes weighted by the half sizes.
-    const Vector3 ax = Abs(box.rotation * Vector3::right()) * box.half.x;
-    const Vector3 ay = Abs(box.rotation * Vector3::up()) * box.half.y;
-    const Vector3 az = Abs(box.rotation * Vector3::forward()) * box.half.z;
-    Bounds b;
-    b.center = box.center;
-    b.extents = ax + ay + az;
-    return b;
+    return Shape().bounds;
 }
 
 Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
-    const WorldBox box = worldBox();
-    const bool turned = !(box.rotation == Quaternion::identity());
-    const Vector3 local =
-        turned ? Quaternion::Inverse(box.rotation) * (point - box.center) : point - box.center;
+    const WorldShape& s = Shape();
+    const WorldBox& box = s.box;
+    const Vector3 local = s.turned ? s.inverse * (point - box.center) : point - box.center;
     const Vector3 clamped{std::clamp(local.x, -box.half.x, box.half.x),
                           std::clamp(local.y, -box.half.y, box.half.y),
                           std::clamp(local.z, -box.half.z, box.half.z)};
     if (clamped == local) return point;
-    return box.center + (turned ? box.rotation * clamped : clamped);
+    return box.center + (s.turned ? box.rotation * clamped : clamped);
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     if (ray.direction == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
-    const WorldBox box = worldBox();
+    const WorldShape& s = Shape();
+    const WorldBox& box = s.box;
     // Far from the box's bounding sphere: no hit, without turning the ray into the box's axes.
     const Vector3 toCenter = box.center - ray.origin;
     const float along = Vector3::Dot(toCenter, ray.direction);
-    const float r2 = box.half.sqrMagnitude();
+    const float r2 = s.sqrRadius;
     if (along < 0.0f && toCenter.sqrMagnitude() > r2) return false;
     if (toCenter.sqrMagnitude() - along * along > r2 * 1.0001f + 1e-6f) return false;
-    const bool turned = !(box.rotation == Quaternion::identity());
-    const Quaternion inv = Quaternion::Inverse(box.rotation);
-    const Vector3 o = turned ? inv * (ray.origin - box.center) : ray.origin - box.center;
-    const Vector3 d = turned ? inv * ray.direction : ray.direction;
+    const bool turned = s.turned;
+    const Vector3 o = turned ? s.inverse * (ray.origin - box.center) : ray.origin - box.center;
+    const Vector3 d = turned ? s.inverse * ray.direction : ray.direction;
     float tMin = -INFINITY;
     float tMax = INFINITY;
     int axisIn = -1;

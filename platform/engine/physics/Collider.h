@@ -7,6 +7,7 @@
 //
 // A ray that starts inside a volume does not hit that volume.
 
+#include <bit>
 #include <cstdint>
 
 #include "platform/engine/math/Bounds.h"
@@ -79,7 +80,40 @@ public:
         Quaternion rotation;
         Vector3 half;
     };
-    [[nodiscard]] WorldBox worldBox() const;
+    [[nodiscard]] WorldBox worldBox() const { return Shape().box; }
+
+private:
+    // What queries read of the box, worked out from its object's pose, center and size. Kept
+    // while the pose stamp and both local values stay the same to the bit: every query asks
+    // it of every box, many times a frame, and boxes seldom move.
+    struct WorldShape {
+        WorldBox box;
+        // Whether the rotation is not the identity, and then Quaternion::Inverse(box.rotation).
+        Quaternion inverse;
+        bool turned = false;
+        // The square of the half diagonal: the bounding sphere ray casts test first.
+        float sqrRadius = 0.0f;
+        Bounds bounds;
+    };
+    // Inline: the kept shape is what nearly every call finds.
+    [[nodiscard]] const WorldShape& Shape() const {
+        const std::uint64_t stamp = transform().poseStamp();
+        if (stamp == m_shapeStamp && SameBits(center, m_shapeCenter) &&
+            SameBits(size, m_shapeSize))
+            return m_shape;
+        return Reshape(stamp);
+    }
+    const WorldShape& Reshape(std::uint64_t stamp) const;
+    static bool SameBits(const Vector3& a, const Vector3& b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    }
+
+    mutable std::uint64_t m_shapeStamp = 0;  // 0: none yet (pose stamps start at 1)
+    mutable Vector3 m_shapeCenter;
+    mutable Vector3 m_shapeSize;
+    mutable WorldShape m_shape;
 };
 
 class SphereCollider : public Collider {

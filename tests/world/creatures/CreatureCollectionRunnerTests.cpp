@@ -85,6 +85,56 @@ TEST_F(CreatureCollectionTest, ASpotIsTakenOnlyByTheFoundHeroesBeforeTheFirstMis
     EXPECT_TRUE(Creatures().CollidesAnyAliveExcept(p, 1));
 }
 
+// A search through several spots asks each creature once; its answers must be those of a fresh
+// check of every spot, whichever hero answered an earlier spot and wherever the found heroes end.
+TEST_F(CreatureCollectionTest, SpotsCheckedInARowGetTheAnswersOfSeparateChecks) {
+    EnterMainAt(0);
+    HeroTeamRunner& team = *HeroTeamRunner::Instance();
+    for (int h = 0; h <= 2; ++h) team.GetOrCreateHeroRunner(h)->Level.Value(1);
+    team.GetOrCreateHeroRunner(3)->Level.Value(0);
+    team.GetOrCreateHeroRunner(4)->Level.Value(1);
+    const engine::Vector3 p(3, 0, 40);
+    const engine::Vector3 west(-20, 0, 0), east(20, 0, 0);
+    Creatures().GetOrCreateCreature(0)->transform().SetPosition(west);
+    Creatures().GetOrCreateCreature(1)->transform().SetPosition(p);
+    Creatures().GetOrCreateCreature(2)->transform().SetPosition(east);
+    Creatures().GetOrCreateCreature(4)->transform().SetPosition(p + engine::Vector3(0.5f, 0, 0));
+    struct Probe {
+        engine::Vector3 spot;
+        bool taken;
+    };
+    struct Case {
+        const char* what;
+        int except;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"a later spot needs a hero after the one that answered",
+         0,
+         {{p, true}, {east, true}, {west, false}, {{0, 50, 0}, false}, {east, true}}},
+        {"the end of the found heroes is kept, and so are the ones before it",
+         2,
+         {{p + engine::Vector3(0, 0, 0.9f), true},
+          {east, false},
+          {west, true},
+          {p + engine::Vector3(0.5f, 0, 0.9f), false},  // only hero 4, beyond the missing 3
+          {p, true}}},
+        {"nothing near at first, then spots of heroes already passed",
+         1,
+         {{{0, 50, 0}, false}, {west, true}, {p, false}, {east, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CreatureCollectionRunner::OtherSpots spots(Creatures(), c.except);
+        for (std::size_t i = 0; i < c.probes.size(); ++i) {
+            const Probe& probe = c.probes[i];
+            EXPECT_EQ(spots.Taken(probe.spot), probe.taken) << "probe " << i;
+            EXPECT_EQ(Creatures().CollidesAnyAliveExcept(probe.spot, c.except), probe.taken)
+                << "probe " << i;
+        }
+    }
+}
+
 TEST_F(CreatureCollectionTest, FormationSpotsStandInRowsOfNineBehindTheCameraRig) {
     EnterMainAt(0);
     const engine::Vector3 rig = BindingManager::Instance()->CameraCtrl->transform().position();

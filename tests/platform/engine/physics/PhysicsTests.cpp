@@ -247,6 +247,80 @@ TEST_F(PhysicsTest, AColliderKeptPoseFollowsItsCentreItsParentsAndANewParent) {
     }
 }
 
+// A box keeps what queries read of it (its world box, its bounds, its turn); each change to its
+// size, centre, turn or scale, on it or a parent, is seen by the next query of every kind.
+TEST_F(PhysicsTest, ABoxKeptShapeFollowsItsSizeItsTurnAndItsScale) {
+    GameObject& parent = GameObject::Create("container");
+    GameObject& child = parent.AddChild("block");
+    child.transform().SetLocalPosition({0, 0, 10});
+    BoxCollider& box = child.AddComponent<BoxCollider>(Vector3{2, 2, 2});
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Vector3 boundsCenter;
+        Vector3 extents;
+        // From (0, 0, 0) straight ahead: where the ray meets the box.
+        float rayDistance;
+        // The nearest point of the box to (5, 0, 10).
+        Vector3 closestToSide;
+    };
+    const Case cases[] = {
+        {"as placed", [] {}, {0, 0, 10}, {1, 1, 1}, 9.0f, {1, 0, 10}},
+        {"grown along x and z", [&] { box.size = {4, 2, 6}; }, {0, 0, 10}, {2, 1, 3}, 7.0f,
+         {2, 0, 10}},
+        {"turned a quarter about y",
+         [&] { child.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0)); },
+         {0, 0, 10},
+         {3, 1, 2},
+         8.0f,
+         {3, 0, 10}},
+        {"centre moved while turned: local x is world -z",
+         [&] { box.center = {1, 0, 0}; },
+         {0, 0, 9},
+         {3, 1, 2},
+         7.0f,
+         {3, 0, 10}},
+        {"turn taken back", [&] { child.transform().SetLocalRotation(Quaternion::identity()); },
+         {1, 0, 10}, {2, 1, 3}, 7.0f, {3, 0, 10}},
+        {"parent mirrored along z: sizes stay positive",
+         [&] { parent.transform().SetLocalScale({1, 1, -1}); },
+         {1, 0, -10},
+         {2, 1, 3},
+         -1.0f,
+         {3, 0, -7}},
+        {"parent halved", [&] { parent.transform().SetLocalScale({0.5f, 0.5f, 0.5f}); },
+         {0.5f, 0, 5}, {1, 0.5f, 1.5f}, 3.5f, {1.5f, 0, 6.5f}},
+        {"shrunk to a point", [&] { box.size = Vector3::zero(); }, {0.5f, 0, 5}, {0, 0, 0}, -1.0f,
+         {0.5f, 0, 5}},
+    };
+    const Vector3 side{5, 0, 10};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        // Every kind of query reads the kept shape before the next change.
+        c.make();
+        const Bounds b = box.bounds();
+        EXPECT_TRUE(Vector3::ApproximatelyEqual(b.center, c.boundsCenter, 1e-4f));
+        EXPECT_TRUE(Vector3::ApproximatelyEqual(b.extents, c.extents, 1e-4f));
+        RaycastHit hit;
+        const bool struck = Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit);
+        if (c.rayDistance < 0.0f) {
+            EXPECT_FALSE(struck);
+        } else {
+            ASSERT_TRUE(struck);
+            EXPECT_NEAR(hit.distance, c.rayDistance, 1e-4f);
+        }
+        const Vector3 closest = box.ClosestPoint(side);
+        EXPECT_TRUE(Vector3::ApproximatelyEqual(closest, c.closestToSide, 1e-4f));
+        const float reach = (closest - side).magnitude();
+        std::vector<Collider*> found;
+        std::vector<float> distances;
+        Physics::OverlapSphereWithDistances(side, reach + 1e-3f, LayerMask::kAllLayers,
+                                            TriggerQuery::Collide, found, distances);
+        EXPECT_EQ(found, std::vector<Collider*>{&box});
+        EXPECT_FALSE(Physics::CheckSphere(side, reach - 1e-3f));
+    }
+}
+
 TEST_F(PhysicsTest, RaycastAllListsEveryColliderOnTheWayNearestFirst) {
     Box("c", {0, 0, 9});
     Box("a", {0, 0, 3});
