@@ -271,5 +271,26 @@ TEST_F(RectTransformTest, ContainsWorldPointFollowsEveryChangeThatMovesTheElemen
     }
 }
 
+// A parent's resize moves an element anchored to its far edge without writing any Transform:
+// only the rect version tells what was kept for the element.
+TEST_F(RectTransformTest, KeptAnswersFollowAResizeOfTheParentAlone) {
+    for (const bool rectFirst : {false, true}) {
+        RectTransform& holder = Panel("Holder", 200, 200, 200, 200);
+        RectTransform& element = Panel("Element", 0, 60, 100, 40, &holder.gameObject());
+        element.SetAnchors({1, 0}, {1, 0});
+        element.SetAnchoredPosition({-100, 60});
+        ASSERT_TRUE(element.ContainsWorldPoint({350, 280}));
+        ASSERT_TRUE(element.WorldRect().Contains({350, 280}));
+        holder.SetSizeDelta({400, 200});
+        if (rectFirst) {
+            EXPECT_EQ(element.WorldRect(), Rect(500, 260, 100, 40));
+        }
+        EXPECT_TRUE(element.ContainsWorldPoint({550, 280})) << rectFirst;
+        EXPECT_FALSE(element.ContainsWorldPoint({350, 280})) << rectFirst;
+        EXPECT_EQ(element.WorldRect(), Rect(500, 260, 100, 40)) << rectFirst;
+        engine::Object::DestroyImmediate(holder.gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace delve::ui
