@@ -22,7 +22,10 @@ bool OnScreen(const engine::Vector2& at) {
 
 void CollectNamed(engine::GameObject& object, const std::vector<std::string>& names,
                   std::vector<engine::Ref<engine::GameObject>>& out) {
-    for (engine::GameObject* child : object.Children()) {
+    // By index: nothing here changes the children, and Children() would copy the list at every
+    // object of the tree.
+    for (int i = 0; i < object.childCount(); ++i) {
+        engine::GameObject* child = object.GetChild(i);
         for (const std::string& name : names) {
             if (child->name() == name) {
                 out.emplace_back(*child);

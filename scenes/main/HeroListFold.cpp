@@ -21,29 +21,27 @@ void HeroListFold::Update() {
         m_rowsVersion = gameObject().childrenVersion();
         m_team = team;
     }
-    // Which rows to show: found heroes and the first one not found yet, the latest kMaxRows.
-    m_show.assign(m_rows.size(), false);
-    int shown = 0;
-    bool nextShown = false;
+    // Which rows may be shown: found heroes and the first one not found yet, in row order. All
+    // are read before any row is shown or hidden (that runs the rows' own handlers).
+    m_candidates.clear();
+    bool nextFound = false;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const HeroRunner* hero = m_rows[i].runner;
         if (hero == nullptr) continue;
         const bool found = hero->Found.Value();
-        if (found || !nextShown) {
-            if (!found) nextShown = true;
-            m_show[i] = true;
-            ++shown;
+        if (found || !nextFound) {
+            if (!found) nextFound = true;
+            m_candidates.push_back(i);
         }
     }
-    for (std::size_t i = 0; i < m_rows.size() && shown > kMaxRows; ++i) {
-        if (m_show[i]) {
-            m_show[i] = false;
-            --shown;
-        }
-    }
+    // The latest kMaxRows of them are shown, every other row is hidden.
+    const std::size_t maxRows = kMaxRows;
+    std::size_t next = m_candidates.size() > maxRows ? m_candidates.size() - maxRows : 0;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const bool show = next < m_candidates.size() && m_candidates[next] == i;
+        if (show) ++next;
         engine::GameObject* row = m_rows[i].object.Get();
-        if (row != nullptr && row->activeSelf() != m_show[i]) row->SetActive(m_show[i]);
+        if (row != nullptr && row->activeSelf() != show) row->SetActive(show);
     }
 }
 

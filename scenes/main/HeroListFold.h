@@ -38,7 +38,8 @@ private:
     std::vector<Row> m_rows;
     std::uint64_t m_rowsVersion = 0;
     const HeroTeamRunner* m_team = nullptr;
-    std::vector<bool> m_show;
+    // Indices of the rows that may be shown this frame (kept to reuse its storage).
+    std::vector<std::size_t> m_candidates;
 };
 
 }  // namespace delve::scenes

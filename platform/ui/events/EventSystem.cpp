@@ -105,12 +105,19 @@ struct HitEntry {
 // its subtree up to entriesEnd, whose objects are the nodes up to nodesEnd. An object not active
 // in the hierarchy has no graphic that is active and enabled, so a hit test steps over its
 // whole subtree without reading the graphics (most of the interface is hidden at any time).
+//
+// A node whose object holds the root canvas of the canvases below it names that context in
+// rootContext. Every graphic of its subtree lies under that root canvas, and only a screen-space
+// root lets screen points hit anything under it, so a hit test steps over the whole subtree of
+// a root in the world (the bars and labels over the blocks) without reading its graphics.
 struct HitNode {
+    static constexpr std::size_t kNoRoot = ~std::size_t{0};
     GameObject* object = nullptr;
     std::size_t entriesBegin = 0;
     std::size_t ownEnd = 0;
     std::size_t entriesEnd = 0;
     std::size_t nodesEnd = 0;
+    std::size_t rootContext = kNoRoot;
 };
 struct HitTree {
     engine::Ref<GameObject> root;
@@ -137,7 +144,9 @@ Canvas* EnabledCanvasOn(const GameObject& object) {
 }
 
 void Collect(GameObject& object, std::ptrdiff_t context, HitTree& tree) {
+    std::size_t rootContext = HitNode::kNoRoot;
     if (Canvas* canvas = EnabledCanvasOn(object)) {
+        if (context < 0) rootContext = tree.contexts.size();
         HitContext next;
         if (context >= 0) next.canvases = tree.contexts[static_cast<std::size_t>(context)].canvases;
         next.canvases.emplace_back(canvas);
@@ -145,7 +154,7 @@ void Collect(GameObject& object, std::ptrdiff_t context, HitTree& tree) {
         context = static_cast<std::ptrdiff_t>(tree.contexts.size() - 1);
     }
     const std::size_t node = tree.nodes.size();
-    tree.nodes.push_back({&object, tree.entries.size(), 0, 0, 0});
+    tree.nodes.push_back({&object, tree.entries.size(), 0, 0, 0, rootContext});
     if (context >= 0) {
         for (int i = 0; i < object.componentCount(); ++i) {
             if (auto* g = engine::ComponentCast<Graphic>(object.GetComponentAt(i))) {
@@ -249,21 +258,38 @@ void EventSystem::VisitHits(const Vector2& screenPoint, F&& onHit) const {
     std::size_t firstEntry = 0;
     std::size_t firstContext = 0;
     for (const HitTree& tree : list.trees) {
-        for (std::size_t n = 0; n < tree.nodes.size();) {
-            const HitNode& node = tree.nodes[n];
+        // Read through plain pointers: the calls below could change any vector as far as the
+        // compiler knows, so indexing would load each vector's storage again for every entry.
+        // Nothing called here collects the trees again or resizes `seen`.
+        const HitNode* const nodes = tree.nodes.data();
+        const std::size_t nodeCount = tree.nodes.size();
+        const HitEntry* const entries = tree.entries.data();
+        const HitContext* const contexts = tree.contexts.data();
+        Seen* const seenHere = seen.data() + firstContext;
+        for (std::size_t n = 0; n < nodeCount;) {
+            const HitNode& node = nodes[n];
             if (!node.object->activeInHierarchy()) {
                 n = node.nodesEnd;
                 continue;
             }
+            if (node.rootContext != HitNode::kNoRoot) {
+                // Not refreshed here: for a root in the world RefreshRootPose only notes the
+                // screen's version, and the canvas's own LateUpdate does that as well.
+                const Canvas* root = contexts[node.rootContext].canvases.front().Get();
+                if (root == nullptr ||
+                    root->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay) {
+                    n = node.nodesEnd;
+                    continue;
+                }
+            }
             ++n;
             for (std::size_t e = node.entriesBegin; e < node.ownEnd; ++e) {
-                const HitEntry& entry = tree.entries[e];
-                const std::size_t at = firstEntry + e;
-                Seen& context = seen[firstContext + entry.context];
+                const HitEntry& entry = entries[e];
+                Seen& context = seenHere[entry.context];
                 if (context.known && !context.hittable) continue;
                 Graphic* g = entry.graphic;
                 if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-                const auto& canvases = tree.contexts[entry.context].canvases;
+                const auto& canvases = contexts[entry.context].canvases;
                 if (!context.known) {
                     context.known = true;
                     Canvas* root = canvases.front().Get();
@@ -280,7 +306,8 @@ void EventSystem::VisitHits(const Vector2& screenPoint, F&& onHit) const {
                     }
                 }
                 if (!context.hittable || !g->Raycast(screenPoint)) continue;
-                onHit(*g, canvases.back().Get(), context.sortingOrder, static_cast<int>(at));
+                onHit(*g, canvases.back().Get(), context.sortingOrder,
+                      static_cast<int>(firstEntry + e));
             }
         }
         firstEntry += tree.entries.size();

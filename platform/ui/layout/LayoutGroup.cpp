@@ -38,8 +38,14 @@ bool LayoutGroup::NeedsLayout() const {
     if (padding != m_padding || childAlignment != m_childAlignment || SettingsChanged()) {
         return true;
     }
+    const std::uint64_t rects = RectTransform::rectVersion();
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (m_sizeSeen.rectVersion == rects && m_sizeSeen.structureVersion == structure) return false;
     const RectTransform* rt = self();
-    return rt != nullptr && rt->size() != m_size;
+    if (rt != nullptr && rt->size() != m_size) return true;
+    m_sizeSeen.rectVersion = rects;
+    m_sizeSeen.structureVersion = structure;
+    return false;
 }
 
 void LayoutGroup::LateUpdate() {

@@ -73,6 +73,19 @@ private:
     RectOffset m_padding;
     TextAnchor m_childAlignment = TextAnchor::UpperLeft;
     std::uint64_t m_layouts = 0;
+    // The rect and structure versions when the group's size was last found the same as at its
+    // layout; until one of them changes, the size is the same (a copy reads it again).
+    struct SizeSeen {
+        SizeSeen() = default;
+        SizeSeen(const SizeSeen&) {}
+        SizeSeen& operator=(const SizeSeen&) {
+            rectVersion = structureVersion = ~std::uint64_t{0};
+            return *this;
+        }
+        std::uint64_t rectVersion = ~std::uint64_t{0};
+        std::uint64_t structureVersion = ~std::uint64_t{0};
+    };
+    mutable SizeSeen m_sizeSeen;
 };
 
 }  // namespace delve::ui

@@ -101,6 +101,20 @@ void RectTransform::SyncChain() const {
     m_syncedPass = s_pass;
 }
 
+void RectTransform::SyncChainKept() const {
+    const engine::Transform& t = gameObject().transform();
+    if (m_inLine.stamp != 0 && m_inLine.rectVersion == s_rectVersion &&
+        m_inLine.structureVersion == engine::GameObject::structureVersion() &&
+        m_inLine.stamp == t.poseStamp()) {
+        return;
+    }
+    SyncChain();
+    m_inLine.stamp = t.poseStamp();
+    m_inLine.rectVersion = s_rectVersion;
+    m_inLine.structureVersion = engine::GameObject::structureVersion();
+    m_inLine.hasCorners = false;
+}
+
 RectTransform::SyncedPass::SyncedPass() : m_previous(s_pass) {
     s_pass = ++s_lastPass;
 }
@@ -175,12 +189,17 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
-    SyncChain();
-    const Rect r = rect();
-    const engine::Transform& t = gameObject().transform();
-    return {
-        t.TransformPoint({r.xMin(), r.yMin(), 0.0f}), t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
-        t.TransformPoint({r.xMax(), r.yMax(), 0.0f}), t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+    SyncChainKept();
+    if (!m_inLine.hasCorners) {
+        const Rect r = rect();
+        const engine::Transform& t = gameObject().transform();
+        m_inLine.corners = {t.TransformPoint({r.xMin(), r.yMin(), 0.0f}),
+                            t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
+                            t.TransformPoint({r.xMax(), r.yMax(), 0.0f}),
+                            t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+        m_inLine.hasCorners = true;
+    }
+    return m_inLine.corners;
 }
 
 Rect RectTransform::WorldRect() const {
@@ -263,7 +282,22 @@ bool RectTransform::OutsideBounds(const Vector2& point, const Rect& r) const {
 }
 
 bool RectTransform::ContainsWorldPoint(const Vector2& point) const {
-    SyncChain();
+    // The common case of a hit test, read straight from what is kept: the chain still in line
+    // (m_inLine), the rect kept for the current versions and the bounds kept for this pose and
+    // rect. It answers what the steps below would, without their calls.
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    const std::uint64_t stamp = gameObject().transform().poseStamp();
+    if (m_inLine.stamp == stamp && m_inLine.rectVersion == s_rectVersion &&
+        m_inLine.structureVersion == structure && m_kept.rectVersion == s_rectVersion &&
+        m_kept.structureVersion == structure && m_bounds.stamp == stamp && m_bounds.usable &&
+        m_bounds.rect == m_kept.rect) {
+        if (point.x < m_bounds.xMin || point.x > m_bounds.xMax || point.y < m_bounds.yMin ||
+            point.y > m_bounds.yMax) {
+            return false;
+        }
+        return m_kept.rect.Contains(SyncedWorldToLocal(point));
+    }
+    SyncChainKept();
     const Rect r = rect();
     // A point far off the element's rect (a NaN is not: it goes on to the exact test).
     if (OutsideBounds(point, r)) return false;

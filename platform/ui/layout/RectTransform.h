@@ -95,6 +95,10 @@ public:
     // The nearest enabled canvas at or above the element (nullptr when none).
     [[nodiscard]] Canvas* canvas() const;
 
+    // Rises with every change of any element's anchors, pivot or size: while it and
+    // GameObject::structureVersion stay the same, so does every element's rect.
+    [[nodiscard]] static std::uint64_t rectVersion() { return s_rectVersion; }
+
 private:
     // A kept rect, valid while no element's rect settings changed and the hierarchy stayed put.
     struct KeptRect {
@@ -138,6 +142,8 @@ private:
     void Changed(bool sizeChanged) const;
     // Brings the Transform and the anchored position in line, parents first.
     void SyncChain() const;
+    // SyncChain, skipped while m_inLine still holds.
+    void SyncChainKept() const;
     void Sync() const;
     [[nodiscard]] engine::Vector2 AnchorReference() const;
     void Write() const;
@@ -152,6 +158,26 @@ private:
     mutable bool m_hasWritten = false;
     mutable KeptRect m_kept;
     mutable KeptBounds m_bounds;
+    // The element's pose stamp and the rect and structure versions just after the chain from it
+    // up was last brought in line by SyncChainKept. While all three still hold, no Transform in
+    // the chain has been written since (writing one gives the element a new stamp) and no rect
+    // or parent changed, so every element of the chain is still in line (SyncChain would change
+    // nothing), and the world corners, worked out from those same rects and Transforms, are the
+    // same to the bit.
+    struct KeptInLine {
+        KeptInLine() = default;
+        KeptInLine(const KeptInLine&) {}
+        KeptInLine& operator=(const KeptInLine&) {
+            stamp = 0;
+            return *this;
+        }
+        std::uint64_t stamp = 0;  // 0: never (stamps start at 1)
+        std::uint64_t rectVersion = 0;
+        std::uint64_t structureVersion = 0;
+        bool hasCorners = false;
+        std::array<engine::Vector3, 4> corners;
+    };
+    mutable KeptInLine m_inLine;
     mutable CachedLookup<RectTransform> m_parentRect;
     mutable CachedLookup<LayoutGroup> m_parentLayout;
     mutable CachedLookup<Canvas> m_canvas;

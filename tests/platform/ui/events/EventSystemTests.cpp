@@ -141,6 +141,19 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
              inner.SetActive(true);
          },
          "Late"},
+        {"the interface's canvas put in the world",
+         [this](GameObject&, GameObject&, GameObject&) {
+             canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
+         },
+         nullptr},
+        {"the overlay shown on screen by a canvas above it",
+         [](GameObject&, GameObject&, GameObject& o) {
+             GameObject& world = GameObject::Create("World");
+             world.AddComponent<Canvas>();
+             o.SetParent(&world, false);
+             RectTransform::Of(o).StretchToParent();
+         },
+         "Popup"},
         {"front's image destroyed after a change elsewhere",
          [](GameObject&, GameObject& f, GameObject& o) {
              o.AddChild("More");
@@ -176,6 +189,7 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
             engine::Object::DestroyImmediate(*world);
         }
         canvasObject->SetActive(true);
+        canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
     }
 }
 

@@ -95,6 +95,13 @@ TEST_F(LayoutGroupTest, EachChangeItDependsOnLaysItOutOnceInTheNextFrame) {
         {"the alignment", [this] { group.childAlignment = TextAnchor::LowerRight; }},
         {"the size control",
          [this] { group.childControlWidth = group.childForceExpandWidth = true; }},
+        // Last: the column stays there. Only its size tells the group, no setting of it changes.
+        {"the group moved into a holder of another size",
+         [this] {
+             RectTransform& other = Panel("Other", 0, 0, 300, 400);
+             engine.Step();  // made first: the move alone changes the group's size
+             column.gameObject().SetParent(&other.gameObject(), false);
+         }},
     };
     for (const Case& c : cases) {
         const std::uint64_t before = group.layoutCount();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/math/Quaternion.h"
@@ -176,6 +177,117 @@ TEST_F(RectTransformTest, ContainsWorldPointAgreesWithTheElementsOwnSpace) {
         element.SetAnchoredPosition({-30, 120});
         holder.transform().SetLocalRotation(Quaternion::Euler(0, 0, 5));
         (void)agree(element, c.shape);
+        engine::Object::DestroyImmediate(holder.gameObject());
+    }
+}
+
+// A hit test keeps what it found out about an element while nothing from it up changed: each
+// change that moves the element, made after a first test, is seen by the next test.
+TEST_F(RectTransformTest, ContainsWorldPointFollowsEveryChangeThatMovesTheElement) {
+    using engine::Quaternion;
+    struct Case {
+        const char* change;
+        std::function<void(RectTransform& holder, RectTransform& element)> make;
+        Vector2 centre;  // the element's centre afterwards
+    };
+    auto nudge = [](engine::Transform& t) {
+        const engine::Vector3 p = t.localPosition();
+        t.SetLocalPosition({p.x + 200, p.y, p.z});
+    };
+    const Case cases[] = {
+        {"the holder moved by its anchored position",
+         [](RectTransform& h, RectTransform&) {
+             h.SetAnchoredPosition({400, 200});
+         },
+         {500, 280}},
+        {"the holder moved by its Transform",
+         [&](RectTransform& h, RectTransform&) { nudge(h.transform()); },
+         {500, 280}},
+        {"the canvas moved by its Transform",
+         [&](RectTransform&, RectTransform&) { nudge(canvasObject->transform()); },
+         {500, 280}},
+        {"the element moved by its Transform",
+         [&](RectTransform&, RectTransform& e) { nudge(e.transform()); },
+         {500, 280}},
+        {"the holder's pivot",
+         [](RectTransform& h, RectTransform&) {
+             h.SetPivot({1, 0});
+         },
+         {100, 280}},
+        {"the element anchored to its holder's upper-right corner",
+         [](RectTransform&, RectTransform& e) {
+             e.SetAnchors({1, 1}, {1, 1});
+         },
+         {500, 480}},
+        {"the element moved into another holder",
+         [this](RectTransform&, RectTransform& e) {
+             e.gameObject().SetParent(&Panel("Other", 600, 600, 200, 200).gameObject(), false);
+         },
+         {700, 680}},
+        {"the holder turned half a turn",
+         [](RectTransform& h, RectTransform&) {
+             h.transform().SetLocalRotation(Quaternion::Euler(0, 0, 180));
+         },
+         {100, 120}},
+        {"the holder scaled",
+         [](RectTransform& h, RectTransform&) {
+             h.transform().SetLocalScale({2, 2, 1});
+         },
+         {400, 360}},
+        {"the canvas scaled",
+         [this](RectTransform&, RectTransform&) { canvas->SetScaleFactor(2.0f); },
+         {600, 560}},
+    };
+    const Vector2 before{300, 280};
+    // The hit test and the world rect share what they keep: each is asked first in one round.
+    for (const bool rectFirst : {false, true}) {
+        for (const Case& c : cases) {
+            RectTransform& holder = Panel("Holder", 200, 200, 200, 200);
+            RectTransform& element = Panel("Element", 50, 60, 100, 40, &holder.gameObject());
+            const std::string change = std::string(c.change) + (rectFirst ? ", rect first" : "");
+            auto expectAt = [&](const Vector2& centre, const char* when) {
+                if (rectFirst) {
+                    EXPECT_TRUE(element.WorldRect().Contains(centre)) << change << when;
+                }
+                EXPECT_TRUE(element.ContainsWorldPoint(centre)) << change << when;
+                EXPECT_TRUE(element.WorldRect().Contains(centre)) << change << when;
+            };
+            auto expectOff = [&](const Vector2& point, const char* when) {
+                EXPECT_FALSE(element.ContainsWorldPoint(point)) << change << when;
+                EXPECT_FALSE(element.WorldRect().Contains(point)) << change << when;
+            };
+            expectAt(before, " before");
+            expectOff(c.centre, " before");
+            c.make(holder, element);
+            expectAt(c.centre, " after");
+            expectOff(before, " after");
+            expectAt(c.centre, " asked again");
+            for (engine::GameObject* child : canvasObject->Children()) {
+                engine::Object::DestroyImmediate(*child);
+            }
+            canvas->SetScaleFactor(1.0f);
+            canvas->RefreshRootPose();
+        }
+    }
+}
+
+// A parent's resize moves an element anchored to its far edge without writing any Transform:
+// only the rect version tells what was kept for the element.
+TEST_F(RectTransformTest, KeptAnswersFollowAResizeOfTheParentAlone) {
+    for (const bool rectFirst : {false, true}) {
+        RectTransform& holder = Panel("Holder", 200, 200, 200, 200);
+        RectTransform& element = Panel("Element", 0, 60, 100, 40, &holder.gameObject());
+        element.SetAnchors({1, 0}, {1, 0});
+        element.SetAnchoredPosition({-100, 60});
+        ASSERT_TRUE(element.ContainsWorldPoint({350, 280}));
+        ASSERT_TRUE(element.WorldRect().Contains({350, 280}));
+        holder.SetSizeDelta({400, 200});
+        if (rectFirst) {
+            EXPECT_EQ(element.WorldRect(), Rect(500, 260, 100, 40));
+        }
+        EXPECT_TRUE(element.ContainsWorldPoint({550, 280})) << rectFirst;
+        EXPECT_FALSE(element.ContainsWorldPoint({350, 280})) << rectFirst;
+        EXPECT_EQ(element.WorldRect(), Rect(500, 260, 100, 40)) << rectFirst;
         engine::Object::DestroyImmediate(holder.gameObject());
     }
 }
