@@ -168,7 +168,9 @@ void AnimationState::RemoveListener(ListenerId id) {
 }
 
 bool AnimationState::Current(const std::shared_ptr<TrackEntry>& entry) const {
-    return GetCurrent(entry->m_track) == entry;
+    const int track = entry->m_track;
+    return track >= 0 && static_cast<std::size_t>(track) < m_tracks.size() &&
+           m_tracks[static_cast<std::size_t>(track)] == entry;
 }
 
 bool AnimationState::Complete(const std::shared_ptr<TrackEntry>& entry) {
@@ -195,6 +197,20 @@ bool AnyPassed(const SkeletonAnimationData& animation, float from, float to, boo
 }
 
 }  // namespace
+
+bool AnimationState::EventAhead(TrackEntry& e, float from, float to) {
+    if (!(from >= e.m_eventsFrom) || (e.m_hasNextEvent && !(from < e.m_nextEvent))) {
+        e.m_eventsFrom = from;
+        e.m_hasNextEvent = false;
+        for (const SkeletonEventData& ev : e.m_animation->events) {
+            if (ev.time > from && (!e.m_hasNextEvent || ev.time < e.m_nextEvent)) {
+                e.m_nextEvent = ev.time;
+                e.m_hasNextEvent = true;
+            }
+        }
+    }
+    return e.m_hasNextEvent && e.m_nextEvent <= to + kTimeSlack;
+}
 
 bool AnimationState::Events(const std::shared_ptr<TrackEntry>& entry, float from, float to,
                             bool fromIncluded) {
@@ -235,21 +251,39 @@ void AnimationState::Update(float dt) {
             if (prev + kTimeSlack >= d && !fresh) continue;  // holds its last pose
             const float to = std::min(now, d);
             const bool completes = now + kTimeSlack >= d;
-            if (!completes && !AnyPassed(animation, prev, to, fresh)) continue;
+            if (!completes &&
+                !(fresh ? AnyPassed(animation, prev, to, true) : EventAhead(*e, prev, to))) {
+                continue;
+            }
             const std::shared_ptr<TrackEntry> entry = m_tracks[i];
             if (!Events(entry, prev, to, fresh)) continue;
             if (completes) Complete(entry);
             continue;
         }
         // Looping: the events of every loop passed, and a completion at the end of each.
-        const auto loopsBefore = static_cast<long>(std::floor((prev + kTimeSlack) / d));
-        const auto loopsNow = static_cast<long>(std::floor((now + kTimeSlack) / d));
+        // The count at prev is the one worked out for it last time.
+        const long loopsBefore = e->m_loopsKnown
+                                     ? e->m_loops
+                                     : static_cast<long>(std::floor((prev + kTimeSlack) / d));
+        const float loopsNowExact = (now + kTimeSlack) / d;
+        // Mostly still the same loop, which needs no floor: floor(q) is n exactly when n <= q < n
+        // + 1, for counts that are whole floats.
+        constexpr long kWholeFloats = 1L << 24;
+        const long loopsNow =
+            loopsBefore >= 0 && loopsBefore < kWholeFloats &&
+                    loopsNowExact >= static_cast<float>(loopsBefore) &&
+                    loopsNowExact < static_cast<float>(loopsBefore + 1)
+                ? loopsBefore
+                : static_cast<long>(std::floor(loopsNowExact));
+        e->m_loops = loopsNow;
+        e->m_loopsKnown = true;
         if (loopsNow == loopsBefore) {
             // Within one loop: only its events may be told.
             const float base = static_cast<float>(loopsBefore) * d;
             const float lo = std::max(0.0f, prev - base);
             const float hi = std::max(0.0f, now - base);
-            if (!(lo < hi || fresh) || !AnyPassed(animation, lo, hi, fresh)) continue;
+            if (!(lo < hi || fresh)) continue;
+            if (!(fresh ? AnyPassed(animation, lo, hi, true) : EventAhead(*e, lo, hi))) continue;
         }
         const std::shared_ptr<TrackEntry> entry = m_tracks[i];
         for (long k = loopsBefore; k <= loopsNow; ++k) {

@@ -10,6 +10,7 @@
 // Notices go first to the entry's own callbacks, then to the state's listeners. A notice may set
 // new animations; the entry it was about then stops telling.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,15 @@ private:
     bool m_fresh = true;
     int m_completions = 0;
     bool m_ended = false;
+    // What Update worked out last time and may use again; only Update moves m_time.
+    // The loop count of a looping entry at m_time, once m_loopsKnown.
+    long m_loops = 0;
+    bool m_loopsKnown = false;
+    // The earliest event time after m_eventsFrom, if m_hasNextEvent (none is, otherwise). It
+    // stands for any later start below it as well: no event lies between.
+    float m_eventsFrom = INFINITY;
+    float m_nextEvent = 0.0f;
+    bool m_hasNextEvent = false;
 };
 
 class AnimationState {
@@ -110,6 +120,9 @@ private:
     // False when the entry stopped being its track's current one meanwhile.
     bool Complete(const std::shared_ptr<TrackEntry>& entry);
     bool Events(const std::shared_ptr<TrackEntry>& entry, float from, float to, bool fromIncluded);
+    // Whether an event of the entry's animation lies after from and by to; as Passed with
+    // fromIncluded false, for any of the events.
+    static bool EventAhead(TrackEntry& entry, float from, float to);
     [[nodiscard]] bool Current(const std::shared_ptr<TrackEntry>& entry) const;
     template <class Fn>
     void Tell(int kind, Fn&& fn);

@@ -47,10 +47,7 @@ void ParticleSystem::Stop(bool clear) {
     AppendCall(m_calls, std::string(clear ? "StopAndClear" : "Stop"));
     m_emitting = false;
     m_paused = false;
-    if (clear) {
-        m_batches.clear();
-        m_count = 0;
-    }
+    if (clear) ClearBatches();
     if (m_count == 0) m_playing = false;
 }
 
@@ -66,7 +63,12 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Clear() {
     AppendCall(m_calls, std::string("Clear"));
-    m_batches.clear();
+    ClearBatches();
+}
+
+void ParticleSystem::ClearBatches() {
+    m_ages.clear();
+    m_counts.clear();
     m_count = 0;
 }
 
@@ -76,22 +78,25 @@ void ParticleSystem::Spawn(int count) {
     if (n == 0) return;
     m_count += n;
     // Made since the last step: they join the batch of this step, which has not aged yet.
-    if (!m_batches.empty() && m_batches.back().age == 0.0f) {
-        m_batches.back().count += n;
+    if (!m_ages.empty() && m_ages.back() == 0.0f) {
+        m_counts.back() += n;
     } else {
-        m_batches.push_back({0.0f, n});
+        m_ages.push_back(0.0f);
+        m_counts.push_back(n);
     }
 }
 
 void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
     float step = useUnscaledTime ? unscaledDt : dt;
     if (m_paused || !std::isfinite(step) || step <= 0.0f) return;
-    for (Batch& b : m_batches) b.age += step;
-    std::erase_if(m_batches, [this](const Batch& b) {
-        if (!(b.age >= startLifetime)) return false;
-        m_count -= b.count;
-        return true;
-    });
+    for (float& age : m_ages) age += step;
+    std::size_t dead = 0;
+    while (dead < m_ages.size() && m_ages[dead] >= startLifetime) m_count -= m_counts[dead++];
+    if (dead > 0) {
+        const auto n = static_cast<std::ptrdiff_t>(dead);
+        m_ages.erase(m_ages.begin(), m_ages.begin() + n);
+        m_counts.erase(m_counts.begin(), m_counts.begin() + n);
+    }
     if (m_playing && m_emitting) {
         float active = step;
         if (!loop && m_time + step + 1e-5f >= duration) {
@@ -101,9 +106,12 @@ void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
         m_time += step;
         m_pending += std::max(0.0f, emissionRate) * active;
         // A hair of slack, so that summed frame lengths do not lose a particle to rounding.
-        const float whole = std::floor(m_pending + 1e-4f);
+        const float due = m_pending + 1e-4f;
+        // Mostly less than one particle is due, which needs no floor and makes none.
+        const float whole = due > 0.0f && due < 1.0f ? 0.0f : std::floor(due);
         m_pending = std::max(0.0f, m_pending - whole);
-        Spawn(static_cast<int>(std::min(whole, 1.0e6f)));
+        const int made = static_cast<int>(std::min(whole, 1.0e6f));
+        if (made > 0) Spawn(made);
     }
     if (!m_emitting && m_count == 0) m_playing = false;
 }

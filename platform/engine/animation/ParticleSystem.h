@@ -57,13 +57,14 @@ private:
     void Begin();
     void Spawn(int count);
 
+    void ClearBatches();
+
     // The live particles, by the step in which they were made: all of a batch age alike, so one
-    // age stands for them all. Oldest first.
-    struct Batch {
-        float age;
-        int count;
-    };
-    std::vector<Batch> m_batches;
+    // age stands for them all. Oldest first, so ages never rise along the list (every batch adds
+    // the same steps, and rounding keeps that order): the dead are always the first few. Ages and
+    // counts are kept apart, so that a step ages them all in one tight loop.
+    std::vector<float> m_ages;
+    std::vector<int> m_counts;
     int m_count = 0;
     std::vector<std::string> m_calls;
     float m_time = 0.0f;
