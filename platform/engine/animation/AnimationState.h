@@ -68,6 +68,11 @@ private:
     float m_eventsFrom = INFINITY;
     float m_nextEvent = 0.0f;
     bool m_hasNextEvent = false;
+    // A looping entry's frames that end before this track time tell nothing and stay in the
+    // loop m_loops: they only move the time on. Worked out (m_quietKnown) in the first frame
+    // after one that looked at the entry, from the time that frame ended at.
+    float m_quietUntil = -INFINITY;
+    bool m_quietKnown = false;
 };
 
 class AnimationState {
@@ -123,6 +128,10 @@ private:
     // Whether an event of the entry's animation lies after from and by to; as Passed with
     // fromIncluded false, for any of the events.
     static bool EventAhead(TrackEntry& entry, float from, float to);
+    // Makes the entry's earliest event after from known (m_nextEvent, m_hasNextEvent).
+    static void SeekEvent(TrackEntry& entry, float from);
+    // For a looping entry at time now in loop `loops`: m_quietUntil.
+    static float QuietUntil(TrackEntry& entry, float now, long loops, float duration);
     [[nodiscard]] bool Current(const std::shared_ptr<TrackEntry>& entry) const;
     template <class Fn>
     void Tell(int kind, Fn&& fn);

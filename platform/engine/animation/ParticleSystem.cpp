@@ -67,9 +67,20 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::ClearBatches() {
-    m_ages.clear();
-    m_counts.clear();
+    m_batches.clear();
+    m_settled = 0;
     m_count = 0;
+}
+
+void ParticleSystem::GrowRunAges(std::uint32_t j) {
+    while (m_runAges.size() <= j) m_runAges.push_back(m_runAges.back() + m_runStep);
+}
+
+void ParticleSystem::SettleRun() {
+    for (std::size_t i = m_settled; i < m_batches.size(); ++i) m_batches[i].age = AgeOf(i);
+    m_settled = m_batches.size();
+    m_runAges.resize(1);
+    m_runSteps = 0;
 }
 
 void ParticleSystem::Spawn(int count) {
@@ -78,24 +89,33 @@ void ParticleSystem::Spawn(int count) {
     if (n == 0) return;
     m_count += n;
     // Made since the last step: they join the batch of this step, which has not aged yet.
-    if (!m_ages.empty() && m_ages.back() == 0.0f) {
-        m_counts.back() += n;
+    if (!m_batches.empty() && AgeOf(m_batches.size() - 1) == 0.0f) {
+        m_batches.back().count += n;
     } else {
-        m_ages.push_back(0.0f);
-        m_counts.push_back(n);
+        m_batches.push_back({0.0f, n, m_runSteps});
     }
 }
 
 void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
     float step = useUnscaledTime ? unscaledDt : dt;
     if (m_paused || !std::isfinite(step) || step <= 0.0f) return;
-    for (float& age : m_ages) age += step;
+    // A run ends when the step changes, and after a while, so that its table stays small (a
+    // batch that outlives it goes on with its own sum).
+    constexpr std::uint32_t kLongestRun = 1024;
+    if (step != m_runStep || m_runSteps >= kLongestRun) {
+        SettleRun();
+        m_runStep = step;
+    }
+    for (std::size_t i = 0; i < m_settled; ++i) m_batches[i].age += step;
+    ++m_runSteps;
     std::size_t dead = 0;
-    while (dead < m_ages.size() && m_ages[dead] >= startLifetime) m_count -= m_counts[dead++];
+    while (dead < m_batches.size() && AgeOf(dead) >= startLifetime) {
+        m_count -= m_batches[dead].count;
+        ++dead;
+    }
     if (dead > 0) {
-        const auto n = static_cast<std::ptrdiff_t>(dead);
-        m_ages.erase(m_ages.begin(), m_ages.begin() + n);
-        m_counts.erase(m_counts.begin(), m_counts.begin() + n);
+        m_batches.erase(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(dead));
+        m_settled -= std::min(dead, m_settled);
     }
     if (m_playing && m_emitting) {
         float active = step;
