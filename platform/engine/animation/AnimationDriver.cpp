@@ -69,9 +69,9 @@ void AnimationDriver::Wake(Animated& animated) {
     if (it == m_resting.end()) return;
     Entry entry = std::move(*it);
     m_resting.erase(it);
-    const auto at = std::lower_bound(
-        m_entries.begin(), m_entries.end(), entry.order,
-        [](const Entry& e, std::uint64_t order) { return e.order < order; });
+    const auto at =
+        std::lower_bound(m_entries.begin(), m_entries.end(), entry.order,
+                         [](const Entry& e, std::uint64_t order) { return e.order < order; });
     const auto place = static_cast<std::size_t>(at - m_entries.begin());
     const std::uint64_t order = entry.order;
     m_entries.insert(at, std::move(entry));

@@ -371,18 +371,16 @@ void AnimationState::Update(float dt) {
         }
         // Looping: the events of every loop passed, and a completion at the end of each.
         // The count at prev is the one worked out for it last time.
-        const long loopsBefore = e->m_loopsKnown
-                                     ? e->m_loops
-                                     : static_cast<long>(std::floor((prev + kTimeSlack) / d));
+        const long loopsBefore =
+            e->m_loopsKnown ? e->m_loops : static_cast<long>(std::floor((prev + kTimeSlack) / d));
         const float loopsNowExact = (now + kTimeSlack) / d;
         // Mostly still the same loop, which needs no floor: floor(q) is n exactly when n <= q < n
         // + 1, for counts that are whole floats.
-        const long loopsNow =
-            loopsBefore >= 0 && loopsBefore < kWholeFloats &&
-                    loopsNowExact >= static_cast<float>(loopsBefore) &&
-                    loopsNowExact < static_cast<float>(loopsBefore + 1)
-                ? loopsBefore
-                : static_cast<long>(std::floor(loopsNowExact));
+        const long loopsNow = loopsBefore >= 0 && loopsBefore < kWholeFloats &&
+                                      loopsNowExact >= static_cast<float>(loopsBefore) &&
+                                      loopsNowExact < static_cast<float>(loopsBefore + 1)
+                                  ? loopsBefore
+                                  : static_cast<long>(std::floor(loopsNowExact));
         e->m_loops = loopsNow;
         e->m_loopsKnown = true;
         e->m_quietKnown = false;

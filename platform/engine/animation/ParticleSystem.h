@@ -70,7 +70,7 @@ private:
     // old, the very sum it would have added up. Only batches older than the run (the first
     // m_settled) keep their age in `age` and add each step to it.
     struct Batch {
-        float age;           // for the first m_settled batches only
+        float age;  // for the first m_settled batches only
         int count;
         std::uint32_t born;  // m_runSteps when made, for the batches of the run
     };

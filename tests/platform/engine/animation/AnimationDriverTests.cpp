@@ -137,42 +137,57 @@ TEST_F(AnimationDriverTest, ARestingComponentKeepsItsPlaceAndIsSteppedAgainOnceW
         std::vector<std::string> second;
     };
     const Case cases[] = {
-        {"nothing: b stays out", false, [](AnimationDriver&, Stepper&, Stepper&) {},
-         {"a@1", "c@1"}, {"a@2", "c@2"}},
-        {"a wakes it: it is stepped in its place this frame", false,
+        {"nothing: b stays out",
+         false,
+         [](AnimationDriver&, Stepper&, Stepper&) {},
+         {"a@1", "c@1"},
+         {"a@2", "c@2"}},
+        {"a wakes it: it is stepped in its place this frame",
+         false,
          [](AnimationDriver& d, Stepper& b, Stepper&) { d.Wake(b); },
-         {"a@1", "b@1", "c@1"}, {"a@2", "b@2", "c@2"}},
-        {"c wakes it: its place was passed, it is stepped from the next frame", true,
+         {"a@1", "b@1", "c@1"},
+         {"a@2", "b@2", "c@2"}},
+        {"c wakes it: its place was passed, it is stepped from the next frame",
+         true,
          [](AnimationDriver& d, Stepper& b, Stepper&) { d.Wake(b); },
-         {"a@1", "c@1"}, {"a@2", "b@2", "c@2"}},
-        {"a wakes it twice, and rests and wakes it again", false,
+         {"a@1", "c@1"},
+         {"a@2", "b@2", "c@2"}},
+        {"a wakes it twice, and rests and wakes it again",
+         false,
          [](AnimationDriver& d, Stepper& b, Stepper&) {
              d.Wake(b);
              d.Wake(b);
              d.Rest(b);
              d.Wake(b);
          },
-         {"a@1", "b@1", "c@1"}, {"a@2", "b@2", "c@2"}},
-        {"a wakes it and destroys c", false,
+         {"a@1", "b@1", "c@1"},
+         {"a@2", "b@2", "c@2"}},
+        {"a wakes it and destroys c",
+         false,
          [](AnimationDriver& d, Stepper& b, Stepper& c) {
              d.Wake(b);
              Object::DestroyImmediate(c);
          },
-         {"a@1", "b@1"}, {"a@2", "b@2"}},
-        {"a disables and enables it: it is added anew, at the end", false,
+         {"a@1", "b@1"},
+         {"a@2", "b@2"}},
+        {"a disables and enables it: it is added anew, at the end",
+         false,
          [](AnimationDriver&, Stepper& b, Stepper&) {
              b.SetEnabled(false);
              b.SetEnabled(true);
          },
-         {"a@1", "c@1"}, {"a@2", "c@2", "b@2"}},
-        {"a makes d, rests and wakes it: d waits for the next frame, at the end", false,
+         {"a@1", "c@1"},
+         {"a@2", "c@2", "b@2"}},
+        {"a makes d, rests and wakes it: d waits for the next frame, at the end",
+         false,
          [](AnimationDriver& d, Stepper& b, Stepper&) {
              Stepper& made = GameObject::Create("d").AddComponent<Stepper>();
              d.Rest(made);
              d.Wake(made);
              d.Wake(b);
          },
-         {"a@1", "b@1", "c@1"}, {"a@2", "b@2", "c@2", "d@2"}},
+         {"a@1", "b@1", "c@1"},
+         {"a@2", "b@2", "c@2", "d@2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
