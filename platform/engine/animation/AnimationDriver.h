@@ -3,6 +3,8 @@
 // (animators, skeletons, particle systems), in the order they became enabled, then the tweens.
 // Internal to the engine.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,8 +32,15 @@ public:
 
     [[nodiscard]] static AnimationDriver* Current();
 
-    void Add(Behaviour& owner, Animated& animated);
+    // With resting, it takes its place in the order at once but is left out of the steps until
+    // Wake: for a component whose step has nothing to do for the time being.
+    void Add(Behaviour& owner, Animated& animated, bool resting = false);
     void Remove(Animated& animated);
+    // Leaves an added component out of the steps until Wake; it keeps its place in the order, so
+    // that steps come as if it had been stepped (and done nothing) all along. Either is ignored
+    // for a component that was not added (or is already resting, or awake).
+    void Rest(Animated& animated);
+    void Wake(Animated& animated);
     [[nodiscard]] TweenRunner& tweens() { return *m_tweens; }
 
     void Step(float dt, float unscaledDt);
@@ -41,12 +50,27 @@ private:
         Ref<Behaviour> owner;
         // nullptr once removed while a step runs; such entries leave the list after the step.
         Animated* animated;
+        // When it was added: the entries are sorted by it.
+        std::uint64_t order;
+    };
+    // Where a running step is: the entry it is at and the end of the entries that were there
+    // when it began (those added since have an order from orderLimit on).
+    struct Cursor {
+        std::size_t index;
+        std::size_t count;
+        std::uint64_t orderLimit;
+        Cursor* outer;
     };
     void Compact();
+    void Unlist(Animated& animated);
 
     // In the order they were added. A step walks the entries that were there when it began, by
-    // index: entries added meanwhile wait for the next step, and removed ones are only marked.
+    // index: entries added meanwhile wait for the next step, and removed ones are only marked. A
+    // woken entry goes back to its place; if that is ahead of a running step, it is stepped in it.
     std::vector<Entry> m_entries;
+    std::vector<Entry> m_resting;
+    std::uint64_t m_nextOrder = 0;
+    Cursor* m_cursor = nullptr;
     int m_stepping = 0;
     bool m_removedWhileStepping = false;
     std::unique_ptr<TweenRunner> m_tweens;

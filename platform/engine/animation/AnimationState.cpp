@@ -1,7 +1,9 @@
 #include "platform/engine/animation/AnimationState.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "platform/engine/animation/SkeletonData.h"
@@ -168,7 +170,9 @@ void AnimationState::RemoveListener(ListenerId id) {
 }
 
 bool AnimationState::Current(const std::shared_ptr<TrackEntry>& entry) const {
-    return GetCurrent(entry->m_track) == entry;
+    const int track = entry->m_track;
+    return track >= 0 && static_cast<std::size_t>(track) < m_tracks.size() &&
+           m_tracks[static_cast<std::size_t>(track)] == entry;
 }
 
 bool AnimationState::Complete(const std::shared_ptr<TrackEntry>& entry) {
@@ -196,6 +200,119 @@ bool AnyPassed(const SkeletonAnimationData& animation, float from, float to, boo
 
 }  // namespace
 
+void AnimationState::SeekEvent(TrackEntry& e, float from) {
+    if (from >= e.m_eventsFrom && (!e.m_hasNextEvent || from < e.m_nextEvent)) return;
+    e.m_eventsFrom = from;
+    e.m_hasNextEvent = false;
+    for (const SkeletonEventData& ev : e.m_animation->events) {
+        if (ev.time > from && (!e.m_hasNextEvent || ev.time < e.m_nextEvent)) {
+            e.m_nextEvent = ev.time;
+            e.m_hasNextEvent = true;
+        }
+    }
+}
+
+bool AnimationState::EventAhead(TrackEntry& e, float from, float to) {
+    SeekEvent(e, from);
+    return e.m_hasNextEvent && e.m_nextEvent <= to + kTimeSlack;
+}
+
+namespace {
+
+constexpr long kWholeFloats = 1L << 24;
+
+// The neighbours of a float above 0 (finite), by its bits.
+float Up(float x) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) + 1);
+}
+float Down(float x) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) - 1);
+}
+
+// The least float from `from` (at least 0, finite) on at which `holds` is true, for a test that
+// once true stays true for every larger float; guess is where it is likely to turn. Or a float
+// below which it is surely false, when that is all that could be found.
+template <class Holds>
+float FirstWhere(float from, float guess, Holds holds) {
+    if (holds(from)) return from;
+    float no = from;  // holds(no) is false
+    float yes = INFINITY;
+    if (std::isfinite(guess) && guess > from) {
+        if (holds(guess)) {
+            yes = guess;
+        } else {
+            no = guess;
+        }
+    }
+    // Mostly the turn lies an ulp or two from the guess.
+    for (int i = 0; i < 4 && std::isfinite(yes) && Down(yes) > no; ++i) {
+        if (holds(Down(yes))) {
+            yes = Down(yes);
+        } else {
+            no = Down(yes);
+        }
+    }
+    for (int i = 0; i < 4 && !std::isfinite(yes); ++i) {
+        const float next = Up(no);
+        if (!std::isfinite(next)) return no;
+        if (holds(next)) {
+            yes = next;
+        } else {
+            no = next;
+        }
+    }
+    if (!std::isfinite(yes)) {
+        // Far from the guess: look further out, then halve the gap.
+        float far = no;
+        for (int i = 0; i < 64 && !std::isfinite(yes); ++i) {
+            far = far * 2.0f + 1.0f;
+            if (!std::isfinite(far)) return no;
+            if (holds(far)) {
+                yes = far;
+            } else {
+                no = far;
+            }
+        }
+        if (!std::isfinite(yes)) return no;
+    }
+    std::uint32_t lo = std::bit_cast<std::uint32_t>(no);
+    std::uint32_t hi = std::bit_cast<std::uint32_t>(yes);
+    while (hi - lo > 1) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (holds(std::bit_cast<float>(mid))) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return std::bit_cast<float>(hi);
+}
+
+}  // namespace
+
+float AnimationState::QuietUntil(TrackEntry& e, float now, long loops, float d) {
+    // Only plain cases: a time from +0 on, loop counts that are whole floats, a positive length.
+    if (!(now >= 0.0f) || std::signbit(now) || !std::isfinite(now) || loops < 0 ||
+        loops + 1 >= kWholeFloats || !(d > 0.0f) || !std::isfinite(d)) {
+        return -INFINITY;
+    }
+    // As Update works them out: the loop count leaves `loops` once (x + slack) / d reaches the
+    // next whole count, and an event is passed once the time into the loop reaches it (slack
+    // included). Both only grow with x.
+    const float nextLoop = static_cast<float>(loops + 1);
+    float until = FirstWhere(now, nextLoop * d - kTimeSlack,
+                             [&](float x) { return !((x + kTimeSlack) / d < nextLoop); });
+    const float base = static_cast<float>(loops) * d;
+    SeekEvent(e, std::max(0.0f, now - base));
+    if (e.m_hasNextEvent) {
+        const float m = e.m_nextEvent;
+        until = std::min(until, FirstWhere(now, base + m - kTimeSlack, [&](float x) {
+                             return m <= std::max(0.0f, x - base) + kTimeSlack;
+                         }));
+    }
+    return until;
+}
+
 bool AnimationState::Events(const std::shared_ptr<TrackEntry>& entry, float from, float to,
                             bool fromIncluded) {
     for (const SkeletonEventData& e : entry->m_animation->events) {
@@ -222,6 +339,14 @@ void AnimationState::Update(float dt) {
         const float now = prev + dt * scale;
         e->m_time = now;
         const bool fresh = std::exchange(e->m_fresh, false);
+        // A looping entry (seen before) in a quiet stretch of its loop.
+        if (e->m_loopsKnown) {
+            if (!e->m_quietKnown) {
+                e->m_quietUntil = QuietUntil(*e, prev, e->m_loops, e->m_animation->duration);
+                e->m_quietKnown = true;
+            }
+            if (now < e->m_quietUntil) continue;
+        }
         if (e->isEmpty()) {
             if (now + kTimeSlack >= e->mixDuration) {
                 const std::shared_ptr<TrackEntry> entry = std::exchange(m_tracks[i], nullptr);
@@ -235,21 +360,37 @@ void AnimationState::Update(float dt) {
             if (prev + kTimeSlack >= d && !fresh) continue;  // holds its last pose
             const float to = std::min(now, d);
             const bool completes = now + kTimeSlack >= d;
-            if (!completes && !AnyPassed(animation, prev, to, fresh)) continue;
+            if (!completes &&
+                !(fresh ? AnyPassed(animation, prev, to, true) : EventAhead(*e, prev, to))) {
+                continue;
+            }
             const std::shared_ptr<TrackEntry> entry = m_tracks[i];
             if (!Events(entry, prev, to, fresh)) continue;
             if (completes) Complete(entry);
             continue;
         }
         // Looping: the events of every loop passed, and a completion at the end of each.
-        const auto loopsBefore = static_cast<long>(std::floor((prev + kTimeSlack) / d));
-        const auto loopsNow = static_cast<long>(std::floor((now + kTimeSlack) / d));
+        // The count at prev is the one worked out for it last time.
+        const long loopsBefore =
+            e->m_loopsKnown ? e->m_loops : static_cast<long>(std::floor((prev + kTimeSlack) / d));
+        const float loopsNowExact = (now + kTimeSlack) / d;
+        // Mostly still the same loop, which needs no floor: floor(q) is n exactly when n <= q < n
+        // + 1, for counts that are whole floats.
+        const long loopsNow = loopsBefore >= 0 && loopsBefore < kWholeFloats &&
+                                      loopsNowExact >= static_cast<float>(loopsBefore) &&
+                                      loopsNowExact < static_cast<float>(loopsBefore + 1)
+                                  ? loopsBefore
+                                  : static_cast<long>(std::floor(loopsNowExact));
+        e->m_loops = loopsNow;
+        e->m_loopsKnown = true;
+        e->m_quietKnown = false;
         if (loopsNow == loopsBefore) {
             // Within one loop: only its events may be told.
             const float base = static_cast<float>(loopsBefore) * d;
             const float lo = std::max(0.0f, prev - base);
             const float hi = std::max(0.0f, now - base);
-            if (!(lo < hi || fresh) || !AnyPassed(animation, lo, hi, fresh)) continue;
+            if (!(lo < hi || fresh)) continue;
+            if (!(fresh ? AnyPassed(animation, lo, hi, true) : EventAhead(*e, lo, hi))) continue;
         }
         const std::shared_ptr<TrackEntry> entry = m_tracks[i];
         for (long k = loopsBefore; k <= loopsNow; ++k) {

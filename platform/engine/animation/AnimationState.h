@@ -10,6 +10,7 @@
 // Notices go first to the entry's own callbacks, then to the state's listeners. A notice may set
 // new animations; the entry it was about then stops telling.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,20 @@ private:
     bool m_fresh = true;
     int m_completions = 0;
     bool m_ended = false;
+    // What Update worked out last time and may use again; only Update moves m_time.
+    // The loop count of a looping entry at m_time, once m_loopsKnown.
+    long m_loops = 0;
+    bool m_loopsKnown = false;
+    // The earliest event time after m_eventsFrom, if m_hasNextEvent (none is, otherwise). It
+    // stands for any later start below it as well: no event lies between.
+    float m_eventsFrom = INFINITY;
+    float m_nextEvent = 0.0f;
+    bool m_hasNextEvent = false;
+    // A looping entry's frames that end before this track time tell nothing and stay in the
+    // loop m_loops: they only move the time on. Worked out (m_quietKnown) in the first frame
+    // after one that looked at the entry, from the time that frame ended at.
+    float m_quietUntil = -INFINITY;
+    bool m_quietKnown = false;
 };
 
 class AnimationState {
@@ -110,6 +125,13 @@ private:
     // False when the entry stopped being its track's current one meanwhile.
     bool Complete(const std::shared_ptr<TrackEntry>& entry);
     bool Events(const std::shared_ptr<TrackEntry>& entry, float from, float to, bool fromIncluded);
+    // Whether an event of the entry's animation lies after from and by to; as Passed with
+    // fromIncluded false, for any of the events.
+    static bool EventAhead(TrackEntry& entry, float from, float to);
+    // Makes the entry's earliest event after from known (m_nextEvent, m_hasNextEvent).
+    static void SeekEvent(TrackEntry& entry, float from);
+    // For a looping entry at time now in loop `loops`: m_quietUntil.
+    static float QuietUntil(TrackEntry& entry, float now, long loops, float duration);
     [[nodiscard]] bool Current(const std::shared_ptr<TrackEntry>& entry) const;
     template <class Fn>
     void Tell(int kind, Fn&& fn);

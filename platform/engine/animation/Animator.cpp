@@ -50,8 +50,9 @@ Animator::Animator(const Animator& other)
       m_controller(other.m_controller),
       m_params(other.m_params) {}
 
+// Without a controller a step does nothing: the animator rests in the driver until it has one.
 void Animator::OnEnable() {
-    if (AnimationDriver* d = AnimationDriver::Current()) d->Add(*this, *this);
+    if (AnimationDriver* d = AnimationDriver::Current()) d->Add(*this, *this, !m_controller);
 }
 
 void Animator::OnDisable() {
@@ -63,6 +64,13 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_state.clear();
     m_stateTime = 0.0f;
     m_running.clear();
+    if (AnimationDriver* d = AnimationDriver::Current()) {
+        if (m_controller) {
+            d->Wake(*this);
+        } else {
+            d->Rest(*this);
+        }
+    }
 }
 
 Animator::Parameter& Animator::Param(std::string_view name) {

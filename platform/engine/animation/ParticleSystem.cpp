@@ -47,10 +47,7 @@ void ParticleSystem::Stop(bool clear) {
     AppendCall(m_calls, std::string(clear ? "StopAndClear" : "Stop"));
     m_emitting = false;
     m_paused = false;
-    if (clear) {
-        m_batches.clear();
-        m_count = 0;
-    }
+    if (clear) ClearBatches();
     if (m_count == 0) m_playing = false;
 }
 
@@ -66,8 +63,24 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Clear() {
     AppendCall(m_calls, std::string("Clear"));
+    ClearBatches();
+}
+
+void ParticleSystem::ClearBatches() {
     m_batches.clear();
+    m_settled = 0;
     m_count = 0;
+}
+
+void ParticleSystem::GrowRunAges(std::uint32_t j) {
+    while (m_runAges.size() <= j) m_runAges.push_back(m_runAges.back() + m_runStep);
+}
+
+void ParticleSystem::SettleRun() {
+    for (std::size_t i = m_settled; i < m_batches.size(); ++i) m_batches[i].age = AgeOf(i);
+    m_settled = m_batches.size();
+    m_runAges.resize(1);
+    m_runSteps = 0;
 }
 
 void ParticleSystem::Spawn(int count) {
@@ -76,22 +89,34 @@ void ParticleSystem::Spawn(int count) {
     if (n == 0) return;
     m_count += n;
     // Made since the last step: they join the batch of this step, which has not aged yet.
-    if (!m_batches.empty() && m_batches.back().age == 0.0f) {
+    if (!m_batches.empty() && AgeOf(m_batches.size() - 1) == 0.0f) {
         m_batches.back().count += n;
     } else {
-        m_batches.push_back({0.0f, n});
+        m_batches.push_back({0.0f, n, m_runSteps});
     }
 }
 
 void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
     float step = useUnscaledTime ? unscaledDt : dt;
     if (m_paused || !std::isfinite(step) || step <= 0.0f) return;
-    for (Batch& b : m_batches) b.age += step;
-    std::erase_if(m_batches, [this](const Batch& b) {
-        if (!(b.age >= startLifetime)) return false;
-        m_count -= b.count;
-        return true;
-    });
+    // A run ends when the step changes, and after a while, so that its table stays small (a
+    // batch that outlives it goes on with its own sum).
+    constexpr std::uint32_t kLongestRun = 1024;
+    if (step != m_runStep || m_runSteps >= kLongestRun) {
+        SettleRun();
+        m_runStep = step;
+    }
+    for (std::size_t i = 0; i < m_settled; ++i) m_batches[i].age += step;
+    ++m_runSteps;
+    std::size_t dead = 0;
+    while (dead < m_batches.size() && AgeOf(dead) >= startLifetime) {
+        m_count -= m_batches[dead].count;
+        ++dead;
+    }
+    if (dead > 0) {
+        m_batches.erase(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(dead));
+        m_settled -= std::min(dead, m_settled);
+    }
     if (m_playing && m_emitting) {
         float active = step;
         if (!loop && m_time + step + 1e-5f >= duration) {
@@ -101,9 +126,12 @@ void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
         m_time += step;
         m_pending += std::max(0.0f, emissionRate) * active;
         // A hair of slack, so that summed frame lengths do not lose a particle to rounding.
-        const float whole = std::floor(m_pending + 1e-4f);
+        const float due = m_pending + 1e-4f;
+        // Mostly less than one particle is due, which needs no floor and makes none.
+        const float whole = due > 0.0f && due < 1.0f ? 0.0f : std::floor(due);
         m_pending = std::max(0.0f, m_pending - whole);
-        Spawn(static_cast<int>(std::min(whole, 1.0e6f)));
+        const int made = static_cast<int>(std::min(whole, 1.0e6f));
+        if (made > 0) Spawn(made);
     }
     if (!m_emitting && m_count == 0) m_playing = false;
 }

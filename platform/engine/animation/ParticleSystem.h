@@ -5,6 +5,8 @@
 // Play, Stop, Pause, Emit and Clear calls are written to the call record (calls()); the drawing
 // backend may draw the particles as it likes.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,13 +59,38 @@ private:
     void Begin();
     void Spawn(int count);
 
+    void ClearBatches();
+
     // The live particles, by the step in which they were made: all of a batch age alike, so one
-    // age stands for them all. Oldest first.
+    // age stands for them all. Oldest first, so ages never rise along the list (every batch adds
+    // the same steps, and rounding keeps that order): the dead are always the first few.
+    //
+    // A batch's age is the float sum of the steps since it was made. While the steps stay equal
+    // (a run), a batch made in the run needs no sum of its own: after j steps it is m_runAges[j]
+    // old, the very sum it would have added up. Only batches older than the run (the first
+    // m_settled) keep their age in `age` and add each step to it.
     struct Batch {
-        float age;
+        float age;  // for the first m_settled batches only
         int count;
+        std::uint32_t born;  // m_runSteps when made, for the batches of the run
     };
+    // The age of batch i.
+    [[nodiscard]] float AgeOf(std::size_t i) {
+        if (i < m_settled) return m_batches[i].age;
+        const std::uint32_t j = m_runSteps - m_batches[i].born;
+        if (j >= m_runAges.size()) GrowRunAges(j);
+        return m_runAges[j];
+    }
+    void GrowRunAges(std::uint32_t j);
+    // Gives every batch its own age and starts a new, empty run.
+    void SettleRun();
+
     std::vector<Batch> m_batches;
+    std::size_t m_settled = 0;
+    // m_runAges[j]: j steps of m_runStep summed from 0, as far as needed so far.
+    std::vector<float> m_runAges{0.0f};
+    float m_runStep = 0.0f;
+    std::uint32_t m_runSteps = 0;
     int m_count = 0;
     std::vector<std::string> m_calls;
     float m_time = 0.0f;

@@ -24,9 +24,8 @@ float Sanitize(float seconds) {
 // Runs a tween's callback (onUpdate or onComplete). It is taken out of its slot for the call, so
 // that a callback that sets its tween's callbacks anew does not destroy itself while it runs; it
 // goes back unless a callback was set meanwhile.
-void Call(TweenState& s, std::function<void()> TweenState::*slot) {
+[[gnu::noinline]] void CallHeld(TweenState& s, std::function<void()> TweenState::*slot) {
     std::function<void()>& held = s.*slot;
-    if (!held) return;
     const std::uint64_t sets = s.callbackSets;
     std::function<void()> fn = std::move(held);
     held = nullptr;
@@ -38,20 +37,29 @@ void Call(TweenState& s, std::function<void()> TweenState::*slot) {
     if (s.callbackSets == sets) s.*slot = std::move(fn);
 }
 
+// Most tweens have no callback in a slot: that much is seen here, without a call.
+inline void Call(TweenState& s, std::function<void()> TweenState::*slot) {
+    if (s.*slot) CallHeld(s, slot);
+}
+
 void Record(const TweenState& s, std::string kind, const Vector3& end) {
     if (TweenRunner* r = TweenRunner::Current()) {
         AppendCall(r->calls, TweenCall{std::move(kind), s.targetName, end, s.duration});
     }
 }
 
-bool TargetGone(TweenState& s) {
-    if (!s.hasTarget || s.target) return false;
+[[gnu::noinline]] void EndForGoneTarget(TweenState& s) {
     s.killed = true;
     const TweenRunner* r = TweenRunner::Current();
     if (r != nullptr && r->logLevel == TweenLogLevel::Warnings) {
         io::Log::Warning("A tween (" + s.kind + ") ended: its object \"" + s.targetName +
                          "\" is gone");
     }
+}
+
+bool TargetGone(TweenState& s) {
+    if (!s.hasTarget || s.target) return false;
+    EndForGoneTarget(s);
     return true;
 }
 

@@ -22,6 +22,7 @@ std::vector<std::string>* g_log = nullptr;
 class Stepper : public Behaviour, public Animated {
 public:
     std::function<void()> during;
+    bool addResting = false;
 
     void AnimationStep(float /*dt*/, float /*unscaledDt*/) override {
         g_log->push_back(gameObject().name() + "@" + std::to_string(Time::frameCount()));
@@ -33,7 +34,7 @@ public:
 
 protected:
     void OnEnable() override {
-        if (AnimationDriver* d = AnimationDriver::Current()) d->Add(*this, *this);
+        if (AnimationDriver* d = AnimationDriver::Current()) d->Add(*this, *this, addResting);
     }
     void OnDisable() override {
         if (AnimationDriver* d = AnimationDriver::Current()) d->Remove(*this);
@@ -124,6 +125,105 @@ TEST_F(AnimationDriverTest, AComponentThatDisablesItselfMidStepLeavesTheOthersIn
     engine.Step(kDt);
     engine.Step(kDt);
     EXPECT_EQ(log, (std::vector<std::string>{"a@1", "b@1", "b@2", "c@2", "a@2"}));
+}
+
+TEST_F(AnimationDriverTest, ARestingComponentKeepsItsPlaceAndIsSteppedAgainOnceWoken) {
+    // b rests before the first frame; what "a" (or "c") does in its first step; both frames' logs.
+    struct Case {
+        const char* what;
+        bool byLast;  // c acts instead of a
+        std::function<void(AnimationDriver& d, Stepper& b, Stepper& c)> act;
+        std::vector<std::string> first;
+        std::vector<std::string> second;
+    };
+    const Case cases[] = {
+        {"nothing: b stays out",
+         false,
+         [](AnimationDriver&, Stepper&, Stepper&) {},
+         {"a@1", "c@1"},
+         {"a@2", "c@2"}},
+        {"a wakes it: it is stepped in its place this frame",
+         false,
+         [](AnimationDriver& d, Stepper& b, Stepper&) { d.Wake(b); },
+         {"a@1", "b@1", "c@1"},
+         {"a@2", "b@2", "c@2"}},
+        {"c wakes it: its place was passed, it is stepped from the next frame",
+         true,
+         [](AnimationDriver& d, Stepper& b, Stepper&) { d.Wake(b); },
+         {"a@1", "c@1"},
+         {"a@2", "b@2", "c@2"}},
+        {"a wakes it twice, and rests and wakes it again",
+         false,
+         [](AnimationDriver& d, Stepper& b, Stepper&) {
+             d.Wake(b);
+             d.Wake(b);
+             d.Rest(b);
+             d.Wake(b);
+         },
+         {"a@1", "b@1", "c@1"},
+         {"a@2", "b@2", "c@2"}},
+        {"a wakes it and destroys c",
+         false,
+         [](AnimationDriver& d, Stepper& b, Stepper& c) {
+             d.Wake(b);
+             Object::DestroyImmediate(c);
+         },
+         {"a@1", "b@1"},
+         {"a@2", "b@2"}},
+        {"a disables and enables it: it is added anew, at the end",
+         false,
+         [](AnimationDriver&, Stepper& b, Stepper&) {
+             b.SetEnabled(false);
+             b.SetEnabled(true);
+         },
+         {"a@1", "c@1"},
+         {"a@2", "c@2", "b@2"}},
+        {"a makes d, rests and wakes it: d waits for the next frame, at the end",
+         false,
+         [](AnimationDriver& d, Stepper& b, Stepper&) {
+             Stepper& made = GameObject::Create("d").AddComponent<Stepper>();
+             d.Rest(made);
+             d.Wake(made);
+             d.Wake(b);
+         },
+         {"a@1", "b@1", "c@1"},
+         {"a@2", "b@2", "c@2", "d@2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        log.clear();
+        AnimationDriver& driver = *AnimationDriver::Current();
+        Stepper& a = Make("a");
+        Stepper& b = Make("b");
+        Stepper& last = Make("c");
+        driver.Rest(b);
+        (c.byLast ? last : a).during = [&] { c.act(driver, b, last); };
+        engine.Step(kDt);
+        EXPECT_EQ(log, c.first);
+        log.clear();
+        engine.Step(kDt);
+        EXPECT_EQ(log, c.second);
+    }
+}
+
+TEST_F(AnimationDriverTest, AComponentAddedRestingTakesItsPlaceAtOnce) {
+    Engine engine;
+    AnimationDriver& driver = *AnimationDriver::Current();
+    Make("a");
+    GameObject& o = GameObject::Create("b");
+    o.SetActive(false);
+    Stepper& b = o.AddComponent<Stepper>();
+    b.addResting = true;
+    o.SetActive(true);
+    Make("c");
+    engine.Step(kDt);
+    driver.Wake(b);
+    engine.Step(kDt);
+    driver.Remove(b);
+    driver.Wake(b);  // removed: no longer known
+    engine.Step(kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@1", "c@1", "a@2", "b@2", "c@2", "a@3", "c@3"}));
 }
 
 }  // namespace

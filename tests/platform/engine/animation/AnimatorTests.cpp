@@ -143,5 +143,35 @@ TEST(AnimatorCallRecordTest, ALongSessionKeepsOnlyTheLatestCalls) {
     EXPECT_EQ(animator.calls().back().name, "T" + std::to_string(calls - 1));
 }
 
+TEST(AnimatorDriverTest, AnAnimatorGivenAControllerLaterStepsInTheOrderItWasEnabled) {
+    Engine engine;
+    // Each holds the object at its own place; a also scales it.
+    auto hold = [](float x, bool scale) {
+        auto c = std::make_shared<AnimatorController>();
+        c->states = {{"Hold", 0.0f, false, "", {}}};
+        c->states[0].motions.push_back(
+            {AnimatorMotion::Property::LocalPosition, {x, 0, 0}, false, Ease::Linear, ""});
+        if (scale) {
+            c->states[0].motions.push_back(
+                {AnimatorMotion::Property::LocalScale, {3, 3, 3}, false, Ease::Linear, ""});
+        }
+        return c;
+    };
+    GameObject& o = GameObject::Create("held");
+    Animator& a = o.AddComponent<Animator>();  // enabled first, without a controller
+    o.AddComponent<Animator>(hold(2.0f, false));
+    engine.Step();
+    EXPECT_EQ(o.transform().localPosition().x, 2.0f);
+    EXPECT_EQ(o.transform().localScale().x, 1.0f);
+    a.SetController(hold(1.0f, true));
+    engine.Step();
+    EXPECT_EQ(o.transform().localScale().x, 3.0f);     // a steps again
+    EXPECT_EQ(o.transform().localPosition().x, 2.0f);  // and before the other one
+    a.SetController(nullptr);
+    o.transform().SetLocalScale({1, 1, 1});
+    engine.Step();
+    EXPECT_EQ(o.transform().localScale().x, 1.0f);  // without a controller it does nothing
+}
+
 }  // namespace
 }  // namespace delve::engine

@@ -1,6 +1,9 @@
 // The particle stand-in: emission over time, lifetimes, stopping and the call record.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/scene/GameObject.h"
@@ -93,6 +96,94 @@ TEST_F(ParticleSystemTest, ParticlesMadeTogetherDieTogetherAndEachFrameAgesItsOw
     engine.StepFrames(4, kDt);
     EXPECT_EQ(ps.particleCount(), 0);
     EXPECT_FALSE(ps.isPlaying());
+}
+
+// Lifetimes by plain sums: every batch adds up its own age, step by step.
+struct SummedBatches {
+    struct Batch {
+        float age;
+        int count;
+    };
+    std::vector<Batch> batches;
+    int count = 0;
+
+    void Emit(int n, int max) {
+        n = std::min(n, std::max(0, max - count));
+        if (n <= 0) return;
+        count += n;
+        if (!batches.empty() && batches.back().age == 0.0f) {
+            batches.back().count += n;
+        } else {
+            batches.push_back({0.0f, n});
+        }
+    }
+    void Step(float step, float lifetime) {
+        if (!std::isfinite(step) || step <= 0.0f) return;
+        for (Batch& b : batches) b.age += step;
+        std::erase_if(batches, [&](const Batch& b) {
+            if (!(b.age >= lifetime)) return false;
+            count -= b.count;
+            return true;
+        });
+    }
+};
+
+TEST_F(ParticleSystemTest, ParticlesDieAfterTheSumOfTheirStepsWhateverTheStepsAre) {
+    struct Case {
+        const char* name;
+        int frames;
+        float (*step)(int frame);
+        float (*lifetime)(int frame);
+        int emitEvery;
+        int maxParticles;
+    };
+    const Case cases[] = {
+        {"even steps", 400, [](int) { return 1.0f / 60.0f; }, [](int) { return 0.3f; }, 1, 1000},
+        {"tenths against a lifetime of three tenths", 60, [](int) { return 0.1f; },
+         [](int) { return 0.3f; }, 1, 1000},
+        {"steps that change every frame", 300,
+         [](int f) { return f % 2 == 0 ? 1.0f / 60.0f : 1.0f / 30.0f; }, [](int) { return 0.25f; },
+         1, 1000},
+        {"long runs broken by odd steps", 900,
+         [](int f) { return f % 97 == 0 ? 0.0123f : (f < 450 ? 1.0f / 60.0f : 0.02f); },
+         [](int) { return 0.6f; }, 2, 1000},
+        {"steps left out (none, negative, not a number)", 300,
+         [](int f) {
+             if (f % 7 == 0) return 0.0f;
+             if (f % 11 == 0) return -0.5f;
+             if (f % 13 == 0) return NAN;
+             return 1.0f / 60.0f;
+         },
+         [](int) { return 0.2f; }, 1, 1000},
+        {"a lifetime that shrinks and grows", 600, [](int) { return 1.0f / 60.0f; },
+         [](int f) { return f < 200 ? 1.0f : (f < 400 ? 0.1f : 2.0f); }, 1, 1000},
+        {"particles that outlive long runs", 3000, [](int) { return 1.0f / 60.0f; },
+         [](int) { return 30.0f; }, 5, 1000},
+        {"a cap that stops emission", 500, [](int) { return 1.0f / 60.0f; },
+         [](int) { return 0.5f; }, 1, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem& ps = Make(false);
+        ps.maxParticles = c.maxParticles;
+        SummedBatches expected;
+        for (int frame = 0; frame < c.frames; ++frame) {
+            ps.startLifetime = c.lifetime(frame);
+            if (frame % c.emitEvery == 0) {
+                ps.Emit(1 + frame % 3);
+                expected.Emit(1 + frame % 3, c.maxParticles);
+            }
+            // A second emit before the step joins the first one's batch.
+            if (frame % 5 == 0) {
+                ps.Emit(1);
+                expected.Emit(1, c.maxParticles);
+            }
+            const float step = c.step(frame);
+            ps.AnimationStep(step, step);
+            expected.Step(step, c.lifetime(frame));
+            ASSERT_EQ(ps.particleCount(), expected.count) << "frame " << frame;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // and waiting for an entry in a routine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/SkeletonAnimation.h"
 #include "platform/engine/animation/SkeletonData.h"
@@ -95,6 +100,91 @@ protected:
     SkeletonAnimation* anim;
     std::vector<std::string> log;
 };
+
+// The notices of one track by the plain rules, frame by frame: every loop's events from where
+// the frame began to where it ended, and a completion at each loop's end (or once at the end).
+std::vector<std::string> PlainNotices(const SkeletonAnimationData& a, bool loop,
+                                      const std::vector<float>& frames, float scale) {
+    constexpr float kSlack = 1e-5f;
+    std::vector<std::string> out;
+    const float d = a.duration;
+    float prev = 0.0f;
+    bool fresh = true;
+    auto tell = [&](float from, float to, bool included) {
+        for (const SkeletonEventData& e : a.events) {
+            const bool after = included ? e.time >= from : e.time > from;
+            if (after && e.time <= to + kSlack) out.push_back(e.name);
+        }
+    };
+    for (float dt : frames) {
+        const float now = prev + dt * scale;
+        if (!loop) {
+            if (!(prev + kSlack >= d && !fresh)) {
+                tell(prev, std::min(now, d), fresh);
+                if (now + kSlack >= d) out.push_back("done");
+            }
+        } else {
+            const auto before = static_cast<long>(std::floor((prev + kSlack) / d));
+            const auto after = static_cast<long>(std::floor((now + kSlack) / d));
+            for (long k = before; k <= after; ++k) {
+                const float base = static_cast<float>(k) * d;
+                const float lo = k == before ? std::max(0.0f, prev - base) : 0.0f;
+                const float hi = k == after ? std::max(0.0f, now - base) : d;
+                if (k > before || lo < hi || fresh) tell(lo, hi, k == before ? fresh : true);
+                if (k < after) out.push_back("done");
+            }
+        }
+        prev = now;
+        fresh = false;
+    }
+    return out;
+}
+
+TEST(AnimationStateTest, EventsAndCompletionsFollowThePlainRulesForAnyFrameLengths) {
+    constexpr const char* kSwing = R"({
+      "animations": {
+        "Swing": {"duration": 0.8, "events": [{"name": "a", "time": 0}, {"name": "b", "time": 0.2},
+                  {"name": "c", "time": 0.2}, {"name": "d", "time": 0.5}, {"name": "e", "time": 0.79999},
+                  {"name": "f", "time": 0.8}]}
+      }
+    })";
+    const auto data = SkeletonData::Parse(kSwing, "swing").data;
+    ASSERT_NE(data, nullptr);
+    const SkeletonAnimationData& swing = *data->FindAnimation("Swing");
+    auto repeat = [](std::vector<float> pattern, int times) {
+        std::vector<float> out;
+        for (int i = 0; i < times; ++i) out.insert(out.end(), pattern.begin(), pattern.end());
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<float> frames;
+        float scale;
+    };
+    const Case cases[] = {
+        {"even frames", repeat({1.0f / 60.0f}, 400), 1.0f},
+        {"tenths", repeat({0.1f}, 40), 1.0f},
+        {"frames that land on the events", repeat({0.2f, 0.3f, 0.29999f, 0.00001f}, 12), 1.0f},
+        {"standing frames between moving ones", repeat({0.0f, 1.0f / 30.0f, 0.0f, 0.0f}, 90), 1.0f},
+        {"frames that pass whole loops", repeat({2.05f, 0.01f, 0.9f}, 6), 1.0f},
+        {"uneven frames", repeat({0.013f, 0.051f, 0.0007f, 0.33f, 0.1f}, 30), 1.0f},
+        {"a fast time scale", repeat({1.0f / 60.0f}, 300), 3.7f},
+        {"a slow time scale", repeat({1.0f / 60.0f}, 300), 0.05f},
+    };
+    for (const Case& c : cases) {
+        for (bool loop : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (loop ? ", looping" : ", once"));
+            AnimationState state(data);
+            state.timeScale = c.scale;
+            std::vector<std::string> told;
+            state.AddEventListener([&](TrackEntry&, const std::string& e) { told.push_back(e); });
+            state.AddCompleteListener([&](TrackEntry&) { told.push_back("done"); });
+            state.SetAnimation(0, "Swing", loop);
+            for (float dt : c.frames) state.Update(dt);
+            EXPECT_EQ(told, PlainNotices(swing, loop, c.frames, c.scale));
+        }
+    }
+}
 
 TEST_F(SkeletonTest, TheStartAnimationLoopsAndCompletesEachLoop) {
     ASSERT_NE(anim->state().GetCurrent(0), nullptr);
