@@ -218,8 +218,8 @@ TEST_F(TransformTest, PointsOfUnturnedTransformsKeepEveryBitBothWays) {
             EXPECT_EQ(std::signbit(got.y), std::signbit(walked.y)) << o->name();
             EXPECT_EQ(std::signbit(got.z), std::signbit(walked.z)) << o->name();
             EXPECT_TRUE(SameBits(got, walked)) << o->name();
-            EXPECT_TRUE(SameBits(o->transform().TransformPoint(probe),
-                                 WalkedPoint(o->transform(), probe)))
+            EXPECT_TRUE(
+                SameBits(o->transform().TransformPoint(probe), WalkedPoint(o->transform(), probe)))
                 << o->name();
         }
     }
