@@ -148,15 +148,7 @@ Quaternion operator*(const Quaternion& a, const Quaternion& b) {
             a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
-Vector3 operator*(const Quaternion& q, const Vector3& v) {
-    // No turn: every term added below is a zero, and adding a zero leaves a number that is
-    // neither zero nor infinite as it was, to the bit (a zero's sign would depend on the terms').
-    if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::isfinite(q.w) && v.x != 0.0f &&
-        v.y != 0.0f && v.z != 0.0f && std::isfinite(v.x) && std::isfinite(v.y) &&
-        std::isfinite(v.z)) {
-        return v;
-    }
-    // v' = v + 2w(u x v) + 2u x (u x v), with u the vector part.
+Vector3 Quaternion::Turn(const Quaternion& q, const Vector3& v) {
     const Vector3 u{q.x, q.y, q.z};
     const Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * q.w + Vector3::Cross(u, t);

@@ -2,6 +2,9 @@
 // A rotation as a unit quaternion, in single precision. Euler angles are in degrees and apply
 // z first, then x, then y, as the scene tools write them. Equality is exact.
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/engine/math/Vector3.h"
 
 namespace delve::engine {
@@ -42,13 +45,35 @@ struct Quaternion {
     // Rotation composition: (a * b) rotates by b first, then by a.
     friend Quaternion operator*(const Quaternion& a, const Quaternion& b);
     // Rotates a vector.
-    friend Vector3 operator*(const Quaternion& q, const Vector3& v);
+    friend Vector3 operator*(const Quaternion& q, const Vector3& v) {
+        if (HasNoTurn(q) && KeptByAddingZero(v)) return v;
+        return Turn(q, v);
+    }
     friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
         return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
     }
     // Whether two quaternions describe the same rotation within a tolerance.
     static bool ApproximatelyEqual(const Quaternion& a, const Quaternion& b,
                                    float tolerance = 1e-5f);
+
+    // No vector part (each of x, y, z is 0 or -0) and a finite w: turning by it leaves a vector
+    // that KeptByAddingZero as it is, to the bit. Every term the rotation formula adds is then a
+    // zero, and adding a zero of either sign leaves a finite number other than -0 as it was (+0 +
+    // -0 is +0); for -0, infinities and NaN the signs of the terms' zeros decide the result.
+    static bool HasNoTurn(const Quaternion& q) {
+        return ((Bits(q.x) | Bits(q.y) | Bits(q.z)) & 0x7fffffffu) == 0 && Finite(q.w);
+    }
+    // Each component finite and not -0.
+    static bool KeptByAddingZero(const Vector3& v) {
+        return KeptComponent(v.x) && KeptComponent(v.y) && KeptComponent(v.z);
+    }
+
+private:
+    static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+    static bool Finite(float f) { return (Bits(f) & 0x7f800000u) != 0x7f800000u; }
+    static bool KeptComponent(float f) { return Finite(f) && Bits(f) != 0x80000000u; }
+    // The rotation formula: v' = v + 2w(u x v) + 2u x (u x v), with u the vector part.
+    static Vector3 Turn(const Quaternion& q, const Vector3& v);
 };
 
 }  // namespace delve::engine

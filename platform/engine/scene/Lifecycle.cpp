@@ -15,17 +15,23 @@
 namespace delve::engine {
 namespace {
 
+// what: the error's message, or nullptr for an error that is not a std::exception.
+void LogHookError(const char* hook, const GameObject* object, const char* what) {
+    std::string message =
+        std::string("Error in ") + hook + " of \"" + (object ? object->name() : "") + "\"";
+    if (what != nullptr) message += std::string(": ") + what;
+    io::Log::Error(message);
+}
+
 // Runs one hook; an error it throws is logged and does not stop the frame.
 template <class Fn>
 void Guarded(const char* hook, const GameObject* object, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        io::Log::Error(std::string("Error in ") + hook + " of \"" + (object ? object->name() : "") +
-                       "\": " + e.what());
+        LogHookError(hook, object, e.what());
     } catch (...) {
-        io::Log::Error(std::string("Error in ") + hook + " of \"" + (object ? object->name() : "") +
-                       "\"");
+        LogHookError(hook, object, nullptr);
     }
 }
 
@@ -166,7 +172,7 @@ bool Lifecycle::MarkActivation(GameObject& object, std::vector<GameObject*>& cha
 // components in order. The flags are all set before any hook runs, so every hook sees the final
 // state; each hook is skipped when an earlier one has already undone the change.
 void Lifecycle::RunActivationHooks(const std::vector<GameObject*>& changed, bool active) {
-    std::vector<Ref<Component>> components;
+    std::vector<Ref<Component>> components = m_componentLists.Take();
     for (GameObject* g : changed) {
         for (const auto& c : g->m_components) components.emplace_back(*c);
     }
@@ -175,20 +181,22 @@ void Lifecycle::RunActivationHooks(const std::vector<GameObject*>& changed, bool
             Component* c = ref.Get();
             if (c != nullptr && c->m_gameObject->m_activeInHierarchy) ActivateComponent(*c);
         }
-        return;
+    } else {
+        for (const auto& ref : components) {
+            Component* c = ref.Get();
+            if (c == nullptr || !c->m_isBehaviour) continue;
+            auto& b = static_cast<Behaviour&>(*c);
+            if (b.m_activeAndEnabled && !b.m_gameObject->m_activeInHierarchy) DisableBehaviour(b);
+        }
     }
-    for (const auto& ref : components) {
-        Component* c = ref.Get();
-        if (c == nullptr || !c->m_isBehaviour) continue;
-        auto& b = static_cast<Behaviour&>(*c);
-        if (b.m_activeAndEnabled && !b.m_gameObject->m_activeInHierarchy) DisableBehaviour(b);
-    }
+    m_componentLists.Give(std::move(components));
 }
 
 void Lifecycle::RefreshActivation(GameObject& object) {
-    std::vector<GameObject*> changed;
+    std::vector<GameObject*> changed = m_objectLists.Take();
     const bool active = MarkActivation(object, changed);
     if (!changed.empty()) RunActivationHooks(changed, active);
+    m_objectLists.Give(std::move(changed));
 }
 
 std::vector<std::unique_ptr<GameObject>>& Lifecycle::SiblingsOf(GameObject& object) {
@@ -425,7 +433,27 @@ void Lifecycle::RunLateUpdatePass() {
     RunPass(m_lateUpdateList, true);
 }
 
-// Behaviours that join during a pass wait for the next one; those that leave are skipped.
+// Calls the hook of every started behaviour of list from index i to n. An error a hook throws
+// leaves with i at its behaviour and object set to that behaviour's object as it was before the
+// call.
+template <bool kLate>
+void Lifecycle::RunHooks(const std::vector<Behaviour*>& list, std::size_t& i, std::size_t n,
+                         const GameObject*& object) {
+    for (; i < n; ++i) {
+        // The list may grow (and move) under a hook, so it is indexed afresh each time.
+        Behaviour* b = list[i];
+        if (b == nullptr || !b->m_started) continue;
+        object = b->m_gameObject;
+        if constexpr (kLate) {
+            b->LateUpdate();
+        } else {
+            b->Update();
+        }
+    }
+}
+
+// Behaviours that join during a pass wait for the next one; those that leave are skipped. An
+// error thrown by one behaviour's hook is logged and the pass goes on with the next one.
 void Lifecycle::RunPass(std::vector<Behaviour*>& list, bool late) {
     if (m_passListsStale ||
         (m_iterating == 0 &&
@@ -434,13 +462,24 @@ void Lifecycle::RunPass(std::vector<Behaviour*>& list, bool late) {
     }
     ++m_iterating;
     const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (b == nullptr || !b->m_started) continue;
-        if (late) {
-            Guarded("LateUpdate", b->m_gameObject, [b] { b->LateUpdate(); });
-        } else {
-            Guarded("Update", b->m_gameObject, [b] { b->Update(); });
+    const char* const hook = late ? "LateUpdate" : "Update";
+    std::size_t i = 0;
+    const GameObject* object = nullptr;
+    // One guard for the whole walk rather than one per call: after an error the walk resumes
+    // behind the behaviour that threw, as if each call were guarded on its own.
+    while (i < n) {
+        try {
+            if (late) {
+                RunHooks<true>(list, i, n, object);
+            } else {
+                RunHooks<false>(list, i, n, object);
+            }
+        } catch (const std::exception& e) {
+            LogHookError(hook, object, e.what());
+            ++i;
+        } catch (...) {
+            LogHookError(hook, object, nullptr);
+            ++i;
         }
     }
     --m_iterating;

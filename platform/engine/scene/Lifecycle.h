@@ -70,9 +70,32 @@ private:
         bool update;
         bool lateUpdate;
     };
+    // Lists lent out for the length of one call and then kept, so that activations (which nest,
+    // as hooks activate other objects) reuse their storage instead of allocating each time.
+    template <class T>
+    class ListPool {
+    public:
+        std::vector<T> Take() {
+            if (m_spare.empty()) return {};
+            std::vector<T> list = std::move(m_spare.back());
+            m_spare.pop_back();
+            return list;
+        }
+        void Give(std::vector<T>&& list) {
+            list.clear();
+            m_spare.push_back(std::move(list));
+        }
+
+    private:
+        std::vector<std::vector<T>> m_spare;
+    };
+
     void CloseGaps();
     void MakePassLists();
     void RunPass(std::vector<Behaviour*>& list, bool late);
+    template <bool kLate>
+    static void RunHooks(const std::vector<Behaviour*>& list, std::size_t& i, std::size_t n,
+                         const GameObject*& object);
 
     // Version bumps read by caches of hierarchy lookups (see GameObject::structureVersion).
     // `at`: the object that changed, whose tree numbers rise up to its top (nullptr: none).
@@ -110,6 +133,8 @@ private:
     std::vector<Ref<Object>> m_destroyQueue;
     std::vector<Ref<GameObject>> m_stagedRoots;
     int m_stagingDepth = 0;
+    ListPool<GameObject*> m_objectLists;
+    ListPool<Ref<Component>> m_componentLists;
 };
 
 }  // namespace delve::engine

@@ -52,6 +52,8 @@ void Transform::Assign(Vector3& field, const Vector3& value) {
 void Transform::Assign(Quaternion& field, const Quaternion& value) {
     if (Same(field, value)) return;
     field = value;
+    m_noTurn = Quaternion::HasNoTurn(value);
+    m_inverseRotationStale = true;
     Changed();
 }
 
@@ -86,11 +88,18 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     SetRotation(rotation);
 }
 
+// A walk up the chain: each transform maps the point from its space to its parent's.
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-    const Vector3 inParent =
-        m_localPosition + m_localRotation * Vector3::Scale(m_localScale, point);
-    const Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    Vector3 p = point;
+    for (const Transform* t = this; t != nullptr; t = t->parent()) {
+        // Unturned and unscaled, scaling and turning leave such a point as it is, to the bit.
+        if (t->m_noTurn && t->m_unitScale && Quaternion::KeptByAddingZero(p)) {
+            p = t->m_localPosition + p;
+        } else {
+            p = t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, p);
+        }
+    }
+    return p;
 }
 
 Vector3 Transform::TransformDirection(const Vector3& direction) const {
@@ -98,24 +107,62 @@ Vector3 Transform::TransformDirection(const Vector3& direction) const {
 }
 
 Vector3 Transform::TransformVector(const Vector3& vector) const {
-    const Vector3 inParent = m_localRotation * Vector3::Scale(m_localScale, vector);
-    const Transform* p = parent();
-    return p ? p->TransformVector(inParent) : inParent;
+    Vector3 v = vector;
+    for (const Transform* t = this; t != nullptr; t = t->parent()) {
+        v = t->m_localRotation * Vector3::Scale(t->m_localScale, v);
+    }
+    return v;
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-    Refresh();
-    if (m_inverseStamp == m_poseStamp && Same(point, m_inverseIn)) return m_inverseOut;
-    const Transform* p = parent();
-    const Vector3 inParent = p ? p->InverseTransformPoint(point) : point;
-    if (!Same(m_inverseRotationOf, m_localRotation)) {
-        m_inverseRotationOf = m_localRotation;
+const Quaternion& Transform::InverseLocalRotation() const {
+    if (m_inverseRotationStale) {
         m_inverseRotation = Quaternion::Inverse(m_localRotation);
+        m_inverseNoTurn = Quaternion::HasNoTurn(m_inverseRotation);
+        m_inverseRotationStale = false;
     }
-    m_inverseOut = SafeDivide(m_inverseRotation * (inParent - m_localPosition), m_localScale);
-    m_inverseIn = point;
-    m_inverseStamp = m_poseStamp;
-    return m_inverseOut;
+    return m_inverseRotation;
+}
+
+// Inline: the walk down a chain calls it once for each transform on the way.
+inline Vector3 Transform::FromParent(const Vector3& inParent) const {
+    const Vector3 moved = inParent - m_localPosition;
+    const Quaternion& inverse = InverseLocalRotation();
+    // The same bits as turning and dividing, when they leave the point as it is.
+    const Vector3 turned =
+        m_inverseNoTurn && Quaternion::KeptByAddingZero(moved) ? moved : inverse * moved;
+    return m_unitScale ? turned : SafeDivide(turned, m_localScale);
+}
+
+// The point goes down the chain from the top, each transform mapping it from its parent's space
+// to its own. The walk up stops early at the nearest transform that kept this very point under
+// its current pose; every transform passed on the way keeps its answer for the next question.
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    // Fresh here means fresh all the way up, so every pose stamp on the chain is current.
+    Refresh();
+    constexpr int kChain = 32;
+    const Transform* chain[kChain];
+    int n = 0;
+    Vector3 p = point;
+    for (const Transform* t = this; t != nullptr; t = t->parent()) {
+        if (t->m_inverseStamp == t->m_poseStamp && Same(point, t->m_inverseIn)) {
+            p = t->m_inverseOut;
+            break;
+        }
+        if (n == kChain) {
+            // A deeper chain continues in pieces of kChain.
+            p = t->InverseTransformPoint(point);
+            break;
+        }
+        chain[n++] = t;
+    }
+    while (n > 0) {
+        const Transform& t = *chain[--n];
+        p = t.FromParent(p);
+        t.m_inverseOut = p;
+        t.m_inverseIn = point;
+        t.m_inverseStamp = t.m_poseStamp;
+    }
+    return p;
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
@@ -125,7 +172,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
     const Transform* p = parent();
     const Vector3 inParent = p ? p->InverseTransformVector(vector) : vector;
-    return SafeDivide(Quaternion::Inverse(m_localRotation) * inParent, m_localScale);
+    return SafeDivide(InverseLocalRotation() * inParent, m_localScale);
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {

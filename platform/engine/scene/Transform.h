@@ -33,7 +33,10 @@ public:
     [[nodiscard]] const Quaternion& localRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& rotation) { Assign(m_localRotation, rotation); }
     [[nodiscard]] const Vector3& localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) { Assign(m_localScale, scale); }
+    void SetLocalScale(const Vector3& scale) {
+        m_unitScale = scale == Vector3::one();
+        Assign(m_localScale, scale);
+    }
     [[nodiscard]] Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) {
         SetLocalRotation(Quaternion::Euler(degrees));
@@ -100,11 +103,17 @@ private:
         if (m_stale) Recompute();
     }
     void Recompute() const;
+    [[nodiscard]] const Quaternion& InverseLocalRotation() const;
+    // A point in the parent's space to this transform's local space.
+    [[nodiscard]] Vector3 FromParent(const Vector3& inParent) const;
 
     GameObject* m_owner;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
+    // Follow the local values: the local rotation HasNoTurn, the local scale is 1 on every axis.
+    bool m_noTurn = true;
+    bool m_unitScale = true;
 
     // Kept world values; when m_stale is false, so is every parent's.
     mutable bool m_stale = true;
@@ -117,9 +126,11 @@ private:
     mutable std::uint64_t m_inverseStamp = 0;
     mutable Vector3 m_inverseIn;
     mutable Vector3 m_inverseOut;
-    // Quaternion::Inverse of m_inverseRotationOf, the local rotation it was last taken of.
-    mutable Quaternion m_inverseRotationOf;
-    mutable Quaternion m_inverseRotation{-0.0f, -0.0f, -0.0f, 1.0f};  // as Inverse gives it
+    // Quaternion::Inverse of m_localRotation and whether it HasNoTurn, unless
+    // m_inverseRotationStale (set by every change of the local rotation).
+    mutable bool m_inverseRotationStale = true;
+    mutable bool m_inverseNoTurn = false;
+    mutable Quaternion m_inverseRotation;
 
     inline static std::uint64_t s_lastStamp = 0;
 };

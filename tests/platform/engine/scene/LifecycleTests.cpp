@@ -1,6 +1,7 @@
 // The order in which the engine calls the hooks of components and behaviours.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,37 @@ TEST_F(LifecycleTest, ParentActivationRunsTheSubtreeParentsFirstAndSkipsInactive
                            "grandchild.OnEnable", "root1.Update", "root2.Update", "child.Update",
                            "grandchild.Update", "root1.LateUpdate", "root2.LateUpdate",
                            "child.LateUpdate", "grandchild.LateUpdate"}));
+}
+
+// An activation set off by a hook of another one runs whole in the middle of it, and the outer one
+// then goes on with the rest of its own objects; the same again and again.
+TEST_F(LifecycleTest, ActivationsStartedByHooksRunInsideTheOnesThatStartedThem) {
+    GameObject& outer = GameObject::Create("outer");
+    outer.SetActive(false);
+    GameObject& inner = GameObject::Create("inner");
+    inner.SetActive(false);
+    Probe& p = AddProbe(outer, "p");
+    Probe& q = AddProbe(outer.AddChild("q"), "q");
+    AddProbe(outer.AddChild("r"), "r");
+    AddProbe(inner, "x");
+    AddProbe(inner.AddChild("y"), "y");
+    p.onEnable = [&](Probe&) { inner.SetActive(true); };
+    q.onDisable = [&](Probe&) { inner.SetActive(false); };
+
+    outer.SetActive(true);
+    EXPECT_EQ(Take(), (Log{"p.Awake", "p.OnEnable", "x.Awake", "x.OnEnable", "y.Awake",
+                           "y.OnEnable", "q.Awake", "q.OnEnable", "r.Awake", "r.OnEnable"}));
+    for (int round = 0; round < 3; ++round) {
+        outer.SetActive(false);
+        EXPECT_EQ(Take(),
+                  (Log{"p.OnDisable", "q.OnDisable", "x.OnDisable", "y.OnDisable", "r.OnDisable"}))
+            << round;
+        EXPECT_FALSE(inner.activeSelf());
+        outer.SetActive(true);
+        EXPECT_EQ(Take(),
+                  (Log{"p.OnEnable", "x.OnEnable", "y.OnEnable", "q.OnEnable", "r.OnEnable"}))
+            << round;
+    }
 }
 
 TEST_F(LifecycleTest, ObjectsMadeDuringUpdateWakeAtOnceAndFirstUpdateInTheNextFrame) {
@@ -265,6 +297,62 @@ TEST_F(LifecycleTest, AnErrorInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(Take(),
               (Log{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     EXPECT_TRUE(capture.Contains("Error in Update of \"thrower\": boom"));
+}
+
+// Wherever the throwing behaviours stand in a pass, every one of them is logged by its object's
+// name, and every behaviour behind them still gets its hook, in order.
+TEST_F(LifecycleTest, ErrorsAnywhereInAPassAreLoggedOneByOneAndThePassGoesOn) {
+    struct Case {
+        const char* name;
+        std::vector<int> throwers;  // indexes among four behaviours
+        bool late;
+        bool standard;  // a std::exception, or a value of another type
+    };
+    const Case cases[] = {
+        {"first", {0}, false, true},
+        {"last", {3}, false, true},
+        {"two in a row", {1, 2}, false, true},
+        {"every one", {0, 1, 2, 3}, false, true},
+        {"not a std::exception", {1}, false, false},
+        {"in LateUpdate", {0, 2}, true, true},
+    };
+    for (const Case& c : cases) {
+        io::LogCapture capture;
+        std::vector<GameObject*> objects;
+        std::vector<Probe*> probes;
+        for (int i = 0; i < 4; ++i) {
+            const std::string label = "p" + std::to_string(i);
+            objects.push_back(&GameObject::Create(std::string(c.name) + " " + label));
+            probes.push_back(&AddProbe(*objects.back(), label));
+        }
+        for (const int t : c.throwers) {
+            Probe::Action thrower = [standard = c.standard](Probe& p) {
+                if (standard) throw std::runtime_error("broke " + p.label());
+                throw 7;
+            };
+            (c.late ? probes[t]->onLateUpdate : probes[t]->onUpdate) = thrower;
+        }
+        engine.Step();
+        Take();
+        engine.Step();
+        EXPECT_EQ(Take(), (Log{"p0.Update", "p1.Update", "p2.Update", "p3.Update", "p0.LateUpdate",
+                               "p1.LateUpdate", "p2.LateUpdate", "p3.LateUpdate"}))
+            << c.name;
+        const std::vector<std::string> errors = capture.Messages(io::LogLevel::Error);
+        std::vector<std::string> expected;
+        for (int round = 0; round < 2; ++round) {
+            for (const int t : c.throwers) {
+                std::string message = std::string("Error in ") +
+                                      (c.late ? "LateUpdate" : "Update") + " of \"" +
+                                      objects[t]->name() + "\"";
+                if (c.standard) message += ": broke p" + std::to_string(t);
+                expected.push_back(message);
+            }
+        }
+        EXPECT_EQ(errors, expected) << c.name;
+        for (GameObject* o : objects) Object::DestroyImmediate(*o);
+        Take();
+    }
 }
 
 TEST_F(LifecycleTest, DeactivatingFromOnEnableStopsTheRestOfTheActivation) {

@@ -3,9 +3,11 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Quaternion.h"
@@ -82,9 +84,16 @@ TEST_F(TransformTest, SettingWorldValuesSolvesForTheLocalOnes) {
 }
 
 // The world values as a walk up the chain computes them, without anything kept.
+Vector3 WalkedPoint(const Transform& t, const Vector3& point) {
+    const Vector3 inParent =
+        t.localPosition() + t.localRotation() * Vector3::Scale(t.localScale(), point);
+    const Transform* p = t.parent();
+    return p ? WalkedPoint(*p, inParent) : inParent;
+}
+
 Vector3 WalkedPosition(const Transform& t) {
     const Transform* p = t.parent();
-    return p ? p->TransformPoint(t.localPosition()) : t.localPosition();
+    return p ? WalkedPoint(*p, t.localPosition()) : t.localPosition();
 }
 
 Quaternion WalkedRotation(const Transform& t) {
@@ -107,7 +116,10 @@ Vector3 WalkedInverse(const Transform& t, const Vector3& point) {
 }
 
 ::testing::AssertionResult SameBits(const Vector3& a, const Vector3& b) {
-    if (a.x == b.x && a.y == b.y && a.z == b.z) return ::testing::AssertionSuccess();
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    if (bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z)) {
+        return ::testing::AssertionSuccess();
+    }
     return ::testing::AssertionFailure()
            << "(" << a.x << ", " << a.y << ", " << a.z << ") differs from (" << b.x << ", " << b.y
            << ", " << b.z << ")";
@@ -190,9 +202,9 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThemExactly) {
     EXPECT_TRUE(SameBits(bud->transform().position(), WalkedPosition(bud->transform())));
 }
 
-// Inverse points of unturned transforms come out with the very bits of the full computation,
-// zeros' signs included (the sign of a zero decides an angle taken from it later).
-TEST_F(TransformTest, InversePointsOfUnturnedTransformsKeepEveryBit) {
+// Points mapped both ways through unturned transforms come out with the very bits of the full
+// computation, zeros' signs included (the sign of a zero decides an angle taken from it later).
+TEST_F(TransformTest, PointsOfUnturnedTransformsKeepEveryBitBothWays) {
     GameObject& plain = GameObject::Create("plain");
     GameObject& under = plain.AddChild("under");
     under.transform().SetLocalPosition({-0.0f, 0.0f, 2});
@@ -206,6 +218,62 @@ TEST_F(TransformTest, InversePointsOfUnturnedTransformsKeepEveryBit) {
             EXPECT_EQ(std::signbit(got.y), std::signbit(walked.y)) << o->name();
             EXPECT_EQ(std::signbit(got.z), std::signbit(walked.z)) << o->name();
             EXPECT_TRUE(SameBits(got, walked)) << o->name();
+            EXPECT_TRUE(
+                SameBits(o->transform().TransformPoint(probe), WalkedPoint(o->transform(), probe)))
+                << o->name();
+        }
+    }
+}
+
+// A chain longer than the walk handles in one piece, turned, scaled and moved at every level, asked
+// about points in turns (each question finds the answers kept by the one before) and changed at
+// several heights in between: every answer is the walk's, to the bit.
+TEST_F(TransformTest, LongChainsMapPointsBothWaysAsTheWalkDoes) {
+    std::vector<GameObject*> chain{&GameObject::Create("top")};
+    for (int i = 1; i < 45; ++i) chain.push_back(&chain.back()->AddChild("level"));
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        Transform& t = chain[i]->transform();
+        const float f = static_cast<float>(i);
+        t.SetLocalPosition({i % 7 == 3 ? -0.0f : 0.5f * f - 3, 0.25f, i % 3 == 0 ? 0.0f : -1.5f});
+        if (i % 4 == 1) t.SetLocalRotation(Quaternion::Euler(3 * f, -7, f));
+        if (i % 5 == 2) t.SetLocalScale({1.25f, 0.8f, 1});
+    }
+    const Vector3 points[] = {{1, 2, 0},     {1, 2, 0},         {-4.5f, 0, 0}, {1, 2, 0},
+                              {0, -0.0f, 3}, {-0.0f, 0.25f, 0}, {0, 0, 0}};
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the top moved",
+         [&] {
+             chain[0]->transform().SetLocalPosition({9, -1, 2});
+         }},
+        {"a level past the first piece turned",
+         [&] { chain[36]->transform().SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
+        {"a level in the first piece scaled",
+         [&] {
+             chain[40]->transform().SetLocalScale({2, 2, 0.5f});
+         }},
+        {"the deepest level placed in world space",
+         [&] {
+             chain.back()->transform().SetPosition({1, 1, 1});
+         }},
+        {"a turned level turned back to none",
+         [&] { chain[5]->transform().SetLocalRotation(Quaternion::identity()); }},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        for (const Vector3& p : points) {
+            for (const std::size_t i : {chain.size() - 1, std::size_t{20}, chain.size() - 2}) {
+                const Transform& t = chain[i]->transform();
+                EXPECT_TRUE(SameBits(t.InverseTransformPoint(p), WalkedInverse(t, p)))
+                    << c.name << ": level " << i;
+                EXPECT_TRUE(SameBits(t.TransformPoint(p), WalkedPoint(t, p)))
+                    << c.name << ": level " << i;
+                EXPECT_TRUE(SameBits(t.position(), WalkedPosition(t))) << c.name << ": level " << i;
+            }
         }
     }
 }
