@@ -1,5 +1,6 @@
 #include "platform/io/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -328,6 +329,14 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+// The bytes a string literal holds as they stand: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> MakePlainTable() {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}
+constexpr auto kPlain = MakePlainTable();
+
 // True when one of the eight bytes of `word` must not be copied as it stands into a string
 // literal: a control character, a quote, a backslash or a byte of a multi-byte sequence.
 bool NeedsCare(std::uint64_t word) {
@@ -367,13 +376,48 @@ void WriteNumber(std::string& out, Json::NumberForm form, double number, std::in
 
 }  // namespace
 
+namespace {
+
+// The length of the run of plain characters at the start of `text`.
+std::size_t PlainPrefix(std::string_view text) {
+    std::size_t end = 0;
+    while (end + 8 <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + end, sizeof word);
+        if (NeedsCare(word)) break;
+        end += 8;
+    }
+    while (end < text.size() && kPlain[static_cast<unsigned char>(text[end])]) ++end;
+    return end;
+}
+
+// Appends `before`, then `text` quoted, then `after` (each of `before` and `after` one character
+// or none) with one growth of `out`. False, with `out` unchanged, when `text` needs escapes.
+bool AppendPlainQuoted(std::string& out, char before, std::string_view text, char after) {
+    if (PlainPrefix(text) != text.size()) return false;
+    const std::size_t at = out.size();
+    const std::size_t extra = (before != 0 ? 1 : 0) + (after != 0 ? 1 : 0);
+    out.resize(at + text.size() + 2 + extra);
+    char* p = out.data() + at;
+    if (before != 0) *p++ = before;
+    *p++ = '"';
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+    *p++ = '"';
+    if (after != 0) *p = after;
+    return true;
+}
+
+}  // namespace
+
 void WriteJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    if (AppendPlainQuoted(out, 0, text, 0)) return;
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        if (kPlain[c]) {
             // Copy the run of plain characters at once, finding its end eight bytes at a time.
             std::size_t end = i + 1;
             while (end + 8 <= text.size()) {
@@ -383,8 +427,7 @@ void WriteJsonString(std::string& out, std::string_view text) {
                 end += 8;
             }
             while (end < text.size()) {
-                const auto d = static_cast<unsigned char>(text[end]);
-                if (d < 0x20 || d >= 0x80 || d == '"' || d == '\\') break;
+                if (!kPlain[static_cast<unsigned char>(text[end])]) break;
                 ++end;
             }
             out.append(text.data() + i, end - i);
@@ -463,10 +506,13 @@ void Json::WriteTo(std::string& out) const {
             out += '{';
             bool first = true;
             for (const auto& member : m_members) {
-                if (!first) out += ',';
+                const char separator = first ? '\0' : ',';
                 first = false;
-                WriteJsonString(out, member.key);
-                out += ':';
+                if (!AppendPlainQuoted(out, separator, member.key, ':')) {
+                    if (separator != 0) out += separator;
+                    WriteJsonString(out, member.key);
+                    out += ':';
+                }
                 member.value.WriteTo(out);
             }
             out += '}';

@@ -203,6 +203,12 @@ TEST(JsonTests, EachByteIsEscapedWhereverItStandsInALongText) {
                                      expected(static_cast<unsigned char>(c)) + plain.substr(at) +
                                      '"';
             ASSERT_EQ(Json::String(text).Write(), want) << "byte " << c << " at " << at;
+            // Keys are written by the same rules, first member or not.
+            Json object = Json::Object();
+            object.Add(text, Json::Integer(1));
+            object.Add(text, Json::Integer(2));
+            ASSERT_EQ(object.Write(), '{' + want + ":1," + want + ":2}")
+                << "byte " << c << " at " << at;
         }
     }
 }
