@@ -27,12 +27,24 @@ void CheckKey(std::span<const std::uint8_t> key) {
     }
 }
 
+// The cipher's implementation, looked up once: a lookup per call costs more than enciphering a
+// save. It holds no key; it lives as long as the process (freeing it from a static destructor
+// could run after the library has shut down).
+const EVP_CIPHER* Cipher() {
+    static const EVP_CIPHER* const cipher = [] {
+        const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+        // Without a provider to fetch from, the built-in table still names the cipher.
+        return fetched != nullptr ? fetched : EVP_aes_256_ecb();
+    }();
+    return cipher;
+}
+
 Context NewContext(std::span<const std::uint8_t> key, bool encrypt) {
     Context ctx(EVP_CIPHER_CTX_new());
     if (!ctx) Fail("AES-256: cannot create a cipher context");
-    const int ok =
-        encrypt ? EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr)
-                : EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr);
+    const EVP_CIPHER* cipher = Cipher();
+    const int ok = encrypt ? EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr)
+                           : EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr);
     if (ok != 1) Fail("AES-256: cannot initialise the cipher");
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
     return ctx;

@@ -1,7 +1,7 @@
 #pragma once
 // AES-256 in ECB mode with PKCS7 padding: the cipher of the app's enciphered local files. Every
 // 16-byte block is enciphered on its own; 1 to 16 bytes of padding are always appended. A fresh
-// cipher context is made per call and nothing is kept. Errors throw CryptoError.
+// cipher context is made per call and no key is kept. Errors throw CryptoError.
 
 #include <cstddef>
 #include <span>

@@ -1,6 +1,7 @@
 #include "platform/io/Base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace delve::io {
 namespace {
@@ -16,6 +17,16 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
     return table;
 }
 constexpr auto kDecode = MakeDecodeTable();
+
+// The two characters of every 12-bit value: three bytes are two table reads.
+constexpr std::array<std::array<char, 2>, 4096> MakePairTable() {
+    std::array<std::array<char, 2>, 4096> table{};
+    for (int v = 0; v < 4096; ++v) {
+        table[v] = {kAlphabet[v >> 6], kAlphabet[v & 63]};
+    }
+    return table;
+}
+constexpr auto kPairs = MakePairTable();
 
 // Decodes into out; on a fault returns its description and leaves out unspecified.
 std::optional<std::string> DecodeInto(std::string_view text, Bytes& out) {
@@ -65,10 +76,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t n =
             (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        at[0] = kAlphabet[(n >> 18) & 63];
-        at[1] = kAlphabet[(n >> 12) & 63];
-        at[2] = kAlphabet[(n >> 6) & 63];
-        at[3] = kAlphabet[n & 63];
+        std::memcpy(at, kPairs[n >> 12].data(), 2);
+        std::memcpy(at + 2, kPairs[n & 0xFFF].data(), 2);
         at += 4;
     }
     // The padding is already there.

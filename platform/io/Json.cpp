@@ -1,7 +1,10 @@
 #include "platform/io/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
@@ -151,8 +154,7 @@ Json& Json::Add(std::string key, Json value) {
     if (m_kind != JsonKind::Object) {
         *this = Object();
     }
-    m_members.push_back(JsonMember{std::move(key), std::move(value)});
-    return m_members.back().value;
+    return m_members.emplace_back(std::move(key), std::move(value)).value;
 }
 
 Json& Json::Set(std::string key, Json value) {
@@ -188,6 +190,14 @@ Json& Json::Append(Json value) {
     auto& elements = Elements();
     elements.push_back(std::move(value));
     return elements.back();
+}
+
+void Json::Reserve(std::size_t count) {
+    if (m_kind == JsonKind::Object) {
+        m_members.reserve(count);
+    } else if (m_kind == JsonKind::Array) {
+        m_elements.reserve(count);
+    }
 }
 
 std::size_t Json::Size() const {
@@ -319,6 +329,30 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+// The bytes a string literal holds as they stand: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> MakePlainTable() {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}
+constexpr auto kPlain = MakePlainTable();
+
+// True when one of the eight bytes of `word` must not be copied as it stands into a string
+// literal: a control character, a quote, a backslash or a byte of a multi-byte sequence.
+bool NeedsCare(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    // With no high bit set in any byte, a byte less than n makes (byte - n) borrow into its own
+    // high bit, and a byte equal to n makes (byte ^ n) - 1 do so. The borrow can spill into the
+    // bytes above one that matches, which only matters when there already is a match.
+    const auto below = [&](std::uint64_t n) { return (word - kOnes * n) & ~word & kHighs; };
+    const auto equal = [&](std::uint64_t n) {
+        const std::uint64_t x = word ^ (kOnes * n);
+        return (x - kOnes) & ~x & kHighs;
+    };
+    return ((word & kHighs) | below(0x20) | equal('"') | equal('\\')) != 0;
+}
+
 void WriteNumber(std::string& out, Json::NumberForm form, double number, std::int64_t integer) {
     char buffer[64];
     std::to_chars_result result{};
@@ -342,18 +376,58 @@ void WriteNumber(std::string& out, Json::NumberForm form, double number, std::in
 
 }  // namespace
 
+namespace {
+
+// The length of the run of plain characters at the start of `text`.
+std::size_t PlainPrefix(std::string_view text) {
+    std::size_t end = 0;
+    while (end + 8 <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + end, sizeof word);
+        if (NeedsCare(word)) break;
+        end += 8;
+    }
+    while (end < text.size() && kPlain[static_cast<unsigned char>(text[end])]) ++end;
+    return end;
+}
+
+// Appends `before`, then `text` quoted, then `after` (each of `before` and `after` one character
+// or none) with one growth of `out`. False, with `out` unchanged, when `text` needs escapes.
+bool AppendPlainQuoted(std::string& out, char before, std::string_view text, char after) {
+    if (PlainPrefix(text) != text.size()) return false;
+    const std::size_t at = out.size();
+    const std::size_t extra = (before != 0 ? 1 : 0) + (after != 0 ? 1 : 0);
+    out.resize(at + text.size() + 2 + extra);
+    char* p = out.data() + at;
+    if (before != 0) *p++ = before;
+    *p++ = '"';
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+    *p++ = '"';
+    if (after != 0) *p = after;
+    return true;
+}
+
+}  // namespace
+
 void WriteJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    if (AppendPlainQuoted(out, 0, text, 0)) return;
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-            // Copy the run of plain characters at once.
+        if (kPlain[c]) {
+            // Copy the run of plain characters at once, finding its end eight bytes at a time.
             std::size_t end = i + 1;
+            while (end + 8 <= text.size()) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, text.data() + end, sizeof word);
+                if (NeedsCare(word)) break;
+                end += 8;
+            }
             while (end < text.size()) {
-                const auto d = static_cast<unsigned char>(text[end]);
-                if (d < 0x20 || d >= 0x80 || d == '"' || d == '\\') break;
+                if (!kPlain[static_cast<unsigned char>(text[end])]) break;
                 ++end;
             }
             out.append(text.data() + i, end - i);
@@ -432,10 +506,13 @@ void Json::WriteTo(std::string& out) const {
             out += '{';
             bool first = true;
             for (const auto& member : m_members) {
-                if (!first) out += ',';
+                const char separator = first ? '\0' : ',';
                 first = false;
-                WriteJsonString(out, member.key);
-                out += ':';
+                if (!AppendPlainQuoted(out, separator, member.key, ':')) {
+                    if (separator != 0) out += separator;
+                    WriteJsonString(out, member.key);
+                    out += ':';
+                }
                 member.value.WriteTo(out);
             }
             out += '}';

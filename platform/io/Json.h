@@ -89,6 +89,10 @@ public:
     [[nodiscard]] std::vector<Json>& Elements();
     Json& Append(Json value);
 
+    // Makes room for `count` members of an object or elements of an array, so that filling a
+    // value whose size is known does not regrow it. Changes neither the value nor its kind.
+    void Reserve(std::size_t count);
+
     // Members of an object or elements of an array; 0 for anything else.
     [[nodiscard]] std::size_t Size() const;
 

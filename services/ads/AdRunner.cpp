@@ -131,15 +131,7 @@ bool AdRunner::IsAvailable(AdPlacement placement) const {
 
 std::int64_t AdRunner::GetNextTimeToShowAd(AdPlacement placement) const {
     const std::int64_t now = RecordEnvironment::NowTicks();
-    std::optional<std::int64_t> first;
-    std::optional<std::int64_t> last;
-    int count = 0;
-    for (const AdHistory& entry : PlayerData::Instance().GetAdsWatched24H()) {
-        if (entry.Placement != placement) continue;
-        if (!first) first = entry.TimeStamp;
-        last = entry.TimeStamp;
-        ++count;
-    }
+    const auto [count, first, last] = PlayerData::Instance().AdsWatched24H(placement);
     if (!last) return 0;
     const AdFrequencyConfig* row = FrequencyOf(placement);
     // A placement whose row was removed has nothing to wait for.

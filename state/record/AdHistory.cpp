@@ -50,6 +50,7 @@ std::vector<AdHistory> AdHistory::JSONToAdHistories(const io::Json& json) {
 
 io::Json AdHistory::ToJSON() const {
     io::Json entry = io::Json::Object();
+    entry.Reserve(2);
     entry.Add("Time", io::Json::String(std::to_string(TimeStamp)));
     entry.Add("Placement", io::Json::String(ToString(Placement)));
     return entry;

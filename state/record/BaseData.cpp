@@ -21,4 +21,16 @@ std::vector<AdHistory> BaseData::GetAdsWatched24H() const {
     return recent;
 }
 
+BaseData::AdWindow BaseData::AdsWatched24H(AdPlacement placement) const {
+    AdWindow window;
+    const std::int64_t oldest = AdHistory::OldestThatCounts();
+    for (const AdHistory& entry : AdsWatched) {
+        if (entry.TimeStamp < oldest || entry.Placement != placement) continue;
+        if (!window.first) window.first = entry.TimeStamp;
+        window.last = entry.TimeStamp;
+        ++window.count;
+    }
+    return window;
+}
+
 }  // namespace delve

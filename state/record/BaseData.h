@@ -43,6 +43,15 @@ public:
     // A new list of the ad history entries at most 24 hours old on the server clock, in order.
     [[nodiscard]] std::vector<AdHistory> GetAdsWatched24H() const;
 
+    // The entries of one placement in that same window, without copying the list: how many,
+    // and the time stamps of the oldest and the newest (none when there are none).
+    struct AdWindow {
+        int count = 0;
+        std::optional<std::int64_t> first;
+        std::optional<std::int64_t> last;
+    };
+    [[nodiscard]] AdWindow AdsWatched24H(AdPlacement placement) const;
+
     std::optional<std::string> PlayerId;    // 36-character GUID text
     std::optional<std::string> AppVersion;  // version that made the record or was last loaded
     std::int64_t SaveFileVersion = 0;       // format version read from the document

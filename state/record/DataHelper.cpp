@@ -47,6 +47,10 @@ RewardEnum ReadCardType(const io::Json& json, const std::string& key) {
 
 io::Json DataHelper::CollectionToJSON(const rx::ReactiveCollection<std::string>& collection) {
     io::Json json = io::Json::Object();
+    if (collection.Count() > 0) {
+        json = io::Json::Array();
+        json.Reserve(collection.Count());
+    }
     for (const std::string& text : collection) json.Append(io::Json::String(text));
     return json;
 }
@@ -73,6 +77,7 @@ std::vector<std::string> DataHelper::JSONToStringList(const io::Json* json) {
 
 io::Json DataHelper::SkillStateToJSON(const SkillState& state) {
     io::Json json = io::Json::Object();
+    json.Reserve(4);
     json.Add("Amount", io::Json::Integer(state.Amount.Value()));
     json.Add("CooldownTimeStamp", io::Json::Integer(state.CooldownTimeStamp.Value()));
     json.Add("ElapsedTime", io::Json::Integer(state.ElapsedTime.Value()));
@@ -82,6 +87,7 @@ io::Json DataHelper::SkillStateToJSON(const SkillState& state) {
 
 io::Json DataHelper::HeroStateToJSON(const HeroState& state) {
     io::Json json = io::Json::Object();
+    json.Reserve(5);
     json.Add("Level", io::Json::Integer(state.Level.Value()));
     json.Add("LifetimeLevel", io::Json::Integer(state.LifetimeLevel.Value()));
     json.Add("Tier", io::Json::Integer(state.Tier.Value()));
@@ -92,12 +98,14 @@ io::Json DataHelper::HeroStateToJSON(const HeroState& state) {
 
 io::Json DataHelper::GearStateToJSON(const GearState& state) {
     io::Json json = io::Json::Object();
+    json.Reserve(1);
     json.Add("Level", io::Json::Integer(state.Level.Value()));
     return json;
 }
 
 io::Json DataHelper::PlayerGoalStateToJSON(const PlayerGoalState& state) {
     io::Json json = io::Json::Object();
+    json.Reserve(3);
     json.Add("ID", io::Json::String(state.ID));
     json.Add("CompletedStars", io::Json::Integer(state.CompletedStars.Value()));
     json.Add("ClaimedStars", io::Json::Integer(state.ClaimedStars.Value()));
@@ -106,6 +114,7 @@ io::Json DataHelper::PlayerGoalStateToJSON(const PlayerGoalState& state) {
 
 io::Json DataHelper::GamblingStateToJSON(const GamblingState& state) {
     io::Json json = io::Json::Object();
+    json.Reserve(GamblingState::kRewardKinds + 8 + 2 * GamblingState::kCards);
     const auto& rewards = state.Rewards.Value();
     for (int kind = 0; kind < GamblingState::kRewardKinds; ++kind) {
         json.Add(RewardKey(kind), io::Json::String(rewards[kind].ToString()));
@@ -196,6 +205,7 @@ std::shared_ptr<GamblingState> DataHelper::JSONToGamlingState(const io::Json& js
 
 io::Json DataHelper::AdHistoryToJSON(const BaseData& data) {
     io::Json json = io::Json::Array();
+    json.Reserve(data.AdsWatched.Count());
     const std::int64_t oldest = AdHistory::OldestThatCounts();
     for (const AdHistory& entry : data.AdsWatched) {
         if (entry.TimeStamp >= oldest) json.Append(entry.ToJSON());

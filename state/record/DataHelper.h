@@ -95,6 +95,10 @@ io::Json DataHelper::ListToJSON(const RecordList<T>& list,
     // An object until the first element turns it into an array: stored saves hold `{}` for an
     // empty list.
     io::Json json = io::Json::Object();
+    if (!list.empty()) {
+        json = io::Json::Array();
+        json.Reserve(list.size());
+    }
     for (const auto& record : list) {
         json.Append(record ? writer(*record) : writer(T()));
     }

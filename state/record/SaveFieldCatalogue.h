@@ -114,7 +114,12 @@ struct SaveFields {
         int group = 0;
 
         [[nodiscard]] std::string Key(int index) const {
-            return std::string(prefix) + memberName(index);
+            const std::string name = memberName(index);
+            std::string key;
+            key.reserve(prefix.size() + name.size());
+            key.append(prefix);
+            key.append(name);
+            return key;
         }
     };
 
@@ -154,7 +159,19 @@ struct SaveFields {
         }
     }
 
+    // The most keys Write adds: one per row, one per member of a per-kind row (a composite row
+    // may leave its key out).
+    static std::size_t KeyCount(const Catalogue& catalogue) {
+        std::size_t keys = 0;
+        for (const Field& field : catalogue) {
+            const int count = CountOf(field);
+            keys += count > 0 ? static_cast<std::size_t>(count) : 1;
+        }
+        return keys;
+    }
+
     static void Write(const Catalogue& catalogue, io::Json& json, const Owner& data) {
+        if (json.IsObject()) json.Reserve(json.Size() + KeyCount(catalogue));
         std::size_t i = 0;
         while (i < catalogue.size()) {
             const int group = GroupOf(catalogue[i]);

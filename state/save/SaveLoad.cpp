@@ -69,7 +69,11 @@ bool SaveLoad::Save(BaseData& baseData, std::string_view reason) {
     json.Set("AppVersion", io::Json::String(RecordEnvironment::AppVersion()));
     json.Set("LastSaved", io::Json::Integer(now));
     json.Set("LastSavedBy", io::Json::String(std::string(reason)));
-    const bool written = WriteEnciphered(SAVE_FILE, json.Write());
+    std::string document;
+    document.reserve(m_documentLength + m_documentLength / 8);
+    json.WriteTo(document);
+    m_documentLength = document.size();
+    const bool written = WriteEnciphered(SAVE_FILE, document);
     // Only a save that reached the disk counts as the last save: the play-session rules measure
     // absences and session lengths from it.
     if (written) {

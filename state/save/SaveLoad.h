@@ -114,6 +114,9 @@ private:
     Hook m_afterSave;
     Hook m_reset;
     std::optional<std::string> m_writeFailure;
+    // The length of the last document written: the next is about as long, and its text is
+    // reserved at once instead of regrown.
+    std::size_t m_documentLength = 0;
 };
 
 }  // namespace delve

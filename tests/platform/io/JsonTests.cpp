@@ -167,6 +167,52 @@ TEST(JsonTests, StringsWithQuotesBackslashesAndControlsRoundTrip) {
     EXPECT_EQ(Json::String("a\"b\\c\n\x01").Write(), R"("a\"b\\c\n\u0001")");
 }
 
+// Every byte value at every place of a longer text, so that each position of the writer's
+// runs of plain characters meets each character that must be escaped or replaced.
+TEST(JsonTests, EachByteIsEscapedWhereverItStandsInALongText) {
+    const auto expected = [](unsigned char c) -> std::string {
+        static constexpr char kHex[] = "0123456789abcdef";
+        switch (c) {
+            case '"':
+                return "\\\"";
+            case '\\':
+                return "\\\\";
+            case '\b':
+                return "\\b";
+            case '\f':
+                return "\\f";
+            case '\n':
+                return "\\n";
+            case '\r':
+                return "\\r";
+            case '\t':
+                return "\\t";
+            default:
+                break;
+        }
+        if (c < 0x20) return std::string("\\u00") + kHex[c >> 4] + kHex[c & 0xF];
+        if (c >= 0x80) return "\xEF\xBF\xBD";  // alone, no byte of this range is UTF-8
+        return std::string(1, static_cast<char>(c));
+    };
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz";
+    for (int c = 0; c < 256; ++c) {
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            std::string text = plain;
+            text.insert(at, 1, static_cast<char>(c));
+            const std::string want = '"' + plain.substr(0, at) +
+                                     expected(static_cast<unsigned char>(c)) + plain.substr(at) +
+                                     '"';
+            ASSERT_EQ(Json::String(text).Write(), want) << "byte " << c << " at " << at;
+            // Keys are written by the same rules, first member or not.
+            Json object = Json::Object();
+            object.Add(text, Json::Integer(1));
+            object.Add(text, Json::Integer(2));
+            ASSERT_EQ(object.Write(), '{' + want + ":1," + want + ":2}")
+                << "byte " << c << " at " << at;
+        }
+    }
+}
+
 TEST(JsonTests, InvalidUtf8IsReplacedSoThatTheOutputParses) {
     const std::vector<std::string> texts = {
         "\xff", "a\xc3", "\xed\xa0\x80", "\xc0\xaf", "\xf4\x90\x80\x80", "ok\xe2\x82"};

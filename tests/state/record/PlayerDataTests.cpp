@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/io/Json.h"
@@ -115,6 +116,46 @@ TEST(PlayerDataAdWindow, KeepsEntriesAtMostADayOldInOrder) {
     // Near the start of time the window does not wrap.
     environment.SetNow(10);
     EXPECT_EQ(data.GetAdsWatched24H().size(), 3u);
+}
+
+TEST(PlayerDataAdWindow, SummarisesOnePlacementOfTheWindow) {
+    testing::FixedEnvironment environment;
+    const std::int64_t now = environment.Now();
+    const std::int64_t edge = now - AdHistory::kWindowTicks;
+    BaseData data;
+    data.AdsWatched.Add(AdHistory(edge - 1, AdPlacement::KeyChest));  // too old
+    data.AdsWatched.Add(AdHistory(edge, AdPlacement::KeyChest));
+    data.AdsWatched.Add(AdHistory(now - 50, AdPlacement::LevelSkip));
+    data.AdsWatched.Add(AdHistory(now - 20, AdPlacement::KeyChest));
+    data.AdsWatched.Add(AdHistory(now - 5, AdPlacement::LevelSkip));
+    struct Case {
+        AdPlacement placement;
+        int count;
+        std::optional<std::int64_t> first;
+        std::optional<std::int64_t> last;
+    };
+    const Case cases[] = {
+        {AdPlacement::KeyChest, 2, edge, now - 20},
+        {AdPlacement::LevelSkip, 2, now - 50, now - 5},
+        {AdPlacement::Drill, 0, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.placement));
+        const BaseData::AdWindow window = data.AdsWatched24H(c.placement);
+        EXPECT_EQ(window.count, c.count);
+        EXPECT_EQ(window.first, c.first);
+        EXPECT_EQ(window.last, c.last);
+        // The same as counting the copied window.
+        int copied = 0;
+        for (const AdHistory& entry : data.GetAdsWatched24H())
+            copied += entry.Placement == c.placement ? 1 : 0;
+        EXPECT_EQ(window.count, copied);
+    }
+    // Near the start of time nothing is too old.
+    environment.SetNow(10);
+    const BaseData::AdWindow early = data.AdsWatched24H(AdPlacement::KeyChest);
+    EXPECT_EQ(early.count, 3);
+    EXPECT_EQ(early.first, edge - 1);
 }
 
 }  // namespace
