@@ -99,6 +99,9 @@ void ParticleSystem::Spawn(int count) {
 void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
     float step = useUnscaledTime ? unscaledDt : dt;
     if (m_paused || !std::isfinite(step) || step <= 0.0f) return;
+    // Stopped with no particles left: nothing to age or make. The run bookkeeping below may wait
+    // too: a run only lets batches share their summed age, and none are there to share it.
+    if (!m_playing && m_batches.empty()) return;
     // A run ends when the step changes, and after a while, so that its table stays small (a
     // batch that outlives it goes on with its own sum).
     constexpr std::uint32_t kLongestRun = 1024;
