@@ -50,8 +50,8 @@ void Record(const TweenState& s, const char* kind, const Vector3& end) {
     s.killed = true;
     const TweenRunner* r = TweenRunner::Current();
     if (r != nullptr && r->logLevel == TweenLogLevel::Warnings) {
-        io::Log::Warning(std::string("A tween (") + s.kind + ") ended: its object \"" + s.targetName +
-                         "\" is gone");
+        io::Log::Warning(std::string("A tween (") + s.kind + ") ended: its object \"" +
+                         s.targetName + "\" is gone");
     }
 }
 

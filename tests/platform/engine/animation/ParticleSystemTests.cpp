@@ -163,8 +163,8 @@ TEST_F(ParticleSystemTest, ParticlesDieAfterTheSumOfTheirStepsWhateverTheStepsAr
          [](int) { return 0.5f; }, 1, 7},
         // Short lives: the system stands empty between bursts, with the steps changing meanwhile.
         {"empty frames between bursts, steps changing", 1200,
-         [](int f) { return f % 40 < 20 ? 1.0f / 60.0f : 1.0f / 45.0f; },
-         [](int) { return 0.04f; }, 7, 1000},
+         [](int f) { return f % 40 < 20 ? 1.0f / 60.0f : 1.0f / 45.0f; }, [](int) { return 0.04f; },
+         7, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
