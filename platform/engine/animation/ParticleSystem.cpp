@@ -96,27 +96,37 @@ void ParticleSystem::Spawn(int count) {
     }
 }
 
+// A new run of equal steps begins with this step.
+void ParticleSystem::NewRun(float step) {
+    SettleRun();
+    m_runStep = step;
+}
+
+// The oldest batches have reached their lifetime: they go.
+void ParticleSystem::DropDead() {
+    std::size_t dead = 0;
+    while (dead < m_batches.size() && AgeOf(dead) >= startLifetime) {
+        m_count -= m_batches[dead].count;
+        ++dead;
+    }
+    m_batches.erase(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(dead));
+    m_settled -= std::min(dead, m_settled);
+}
+
+// Most steps age a batch or two and make less than a particle: those stay here, and the rarer
+// work goes to the functions above, which keeps this one cheap to call.
 void ParticleSystem::AnimationStep(float dt, float unscaledDt) {
     float step = useUnscaledTime ? unscaledDt : dt;
     if (m_paused || !std::isfinite(step) || step <= 0.0f) return;
     // A run ends when the step changes, and after a while, so that its table stays small (a
     // batch that outlives it goes on with its own sum).
     constexpr std::uint32_t kLongestRun = 1024;
-    if (step != m_runStep || m_runSteps >= kLongestRun) {
-        SettleRun();
-        m_runStep = step;
-    }
+    if (step != m_runStep || m_runSteps >= kLongestRun) [[unlikely]]
+        NewRun(step);
     for (std::size_t i = 0; i < m_settled; ++i) m_batches[i].age += step;
     ++m_runSteps;
-    std::size_t dead = 0;
-    while (dead < m_batches.size() && AgeOf(dead) >= startLifetime) {
-        m_count -= m_batches[dead].count;
-        ++dead;
-    }
-    if (dead > 0) {
-        m_batches.erase(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(dead));
-        m_settled -= std::min(dead, m_settled);
-    }
+    // Ages never rise along the list: if the first batch lives, they all do.
+    if (!m_batches.empty() && AgeOf(0) >= startLifetime) DropDead();
     if (m_playing && m_emitting) {
         float active = step;
         if (!loop && m_time + step + 1e-5f >= duration) {

@@ -60,6 +60,8 @@ private:
     void Spawn(int count);
 
     void ClearBatches();
+    [[gnu::noinline]] void NewRun(float step);
+    [[gnu::noinline]] void DropDead();
 
     // The live particles, by the step in which they were made: all of a batch age alike, so one
     // age stands for them all. Oldest first, so ages never rise along the list (every batch adds

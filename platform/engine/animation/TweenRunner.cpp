@@ -42,18 +42,16 @@ inline void Call(TweenState& s, std::function<void()> TweenState::*slot) {
     if (s.*slot) CallHeld(s, slot);
 }
 
-void Record(const TweenState& s, std::string kind, const Vector3& end) {
-    if (TweenRunner* r = TweenRunner::Current()) {
-        AppendCall(r->calls, TweenCall{std::move(kind), s.targetName, end, s.duration});
-    }
+void Record(const TweenState& s, const char* kind, const Vector3& end) {
+    if (TweenRunner* r = TweenRunner::Current()) r->Record(kind, s.targetName, end, s.duration);
 }
 
 [[gnu::noinline]] void EndForGoneTarget(TweenState& s) {
     s.killed = true;
     const TweenRunner* r = TweenRunner::Current();
     if (r != nullptr && r->logLevel == TweenLogLevel::Warnings) {
-        io::Log::Warning("A tween (" + s.kind + ") ended: its object \"" + s.targetName +
-                         "\" is gone");
+        io::Log::Warning(std::string("A tween (") + s.kind + ") ended: its object \"" +
+                         s.targetName + "\" is gone");
     }
 }
 
@@ -148,9 +146,12 @@ bool Advance(TweenState& s, float dt) {
     return true;
 }
 
-std::shared_ptr<TweenState> Make(std::string kind, float duration, GameObject* target) {
-    auto s = std::make_shared<TweenState>();
-    s->kind = std::move(kind);
+// A tween's state; State is TweenState, or a TweenState with the data of its kind of tween
+// alongside, made in the same allocation.
+template <class State = TweenState>
+std::shared_ptr<State> Make(const char* kind, float duration, GameObject* target) {
+    auto s = std::make_shared<State>();
+    s->kind = kind;
     s->duration = Sanitize(duration);
     if (target != nullptr) {
         s->target = Ref<GameObject>(target);
@@ -160,32 +161,33 @@ std::shared_ptr<TweenState> Make(std::string kind, float duration, GameObject* t
     return s;
 }
 
-Tween Register(const std::shared_ptr<TweenState>& s, const Vector3& end) {
+Tween Register(std::shared_ptr<TweenState> s, const Vector3& end) {
     TweenRunner* r = TweenRunner::Current();
     if (r == nullptr) return Tween();
     Record(*s, s->kind, end);
     r->Add(s);
-    return Tween(s);
+    return Tween(std::move(s));
 }
 
-// A tween of a transform's vector property between its start and an end. What the callbacks
-// share lives in the tween's payload; they reach it by plain pointer, which keeps them small
-// enough to be stored without an allocation of their own.
-struct VectorTweenData {
-    Ref<GameObject> target;
+// A tween of a transform's vector property between its start and an end. Its data sits in its
+// state; capture and apply reach it by plain pointer (the state owns them, so it outlives them),
+// which keeps them small enough to be stored without an allocation of their own.
+struct VectorTweenState : TweenState {
     Vector3 from;
     Vector3 end;
     Vector3 to;
-    Vector3 (*get)(const Transform&);
-    void (*set)(Transform&, const Vector3&);
+    Vector3 (*get)(const Transform&) = nullptr;
+    void (*set)(Transform&, const Vector3&) = nullptr;
 };
 
 Tween VectorTween(const char* kind, Transform& t, const Vector3& to, float duration,
                   Vector3 (*get)(const Transform&), void (*set)(Transform&, const Vector3&)) {
-    auto s = Make(kind, duration, &t.gameObject());
-    auto data = std::make_shared<VectorTweenData>(
-        VectorTweenData{Ref<GameObject>(&t.gameObject()), Vector3(), to, to, get, set});
-    VectorTweenData* d = data.get();
+    auto s = Make<VectorTweenState>(kind, duration, &t.gameObject());
+    s->end = to;
+    s->to = to;
+    s->get = get;
+    s->set = set;
+    VectorTweenState* d = s.get();
     s->capture = [d](TweenState& st) {
         GameObject* target = d->target.Get();
         if (target == nullptr) return;
@@ -197,24 +199,23 @@ Tween VectorTween(const char* kind, Transform& t, const Vector3& to, float durat
             d->set(target->transform(), Vector3::LerpUnclamped(d->from, d->end, f));
         }
     };
-    s->payload = std::move(data);
-    return Register(s, to);
+    return Register(std::move(s), to);
 }
 
-struct RotationTweenData {
-    Ref<GameObject> target;
+struct RotationTweenState : TweenState {
     Quaternion from;
     Quaternion end;
     Quaternion to;
-    bool local;
+    bool local = false;
 };
 
 Tween RotationTween(const char* kind, Transform& t, const Quaternion& to, float duration,
                     bool local) {
-    auto s = Make(kind, duration, &t.gameObject());
-    auto data = std::make_shared<RotationTweenData>(
-        RotationTweenData{Ref<GameObject>(&t.gameObject()), Quaternion(), to, to, local});
-    RotationTweenData* d = data.get();
+    auto s = Make<RotationTweenState>(kind, duration, &t.gameObject());
+    s->end = to;
+    s->to = to;
+    s->local = local;
+    RotationTweenState* d = s.get();
     s->capture = [d](TweenState& st) {
         GameObject* target = d->target.Get();
         if (target == nullptr) return;
@@ -233,8 +234,7 @@ Tween RotationTween(const char* kind, Transform& t, const Quaternion& to, float 
             target->transform().SetRotation(q);
         }
     };
-    s->payload = std::move(data);
-    return Register(s, to.eulerAngles());
+    return Register(std::move(s), to.eulerAngles());
 }
 
 int KillWhere(const std::function<bool(const TweenState&)>& match, bool complete) {
@@ -259,6 +259,25 @@ TweenRunner* TweenRunner::Current() {
 
 void TweenRunner::Add(std::shared_ptr<detail::TweenState> tween) {
     m_tweens.push_back(std::move(tween));
+}
+
+void TweenRunner::Record(const char* kind, const std::string& target, const Vector3& end,
+                         float duration) {
+    RecordEntry& e = m_record.Next();
+    e.kind = kind;
+    e.target = target;
+    e.end = end;
+    e.duration = duration;
+}
+
+const std::vector<TweenCall>& TweenRunner::calls() {
+    m_callList.clear();
+    m_callList.reserve(m_record.size());
+    for (std::size_t i = 0; i < m_record.size(); ++i) {
+        const RecordEntry& e = m_record[i];
+        m_callList.push_back(TweenCall{e.kind, e.target, e.end, e.duration});
+    }
+    return m_callList;
 }
 
 void TweenRunner::Step(float dt, float unscaledDt) {
@@ -370,6 +389,8 @@ Sequence& Sequence::Insert(float at, const Tween& tween) {
     if (!seq || !child || child == seq || child->inSequence || child->done()) return *this;
     child->inSequence = true;
     at = Sanitize(at);
+    // Most sequences hold a few tweens: room for them at once, instead of growing one by one.
+    if (seq->children.empty()) seq->children.reserve(4);
     seq->children.push_back({child, at});
     seq->duration = std::max(seq->duration, at + child->length());
     return *this;
@@ -398,6 +419,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     call->kind = "Callback";
     call->onComplete = std::move(callback);
     call->inSequence = true;
+    if (seq->children.empty()) seq->children.reserve(4);
     seq->children.push_back({call, seq->duration});
     return *this;
 }
@@ -502,12 +524,12 @@ int Tweens::ActiveCount(const GameObject& target) {
 
 const std::vector<TweenCall>& Tweens::calls() {
     static const std::vector<TweenCall> none;
-    const TweenRunner* r = TweenRunner::Current();
-    return r ? r->calls : none;
+    TweenRunner* r = TweenRunner::Current();
+    return r ? r->calls() : none;
 }
 
 void Tweens::ClearCalls() {
-    if (TweenRunner* r = TweenRunner::Current()) r->calls.clear();
+    if (TweenRunner* r = TweenRunner::Current()) r->ClearCalls();
 }
 
 void Tweens::SetLogLevel(TweenLogLevel level) {

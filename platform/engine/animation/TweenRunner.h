@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/animation/CallRecord.h"
 #include "platform/engine/animation/Tween.h"
 #include "platform/engine/scene/Ref.h"
 
@@ -15,7 +16,8 @@ namespace delve::engine {
 namespace detail {
 
 struct TweenState {
-    std::string kind;
+    // A name that lives for the whole program ("Move", "Sequence"...).
+    const char* kind = "";
     std::string id;
     std::string targetName;
     Ref<GameObject> target;
@@ -69,10 +71,24 @@ public:
         return m_tweens;
     }
 
-    std::vector<TweenCall> calls;
+    // Writes an entry of the call record.
+    void Record(const char* kind, const std::string& target, const Vector3& end, float duration);
+    // The call record as it stands: a list made afresh on each call (it holds what the record
+    // holds at that moment, and later entries do not show in it until the next call).
+    [[nodiscard]] const std::vector<TweenCall>& calls();
+    void ClearCalls() { m_record.Clear(); }
+
     TweenLogLevel logLevel = TweenLogLevel::Warnings;
 
 private:
+    struct RecordEntry {
+        const char* kind = "";
+        std::string target;
+        Vector3 end;
+        float duration = 0.0f;
+    };
+    CallRing<RecordEntry> m_record;
+    std::vector<TweenCall> m_callList;
     std::vector<std::shared_ptr<detail::TweenState>> m_tweens;
 };
 

@@ -161,6 +161,10 @@ TEST_F(ParticleSystemTest, ParticlesDieAfterTheSumOfTheirStepsWhateverTheStepsAr
          [](int) { return 30.0f; }, 5, 1000},
         {"a cap that stops emission", 500, [](int) { return 1.0f / 60.0f; },
          [](int) { return 0.5f; }, 1, 7},
+        // Short lives: the system stands empty between bursts, with the steps changing meanwhile.
+        {"empty frames between bursts, steps changing", 1200,
+         [](int f) { return f % 40 < 20 ? 1.0f / 60.0f : 1.0f / 45.0f; }, [](int) { return 0.04f; },
+         7, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +188,31 @@ TEST_F(ParticleSystemTest, ParticlesDieAfterTheSumOfTheirStepsWhateverTheStepsAr
             ASSERT_EQ(ps.particleCount(), expected.count) << "frame " << frame;
         }
     }
+}
+
+TEST_F(ParticleSystemTest, BurstsAfterLongEmptySpellsAgeByTheirOwnSteps) {
+    // Bursts of a few frames, far apart: between them the system stands stopped and empty for
+    // longer than a run of equal steps lasts; the steps change during one of the spells.
+    ParticleSystem& ps = Make(false);
+    SummedBatches expected;
+    constexpr float kLifetime = 0.3f;
+    ps.startLifetime = kLifetime;
+    for (int frame = 0; frame < 6000; ++frame) {
+        if (frame % 1500 < 30) {
+            ps.Emit(2);
+            expected.Emit(2, ps.maxParticles);
+        }
+        const float step = frame < 2200 ? 1.0f / 60.0f : 1.0f / 50.0f;
+        ps.AnimationStep(step, step);
+        expected.Step(step, kLifetime);
+        ASSERT_EQ(ps.particleCount(), expected.count) << "frame " << frame;
+    }
+    EXPECT_FALSE(ps.isPlaying());
+    // Playing again after the spell emits as it did at first.
+    ps.Play();
+    ps.AnimationStep(0.25f, 0.25f);
+    EXPECT_EQ(ps.particleCount(), 2);
+    EXPECT_TRUE(ps.isEmitting());
 }
 
 }  // namespace

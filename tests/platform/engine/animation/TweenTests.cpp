@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/animation/CallRecord.h"
 #include "platform/engine/animation/Tween.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -150,6 +151,73 @@ TEST_F(TweenTest, KillingStopsOrCompletesAndEveryCallIsRecorded) {
                                    {"Kill", "rig", {}, 1.0f},
                                    {"Kill", "", {}, 1.0f},
                                }));
+}
+
+TEST_F(TweenTest, ALongSessionKeepsTheLatestCallsInTheirOrder) {
+    // The record must hold what a plain list trimmed by AppendCall holds after the same calls.
+    constexpr int kLimit = static_cast<int>(kCallRecordLimit);
+    struct Case {
+        const char* name;
+        int before;  // calls before the record is cleared (none: no clearing)
+        int after;
+    };
+    const Case cases[] = {
+        {"none", 0, 0},
+        {"one", 0, 1},
+        {"one short of full", 0, kLimit - 1},
+        {"full", 0, kLimit},
+        {"one past full", 0, kLimit + 1},
+        {"full again after the first drop", 0, kLimit + kLimit / 2},
+        {"past the second drop", 0, kLimit + kLimit / 2 + 1},
+        {"many drops", 0, 3 * kLimit + 7},
+        {"cleared when past full", kLimit + 100, 300},
+        {"cleared when past full, then past full", 2 * kLimit + 5, kLimit + 2},
+    };
+    GameObject& other = GameObject::Create("a rather long object name");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tweens::ClearCalls();
+        std::vector<TweenCall> expected;
+        auto call = [&](int i) {
+            const float v = static_cast<float>(i);
+            switch (i % 4) {
+                case 0:
+                    Tweens::Move(t, {v, 0, 0}, 1.0f);
+                    AppendCall(expected, TweenCall{"Move", "rig", {v, 0, 0}, 1.0f});
+                    break;
+                case 1:
+                    Tweens::Scale(other.transform(), v, 0.5f);
+                    AppendCall(expected,
+                               TweenCall{"Scale", "a rather long object name", {v, v, v}, 0.5f});
+                    break;
+                case 2:
+                    Tweens::Value(0.0f, v, 0.25f, nullptr);
+                    AppendCall(expected, TweenCall{"Value", "", {v, 0, 0}, 0.25f});
+                    break;
+                default:
+                    Tweens::Move(t, {0, v, 0}, 2.0f).Kill();
+                    AppendCall(expected, TweenCall{"Move", "rig", {0, v, 0}, 2.0f});
+                    AppendCall(expected, TweenCall{"Kill", "rig", {}, 2.0f});
+                    break;
+            }
+        };
+        for (int i = 0; i < c.before; ++i) call(i);
+        if (c.before > 0) {
+            Tweens::ClearCalls();
+            expected.clear();
+        }
+        for (int i = 0; i < c.after; ++i) {
+            call(i);
+            // Read now and then along the way too: reading changes nothing.
+            if (i % 997 == 0) {
+                ASSERT_EQ(Tweens::calls(), expected) << "after call " << i;
+            }
+        }
+        ASSERT_EQ(Tweens::calls(), expected);
+        Tweens::KillAll();
+        engine.Step(kDt);
+        Tweens::ClearCalls();
+    }
 }
 
 TEST_F(TweenTest, ATweenEndsQuietlyWhenItsObjectIsGone) {
