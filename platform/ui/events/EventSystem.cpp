@@ -235,12 +235,8 @@ const HitList& Hits(const engine::Engine& engine) {
     std::size_t next = 0;  // trees mostly stay in order: look there first
     for (GameObject* root : list.roots) {
         if (std::find(withCanvases.begin(), withCanvases.end(), root) == withCanvases.end()) {
-            // Nothing to hit here; the number never matches, so the tree is walked once a canvas
-            // is enabled in it.
-            HitTree none;
-            none.root = engine::Ref<GameObject>(*root);
-            none.version = ~std::uint64_t{0};
-            list.trees.push_back(std::move(none));
+            // Nothing to hit here: no tree is kept, so it is walked once a canvas is enabled in it
+            // (which collects the list again).
             continue;
         }
         HitTree* reuse = nullptr;
