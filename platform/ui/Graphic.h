@@ -3,6 +3,8 @@
 // state tint that selectables apply on top of it, and whether the element takes part in the
 // pointer hit test. The element's area is the rect of the RectTransform on its object.
 
+#include <cstdint>
+
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Behaviour.h"
@@ -27,7 +29,14 @@ public:
     [[nodiscard]] engine::Color drawColor() const { return m_color * m_stateTint; }
 
     [[nodiscard]] bool raycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool value) { m_raycastTarget = value; }
+    void SetRaycastTarget(bool value) {
+        if (value && !m_raycastTarget) ++s_raycastTargetsRaised;
+        m_raycastTarget = value;
+    }
+    // Rises whenever a graphic's raycastTarget turns on: a cache that leaves out the graphics
+    // whose raycastTarget is off stays valid while this keeps its number (one that turns off is
+    // left for the hit test to skip).
+    [[nodiscard]] static std::uint64_t raycastTargetsRaised() { return s_raycastTargetsRaised; }
 
     // Whether the pointer at a screen point hits this element (its rect, by default).
     [[nodiscard]] virtual bool Raycast(const engine::Vector2& screenPoint) const;
@@ -42,6 +51,8 @@ private:
     engine::Color m_stateTint = engine::Color::white();
     bool m_raycastTarget = true;
     mutable CachedLookup<RectTransform> m_rectTransform;
+
+    inline static std::uint64_t s_raycastTargetsRaised = 0;
 };
 
 }  // namespace delve::ui

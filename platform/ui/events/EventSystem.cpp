@@ -87,8 +87,9 @@ GameObject* ExecuteHierarchy(GameObject* object, F&& f) {
 // Every graphic under a canvas, in drawing order, with the canvases above it, kept per top-level
 // object: a tree's part is kept while no object in it gains or loses a component, moves (also
 // among its siblings) or is destroyed and no behaviour in it is enabled or disabled (its
-// GameObject::subtreeVersion), and the loaded scenes' top-level objects stay the same. Which of
-// them are shown, take touches and where their rects lie is read at each hit test. Walking the
+// GameObject::subtreeVersion), no graphic it left out turns its raycastTarget on, and the loaded
+// scenes' top-level objects stay the same. Which of them are shown, take touches and where their
+// rects lie is read at each hit test. Walking the
 // whole scene for every hit test would visit every object of the world as well, and so would
 // walking it again whenever something changes in the world, far from the interface.
 struct HitContext {
@@ -119,17 +120,26 @@ struct HitNode {
     std::size_t nodesEnd = 0;
     std::size_t rootContext = kNoRoot;
 };
+// A graphic whose raycastTarget is off when its tree is collected is left out of the entries (and
+// an object with no other graphic at or below it out of the nodes): most labels and decorations
+// take no touches. It is noted in leftOut, so the tree is collected again once one of them turns
+// its raycastTarget on (Graphic::raycastTargetsRaised rises; `raised` is the number last seen).
+// One that turns off while kept stays an entry, and the hit test skips it. Entries keep their
+// order, so the depths of the graphics kept keep theirs as well.
 struct HitTree {
     engine::Ref<GameObject> root;
     std::uint64_t version = 0;
+    std::uint64_t raised = 0;
     std::vector<HitContext> contexts;
     std::vector<HitEntry> entries;
     std::vector<HitNode> nodes;
+    std::vector<const Graphic*> leftOut;
 };
 struct HitList {
     const engine::Engine* engine = nullptr;
     std::uint64_t structure = ~std::uint64_t{0};
     std::uint64_t canvases = ~std::uint64_t{0};
+    std::uint64_t raised = ~std::uint64_t{0};
     std::vector<GameObject*> roots;
     std::vector<HitTree> trees;
     std::size_t contextCount = 0;
@@ -158,7 +168,11 @@ void Collect(GameObject& object, std::ptrdiff_t context, HitTree& tree) {
     if (context >= 0) {
         for (int i = 0; i < object.componentCount(); ++i) {
             if (auto* g = engine::ComponentCast<Graphic>(object.GetComponentAt(i))) {
-                tree.entries.push_back({g, static_cast<std::size_t>(context)});
+                if (g->raycastTarget()) {
+                    tree.entries.push_back({g, static_cast<std::size_t>(context)});
+                } else {
+                    tree.leftOut.push_back(g);
+                }
             }
         }
     }
@@ -186,13 +200,26 @@ std::vector<const GameObject*> RootsWithCanvases() {
     return out;
 }
 
+// Whether every graphic the tree left out still has its raycastTarget off; notes the number
+// read when so. Only asked while the tree's number still matches, so none of them is destroyed.
+bool AllStillLeftOut(HitTree& tree) {
+    const std::uint64_t raised = Graphic::raycastTargetsRaised();
+    if (tree.raised == raised) return true;
+    for (const Graphic* g : tree.leftOut) {
+        if (g->raycastTarget()) return false;
+    }
+    tree.raised = raised;
+    return true;
+}
+
 const HitList& Hits(const engine::Engine& engine) {
     static HitList list;
     static std::vector<GameObject*> roots;
     roots.clear();
     engine.AppendLoadedRoots(roots);
     if (list.engine == &engine && list.structure == GameObject::structureVersion() &&
-        list.canvases == Canvas::enabledVersion() && list.roots == roots) {
+        list.canvases == Canvas::enabledVersion() &&
+        list.raised == Graphic::raycastTargetsRaised() && list.roots == roots) {
         return list;
     }
     const std::vector<const GameObject*> withCanvases = RootsWithCanvases();
@@ -201,24 +228,22 @@ const HitList& Hits(const engine::Engine& engine) {
     list.engine = &engine;
     list.structure = GameObject::structureVersion();
     list.canvases = Canvas::enabledVersion();
+    list.raised = Graphic::raycastTargetsRaised();
     list.roots = roots;
     list.trees.clear();
     list.contextCount = 0;
     std::size_t next = 0;  // trees mostly stay in order: look there first
     for (GameObject* root : list.roots) {
         if (std::find(withCanvases.begin(), withCanvases.end(), root) == withCanvases.end()) {
-            // Nothing to hit here; the number never matches, so the tree is walked once a canvas
-            // is enabled in it.
-            HitTree none;
-            none.root = engine::Ref<GameObject>(*root);
-            none.version = ~std::uint64_t{0};
-            list.trees.push_back(std::move(none));
+            // Nothing to hit here: no tree is kept, so it is walked once a canvas is enabled in it
+            // (which collects the list again).
             continue;
         }
         HitTree* reuse = nullptr;
         for (std::size_t n = 0; n < kept.size() && reuse == nullptr; ++n) {
             HitTree& candidate = kept[(next + n) % kept.size()];
-            if (candidate.root.Get() == root && candidate.version == root->subtreeVersion()) {
+            if (candidate.root.Get() == root && candidate.version == root->subtreeVersion() &&
+                AllStillLeftOut(candidate)) {
                 reuse = &candidate;
                 next = (next + n + 1) % kept.size();
             }
@@ -230,6 +255,7 @@ const HitList& Hits(const engine::Engine& engine) {
             HitTree tree;
             tree.root = engine::Ref<GameObject>(*root);
             tree.version = root->subtreeVersion();
+            tree.raised = list.raised;
             Collect(*root, -1, tree);
             list.trees.push_back(std::move(tree));
         }

@@ -71,6 +71,39 @@ TEST_F(EventSystemTest, InactiveDisabledAndNonTargetGraphicsAreNotHit) {
     EXPECT_TRUE(events->RaycastAll({50, 50}).empty());
 }
 
+// Graphics that take no touches sit between and below those that do; turning them on and off
+// puts them in the answer at their drawing place, and the others keep their order.
+TEST_F(EventSystemTest, GraphicsTurnedOnAsTargetsTakeTheirPlaceInTheOrder) {
+    RectTransform& a = Panel("A", 0, 0, 100, 100);
+    RectTransform& b = Panel("B", 0, 0, 100, 100);
+    Panel("C", 0, 0, 100, 100, &b.gameObject());
+    Panel("D", 0, 0, 100, 100);
+    Image& bImage = *b.GetComponent<Image>();
+    Image& aImage = *a.GetComponent<Image>();
+    bImage.SetRaycastTarget(false);
+    aImage.SetRaycastTarget(false);
+    const auto names = [this] {
+        std::vector<std::string> out;
+        int lastDepth = 0;
+        for (const RaycastResult& r : events->RaycastAll({50, 50})) {
+            if (!out.empty()) {
+                EXPECT_LT(r.depth, lastDepth) << r.gameObject->name();
+            }
+            lastDepth = r.depth;
+            out.push_back(r.gameObject->name());
+        }
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"D", "C"}));
+    bImage.SetRaycastTarget(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"D", "C", "B"}));
+    aImage.SetRaycastTarget(true);
+    bImage.SetRaycastTarget(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"D", "C", "A"}));
+    bImage.SetRaycastTarget(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"D", "C", "B", "A"}));
+}
+
 // The hit test keeps what it knows of the interface between tests; every change a later test
 // must see is made after a first test, and the topmost element follows it.
 TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
@@ -154,6 +187,45 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
              RectTransform::Of(o).StretchToParent();
          },
          "Popup"},
+        {"a new element made without a target, then given one",
+         [this](GameObject&, GameObject&, GameObject&) {
+             Image& image = *Panel("New", 0, 0, 100, 100).GetComponent<Image>();
+             image.SetRaycastTarget(false);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             image.SetRaycastTarget(true);
+         },
+         "New"},
+        {"the child of a new element, neither with a target, given one",
+         [this](GameObject&, GameObject&, GameObject&) {
+             RectTransform& outer = Panel("New", 0, 0, 100, 100);
+             outer.GetComponent<Image>()->SetRaycastTarget(false);
+             Image& inner =
+                 *Panel("Child", 0, 0, 100, 100, &outer.gameObject()).GetComponent<Image>();
+             inner.SetRaycastTarget(false);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             inner.SetRaycastTarget(true);
+         },
+         "Child"},
+        {"the popup on screen given its target back after its tree changed",
+         [this](GameObject&, GameObject&, GameObject& o) {
+             o.GetComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+             Image& popup = *o.Find("Popup")->GetComponent<Image>();
+             popup.SetRaycastTarget(false);
+             o.AddChild("More").AddComponent<Image>().SetEnabled(false);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             popup.SetRaycastTarget(true);
+         },
+         "Popup"},
+        {"a new element without a target given one, the front's turned off",
+         [this](GameObject&, GameObject& f, GameObject&) {
+             Image& image = *Panel("New", 0, 0, 100, 100).GetComponent<Image>();
+             image.SetRaycastTarget(false);
+             f.SetAsLastSibling();
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             image.SetRaycastTarget(true);
+             f.GetComponent<Image>()->SetRaycastTarget(false);
+         },
+         "New"},
         {"front's image destroyed after a change elsewhere",
          [](GameObject&, GameObject& f, GameObject& o) {
              o.AddChild("More");
