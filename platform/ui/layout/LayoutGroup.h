@@ -16,6 +16,7 @@
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/layout/CachedLookup.h"
+#include "platform/ui/layout/FreshOnCopy.h"
 
 namespace delve::ui {
 
@@ -76,16 +77,10 @@ private:
     // The rect and structure versions when the group's size was last found the same as at its
     // layout; until one of them changes, the size is the same (a copy reads it again).
     struct SizeSeen {
-        SizeSeen() = default;
-        SizeSeen(const SizeSeen&) {}
-        SizeSeen& operator=(const SizeSeen&) {
-            rectVersion = structureVersion = ~std::uint64_t{0};
-            return *this;
-        }
         std::uint64_t rectVersion = ~std::uint64_t{0};
         std::uint64_t structureVersion = ~std::uint64_t{0};
     };
-    mutable SizeSeen m_sizeSeen;
+    mutable FreshOnCopy<SizeSeen> m_sizeSeen;
 };
 
 }  // namespace delve::ui

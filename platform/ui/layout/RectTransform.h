@@ -24,6 +24,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/ui/layout/CachedLookup.h"
+#include "platform/ui/layout/FreshOnCopy.h"
 #include "platform/ui/layout/Rect.h"
 
 namespace delve::engine {
@@ -102,12 +103,6 @@ public:
 private:
     // A kept rect, valid while no element's rect settings changed and the hierarchy stayed put.
     struct KeptRect {
-        KeptRect() = default;
-        KeptRect(const KeptRect&) {}
-        KeptRect& operator=(const KeptRect&) {
-            rectVersion = kNever;
-            return *this;
-        }
         static constexpr std::uint64_t kNever = ~std::uint64_t{0};
         Rect rect;
         std::uint64_t rectVersion = kNever;
@@ -120,12 +115,6 @@ private:
     // is a flat parallelogram in that plane and its corners bound it. A hit test rejects the
     // points outside them without working out the point in the element's own space.
     struct KeptBounds {
-        KeptBounds() = default;
-        KeptBounds(const KeptBounds&) {}
-        KeptBounds& operator=(const KeptBounds&) {
-            stamp = 0;
-            return *this;
-        }
         std::uint64_t stamp = 0;  // the pose's stamp; 0: none (stamps start at 1)
         Rect rect;
         bool usable = false;
@@ -156,8 +145,8 @@ private:
     // The local position last written to the Transform, to notice moves made by others.
     mutable engine::Vector2 m_written;
     mutable bool m_hasWritten = false;
-    mutable KeptRect m_kept;
-    mutable KeptBounds m_bounds;
+    mutable FreshOnCopy<KeptRect> m_kept;
+    mutable FreshOnCopy<KeptBounds> m_bounds;
     // The element's pose stamp and the rect and structure versions just after the chain from it
     // up was last brought in line by SyncChainKept. While all three still hold, no Transform in
     // the chain has been written since (writing one gives the element a new stamp) and no rect
@@ -165,19 +154,13 @@ private:
     // nothing), and the world corners, worked out from those same rects and Transforms, are the
     // same to the bit.
     struct KeptInLine {
-        KeptInLine() = default;
-        KeptInLine(const KeptInLine&) {}
-        KeptInLine& operator=(const KeptInLine&) {
-            stamp = 0;
-            return *this;
-        }
         std::uint64_t stamp = 0;  // 0: never (stamps start at 1)
         std::uint64_t rectVersion = 0;
         std::uint64_t structureVersion = 0;
         bool hasCorners = false;
         std::array<engine::Vector3, 4> corners;
     };
-    mutable KeptInLine m_inLine;
+    mutable FreshOnCopy<KeptInLine> m_inLine;
     mutable CachedLookup<RectTransform> m_parentRect;
     mutable CachedLookup<LayoutGroup> m_parentLayout;
     mutable CachedLookup<Canvas> m_canvas;
@@ -185,16 +168,10 @@ private:
     mutable std::uint64_t m_syncedPass = 0;
     // The rect and structure versions when it was last brought in line (a copy starts afresh).
     struct KeptSync {
-        KeptSync() = default;
-        KeptSync(const KeptSync&) {}
-        KeptSync& operator=(const KeptSync&) {
-            rectVersion = structureVersion = ~std::uint64_t{0};
-            return *this;
-        }
         std::uint64_t rectVersion = ~std::uint64_t{0};
         std::uint64_t structureVersion = ~std::uint64_t{0};
     };
-    mutable KeptSync m_synced;
+    mutable FreshOnCopy<KeptSync> m_synced;
 
     // The live SyncedPass's number (0: none), and the last one handed out.
     inline static std::uint64_t s_pass = 0;

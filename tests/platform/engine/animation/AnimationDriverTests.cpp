@@ -48,6 +48,16 @@ protected:
 
     Stepper& Make(const char* name) { return GameObject::Create(name).AddComponent<Stepper>(); }
 
+    // Two frames, each expected to log the steps given.
+    void ExpectFrames(Engine& engine, const std::vector<std::string>& first,
+                      const std::vector<std::string>& second) {
+        engine.Step(kDt);
+        EXPECT_EQ(log, first);
+        log.clear();
+        engine.Step(kDt);
+        EXPECT_EQ(log, second);
+    }
+
     std::vector<std::string> log;
 };
 
@@ -103,11 +113,7 @@ TEST_F(AnimationDriverTest, ChangesMadeByAStepTakeEffectAsTheyShouldInTheSameFra
         Stepper& b = Make("b");
         Stepper& last = Make("c");
         a.during = [&] { c.act(b, last); };
-        engine.Step(kDt);
-        EXPECT_EQ(log, c.first);
-        log.clear();
-        engine.Step(kDt);
-        EXPECT_EQ(log, c.second);
+        ExpectFrames(engine, c.first, c.second);
     }
 }
 
@@ -199,11 +205,7 @@ TEST_F(AnimationDriverTest, ARestingComponentKeepsItsPlaceAndIsSteppedAgainOnceW
         Stepper& last = Make("c");
         driver.Rest(b);
         (c.byLast ? last : a).during = [&] { c.act(driver, b, last); };
-        engine.Step(kDt);
-        EXPECT_EQ(log, c.first);
-        log.clear();
-        engine.Step(kDt);
-        EXPECT_EQ(log, c.second);
+        ExpectFrames(engine, c.first, c.second);
     }
 }
 
