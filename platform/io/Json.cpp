@@ -154,7 +154,7 @@ Json& Json::Add(std::string key, Json value) {
     if (m_kind != JsonKind::Object) {
         *this = Object();
     }
-    return m_members.emplace_back(std::move(key), std::move(value)).value;
+    return m_members.emplace_back(JsonMember{std::move(key), std::move(value)}).value;
 }
 
 Json& Json::Set(std::string key, Json value) {
