@@ -48,6 +48,19 @@ protected:
 
     Stepper& Make(const char* name) { return GameObject::Create(name).AddComponent<Stepper>(); }
 
+    // A new log and three components, "a", "b" and "c", stepped in that order.
+    struct Three {
+        Stepper& a;
+        Stepper& b;
+        Stepper& c;
+    };
+    Three MakeThree() {
+        log.clear();
+        Stepper& a = Make("a");
+        Stepper& b = Make("b");
+        return {a, b, Make("c")};
+    }
+
     // Two frames, each expected to log the steps given.
     void ExpectFrames(Engine& engine, const std::vector<std::string>& first,
                       const std::vector<std::string>& second) {
@@ -108,11 +121,8 @@ TEST_F(AnimationDriverTest, ChangesMadeByAStepTakeEffectAsTheyShouldInTheSameFra
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Engine engine;
-        log.clear();
-        Stepper& a = Make("a");
-        Stepper& b = Make("b");
-        Stepper& last = Make("c");
-        a.during = [&] { c.act(b, last); };
+        const Three t = MakeThree();
+        t.a.during = [&] { c.act(t.b, t.c); };
         ExpectFrames(engine, c.first, c.second);
     }
 }
@@ -198,13 +208,10 @@ TEST_F(AnimationDriverTest, ARestingComponentKeepsItsPlaceAndIsSteppedAgainOnceW
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Engine engine;
-        log.clear();
         AnimationDriver& driver = *AnimationDriver::Current();
-        Stepper& a = Make("a");
-        Stepper& b = Make("b");
-        Stepper& last = Make("c");
-        driver.Rest(b);
-        (c.byLast ? last : a).during = [&] { c.act(driver, b, last); };
+        const Three t = MakeThree();
+        driver.Rest(t.b);
+        (c.byLast ? t.c : t.a).during = [&] { c.act(driver, t.b, t.c); };
         ExpectFrames(engine, c.first, c.second);
     }
 }
