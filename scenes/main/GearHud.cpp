@@ -54,21 +54,45 @@ public:
     }
 };
 
-// The gears of the sets shown last, by name, on the gear set popup.
+// The gears of the sets shown last, by name, on the gear set popup. The text is made again only
+// when the gears or their names differ from those it was made of.
 class NewGearsText : public engine::Behaviour {
 public:
     void Update() override {
         GearSetCollectionRunner* sets = GearSetCollectionRunner::Instance();
         GearCollectionRunner* gears = GearCollectionRunner::Instance();
         if (sets == nullptr || gears == nullptr || !sets->SetUnlocked.HasValue()) return;
-        std::string names;
-        for (int gear : sets->SetUnlocked.Value()) {
-            const std::string& name = gears->GetOrCreateGearViewRunner(gear).LocalizedName;
-            if (!names.empty()) names += "\n";
-            names += name.empty() ? "Gear " + std::to_string(gear) : name;
+        const std::vector<int>& unlocked = sets->SetUnlocked.Value();
+        bool same = m_made && unlocked.size() == m_gears.size();
+        for (std::size_t i = 0; i < unlocked.size(); ++i) {
+            const std::string& name = gears->GetOrCreateGearViewRunner(unlocked[i]).LocalizedName;
+            if (same && (unlocked[i] != m_gears[i] || name != m_names[i])) same = false;
+            if (!same) break;
         }
-        Show(GetComponent<ui::Text>(), names);
+        if (!same) Make(*gears, unlocked);
+        Show(GetComponent<ui::Text>(), m_text);
     }
+
+private:
+    void Make(GearCollectionRunner& gears, const std::vector<int>& unlocked) {
+        m_made = false;
+        m_gears.clear();
+        m_names.clear();
+        m_text.clear();
+        for (int gear : unlocked) {
+            const std::string& name = gears.GetOrCreateGearViewRunner(gear).LocalizedName;
+            if (!m_text.empty()) m_text += "\n";
+            m_text += name.empty() ? "Gear " + std::to_string(gear) : name;
+            m_gears.push_back(gear);
+            m_names.push_back(name);
+        }
+        m_made = true;
+    }
+
+    bool m_made = false;
+    std::vector<int> m_gears;
+    std::vector<std::string> m_names;
+    std::string m_text;
 };
 
 // Until the chest screens exist: lists the cards of the chest just opened (again whenever
@@ -96,12 +120,11 @@ private:
         ChestRunner* chests = ChestRunner::Instance();
         if (chests == nullptr || !m_cards) return;
         const ChestRunner::Actions& actions = chests->RewardActions.Value();
-        std::vector<const RewardAction*> shown;
-        for (const auto& action : actions) shown.push_back(action.get());
-        if (shown == m_shown) return;
-        m_shown = shown;
+        if (Shown(actions)) return;
+        m_shown.clear();
+        for (const auto& action : actions) m_shown.push_back(action.get());
         std::string cards;
-        for (const RewardAction* action : shown) {
+        for (const RewardAction* action : m_shown) {
             if (action == nullptr) continue;
             if (!cards.empty()) cards += "\n";
             const auto* coins = dynamic_cast<const MultiplyCoinRewardAction*>(action);
@@ -110,6 +133,15 @@ private:
                      ToString(action->Rarity) + ")";
         }
         m_cards->SetText(cards);
+    }
+
+    // Whether the cards listed are those of `actions`, in order.
+    [[nodiscard]] bool Shown(const ChestRunner::Actions& actions) const {
+        if (actions.size() != m_shown.size()) return false;
+        for (std::size_t i = 0; i < m_shown.size(); ++i) {
+            if (actions[i].get() != m_shown[i]) return false;
+        }
+        return true;
     }
 
     std::vector<const RewardAction*> m_shown;

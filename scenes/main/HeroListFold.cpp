@@ -12,15 +12,26 @@ void HeroListFold::Update() {
     if (team == nullptr) return;
     if (m_rowsVersion != gameObject().childrenVersion() || m_team != team || m_rows.empty()) {
         m_rows.clear();
+        m_foundWatches.Clear();
         for (engine::GameObject* row : gameObject().Children()) {
             const HeroRunnerContext* context = row->GetComponent<HeroRunnerContext>();
             const int hero = context != nullptr ? context->m_heroIndex : -1;
-            m_rows.push_back({engine::Ref<engine::GameObject>(row), hero,
-                              hero >= 0 ? team->GetOrCreateHeroRunner(hero) : nullptr});
+            const HeroRunner* runner = hero >= 0 ? team->GetOrCreateHeroRunner(hero) : nullptr;
+            m_rows.push_back({engine::Ref<engine::GameObject>(row), hero, runner});
+            // Hearing the current value at once marks the list as well.
+            if (runner != nullptr) {
+                m_foundWatches.Add(
+                    runner->Found.Subscribe([this](bool) { m_foundChanged = true; }));
+            }
         }
         m_rowsVersion = gameObject().childrenVersion();
         m_team = team;
+        m_foundChanged = true;
     }
+    if (!m_foundChanged) return;
+    // Cleared before any row is shown or hidden: a hero found meanwhile is seen next frame, as
+    // are the rows this pass turns (they change the children, which reads the rows again).
+    m_foundChanged = false;
     // Which rows may be shown: found heroes and the first one not found yet, in row order. All
     // are read before any row is shown or hidden (that runs the rows' own handlers).
     m_candidates.clear();

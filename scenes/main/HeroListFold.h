@@ -9,6 +9,7 @@
 
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Ref.h"
+#include "platform/rx/CompositeDisposable.h"
 
 namespace delve {
 class HeroRunner;
@@ -33,13 +34,18 @@ private:
         int hero = -1;
         const HeroRunner* runner = nullptr;
     };
-    // The rows and their heroes' runners, read again when the list's children change or another
-    // team is current (a team's runners live as long as the team).
+    // The rows and their heroes' runners, read again when the list's children change (a row is
+    // shown, hidden, added or removed) or another team is current (a team's runners live as long
+    // as the team).
     std::vector<Row> m_rows;
     std::uint64_t m_rowsVersion = 0;
     const HeroTeamRunner* m_team = nullptr;
     // Indices of the rows that may be shown this frame (kept to reuse its storage).
     std::vector<std::size_t> m_candidates;
+    // Whether the rows must be shown again: set when they are read again and by a watch on each
+    // row's hero's Found. Until then showing them again would change nothing.
+    bool m_foundChanged = true;
+    rx::CompositeDisposable m_foundWatches;
 };
 
 }  // namespace delve::scenes

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 
+#include "core/numbers/BigDouble.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/layout/CachedLookup.h"
 #include "platform/ui/layout/CanvasScaler.h"
+#include "platform/ui/layout/FreshOnCopy.h"
 
 namespace delve::engine {
 class Camera;
@@ -59,6 +62,7 @@ protected:
 private:
     void Apply();
     float m_aspect = 0.0f;
+    ui::CachedLookup<engine::Camera> m_camera;
 };
 
 // Fills the image on its object horizontally with the share of the current chunk's health left.
@@ -72,6 +76,17 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    ui::CachedLookup<ui::Image> m_image;
+    // The health and the maximum the share was last worked out for; a copy works it out again.
+    struct Kept {
+        bool known = false;
+        BigDouble current;
+        BigDouble max;
+        float share = 0.0f;
+    };
+    ui::FreshOnCopy<Kept> m_kept;
 };
 
 }  // namespace delve::scenes

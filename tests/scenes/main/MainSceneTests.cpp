@@ -256,6 +256,92 @@ TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
     PlayerData::Instance().HeroStates.clear();
 }
 
+TEST_F(MainSceneTest, TheHeroListShowsTheLatestFoundHeroesAndTheNextOneAsTheyChange) {
+    Economies& tables = Economies::Instance();
+    std::string heroes =
+        "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
+        "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n";
+    for (int h = 0; h < 9; ++h) {
+        heroes +=
+            std::to_string(h) + "\tGroundMelee\t" + (h == 0 ? "0" : "40") + "\t5\t2\t1\t2\t3\n";
+    }
+    tables.LoadTable("heros", heroes);
+    tables.LoadTable("ranks", "Tier\tRank\n0\tNormal\n");
+    tables.LoadTable("perk_milestones", "Levels\t500\n0\tNoneX0\n1\tNoneX0\n");
+    tables.LoadTable("hero_mini_milestones", "Bonus\nTapDamageX1\n");
+    tables.LoadTable("companion_mini_milestones", "Bonus\nCompanionDamageX1\n");
+    tables.LoadTable("tiers", "Tier\tBerryReq\tDamageMult\n1\t10\t1\n");
+    PlayerData::Instance().HeroStates.clear();
+    PlayerData::Instance().MainChunk.Value(0);
+    EnterMain();
+    GameObject* list = engine.FindObject("Canvas/Heroes");
+    ASSERT_NE(list, nullptr);
+    const auto shown = [&] {
+        std::string rows;
+        for (GameObject* row : list->Children()) {
+            if (row->activeSelf()) rows += row->name().substr(4);
+        }
+        return rows;
+    };
+    const auto setLevel = [](int hero, int level) {
+        HeroTeamRunner::Instance()->GetOrCreateHeroRunner(hero)->Level.Value(level);
+    };
+    EXPECT_EQ(shown(), "01") << "the found hero and the next one";
+
+    // Each step changes what is found; the frame after it shows the rows for it.
+    struct Step {
+        const char* what;
+        std::vector<std::pair<int, int>> levels;  // hero, level
+        const char* rows;
+    };
+    const std::vector<Step> steps{
+        {"the next hero is found", {{1, 1}}, "012"},
+        {"more found than fit: the latest ones",
+         {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}},
+         "345678"},
+        {"a found hero is lost again", {{3, 0}}, "234567"},
+        {"nothing changed", {}, "234567"},
+    };
+    for (const Step& step : steps) {
+        for (const auto& [hero, level] : step.levels) setLevel(hero, level);
+        engine.Step();
+        EXPECT_EQ(shown(), step.rows) << step.what;
+    }
+
+    // Rows turned on or off from outside are put back as the heroes say.
+    engine.FindObject("Canvas/Heroes/Hero4")->SetActive(false);
+    list->Children()[8]->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(shown(), "234567");
+
+    tables.LoadTable("heros",
+                     "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
+                     "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n");
+    PlayerData::Instance().HeroStates.clear();
+}
+
+TEST_F(MainSceneTest, TheHealthBarFillsWithTheHealthLeftOfTheChunk) {
+    EnterMain();
+    ChunkRunner* chunks = ChunkRunner::Instance();
+    ASSERT_NE(chunks, nullptr);
+    GameObject* fill = engine.FindObject("Canvas/ChunkHealthBar/Fill");
+    ASSERT_NE(fill, nullptr);
+    ui::Image* image = fill->GetComponent<ui::Image>();
+    chunks->ChunkMaxHealth.Value(BigDouble(200.0));
+    chunks->CurrentChunkHealth.Value(BigDouble(50.0));
+    engine.Step();
+    EXPECT_EQ(image->fillAmount(), 0.25f);
+    chunks->CurrentChunkHealth.Value(BigDouble(150.0));
+    engine.Step();
+    EXPECT_EQ(image->fillAmount(), 0.75f);
+    chunks->ChunkMaxHealth.Value(BigDouble(300.0));
+    engine.Step();
+    EXPECT_EQ(image->fillAmount(), 0.5f) << "a new maximum with the same health";
+    image->SetFillAmount(0.9f);
+    engine.Step();
+    EXPECT_EQ(image->fillAmount(), 0.5f) << "a fill set from outside is put back";
+}
+
 TEST_F(MainSceneTest, ASkillCardShowsItsStateAndItsButtonsActivateAndBuy) {
     PlayerData::Instance().SkillStates.clear();
     PlayerData::Instance().HeroStates.clear();
