@@ -21,7 +21,14 @@ protected:
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
     void SetLayout(const std::vector<RectTransform*>& children,
                    const engine::Vector2& size) override;
-    [[nodiscard]] bool SettingsChanged() const override { return Settings() != m_laidOutWith; }
+    // Every field compared without stopping at the first, as this runs every frame.
+    [[nodiscard]] bool SettingsChanged() const override {
+        return (spacing != m_laidOutWith.spacing) |
+               (childControlWidth != m_laidOutWith.controlWidth) |
+               (childControlHeight != m_laidOutWith.controlHeight) |
+               (childForceExpandWidth != m_laidOutWith.expandWidth) |
+               (childForceExpandHeight != m_laidOutWith.expandHeight);
+    }
     void KeepSettings() override { m_laidOutWith = Settings(); }
 
 private:
@@ -31,7 +38,6 @@ private:
         bool controlHeight = false;
         bool expandWidth = false;
         bool expandHeight = false;
-        friend bool operator==(const Kept&, const Kept&) = default;
     };
     [[nodiscard]] Kept Settings() const {
         return {spacing, childControlWidth, childControlHeight, childForceExpandWidth,

@@ -33,23 +33,34 @@ void LayoutGroup::Rebuild() {
     ++m_layouts;
 }
 
-bool LayoutGroup::NeedsLayout() const {
-    if (m_dirty || m_childrenVersion != gameObject().childrenVersion()) return true;
-    if (padding != m_padding || childAlignment != m_childAlignment || SettingsChanged()) {
-        return true;
-    }
-    const std::uint64_t rects = RectTransform::rectVersion();
-    const std::uint64_t structure = engine::GameObject::structureVersion();
-    if (m_sizeSeen.rectVersion == rects && m_sizeSeen.structureVersion == structure) return false;
+// Checked by every group in every frame, so the usual answer (nothing changed) takes a few loads
+// and compares without branching on each field; finding out whether the group's size changed is
+// left to SizeChanged, which runs only when some rect or the structure changed.
+inline bool LayoutGroup::Unchanged() const {
+    const bool dirty = m_dirty | (m_childrenVersion != gameObject().childrenVersion());
+    const int placement = (padding.left ^ m_padding.left) | (padding.right ^ m_padding.right) |
+                          (padding.top ^ m_padding.top) | (padding.bottom ^ m_padding.bottom) |
+                          (static_cast<int>(childAlignment) ^ static_cast<int>(m_childAlignment));
+    if (dirty | (placement != 0) || SettingsChanged()) return false;
+    return (m_sizeSeen.rectVersion == RectTransform::rectVersion() &&
+            m_sizeSeen.structureVersion == engine::GameObject::structureVersion()) ||
+           !SizeChanged();
+}
+
+bool LayoutGroup::SizeChanged() const {
     const RectTransform* rt = self();
     if (rt != nullptr && rt->size() != m_size) return true;
-    m_sizeSeen.rectVersion = rects;
-    m_sizeSeen.structureVersion = structure;
+    m_sizeSeen.rectVersion = RectTransform::rectVersion();
+    m_sizeSeen.structureVersion = engine::GameObject::structureVersion();
     return false;
 }
 
+bool LayoutGroup::NeedsLayout() const {
+    return !Unchanged();
+}
+
 void LayoutGroup::LateUpdate() {
-    if (NeedsLayout()) Rebuild();
+    if (!Unchanged()) Rebuild();
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, float x, float y,

@@ -66,6 +66,10 @@ protected:
 
 private:
     [[nodiscard]] RectTransform* self() const;
+    // Whether nothing the last layout depended on changed, and whether the group's own size did
+    // (which also notes the versions at which it was found the same).
+    [[nodiscard]] bool Unchanged() const;
+    [[nodiscard]] bool SizeChanged() const;
 
     mutable CachedLookup<RectTransform> m_self;
     bool m_dirty = true;

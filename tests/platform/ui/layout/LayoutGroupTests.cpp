@@ -95,6 +95,14 @@ TEST_F(LayoutGroupTest, EachChangeItDependsOnLaysItOutOnceInTheNextFrame) {
         {"the alignment", [this] { group.childAlignment = TextAnchor::LowerRight; }},
         {"the size control",
          [this] { group.childControlWidth = group.childForceExpandWidth = true; }},
+        // Each other setting alone.
+        {"the left padding", [this] { group.padding.left = 15; }},
+        {"the right padding", [this] { group.padding.right = 5; }},
+        {"the bottom padding", [this] { group.padding.bottom = 7; }},
+        {"the width expansion", [this] { group.childForceExpandWidth = false; }},
+        {"the width control", [this] { group.childControlWidth = false; }},
+        {"the height control", [this] { group.childControlHeight = true; }},
+        {"the height expansion", [this] { group.childForceExpandHeight = true; }},
         // Last: the column stays there. Only its size tells the group, no setting of it changes.
         {"the group moved into a holder of another size",
          [this] {
