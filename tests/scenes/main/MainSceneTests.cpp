@@ -35,6 +35,7 @@
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
 #include "economy/gear/GearCollectionRunner.h"
+#include "economy/gear/GearSetCollectionRunner.h"
 #include "economy/heroes/HeroCostRunner.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroStateFactory.h"
@@ -731,6 +732,32 @@ protected:
         return collect != nullptr && collect->GetComponent<ui::Button>()->Press();
     }
 };
+
+TEST_F(MainSceneTapTest, TheGearSetPopupNamesTheGearsOfTheLatestSetShown) {
+    PlayerData& data = PlayerData::Instance();
+    data.LifetimeChunk.Value(10);
+    EnterMain();
+    GameObject* popup = engine::Resources::Current().Instantiate("UI/Popups/GearSetUnlocked",
+                                                                 engine.FindObject("Canvas"));
+    ASSERT_NE(popup, nullptr);
+    ui::Text* gears = popup->Find("Gears")->GetComponent<ui::Text>();
+    engine.Step();
+    EXPECT_EQ(gears->text(), "") << "no set shown yet";
+    // Without texts for the gears' names each is named by its number.
+    data.LifetimeChunk.Value(15);
+    engine.Step();
+    EXPECT_EQ(gears->text(), "Gear 3\nGear 4\nGear 5");
+    data.LifetimeChunk.Value(35);
+    engine.Step();
+    EXPECT_EQ(gears->text(), "Gear 6\nGear 7\nGear 8") << "the next set's gears";
+    GearCollectionRunner::Instance()->GetOrCreateGearViewRunner(7).LocalizedName = "Anvil";
+    engine.Step();
+    EXPECT_EQ(gears->text(), "Gear 6\nAnvil\nGear 8") << "a name given later";
+    gears->SetText("written elsewhere");
+    engine.Step();
+    EXPECT_EQ(gears->text(), "Gear 6\nAnvil\nGear 8");
+    data.LifetimeChunk.Value(0);
+}
 
 TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollowsEachChunk) {
     EnterMainWithTheFieldInView();
