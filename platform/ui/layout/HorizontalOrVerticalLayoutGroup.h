@@ -21,14 +21,8 @@ protected:
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
     void SetLayout(const std::vector<RectTransform*>& children,
                    const engine::Vector2& size) override;
-    // Every field compared without stopping at the first, as this runs every frame.
-    [[nodiscard]] bool SettingsChanged() const override {
-        return (spacing != m_laidOutWith.spacing) |
-               (childControlWidth != m_laidOutWith.controlWidth) |
-               (childControlHeight != m_laidOutWith.controlHeight) |
-               (childForceExpandWidth != m_laidOutWith.expandWidth) |
-               (childForceExpandHeight != m_laidOutWith.expandHeight);
-    }
+    [[nodiscard]] bool SettingsChanged() const override { return Changed(); }
+    void LateUpdate() override { LayOutIfChanged(Changed()); }
     void KeepSettings() override { m_laidOutWith = Settings(); }
 
 private:
@@ -39,6 +33,14 @@ private:
         bool expandWidth = false;
         bool expandHeight = false;
     };
+    // Every field compared without stopping at the first.
+    [[nodiscard]] bool Changed() const {
+        return (spacing != m_laidOutWith.spacing) |
+               (childControlWidth != m_laidOutWith.controlWidth) |
+               (childControlHeight != m_laidOutWith.controlHeight) |
+               (childForceExpandWidth != m_laidOutWith.expandWidth) |
+               (childForceExpandHeight != m_laidOutWith.expandHeight);
+    }
     [[nodiscard]] Kept Settings() const {
         return {spacing, childControlWidth, childControlHeight, childForceExpandWidth,
                 childForceExpandHeight};

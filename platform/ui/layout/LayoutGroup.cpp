@@ -33,20 +33,6 @@ void LayoutGroup::Rebuild() {
     ++m_layouts;
 }
 
-// Checked by every group in every frame, so the usual answer (nothing changed) takes a few loads
-// and compares without branching on each field; finding out whether the group's size changed is
-// left to SizeChanged, which runs only when some rect or the structure changed.
-inline bool LayoutGroup::Unchanged() const {
-    const bool dirty = m_dirty | (m_childrenVersion != gameObject().childrenVersion());
-    const int placement = (padding.left ^ m_padding.left) | (padding.right ^ m_padding.right) |
-                          (padding.top ^ m_padding.top) | (padding.bottom ^ m_padding.bottom) |
-                          (static_cast<int>(childAlignment) ^ static_cast<int>(m_childAlignment));
-    if (dirty | (placement != 0) || SettingsChanged()) return false;
-    return (m_sizeSeen.rectVersion == RectTransform::rectVersion() &&
-            m_sizeSeen.structureVersion == engine::GameObject::structureVersion()) ||
-           !SizeChanged();
-}
-
 bool LayoutGroup::SizeChanged() const {
     const RectTransform* rt = self();
     if (rt != nullptr && rt->size() != m_size) return true;
@@ -56,11 +42,11 @@ bool LayoutGroup::SizeChanged() const {
 }
 
 bool LayoutGroup::NeedsLayout() const {
-    return !Unchanged();
+    return SettingsChanged() || !OthersUnchanged();
 }
 
 void LayoutGroup::LateUpdate() {
-    if (!Unchanged()) Rebuild();
+    LayOutIfChanged(SettingsChanged());
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, float x, float y,

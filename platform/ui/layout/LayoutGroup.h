@@ -9,6 +9,8 @@
 // or one of its settings (padding, alignment, spacing...) was changed. Rebuild lays out at once,
 // so rows added by code can be placed in the same frame.
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -17,10 +19,9 @@
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/layout/CachedLookup.h"
 #include "platform/ui/layout/FreshOnCopy.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace delve::ui {
-
-class RectTransform;
 
 struct RectOffset {
     int left = 0;
@@ -54,6 +55,11 @@ public:
 
 protected:
     void LateUpdate() override;
+    // LateUpdate for a group that compares its own settings inline (this runs for every group
+    // in every frame): lays the children out when they changed or anything else did.
+    void LayOutIfChanged(bool settingsChanged) {
+        if (settingsChanged || !OthersUnchanged()) Rebuild();
+    }
     virtual void SetLayout(const std::vector<RectTransform*>& children,
                            const engine::Vector2& size) = 0;
     // Whether the settings of the derived group differ from those of its last layout, and
@@ -66,9 +72,25 @@ protected:
 
 private:
     [[nodiscard]] RectTransform* self() const;
-    // Whether nothing the last layout depended on changed, and whether the group's own size did
-    // (which also notes the versions at which it was found the same).
-    [[nodiscard]] bool Unchanged() const;
+    // Whether nothing the last layout depended on changed but for the derived group's settings:
+    // the usual answer takes a few loads and compares, without a branch per field; whether the
+    // group's size changed is looked at only when some rect or the structure changed.
+    [[nodiscard]] bool OthersUnchanged() const {
+        const bool dirty = m_dirty | (m_childrenVersion != gameObject().childrenVersion());
+        // The padding's four numbers as two words (equal words, equal numbers).
+        using Words = std::array<std::uint64_t, 2>;
+        const Words now = std::bit_cast<Words>(padding);
+        const Words kept = std::bit_cast<Words>(m_padding);
+        const std::uint64_t placement =
+            (now[0] ^ kept[0]) | (now[1] ^ kept[1]) |
+            static_cast<std::uint64_t>(static_cast<int>(childAlignment) ^
+                                       static_cast<int>(m_childAlignment));
+        if (dirty | (placement != 0)) return false;
+        return (m_sizeSeen.rectVersion == RectTransform::rectVersion() &&
+                m_sizeSeen.structureVersion == engine::GameObject::structureVersion()) ||
+               !SizeChanged();
+    }
+    // Whether the group's own size changed; if not, notes the versions it was found the same at.
     [[nodiscard]] bool SizeChanged() const;
 
     mutable CachedLookup<RectTransform> m_self;
