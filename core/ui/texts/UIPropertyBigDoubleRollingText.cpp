@@ -44,6 +44,8 @@ int UIPropertyBigDoubleRollingText::RollingPrecision(const BigDouble& current) c
 }
 
 void UIPropertyBigDoubleRollingText::Update() {
+    // Nothing waits and nothing rolls: the usual frame of a counter at rest.
+    if (m_pending.empty() && m_counter.Speed() == BigDouble::ZERO) return;
     // A delayed rise starts its roll from wherever the counter stands when its delay ends.
     const double now = engine::Time::timeAsDouble();
     while (!m_pending.empty() && m_pending.front().due <= now + 1e-6) {
