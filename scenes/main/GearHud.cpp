@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/CachedLookup.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
@@ -70,7 +71,7 @@ public:
             if (!same) break;
         }
         if (!same) Make(*gears, unlocked);
-        Show(GetComponent<ui::Text>(), m_text);
+        Show(m_label.valid() ? m_label.get() : m_label.Set(GetComponent<ui::Text>()), m_text);
     }
 
 private:
@@ -89,6 +90,7 @@ private:
         m_made = true;
     }
 
+    ui::CachedLookup<ui::Text> m_label;
     bool m_made = false;
     std::vector<int> m_gears;
     std::vector<std::string> m_names;
