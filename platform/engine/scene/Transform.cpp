@@ -123,6 +123,14 @@ const Quaternion& Transform::InverseLocalRotation() const {
     return m_inverseRotation;
 }
 
+bool Transform::Plain() const {
+    // Subtracting +0 leaves every number as it was; so does a turn without a turn and a division
+    // by 1, for a point that KeptByAddingZero (and what comes out still is one).
+    constexpr Vector3 kZero{0.0f, 0.0f, 0.0f};
+    static_cast<void>(InverseLocalRotation());  // works out m_inverseNoTurn
+    return Same(m_localPosition, kZero) && m_inverseNoTurn && m_unitScale;
+}
+
 // Inline: the walk down a chain calls it once for each transform on the way.
 inline Vector3 Transform::FromParent(const Vector3& inParent) const {
     const Vector3 moved = inParent - m_localPosition;
@@ -139,6 +147,15 @@ inline Vector3 Transform::FromParent(const Vector3& inParent) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     // Fresh here means fresh all the way up, so every pose stamp on the chain is current.
     Refresh();
+    if (m_plainChainStamp != m_poseStamp) {
+        m_plainChain = true;
+        for (const Transform* t = this; t != nullptr && m_plainChain; t = t->parent()) {
+            m_plainChain = t->Plain();
+        }
+        m_plainChainStamp = m_poseStamp;
+    }
+    // Each step down such a chain leaves the point as it is, to the bit.
+    if (m_plainChain && Quaternion::KeptByAddingZero(point)) return point;
     constexpr int kChain = 32;
     const Transform* chain[kChain];
     int n = 0;

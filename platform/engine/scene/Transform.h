@@ -7,7 +7,9 @@
 // and everything under it stale, and the next question recomputes the stale ones, parents first,
 // by the same arithmetic as a walk up the chain would use (kept values equal computed ones bit
 // for bit). The last point given to InverseTransformPoint is kept with its answer the same way,
-// so that many children mapping one point (a hit test) share their parents' work.
+// so that many children mapping one point (a hit test) share their parents' work; and whether
+// the whole chain leaves points as they are (each transform at the origin of its parent, unturned
+// and unscaled), so that a point moved under such a chain each frame maps at no cost.
 
 #include <cstdint>
 
@@ -104,6 +106,9 @@ private:
     }
     void Recompute() const;
     [[nodiscard]] const Quaternion& InverseLocalRotation() const;
+    // At +0 with no turn and a scale of 1: FromParent leaves a point that KeptByAddingZero as it
+    // is.
+    [[nodiscard]] bool Plain() const;
     // A point in the parent's space to this transform's local space.
     [[nodiscard]] Vector3 FromParent(const Vector3& inParent) const;
 
@@ -126,6 +131,10 @@ private:
     mutable std::uint64_t m_inverseStamp = 0;
     mutable Vector3 m_inverseIn;
     mutable Vector3 m_inverseOut;
+    // Whether this transform and every one above it is Plain, under pose m_plainChainStamp (0:
+    // not worked out yet).
+    mutable std::uint64_t m_plainChainStamp = 0;
+    mutable bool m_plainChain = false;
     // Quaternion::Inverse of m_localRotation and whether it HasNoTurn, unless
     // m_inverseRotationStale (set by every change of the local rotation).
     mutable bool m_inverseRotationStale = true;

@@ -225,6 +225,67 @@ TEST_F(TransformTest, PointsOfUnturnedTransformsKeepEveryBitBothWays) {
     }
 }
 
+// A chain whose every level sits at its parent's origin, unturned and unscaled, leaves points as
+// they are; each change below is made after every level answered (and kept what it knew), and
+// afterwards every level answers as the walk does, to the bit.
+TEST_F(TransformTest, ChainsThatLeavePointsAsTheyAreFollowEveryChange) {
+    GameObject& base = GameObject::Create("base");
+    GameObject& arm = base.AddChild("arm");
+    GameObject& hand = arm.AddChild("hand");
+    GameObject& away = GameObject::Create("away");
+    away.transform().SetLocalPosition({3, 0, 0});
+    const Vector3 probes[] = {{1.5f, -2, 3}, {0, 0, 0}, {-0.0f, 0, 7}, {INFINITY, 1, 2}};
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the base moved off the origin",
+         [&] {
+             base.transform().SetLocalPosition({0.25f, 0, 0});
+         }},
+        {"the base back at the origin",
+         [&] {
+             base.transform().SetLocalPosition({0, 0, 0});
+         }},
+        {"the arm at -0",
+         [&] {
+             arm.transform().SetLocalPosition({-0.0f, 0, 0});
+         }},
+        {"the arm turned",
+         [&] {
+             arm.transform().SetLocalPosition({0, 0, 0});
+             arm.transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+         }},
+        {"the arm turned back", [&] { arm.transform().SetLocalRotation(Quaternion::identity()); }},
+        {"the hand scaled",
+         [&] {
+             hand.transform().SetLocalScale({2, 1, 1});
+         }},
+        {"the hand scaled back",
+         [&] {
+             hand.transform().SetLocalScale({1, 1, 1});
+         }},
+        {"the base put under a moved root", [&] { base.SetParent(&away, false); }},
+        {"the base a root again", [&] { base.SetParent(nullptr, false); }},
+        {"the hand moved out from under the arm", [&] { hand.SetParent(&away, false); }},
+    };
+    for (const Change& c : changes) {
+        for (const GameObject* o : {&base, &arm, &hand}) {
+            for (const Vector3& p : probes) (void)o->transform().InverseTransformPoint(p);
+        }
+        c.make();
+        for (const GameObject* o : {&base, &arm, &hand}) {
+            for (const Vector3& p : probes) {
+                EXPECT_TRUE(SameBits(o->transform().InverseTransformPoint(p),
+                                     WalkedInverse(o->transform(), p)))
+                    << c.name << ": " << o->name();
+            }
+        }
+    }
+}
+
 // A chain longer than the walk handles in one piece, turned, scaled and moved at every level, asked
 // about points in turns (each question finds the answers kept by the one before) and changed at
 // several heights in between: every answer is the walk's, to the bit.
