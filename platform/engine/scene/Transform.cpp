@@ -141,21 +141,27 @@ inline Vector3 Transform::FromParent(const Vector3& inParent) const {
     return m_unitScale ? turned : SafeDivide(turned, m_localScale);
 }
 
-// The point goes down the chain from the top, each transform mapping it from its parent's space
-// to its own. The walk up stops early at the nearest transform that kept this very point under
-// its current pose; every transform passed on the way keeps its answer for the next question.
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     // Fresh here means fresh all the way up, so every pose stamp on the chain is current.
     Refresh();
-    if (m_plainChainStamp != m_poseStamp) {
-        m_plainChain = true;
-        for (const Transform* t = this; t != nullptr && m_plainChain; t = t->parent()) {
-            m_plainChain = t->Plain();
-        }
-        m_plainChainStamp = m_poseStamp;
-    }
+    if (m_plainChainStamp != m_poseStamp) FindPlainChain();
     // Each step down such a chain leaves the point as it is, to the bit.
     if (m_plainChain && Quaternion::KeptByAddingZero(point)) return point;
+    return WalkDown(point);
+}
+
+void Transform::FindPlainChain() const {
+    m_plainChain = true;
+    for (const Transform* t = this; t != nullptr && m_plainChain; t = t->parent()) {
+        m_plainChain = t->Plain();
+    }
+    m_plainChainStamp = m_poseStamp;
+}
+
+// The point goes down the chain from the top, each transform mapping it from its parent's space
+// to its own. The walk up stops early at the nearest transform that kept this very point under
+// its current pose; every transform passed on the way keeps its answer for the next question.
+Vector3 Transform::WalkDown(const Vector3& point) const {
     constexpr int kChain = 32;
     const Transform* chain[kChain];
     int n = 0;
@@ -166,8 +172,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
             break;
         }
         if (n == kChain) {
-            // A deeper chain continues in pieces of kChain.
-            p = t->InverseTransformPoint(point);
+            // A deeper chain continues in pieces of kChain (each fresh, as this one is).
+            p = t->WalkDown(point);
             break;
         }
         chain[n++] = t;

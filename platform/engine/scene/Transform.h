@@ -109,6 +109,10 @@ private:
     // At +0 with no turn and a scale of 1: FromParent leaves a point that KeptByAddingZero as it
     // is.
     [[nodiscard]] bool Plain() const;
+    // Works out m_plainChain for the current pose.
+    [[gnu::noinline]] void FindPlainChain() const;
+    // InverseTransformPoint by the walk down the chain, for a fresh transform.
+    [[gnu::noinline]] Vector3 WalkDown(const Vector3& point) const;
     // A point in the parent's space to this transform's local space.
     [[nodiscard]] Vector3 FromParent(const Vector3& inParent) const;
 
