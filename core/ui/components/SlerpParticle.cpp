@@ -16,30 +16,43 @@ namespace delve {
 
 using engine::Vector3;
 
-Vector3 SlerpParticle::Slerp(const Vector3& a, const Vector3& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float la = a.magnitude();
-    const float lb = b.magnitude();
-    if (la < 1e-6f || lb < 1e-6f) return Vector3::Lerp(a, b, t);
-    const Vector3 da = a / la;
-    const Vector3 db = b / lb;
+SlerpParticle::Path::Path(const Vector3& a, const Vector3& b) {
+    la = a.magnitude();
+    lb = b.magnitude();
+    if (la < 1e-6f || lb < 1e-6f) return;
+    da = a / la;
+    db = b / lb;
     const float cosAngle = std::clamp(Vector3::Dot(da, db), -1.0f, 1.0f);
-    const float angle = std::acos(cosAngle);
-    const float length = la + (lb - la) * t;
-    if (angle < 1e-4f) return Vector3::Lerp(a, b, t);
-    Vector3 dir;
+    angle = std::acos(cosAngle);
+    if (angle < 1e-4f) return;
     if (angle > 3.14159f) {
         // Opposite directions: turn through any perpendicular axis.
-        Vector3 axis = Vector3::Cross(da, Vector3::up());
+        axis = Vector3::Cross(da, Vector3::up());
         if (axis.sqrMagnitude() < 1e-8f) axis = Vector3::Cross(da, Vector3::right());
         axis = axis.normalized();
+        kind = Kind::opposite;
+    } else {
+        sinAngle = std::sin(angle);
+        kind = Kind::turn;
+    }
+}
+
+Vector3 SlerpParticle::Path::At(const Vector3& a, const Vector3& b, float t) const {
+    if (kind == Kind::straight) return Vector3::Lerp(a, b, t);
+    const float length = la + (lb - la) * t;
+    Vector3 dir;
+    if (kind == Kind::opposite) {
         const float turn = angle * t;
         dir = da * std::cos(turn) + axis * std::sin(turn);
     } else {
-        const float s = std::sin(angle);
-        dir = da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s);
+        dir =
+            da * (std::sin((1.0f - t) * angle) / sinAngle) + db * (std::sin(t * angle) / sinAngle);
     }
     return dir * length;
+}
+
+Vector3 SlerpParticle::Slerp(const Vector3& a, const Vector3& b, float t) {
+    return Path(a, b).At(a, b, std::clamp(t, 0.0f, 1.0f));
 }
 
 void SlerpParticle::SetupParticle(const Vector3& start, const Vector3& target, float flightTime,
@@ -49,6 +62,7 @@ void SlerpParticle::SetupParticle(const Vector3& start, const Vector3& target, f
     m_movefrom = {start.x + offset.x * RandomOffsetRadius, start.y + offset.y * RandomOffsetRadius,
                   start.z};
     m_moveto = target;
+    m_pathKnown = false;
     // A flight of no length (or a bad one) ends in its first frame.
     m_invJourneyTime = flightTime > 0.0f && std::isfinite(flightTime)
                            ? 1.0f / flightTime
@@ -70,8 +84,15 @@ void SlerpParticle::Update() {
     const float t = std::isinf(m_invJourneyTime) ? 1.0f : elapsed * m_invJourneyTime;
     const float eased = std::clamp(t, 0.0f, 1.0f);
     const float k = eased * eased * eased;
-    transform().SetPosition(moveType == MoveType::lerp ? Vector3::Lerp(m_movefrom, m_moveto, k)
-                                                       : Slerp(m_movefrom, m_moveto, k));
+    if (moveType == MoveType::lerp) {
+        transform().SetPosition(Vector3::Lerp(m_movefrom, m_moveto, k));
+    } else {
+        if (!m_pathKnown) {
+            m_path = Path(m_movefrom, m_moveto);
+            m_pathKnown = true;
+        }
+        transform().SetPosition(m_path.At(m_movefrom, m_moveto, k));
+    }
     if (t >= 1.0f) Hit();
 }
 

@@ -48,10 +48,34 @@ protected:
     void Update() override;
 
 private:
+    // What a spherical path between two points needs that does not change along the way, worked
+    // out once by the very arithmetic a single Slerp uses.
+    struct Path {
+        enum class Kind { straight, turn, opposite };
+        Path() = default;
+        Path(const engine::Vector3& a, const engine::Vector3& b);
+        // The point at t (0..1) of the way from a to b, the ends the path was made for.
+        [[nodiscard]] engine::Vector3 At(const engine::Vector3& a, const engine::Vector3& b,
+                                         float t) const;
+
+        Kind kind = Kind::straight;
+        float la = 0.0f;
+        float lb = 0.0f;
+        engine::Vector3 da;
+        engine::Vector3 db;
+        float angle = 0.0f;
+        float sinAngle = 0.0f;
+        // The axis turned through, for opposite directions.
+        engine::Vector3 axis;
+    };
+
     void Hit();
 
     engine::Vector3 m_movefrom;
     engine::Vector3 m_moveto;
+    // The spherical path from m_movefrom to m_moveto, once m_pathKnown.
+    Path m_path;
+    bool m_pathKnown = false;
     float m_invJourneyTime = 0.0f;
     float m_startTime = 0.0f;
     engine::Ref<engine::Animator> m_hitAnimator;

@@ -2,7 +2,10 @@
 // switching with visibility, random picks, the back key and the reward particle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "platform/engine/random/RandomScope.h"
 #include "platform/engine/random/RandomScripted.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -284,6 +288,83 @@ TEST_F(InterfaceComponentTest, StraightParticleEasesInAndEndsItsFlight) {
     const engine::Ref<GameObject> ref(o);
     engine.StepFrames(31);
     EXPECT_FALSE(ref);  // not pooled: destroyed
+}
+
+// The spherical interpolation worked out afresh for one t, as a flight must place its particle.
+Vector3 FreshSlerp(const Vector3& a, const Vector3& b, float t) {
+    const float la = a.magnitude();
+    const float lb = b.magnitude();
+    if (la < 1e-6f || lb < 1e-6f) return Vector3::Lerp(a, b, t);
+    const Vector3 da = a / la;
+    const Vector3 db = b / lb;
+    const float angle = std::acos(std::clamp(Vector3::Dot(da, db), -1.0f, 1.0f));
+    if (angle < 1e-4f) return Vector3::Lerp(a, b, t);
+    const float length = la + (lb - la) * t;
+    if (angle > 3.14159f) {
+        Vector3 axis = Vector3::Cross(da, Vector3::up());
+        if (axis.sqrMagnitude() < 1e-8f) axis = Vector3::Cross(da, Vector3::right());
+        axis = axis.normalized();
+        return (da * std::cos(angle * t) + axis * std::sin(angle * t)) * length;
+    }
+    const float s = std::sin(angle);
+    return (da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s)) * length;
+}
+
+::testing::AssertionResult SameBits(const Vector3& a, const Vector3& b) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    if (bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "(" << a.x << ", " << a.y << ", " << a.z << ") differs from (" << b.x << ", " << b.y
+           << ", " << b.z << ")";
+}
+
+// One particle flies spherical paths in turns, each set up as the last one ends: in every frame
+// of every flight it is where the interpolation worked out afresh puts it, to the bit.
+TEST_F(InterfaceComponentTest, SphericalFlightsFollowTheirOwnEndsInEveryFrame) {
+    engine::RandomScripted random;
+    engine::RandomScope scope(random);
+    GameObject& o = GameObject::Create("Particle");
+    auto& p = o.AddComponent<SlerpParticle>();
+    p.RandomOffsetRadius = 0.0f;
+    struct Flight {
+        const char* name;
+        Vector3 from;
+        Vector3 to;
+    };
+    const Flight flights[] = {
+        {"a quarter turn", {10, 0, 0}, {0, 10, 0}},
+        {"from the origin", {0, 0, 0}, {3, 4, 0}},
+        {"opposite ends", {2, 0, 0}, {-4, 0, 0}},
+        {"opposite along the up axis", {0, 1, 0}, {0, -3, 0}},
+        {"one direction, two lengths", {1, 1, 0}, {3, 3, 0}},
+        {"a wide turn", {-5, 2, 1}, {4, -1, 7}},
+        {"the quarter turn again", {10, 0, 0}, {0, 10, 0}},
+    };
+    constexpr float kFlight = 0.25f;
+    for (const Flight& f : flights) {
+        random.PushFloat(0.0f);
+        random.PushFloat(0.0f);
+        random.PushInt(1);  // spherical
+        p.SetupParticle(f.from, f.to, kFlight, {}, "", true, nullptr);
+        ASSERT_EQ(p.moveType, SlerpParticle::MoveType::slerp);
+        const float start = engine::Time::time();
+        int frames = 0;
+        while (p.flying() && frames < 100) {
+            engine.Step();
+            ++frames;
+            const float t =
+                std::clamp((engine::Time::time() - start) * (1.0f / kFlight), 0.0f, 1.0f);
+            const float k = t * t * t;
+            EXPECT_TRUE(SameBits(o.transform().position(), FreshSlerp(p.moveFrom(), p.moveTo(), k)))
+                << f.name << ", frame " << frames;
+            EXPECT_TRUE(
+                SameBits(SlerpParticle::Slerp(f.from, f.to, k), FreshSlerp(f.from, f.to, k)))
+                << f.name << ", frame " << frames;
+        }
+        EXPECT_FALSE(p.flying()) << f.name;
+    }
 }
 
 TEST(SlerpParticleMath, SphericalPathKeepsTheLengthBetweenTheEnds) {
