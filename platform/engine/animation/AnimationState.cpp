@@ -330,7 +330,6 @@ bool AnimationState::Events(const std::shared_ptr<TrackEntry>& entry, float from
 void AnimationState::Update(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {
-        // Held (kept alive through what the notices do) only in a frame that tells of it.
         TrackEntry* const e = m_tracks[i].get();
         if (e == nullptr) continue;
         float scale = timeScale * e->timeScale;
@@ -347,62 +346,68 @@ void AnimationState::Update(float dt) {
             }
             if (now < e->m_quietUntil) continue;
         }
-        if (e->isEmpty()) {
-            if (now + kTimeSlack >= e->mixDuration) {
-                const std::shared_ptr<TrackEntry> entry = std::exchange(m_tracks[i], nullptr);
-                End(entry);
-            }
-            continue;
+        UpdateTrack(i, prev, now, fresh);
+    }
+}
+
+void AnimationState::UpdateTrack(std::size_t i, float prev, float now, bool fresh) {
+    // Held (kept alive through what the notices do) only in a frame that tells of it.
+    TrackEntry* const e = m_tracks[i].get();
+    if (e->isEmpty()) {
+        if (now + kTimeSlack >= e->mixDuration) {
+            const std::shared_ptr<TrackEntry> entry = std::exchange(m_tracks[i], nullptr);
+            End(entry);
         }
-        const SkeletonAnimationData& animation = *e->m_animation;
-        const float d = animation.duration;
-        if (!e->m_loop) {
-            if (prev + kTimeSlack >= d && !fresh) continue;  // holds its last pose
-            const float to = std::min(now, d);
-            const bool completes = now + kTimeSlack >= d;
-            if (!completes &&
-                !(fresh ? AnyPassed(animation, prev, to, true) : EventAhead(*e, prev, to))) {
-                continue;
-            }
-            const std::shared_ptr<TrackEntry> entry = m_tracks[i];
-            if (!Events(entry, prev, to, fresh)) continue;
-            if (completes) Complete(entry);
-            continue;
-        }
-        // Looping: the events of every loop passed, and a completion at the end of each.
-        // The count at prev is the one worked out for it last time.
-        const long loopsBefore =
-            e->m_loopsKnown ? e->m_loops : static_cast<long>(std::floor((prev + kTimeSlack) / d));
-        const float loopsNowExact = (now + kTimeSlack) / d;
-        // Mostly still the same loop, which needs no floor: floor(q) is n exactly when n <= q < n
-        // + 1, for counts that are whole floats.
-        const long loopsNow = loopsBefore >= 0 && loopsBefore < kWholeFloats &&
-                                      loopsNowExact >= static_cast<float>(loopsBefore) &&
-                                      loopsNowExact < static_cast<float>(loopsBefore + 1)
-                                  ? loopsBefore
-                                  : static_cast<long>(std::floor(loopsNowExact));
-        e->m_loops = loopsNow;
-        e->m_loopsKnown = true;
-        e->m_quietKnown = false;
-        if (loopsNow == loopsBefore) {
-            // Within one loop: only its events may be told.
-            const float base = static_cast<float>(loopsBefore) * d;
-            const float lo = std::max(0.0f, prev - base);
-            const float hi = std::max(0.0f, now - base);
-            if (!(lo < hi || fresh)) continue;
-            if (!(fresh ? AnyPassed(animation, lo, hi, true) : EventAhead(*e, lo, hi))) continue;
+        return;
+    }
+    const SkeletonAnimationData& animation = *e->m_animation;
+    const float d = animation.duration;
+    if (!e->m_loop) {
+        if (prev + kTimeSlack >= d && !fresh) return;  // holds its last pose
+        const float to = std::min(now, d);
+        const bool completes = now + kTimeSlack >= d;
+        if (!completes &&
+            !(fresh ? AnyPassed(animation, prev, to, true) : EventAhead(*e, prev, to))) {
+            return;
         }
         const std::shared_ptr<TrackEntry> entry = m_tracks[i];
-        for (long k = loopsBefore; k <= loopsNow; ++k) {
-            const float base = static_cast<float>(k) * d;
-            const float lo = k == loopsBefore ? std::max(0.0f, prev - base) : 0.0f;
-            const float hi = k == loopsNow ? std::max(0.0f, now - base) : d;
-            const bool included = k == loopsBefore ? fresh : true;
-            if (k > loopsBefore || lo < hi || fresh) {
-                if (!Events(entry, lo, hi, included)) break;
-            }
-            if (k < loopsNow && !Complete(entry)) break;
+        if (!Events(entry, prev, to, fresh)) return;
+        if (completes) Complete(entry);
+        return;
+    }
+    // Looping: the events of every loop passed, and a completion at the end of each.
+    // The count at prev is the one worked out for it last time.
+    const long loopsBefore =
+        e->m_loopsKnown ? e->m_loops : static_cast<long>(std::floor((prev + kTimeSlack) / d));
+    const float loopsNowExact = (now + kTimeSlack) / d;
+    // Mostly still the same loop, which needs no floor: floor(q) is n exactly when n <= q < n
+    // + 1, for counts that are whole floats.
+    const long loopsNow = loopsBefore >= 0 && loopsBefore < kWholeFloats &&
+                                  loopsNowExact >= static_cast<float>(loopsBefore) &&
+                                  loopsNowExact < static_cast<float>(loopsBefore + 1)
+                              ? loopsBefore
+                              : static_cast<long>(std::floor(loopsNowExact));
+    e->m_loops = loopsNow;
+    e->m_loopsKnown = true;
+    e->m_quietKnown = false;
+    if (loopsNow == loopsBefore) {
+        // Within one loop: only its events may be told.
+        const float base = static_cast<float>(loopsBefore) * d;
+        const float lo = std::max(0.0f, prev - base);
+        const float hi = std::max(0.0f, now - base);
+        if (!(lo < hi || fresh)) return;
+        if (!(fresh ? AnyPassed(animation, lo, hi, true) : EventAhead(*e, lo, hi))) return;
+    }
+    const std::shared_ptr<TrackEntry> entry = m_tracks[i];
+    for (long k = loopsBefore; k <= loopsNow; ++k) {
+        const float base = static_cast<float>(k) * d;
+        const float lo = k == loopsBefore ? std::max(0.0f, prev - base) : 0.0f;
+        const float hi = k == loopsNow ? std::max(0.0f, now - base) : d;
+        const bool included = k == loopsBefore ? fresh : true;
+        if (k > loopsBefore || lo < hi || fresh) {
+            if (!Events(entry, lo, hi, included)) break;
         }
+        if (k < loopsNow && !Complete(entry)) break;
     }
 }
 

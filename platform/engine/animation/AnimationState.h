@@ -11,6 +11,7 @@
 // new animations; the entry it was about then stops telling.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,6 +133,9 @@ private:
     static void SeekEvent(TrackEntry& entry, float from);
     // For a looping entry at time now in loop `loops`: m_quietUntil.
     static float QuietUntil(TrackEntry& entry, float now, long loops, float duration);
+    // The part of Update for track i beyond a quiet frame: the entry there has been moved on from
+    // prev to now (fresh: in its first frame).
+    [[gnu::noinline]] void UpdateTrack(std::size_t i, float prev, float now, bool fresh);
     [[nodiscard]] bool Current(const std::shared_ptr<TrackEntry>& entry) const;
     template <class Fn>
     void Tell(int kind, Fn&& fn);
