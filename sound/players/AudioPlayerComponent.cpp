@@ -292,11 +292,13 @@ void AudioPlayerComponent::SetPitch(float pitch) {
 // --- frame pass --------------------------------------------------------------------------------
 
 void AudioPlayerComponent::Update() {
-    // A player whose voices have all been taken back (or wait for a first play that a looping
-    // sound never had) has nothing to do until a request comes or what it hands its waiting
-    // voices changes. Most players rest most frames: this test is kept apart from the pass so
-    // that it costs little.
-    if (m_resting && RestingWith() == m_restingWith) return;
+    // A player whose voices have all been taken back, wait for a first play that a looping sound
+    // never had, or play on at the level the last pass gave them, has nothing to do until a
+    // request comes, what it hands its voices changes, or a playing sound ends. Most players rest
+    // most frames: this test is kept apart from the pass so that it costs little.
+    if (m_resting && RestingWith().Same(m_restingWith) && (m_sounding == 0 || StillSounding())) {
+        return;
+    }
     Pass();
 }
 
@@ -313,23 +315,62 @@ void AudioPlayerComponent::Pass() {
     }
     m_inPass = false;
     m_retired.clear();
-    m_resting = std::all_of(m_instances.begin(), m_instances.end(),
-                            [this](const auto& voice) { return AtRest(*voice); });
+    m_resting = true;
+    m_sounding = 0;
+    for (const auto& voice : m_instances) {
+        if (!AtRest(*voice)) {
+            m_resting = false;
+            break;
+        }
+        if (voice->audioState == State::Playing) ++m_sounding;
+    }
     m_restingWith = RestingWith();
 }
 
 AudioPlayerComponent::Inputs AudioPlayerComponent::RestingWith() const {
-    return {m_parentPitch, m_positioning->panStereo, m_positioning->randomisePanStereo};
+    return {m_parentVolume, m_parentPitch, m_positioning->panStereo,
+            m_positioning->randomisePanStereo};
 }
 
-// A voice whose frame pass changes nothing while the player's inputs stay the same: one taken back,
-// or a looping voice of a player that keeps such voices waiting, which only gets its pitch and pan.
+bool AudioPlayerComponent::Inputs::Same(const Inputs& other) const {
+    return std::bit_cast<std::uint32_t>(parentVolume) ==
+               std::bit_cast<std::uint32_t>(other.parentVolume) &&
+           std::bit_cast<std::uint32_t>(parentPitch) ==
+               std::bit_cast<std::uint32_t>(other.parentPitch) &&
+           std::bit_cast<std::uint32_t>(pan) == std::bit_cast<std::uint32_t>(other.pan) &&
+           randomPan == other.randomPan;
+}
+
+// A voice whose frame pass changes nothing while the player's inputs stay the same: one taken back;
+// a looping voice of a player that keeps such voices waiting, which only gets its pitch and pan;
+// or one playing without a parent object to follow whose source already has the volume the pass
+// gives it (pitch and pan are given every pass, so they hold already), until its sound ends.
 bool AudioPlayerComponent::AtRest(const AudioObject& voice) const {
     if (voice.audioState == State::Stopped) return true;
-    if (voice.audioState != State::Waiting || voice.parentObject.Get() != nullptr) return false;
+    if (voice.parentObject.Get() != nullptr) return false;
     const AudioSource* source = voice.audioSource.Get();
+    if (voice.audioState == State::Playing) {
+        if (source == nullptr) return true;
+        const float level =
+            AudioLevels::Clamp01(voice.targetVolume * m_parentVolume * voice.setVolume);
+        return source->isPlaying() &&
+               std::bit_cast<std::uint32_t>(voice.realVolume) ==
+                   std::bit_cast<std::uint32_t>(level) &&
+               std::bit_cast<std::uint32_t>(source->volume()) ==
+                   std::bit_cast<std::uint32_t>(level);
+    }
+    if (voice.audioState != State::Waiting) return false;
     return source == nullptr ||
            (source->loop() && !source->isPlaying() && !ReclaimsWaitingLoopingVoices());
+}
+
+bool AudioPlayerComponent::StillSounding() const {
+    for (const auto& voice : m_instances) {
+        if (voice->audioState != State::Playing) continue;
+        const AudioSource* source = voice->audioSource.Get();
+        if (source != nullptr && !source->isPlaying()) return false;
+    }
+    return true;
 }
 
 namespace {

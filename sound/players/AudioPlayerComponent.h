@@ -114,19 +114,24 @@ private:
     static void Follow(AudioObject& voice, engine::GameObject& object,
                        const engine::Vector3& point);
 
-    // What the frame pass hands voices that wait: pitch and pan.
+    // What the frame pass hands its voices from outside: the parent's volume and pitch, and pan.
+    // Compared bit for bit, so that a change of sign or a NaN counts as a change.
     struct Inputs {
+        float parentVolume;
         float parentPitch;
         float pan;
         bool randomPan;
-        friend bool operator==(const Inputs&, const Inputs&) = default;
+        [[nodiscard]] bool Same(const Inputs& other) const;
     };
     [[nodiscard]] Inputs RestingWith() const;
     [[nodiscard]] bool AtRest(const AudioObject& voice) const;
+    // Whether every voice that was playing at rest still plays.
+    [[nodiscard]] bool StillSounding() const;
 
     // Every voice was at rest at the end of the last frame pass, with these inputs, and no
-    // request came since.
+    // request came since; m_sounding of them were playing then.
     bool m_resting = false;
+    int m_sounding = 0;
     Inputs m_restingWith{};
     // The frame pass's view of the voices, and voices retired while it runs.
     std::vector<AudioObject*> m_pass;

@@ -506,6 +506,66 @@ TEST_F(PlayerTest, WaitingLoopingVoicesFollowPitchAndPanWhileThePlayerRests) {
     EXPECT_EQ(heard().Records(AudioVoiceEvent::Started).at(0).pitch, 1.0f);
 }
 
+// A voice that plays on without a parent object leaves its player resting; each change of what
+// the pass would give it, and the end of its sound, still reaches it in the next frame.
+TEST_F(PlayerTest, AVoicePlayingOnFollowsEveryChangeWhileThePlayerRests) {
+    struct Case {
+        const char* what;
+        std::function<void(AudioComponent&)> change;
+        std::function<void(const AudioObject&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"parent volume", [](AudioComponent& p) { p.m_parentVolume = 0.5f; },
+         [](const AudioObject& v) { EXPECT_EQ(v.audioSource->volume(), 0.4f); }},
+        {"parent pitch", [](AudioComponent& p) { p.m_parentPitch = 0.5f; },
+         [](const AudioObject& v) { EXPECT_EQ(v.audioSource->pitch(), 0.5f); }},
+        {"pan", [](AudioComponent& p) { p.m_positioning->panStereo = -0.25f; },
+         [](const AudioObject& v) { EXPECT_EQ(v.audioSource->panStereo(), -0.25f); }},
+        {"stop all", [](AudioComponent& p) { p.StopAll(); },
+         [](const AudioObject& v) { EXPECT_EQ(v.audioState, State::Stopped); }},
+        {"voice object off",
+         [](AudioComponent& p) { p.m_instances[0]->sceneObject->SetActive(false); },
+         [](const AudioObject& v) { EXPECT_EQ(v.audioState, State::Stopped); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioComponent& p = Player(1, STEALINGBEHAVIOUR::JustFail, [](AudioComponent& a) {
+            a.m_volume = 0.8f;
+            a.m_settings.loop = true;
+        });
+        p.Play(nullptr);
+        Step(3);
+        const AudioObject& voice = *p.m_instances[0];
+        ASSERT_EQ(voice.audioState, State::Playing);
+        ASSERT_EQ(voice.audioSource->volume(), 0.8f);
+        c.change(p);
+        Step();
+        c.check(voice);
+        if (voice.audioState == State::Stopped) {
+            EXPECT_EQ(p.m_nextAudioObjectToPlay.get(), &voice);
+        }
+        engine::Object::DestroyImmediate(p.gameObject());
+    }
+}
+
+// A fade-in whose curve overshoots leaves the voice above its level on the frame it turns to
+// playing; the pass after that brings it down, even though nothing changed in between.
+TEST_F(PlayerTest, AFadeInThatOvershootsSettlesOnTheLevelOnceItPlays) {
+    AudioComponent& p = Player(1, STEALINGBEHAVIOUR::JustFail, [](AudioComponent& c) {
+        c.m_volume = 0.25f;
+        c.m_fadeInTime = 0.25f;
+        c.m_fadeInCurve = AudioCurve::Linear(0.0f, 0.0f, 0.25f, 1.5f);
+        c.m_settings.loop = true;
+    });
+    p.Play(nullptr);
+    const AudioObject& voice = *p.m_instances[0];
+    Step(12);  // the pass at 11/64 s reaches 1.03125 of the level
+    EXPECT_GT(voice.audioSource->volume(), 0.25f);
+    Step(10);
+    EXPECT_EQ(voice.audioState, State::Playing);
+    EXPECT_EQ(voice.audioSource->volume(), 0.25f);
+}
+
 TEST_F(PlayerTest, PlayOnInitPlaysOnceWithoutParent) {
     Player(1, STEALINGBEHAVIOUR::JustFail,
            [](AudioComponent& c) { c.m_settings.playOnInit = true; });
