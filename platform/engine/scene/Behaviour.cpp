@@ -31,6 +31,15 @@ void Behaviour::LateUpdate() {
     if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().LeavePass(*this, true);
 }
 
+void Behaviour::SetUpdatePaused(bool paused) {
+    if (m_updatePaused == paused) return;
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->lifecycle().SetUpdatePaused(*this, paused);
+    } else {
+        m_updatePaused = paused;
+    }
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     if (!attached()) {

@@ -35,6 +35,12 @@ public:
     // Enabled, on an object active in the hierarchy, and its OnEnable has run.
     [[nodiscard]] bool isActiveAndEnabled() const { return m_activeAndEnabled; }
 
+    // A paused behaviour is passed over by the Update pass (its other hooks still run) until it
+    // is resumed, and then comes back in its old place among the others: for a behaviour with
+    // nothing to do for a while, which is told when it has. A pause outlasts disabling.
+    [[nodiscard]] bool updatePaused() const { return m_updatePaused; }
+    void SetUpdatePaused(bool paused);
+
     // Runs the routine's first step at once and the rest over later frames. Refused (with a
     // warning, returning a handle that is not running) while the behaviour is disabled, its object
     // inactive, or it is being destroyed.
@@ -66,6 +72,7 @@ private:
     // Cleared when the base hook ran: the behaviour has no work in that pass.
     bool m_hasUpdate = true;
     bool m_hasLateUpdate = true;
+    bool m_updatePaused = false;
     // Position in the engine's list of active and enabled behaviours, and in the lists its
     // Update and LateUpdate passes walk, or -1.
     long m_updateIndex = -1;

@@ -514,13 +514,23 @@ void Lifecycle::LeavePass(Behaviour& b, bool late) {
     slot = -1;
 }
 
+// A paused behaviour keeps its slot in the Update list, empty: resuming fills it again, so the
+// behaviour comes back in its place, and in the pass under way when that slot is still ahead.
+// The empty slot is not a gap: it is kept when the lists are made anew.
+void Lifecycle::SetUpdatePaused(Behaviour& b, bool paused) {
+    b.m_updatePaused = paused;
+    if (b.m_updateSlot >= 0) {
+        m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = paused ? nullptr : &b;
+    }
+}
+
 void Lifecycle::Register(Behaviour& b) {
     if (b.m_updateIndex >= 0) return;
     b.m_updateIndex = static_cast<long>(m_behaviours.size());
     m_behaviours.push_back(Entry{&b, b.m_hasUpdate, b.m_hasLateUpdate});
     // Last in m_behaviours, so last in the passes too; a pass under way ends before it.
     b.m_updateSlot = b.m_hasUpdate ? static_cast<long>(m_updateList.size()) : -1;
-    if (b.m_hasUpdate) m_updateList.push_back(&b);
+    if (b.m_hasUpdate) m_updateList.push_back(b.m_updatePaused ? nullptr : &b);
     b.m_lateUpdateSlot = b.m_hasLateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
     if (b.m_hasLateUpdate) m_lateUpdateList.push_back(&b);
 }
@@ -568,7 +578,7 @@ void Lifecycle::MakePassLists() {
         if (e.behaviour == nullptr) continue;
         Behaviour& b = *e.behaviour;
         b.m_updateSlot = e.update ? static_cast<long>(m_updateList.size()) : -1;
-        if (e.update) m_updateList.push_back(&b);
+        if (e.update) m_updateList.push_back(b.m_updatePaused ? nullptr : &b);
         b.m_lateUpdateSlot = e.lateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
         if (e.lateUpdate) m_lateUpdateList.push_back(&b);
     }

@@ -60,6 +60,8 @@ public:
     // Called by the base Update (late: LateUpdate) of a behaviour that does not override it: it
     // leaves that pass for good.
     void LeavePass(Behaviour& behaviour, bool late);
+    // Takes a behaviour out of the Update pass, or puts it back, keeping its place there.
+    void SetUpdatePaused(Behaviour& behaviour, bool paused);
 
 private:
     // A listed behaviour and the per-frame passes that call it. The passes walk lists of their

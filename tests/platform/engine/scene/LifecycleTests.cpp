@@ -457,6 +457,61 @@ TEST_F(LifecycleTest, BehavioursEndedDuringAPassAreSkippedAndThoseMadeWaitForThe
                            "last.LateUpdate"}));
 }
 
+// A paused behaviour misses only its Update; resumed, it is back in its place, also after the
+// pass lists were made anew meanwhile, and within the pass under way when its place is ahead.
+TEST_F(LifecycleTest, APausedBehaviourMissesItsUpdatesAndResumesInItsPlace) {
+    GameObject& o = GameObject::Create("o");
+    Probe& a = AddProbe(o, "a");
+    Probe& b = AddProbe(o, "b");
+    Probe& c = AddProbe(o, "c");
+    engine.Step();
+    Take();
+
+    b.SetUpdatePaused(true);
+    EXPECT_TRUE(b.updatePaused());
+    engine.Step();
+    EXPECT_EQ(Take(),
+              (Log{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+
+    // Enough behaviours end for the lists to be made anew; b stays out, and keeps its place.
+    std::vector<GameObject*> others;
+    for (int i = 0; i < 100; ++i) {
+        others.push_back(&GameObject::Create("x"));
+        others.back()->AddComponent<UpdateOnly>(&log, "x");
+    }
+    engine.Step();
+    for (GameObject* x : others) Object::DestroyImmediate(*x);
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(),
+              (Log{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+
+    // Resumed by one after it: from the next frame on. By one before it: in the same pass.
+    c.onUpdate = [&](Probe&) { b.SetUpdatePaused(false); };
+    engine.Step();
+    EXPECT_EQ(Take()[1], "c.Update");
+    c.onUpdate = nullptr;
+    engine.Step();
+    EXPECT_EQ(Take()[1], "b.Update");
+    b.SetUpdatePaused(true);
+    a.onUpdate = [&](Probe&) { b.SetUpdatePaused(false); };
+    engine.Step();
+    EXPECT_EQ(Take()[1], "b.Update");
+    a.onUpdate = nullptr;
+
+    // A pause outlasts disabling; enabled again and resumed, it comes last, as any enabled one.
+    b.SetUpdatePaused(true);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"b.OnDisable", "b.OnEnable", "a.Update", "c.Update", "a.LateUpdate",
+                           "c.LateUpdate", "b.LateUpdate"}));
+    b.SetUpdatePaused(false);
+    engine.Step();
+    EXPECT_EQ(Take(), (Log{"a.Update", "c.Update", "b.Update", "a.LateUpdate", "c.LateUpdate",
+                           "b.LateUpdate"}));
+}
+
 // Behaviours joining and leaving by the hundred, frame after frame (enough for the passes to
 // make their lists anew): each frame runs exactly the enabled ones, in the order they last
 // joined.
