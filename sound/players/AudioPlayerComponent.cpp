@@ -172,7 +172,7 @@ void AudioPlayerComponent::TrySteal(GameObject* parent) {
 }
 
 void AudioPlayerComponent::Play(GameObject* parent) {
-    m_resting = false;
+    Wake();
     if (!m_nextAudioObjectToPlay && !m_instances.empty()) TrySteal(parent);
     if (!m_nextAudioObjectToPlay) return;
     AudioObject& voice = *m_nextAudioObjectToPlay;
@@ -217,7 +217,7 @@ void AudioPlayerComponent::Play(GameObject* parent) {
 }
 
 void AudioPlayerComponent::Stop(GameObject* parent) {
-    m_resting = false;
+    Wake();
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() != parent) continue;
         AudioSource* source = voice->audioSource.Get();
@@ -239,7 +239,7 @@ void AudioPlayerComponent::StopAll() {
 }
 
 void AudioPlayerComponent::Pause(GameObject* parent) {
-    m_resting = false;
+    Wake();
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() != parent) continue;
         voice->audioState = State::Paused;
@@ -250,7 +250,7 @@ void AudioPlayerComponent::Pause(GameObject* parent) {
 // A resume ends the pause-all: it clears the marks and the flag, so the next call pauses again
 // and a voice marked long ago (since stopped, or taken by a new play) is never started again.
 void AudioPlayerComponent::PauseAll() {
-    m_resting = false;
+    Wake();
     if (!m_paused) {
         bool any = false;
         for (const auto& voice : m_instances) {
@@ -276,14 +276,14 @@ void AudioPlayerComponent::PauseAll() {
 }
 
 void AudioPlayerComponent::SetVolume(float volume) {
-    m_resting = false;
+    Wake();
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() == nullptr) voice->setVolume = volume;
     }
 }
 
 void AudioPlayerComponent::SetPitch(float pitch) {
-    m_resting = false;
+    Wake();
     for (const auto& voice : m_instances) {
         if (voice->parentObject.Get() == nullptr) voice->setPitch = pitch;
     }
@@ -317,14 +317,24 @@ void AudioPlayerComponent::Pass() {
     m_retired.clear();
     m_resting = true;
     m_sounding = 0;
+    bool silent = true;
     for (const auto& voice : m_instances) {
         if (!AtRest(*voice)) {
             m_resting = false;
             break;
         }
         if (voice->audioState == State::Playing) ++m_sounding;
+        if (voice->audioState != State::Stopped) silent = false;
     }
     m_restingWith = RestingWith();
+    // With every voice taken back, only a request can give the pass work again: until one
+    // comes, the player is left out of the engine's Update pass.
+    if (m_resting && silent) SetUpdatePaused(true);
+}
+
+void AudioPlayerComponent::Wake() {
+    m_resting = false;
+    if (updatePaused()) SetUpdatePaused(false);
 }
 
 AudioPlayerComponent::Inputs AudioPlayerComponent::RestingWith() const {

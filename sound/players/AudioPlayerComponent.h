@@ -127,6 +127,8 @@ private:
     [[nodiscard]] bool AtRest(const AudioObject& voice) const;
     // Whether every voice that was playing at rest still plays.
     [[nodiscard]] bool StillSounding() const;
+    // A request came: the next frame pass runs (the player rejoins the Update pass in its place).
+    void Wake();
 
     // Every voice was at rest at the end of the last frame pass, with these inputs, and no
     // request came since; m_sounding of them were playing then.

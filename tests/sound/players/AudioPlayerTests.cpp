@@ -657,6 +657,23 @@ TEST_F(PlayerTest, APlayerWhoseVoicesAreAllBackWakesForTheNextRequest) {
     EXPECT_EQ(voice.audioState, State::FadeIn);
 }
 
+// With every voice back the player leaves the engine's Update pass; a play brings it back, and
+// once that sound has ended and its voice is back it leaves again.
+TEST_F(PlayerTest, APlayerWithEveryVoiceBackSitsOutTheUpdatePassUntilARequest) {
+    AudioComponent& p = Player(2, STEALINGBEHAVIOUR::JustFail);
+    EXPECT_TRUE(p.updatePaused());
+    p.Play(nullptr);
+    EXPECT_FALSE(p.updatePaused());
+    Step(66);
+    EXPECT_EQ(p.m_instances[0]->audioState, State::Stopped);
+    EXPECT_TRUE(p.updatePaused());
+    p.SetPitch(2.0f);
+    p.Play(nullptr);
+    Step();
+    EXPECT_FALSE(p.updatePaused());
+    EXPECT_EQ(p.m_instances[0]->audioSource->pitch(), 2.0f);
+}
+
 // Something on a voice's object that plays the player again when the voice is taken back: the
 // play steals (and so reorders the voice list) in the middle of the frame pass.
 class ReplayOnDisable : public engine::Behaviour {
