@@ -293,9 +293,10 @@ void AudioPlayerComponent::SetPitch(float pitch) {
 
 void AudioPlayerComponent::Update() {
     // A player whose voices have all been taken back, wait for a first play that a looping sound
-    // never had, or play on at the level the last pass gave them, has nothing to do until a
-    // request comes, what it hands its voices changes, or a playing sound ends. Most players rest
-    // most frames: this test is kept apart from the pass so that it costs little.
+    // never had, or play on at the level and place the last pass gave them, has nothing to do
+    // until a request comes, what it hands its voices changes, a followed object moves or a
+    // playing sound ends. Most players rest most frames: this test is kept apart from the pass
+    // so that it costs little.
     if (m_resting && RestingWith().Same(m_restingWith) && (m_sounding == 0 || StillSounding())) {
         return;
     }
@@ -353,23 +354,24 @@ bool AudioPlayerComponent::Inputs::Same(const Inputs& other) const {
 
 // A voice whose frame pass changes nothing while the player's inputs stay the same: one taken back;
 // a looping voice of a player that keeps such voices waiting, which only gets its pitch and pan;
-// or one playing without a parent object to follow whose source already has the volume the pass
-// gives it (pitch and pan are given every pass, so they hold already), until its sound ends.
+// or one playing whose source already has the volume the pass gives it (pitch and pan are given
+// every pass, so they hold already) and that stands where it follows its parent object to, until
+// its sound ends or that object moves.
 bool AudioPlayerComponent::AtRest(const AudioObject& voice) const {
     if (voice.audioState == State::Stopped) return true;
-    if (voice.parentObject.Get() != nullptr) return false;
     const AudioSource* source = voice.audioSource.Get();
     if (voice.audioState == State::Playing) {
-        if (source == nullptr) return true;
+        if (source == nullptr) return voice.parentObject.Get() == nullptr;
         const float level =
             AudioLevels::Clamp01(voice.targetVolume * m_parentVolume * voice.setVolume);
         return source->isPlaying() &&
                std::bit_cast<std::uint32_t>(voice.realVolume) ==
                    std::bit_cast<std::uint32_t>(level) &&
                std::bit_cast<std::uint32_t>(source->volume()) ==
-                   std::bit_cast<std::uint32_t>(level);
+                   std::bit_cast<std::uint32_t>(level) &&
+               Placed(voice);
     }
-    if (voice.audioState != State::Waiting) return false;
+    if (voice.audioState != State::Waiting || voice.parentObject.Get() != nullptr) return false;
     return source == nullptr ||
            (source->loop() && !source->isPlaying() && !ReclaimsWaitingLoopingVoices());
 }
@@ -379,6 +381,7 @@ bool AudioPlayerComponent::StillSounding() const {
         if (voice->audioState != State::Playing) continue;
         const AudioSource* source = voice->audioSource.Get();
         if (source != nullptr && !source->isPlaying()) return false;
+        if (!Placed(*voice)) return false;
     }
     return true;
 }
@@ -397,15 +400,27 @@ bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
 // depends only on their local values: while the pose of the voice's own parent keeps its stamp
 // (nothing above it changed) and the point is the same to the bit, the answer is too, and the
 // voice, still at the local position that answer gave, would not move.
+bool AudioPlayerComponent::FollowHolds(const AudioObject& voice, const GameObject& object,
+                                       const engine::Vector3& point) {
+    const engine::Transform& transform = object.transform();
+    const engine::Transform* holder = transform.parent();
+    return holder != nullptr && holder == voice.followHolder &&
+           holder->poseStamp() == voice.followStamp && SameBits(point, voice.followPoint) &&
+           SameBits(transform.localPosition(), voice.followLocal);
+}
+
+bool AudioPlayerComponent::Placed(const AudioObject& voice) {
+    const GameObject* parent = voice.parentObject.Get();
+    if (parent == nullptr) return true;
+    const GameObject* object = voice.sceneObject.Get();
+    return object == nullptr || FollowHolds(voice, *object, parent->transform().position());
+}
+
 void AudioPlayerComponent::Follow(AudioObject& voice, GameObject& object,
                                   const engine::Vector3& point) {
+    if (FollowHolds(voice, object, point)) return;
     engine::Transform& transform = object.transform();
     const engine::Transform* holder = transform.parent();
-    if (holder != nullptr && holder == voice.followHolder &&
-        holder->poseStamp() == voice.followStamp && SameBits(point, voice.followPoint) &&
-        SameBits(transform.localPosition(), voice.followLocal)) {
-        return;
-    }
     transform.SetPosition(point);
     voice.followHolder = holder;
     voice.followStamp = holder != nullptr ? holder->poseStamp() : 0;

@@ -113,6 +113,12 @@ private:
     // the last placement still holds.
     static void Follow(AudioObject& voice, engine::GameObject& object,
                        const engine::Vector3& point);
+    // Whether the last placement still holds for point, so that Follow would not move the voice.
+    [[nodiscard]] static bool FollowHolds(const AudioObject& voice,
+                                          const engine::GameObject& object,
+                                          const engine::Vector3& point);
+    // Whether the voice stands where it follows its parent object to (always, without one).
+    [[nodiscard]] static bool Placed(const AudioObject& voice);
 
     // What the frame pass hands its voices from outside: the parent's volume and pitch, and pan.
     // Compared bit for bit, so that a change of sign or a NaN counts as a change.
