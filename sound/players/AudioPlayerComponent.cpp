@@ -48,6 +48,8 @@ void AudioPlayerComponent::OnDestroy() {
         for (auto& voice : m_instances) m_retired.push_back(std::move(voice));
     }
     m_instances.clear();
+    m_sounding.clear();
+    m_resting = false;
     m_nextAudioObjectToPlay.reset();
 }
 
@@ -297,7 +299,7 @@ void AudioPlayerComponent::Update() {
     // until a request comes, what it hands its voices changes, a followed object moves or a
     // playing sound ends. Most players rest most frames: this test is kept apart from the pass
     // so that it costs little.
-    if (m_resting && RestingWith().Same(m_restingWith) && (m_sounding == 0 || StillSounding())) {
+    if (m_resting && RestingWith().Same(m_restingWith) && (m_sounding.empty() || StillSounding())) {
         return;
     }
     Pass();
@@ -317,14 +319,14 @@ void AudioPlayerComponent::Pass() {
     m_inPass = false;
     m_retired.clear();
     m_resting = true;
-    m_sounding = 0;
+    m_sounding.clear();
     bool silent = true;
     for (const auto& voice : m_instances) {
         if (!AtRest(*voice)) {
             m_resting = false;
             break;
         }
-        if (voice->audioState == State::Playing) ++m_sounding;
+        if (voice->audioState == State::Playing) m_sounding.push_back(voice.get());
         if (voice->audioState != State::Stopped) silent = false;
     }
     m_restingWith = RestingWith();
@@ -377,8 +379,7 @@ bool AudioPlayerComponent::AtRest(const AudioObject& voice) const {
 }
 
 bool AudioPlayerComponent::StillSounding() const {
-    for (const auto& voice : m_instances) {
-        if (voice->audioState != State::Playing) continue;
+    for (const AudioObject* voice : m_sounding) {
         const AudioSource* source = voice->audioSource.Get();
         if (source != nullptr && !source->isPlaying()) return false;
         if (!Placed(*voice)) return false;

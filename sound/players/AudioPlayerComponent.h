@@ -137,9 +137,10 @@ private:
     void Wake();
 
     // Every voice was at rest at the end of the last frame pass, with these inputs, and no
-    // request came since; m_sounding of them were playing then.
+    // request came since; m_sounding were playing then (voices of m_instances, which only a
+    // request or the end of the player changes).
     bool m_resting = false;
-    int m_sounding = 0;
+    std::vector<const AudioObject*> m_sounding;
     Inputs m_restingWith{};
     // The frame pass's view of the voices, and voices retired while it runs.
     std::vector<AudioObject*> m_pass;
