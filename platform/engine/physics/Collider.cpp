@@ -15,20 +15,13 @@ Vector3 Abs(const Vector3& v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-// Equal to the bit (0 and -0 apart).
-bool Same(const Vector3& a, const Vector3& b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
-
 }  // namespace
 
 // The world pose in one walk up the parents (the scale as Transform::lossyScale, without skew).
 const Collider::Pose& Collider::PoseAt(const Vector3& localPoint) const {
     const Transform& t = transform();
     const std::uint64_t stamp = t.poseStamp();
-    if (stamp == m_poseStamp && Same(localPoint, m_poseLocalPoint)) return m_pose;
+    if (stamp == m_poseStamp && SameBits(localPoint, m_poseLocalPoint)) return m_pose;
     Pose pose{localPoint, Quaternion::identity(), Vector3::one()};
     for (const Transform* x = &t; x != nullptr; x = x->parent()) {
         const Vector3 scaled = Vector3::Scale(x->localScale(), pose.point);
@@ -48,6 +41,10 @@ const Collider::Pose& Collider::PoseAt(const Vector3& localPoint) const {
 }
 
 namespace {
+
+// Products of unit quaternions drift from unit length by a few float steps; the boxes the two
+// turns describe then differ by far less than the trigger step's margins.
+constexpr float kUnitTolerance = 1e-5f;
 
 float Axis(const Vector3& v, int axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
@@ -81,6 +78,8 @@ const BoxCollider::WorldShape& BoxCollider::Reshape(std::uint64_t stamp) const {
     WorldShape& s = m_shape;
     s.box = {pose.point, pose.rotation, Vector3::Scale(Abs(size), Abs(pose.scale)) * 0.5f};
     s.turned = !(s.box.rotation == Quaternion::identity());
+    s.skewed = s.turned && !(std::fabs(Quaternion::Dot(s.box.rotation, s.box.rotation) - 1.0f) <=
+                             kUnitTolerance);
     s.sqrRadius = s.box.half.sqrMagnitude();
     s.bounds.center = s.box.center;
     const Vector3& h = s.box.half;
@@ -96,6 +95,7 @@ const BoxCollider::WorldShape& BoxCollider::Reshape(std::uint64_t stamp) const {
         const Vector3 az = Abs(s.box.rotation * Vector3::forward()) * h.z;
         s.bounds.extents = ax + ay + az;
     }
+    s.version = NextShapeVersion();
     m_shapeStamp = stamp;
     m_shapeCenter = center;
     m_shapeSize = size;
@@ -104,6 +104,12 @@ const BoxCollider::WorldShape& BoxCollider::Reshape(std::uint64_t stamp) const {
 
 Bounds BoxCollider::bounds() const {
     return Shape().bounds;
+}
+
+bool BoxCollider::SweepBounds(Bounds& out) const {
+    const WorldShape& s = Shape();
+    out = s.bounds;
+    return !s.skewed;
 }
 
 Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
@@ -165,18 +171,26 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     return true;
 }
 
-Vector3 SphereCollider::worldCenter() const {
-    return PoseAt(center).point;
-}
-
-float SphereCollider::worldRadius() const {
-    const Vector3 s = Abs(PoseAt(center).scale);
-    return std::fabs(radius) * std::max({s.x, s.y, s.z});
+const SphereCollider::WorldShape& SphereCollider::Reshape(std::uint64_t stamp) const {
+    const Pose& pose = PoseAt(center);
+    const Vector3 s = Abs(pose.scale);
+    m_shape.center = pose.point;
+    m_shape.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
+    m_shape.version = NextShapeVersion();
+    m_shapeStamp = stamp;
+    m_shapeCenter = center;
+    m_shapeRadius = std::bit_cast<std::uint32_t>(radius);
+    return m_shape;
 }
 
 Bounds SphereCollider::bounds() const {
     const float r = worldRadius();
     return Bounds(worldCenter(), Vector3{r, r, r} * 2.0f);
+}
+
+bool SphereCollider::SweepBounds(Bounds& out) const {
+    out = bounds();
+    return true;
 }
 
 Vector3 SphereCollider::ClosestPoint(const Vector3& point) const {

@@ -43,6 +43,20 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The world box, and whether it holds every point ClosestPoint can answer and every point
+    // it answers as inside (up to rounding): only then may the trigger step pass over pairs
+    // whose boxes are apart. A volume that does not say so is tested against everything.
+    virtual bool SweepBounds(Bounds& out) const {
+        out = bounds();
+        return false;
+    }
+    // A number that stays the same while everything the overlap tests read of the volume does,
+    // and that no other state of any collider ever had: the trigger step tests a pair again only
+    // when one side's number changed. A volume that keeps no such number answers a new one each
+    // time.
+    [[nodiscard]] virtual std::uint64_t shapeVersion() const { return NextShapeVersion(); }
+    static std::uint64_t NextShapeVersion() { return ++s_lastShapeVersion; }
+
     // The world pose of the object at a local point of it: where the point lands, the world
     // rotation and the world scale. Kept while the object's pose and the point stay the same:
     // queries ask it of every collider, many times a frame.
@@ -53,10 +67,21 @@ protected:
     };
     [[nodiscard]] const Pose& PoseAt(const Vector3& localPoint) const;
 
+    // Equal to the bit (0 and -0 apart, a NaN equal to itself): the test of the kept shapes.
+    static bool SameBits(const Vector3& a, const Vector3& b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    }
+
 private:
+    friend class PhysicsWorld;
+
     mutable std::uint64_t m_poseStamp = 0;
     mutable Vector3 m_poseLocalPoint;
     mutable Pose m_pose;
+
+    inline static std::uint64_t s_lastShapeVersion = 0;
 };
 
 class BoxCollider : public Collider {
@@ -82,6 +107,10 @@ public:
     };
     [[nodiscard]] WorldBox worldBox() const { return Shape().box; }
 
+protected:
+    bool SweepBounds(Bounds& out) const override;
+    [[nodiscard]] std::uint64_t shapeVersion() const override { return Shape().version; }
+
 private:
     // What queries read of the box, worked out from its object's pose, center and size. Kept
     // while the pose stamp and both local values stay the same to the bit: every query asks
@@ -91,24 +120,23 @@ private:
         // Whether the rotation is not the identity, and then Quaternion::Inverse(box.rotation).
         Quaternion inverse;
         bool turned = false;
+        // Turned by a quaternion of other than unit length: turning by its inverse does not
+        // undo it, so ClosestPoint's inside test and the bounds describe different boxes.
+        bool skewed = false;
         // The square of the half diagonal: the bounding sphere ray casts test first.
         float sqrRadius = 0.0f;
         Bounds bounds;
+        // Collider::shapeVersion: new with every reshape.
+        std::uint64_t version = 0;
     };
     // Inline: the kept shape is what nearly every call finds.
     [[nodiscard]] const WorldShape& Shape() const {
         const std::uint64_t stamp = transform().poseStamp();
-        if (stamp == m_shapeStamp && SameBits(center, m_shapeCenter) &&
-            SameBits(size, m_shapeSize))
+        if (stamp == m_shapeStamp && SameBits(center, m_shapeCenter) && SameBits(size, m_shapeSize))
             return m_shape;
         return Reshape(stamp);
     }
     const WorldShape& Reshape(std::uint64_t stamp) const;
-    static bool SameBits(const Vector3& a, const Vector3& b) {
-        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-    }
 
     mutable std::uint64_t m_shapeStamp = 0;  // 0: none yet (pose stamps start at 1)
     mutable Vector3 m_shapeCenter;
@@ -131,8 +159,34 @@ public:
     [[nodiscard]] Vector3 ClosestPoint(const Vector3& point) const override;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
-    [[nodiscard]] Vector3 worldCenter() const;
-    [[nodiscard]] float worldRadius() const;
+    [[nodiscard]] Vector3 worldCenter() const { return Shape().center; }
+    [[nodiscard]] float worldRadius() const { return Shape().radius; }
+
+protected:
+    bool SweepBounds(Bounds& out) const override;
+    [[nodiscard]] std::uint64_t shapeVersion() const override { return Shape().version; }
+
+private:
+    // The sphere in world space, kept while the pose stamp, center and radius stay the same to
+    // the bit (as a box keeps its shape).
+    struct WorldShape {
+        Vector3 center;
+        float radius = 0.0f;
+        std::uint64_t version = 0;
+    };
+    [[nodiscard]] const WorldShape& Shape() const {
+        const std::uint64_t stamp = transform().poseStamp();
+        if (stamp == m_shapeStamp && std::bit_cast<std::uint32_t>(radius) == m_shapeRadius &&
+            SameBits(center, m_shapeCenter))
+            return m_shape;
+        return Reshape(stamp);
+    }
+    const WorldShape& Reshape(std::uint64_t stamp) const;
+
+    mutable std::uint64_t m_shapeStamp = 0;  // 0: none yet (pose stamps start at 1)
+    mutable Vector3 m_shapeCenter;
+    mutable std::uint32_t m_shapeRadius = 0;
+    mutable WorldShape m_shape;
 };
 
 }  // namespace delve::engine

@@ -73,11 +73,12 @@ PhysicsWorld* PhysicsWorld::Current() {
 void PhysicsWorld::Add(Collider& collider) {
     if (std::find(m_colliders.begin(), m_colliders.end(), &collider) == m_colliders.end()) {
         m_colliders.push_back(&collider);
+        ++m_listVersion;
     }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    std::erase(m_colliders, &collider);
+    if (std::erase(m_colliders, &collider) != 0) ++m_listVersion;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -196,34 +197,155 @@ void PhysicsWorld::MoveBodies(float dt) {
     }
 }
 
-void PhysicsWorld::UpdateTriggers() {
-    std::vector<Contact> now;
-    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
-        Collider* t = m_colliders[i];
-        if (!t->isTrigger) continue;
-        const Rigidbody* tBody = t->attachedRigidbody();
+PhysicsWorld::Reach PhysicsWorld::ReachOf(const Collider& collider) {
+    // Far beyond the rounding of the exact tests (a few float steps of the largest coordinate
+    // involved), so that a pair the exact test keeps always has meeting reaches.
+    constexpr float kRelative = 1e-4f;
+    constexpr float kAbsolute = 1e-3f;
+    Bounds b;
+    const bool held = collider.SweepBounds(b);
+    const Vector3 a = b.center - b.extents;
+    const Vector3 z = b.center + b.extents;
+    const Vector3& e = b.extents;
+    // A sphere's extents are its radius: when its square overflows, the exact test meets
+    // everything.
+    const float e2 = e.x * e.x + e.y * e.y + e.z * e.z;
+    Reach r;
+    if (!held || !std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z) ||
+        !std::isfinite(z.x) || !std::isfinite(z.y) || !std::isfinite(z.z) || !std::isfinite(e2)) {
+        r.open = true;
+        return r;
+    }
+    r.lo = Vector3::Min(a, z);
+    r.hi = Vector3::Max(a, z);
+    const float big = std::max({std::fabs(r.lo.x), std::fabs(r.lo.y), std::fabs(r.lo.z),
+                                std::fabs(r.hi.x), std::fabs(r.hi.y), std::fabs(r.hi.z)});
+    const float pad = kAbsolute + kRelative * big;
+    r.lo -= Vector3{pad, pad, pad};
+    r.hi += Vector3{pad, pad, pad};
+    return r;
+}
+
+bool PhysicsWorld::Touch(std::size_t i, std::size_t j) {
+    const Reach& tr = m_reach[i];
+    const Reach& cr = m_reach[j];
+    if (!tr.open && !cr.open &&
+        !(tr.lo.x <= cr.hi.x && tr.hi.x >= cr.lo.x && tr.lo.y <= cr.hi.y && tr.hi.y >= cr.lo.y &&
+          tr.lo.z <= cr.hi.z && tr.hi.z >= cr.lo.z))
+        return false;
+    const Collider* t = m_colliders[i];
+    const Collider* c = m_colliders[j];
+    if (&c->gameObject() == &t->gameObject()) return false;
+    // Two triggers make one contact, listed under the earlier one.
+    if (c->isTrigger && j < i) return false;
+    const Rigidbody* tBody = t->attachedRigidbody();
+    if (tBody != nullptr && c->attachedRigidbody() == tBody) return false;
+    return Overlap(*t, *c);
+}
+
+void PhysicsWorld::FindAll() {
+    m_reach.resize(m_colliders.size());
+    for (std::size_t j = 0; j < m_colliders.size(); ++j) m_reach[j] = ReachOf(*m_colliders[j]);
+    for (const std::size_t i : m_triggers) {
         for (std::size_t j = 0; j < m_colliders.size(); ++j) {
-            Collider* c = m_colliders[j];
-            if (c == t || &c->gameObject() == &t->gameObject()) continue;
-            // Two triggers make one contact, listed under the earlier one.
-            if (c->isTrigger && j < i) continue;
-            if (tBody != nullptr && c->attachedRigidbody() == tBody) continue;
-            if (Overlap(*t, *c)) now.push_back({Ref<Collider>(t), Ref<Collider>(c)});
+            if (j == i || !Touch(i, j)) continue;
+            m_found.push_back({Ref<Collider>(m_colliders[i]), Ref<Collider>(m_colliders[j])});
+            m_foundPlaces.emplace_back(static_cast<std::uint32_t>(i),
+                                       static_cast<std::uint32_t>(j));
         }
     }
-    const auto contains = [](const std::vector<Contact>& list, const Contact& x) {
-        return std::any_of(list.begin(), list.end(), [&](const Contact& y) {
-            return y.trigger == x.trigger && y.other == x.other;
-        });
+    // The last contacts by what they reach now: a gone side matches nothing found.
+    m_lastPairs.clear();
+    for (const Contact& c : m_contacts) m_lastPairs.emplace_back(c.trigger.Get(), c.other.Get());
+    m_foundPairs.clear();
+    for (const Contact& c : m_found) m_foundPairs.emplace_back(c.trigger.Get(), c.other.Get());
+    const auto contains = [](const std::vector<Pair>& list, const Pair& x) {
+        return std::find(list.begin(), list.end(), x) != list.end();
     };
-    std::vector<Contact> left, entered;
-    for (const Contact& c : m_contacts) {
-        if (!contains(now, c)) left.push_back(c);
+    for (std::size_t k = 0; k < m_lastPairs.size(); ++k) {
+        if (!contains(m_foundPairs, m_lastPairs[k])) m_left.push_back(k);
     }
-    for (const Contact& c : now) {
-        if (!contains(m_contacts, c)) entered.push_back(c);
+    for (std::size_t k = 0; k < m_foundPairs.size(); ++k) {
+        if (!contains(m_lastPairs, m_foundPairs[k])) m_entered.push_back(k);
     }
-    m_contacts = std::move(now);
+}
+
+void PhysicsWorld::FindChanged() {
+    // The list is the one of the last step, and no collider was destroyed: a place names the
+    // same collider in both steps, and the last contacts are in the order of their places.
+    for (std::size_t j = 0; j < m_colliders.size(); ++j) {
+        if (m_changed[j]) m_reach[j] = ReachOf(*m_colliders[j]);
+    }
+    std::size_t k = 0;
+    const std::size_t last = m_contacts.size();
+    for (const std::size_t i : m_triggers) {
+        // Contacts of colliders that are no longer triggers.
+        while (k < last && m_contactPlaces[k].first < i) m_left.push_back(k++);
+        for (std::size_t j = 0; j < m_colliders.size(); ++j) {
+            if (j == i) continue;
+            const Place place(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
+            const bool was = k < last && m_contactPlaces[k] == place;
+            const bool is = m_changed[i] || m_changed[j] ? Touch(i, j) : was;
+            if (was) {
+                if (is) {
+                    m_found.push_back(std::move(m_contacts[k]));
+                    m_foundPlaces.push_back(place);
+                } else {
+                    m_left.push_back(k);
+                }
+                ++k;
+            } else if (is) {
+                m_entered.push_back(m_found.size());
+                m_found.push_back({Ref<Collider>(m_colliders[i]), Ref<Collider>(m_colliders[j])});
+                m_foundPlaces.push_back(place);
+            }
+        }
+    }
+    while (k < last) m_left.push_back(k++);
+}
+
+void PhysicsWorld::UpdateTriggers() {
+    m_triggers.clear();
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        if (m_colliders[i]->isTrigger) m_triggers.push_back(i);
+    }
+    // Nothing to find or to end. What was seen stays what the last contacts were found from.
+    if (m_triggers.empty() && m_contacts.empty()) return;
+    const std::size_t n = m_colliders.size();
+    // What changed since the last step: a pair whose sides are both as they were is as it was.
+    // Rigid bodies and objects are looked up through the hierarchy, which the structure
+    // version follows.
+    const std::uint64_t structure = GameObject::structureVersion();
+    const bool same = m_seenValid && m_seenList == m_listVersion && m_seenStructure == structure;
+    m_seen.resize(n);
+    m_changed.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        const Collider& c = *m_colliders[j];
+        const Seen now{c.shapeVersion(), c.isTrigger};
+        m_changed[j] = !same || now.shape != m_seen[j].shape || now.trigger != m_seen[j].trigger;
+        m_seen[j] = now;
+    }
+    m_seenValid = true;
+    m_seenList = m_listVersion;
+    m_seenStructure = structure;
+
+    m_found.clear();
+    m_foundPlaces.clear();
+    m_left.clear();
+    m_entered.clear();
+    if (same) {
+        FindChanged();
+    } else {
+        FindAll();
+    }
+    Deliver();
+}
+
+void PhysicsWorld::Deliver() {
+    // The found contacts are current before anyone is told; the last ones stay for the notices.
+    m_contacts.swap(m_found);
+    m_contactPlaces.swap(m_foundPlaces);
+    const std::vector<Contact>& last = m_found;
     const auto deliver = [](const Contact& c, bool enter) {
         Collider* trigger = c.trigger.Get();
         Collider* other = c.other.Get();
@@ -238,8 +360,10 @@ void PhysicsWorld::UpdateTriggers() {
             Notify(body->gameObject(), *trigger, enter);
         }
     };
-    for (const Contact& c : left) deliver(c, false);
-    for (const Contact& c : entered) deliver(c, true);
+    // The indices stay valid: nothing a listener does reaches these lists.
+    for (const std::size_t k : m_left) deliver(last[k], false);
+    for (const std::size_t k : m_entered) deliver(m_contacts[k], true);
+    m_found.clear();
 }
 
 }  // namespace delve::engine
