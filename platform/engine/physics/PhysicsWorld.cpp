@@ -238,9 +238,17 @@ bool PhysicsWorld::Touch(std::size_t i, std::size_t j) {
     if (&c->gameObject() == &t->gameObject()) return false;
     // Two triggers make one contact, listed under the earlier one.
     if (c->isTrigger && j < i) return false;
-    const Rigidbody* tBody = t->attachedRigidbody();
-    if (tBody != nullptr && c->attachedRigidbody() == tBody) return false;
+    const Rigidbody* tBody = BodyOf(i);
+    if (tBody != nullptr && BodyOf(j) == tBody) return false;
     return Overlap(*t, *c);
+}
+
+const Rigidbody* PhysicsWorld::BodyOf(std::size_t j) {
+    if (!m_bodyKnown[j]) {
+        m_bodyOf[j] = m_colliders[j]->attachedRigidbody();
+        m_bodyKnown[j] = 1;
+    }
+    return m_bodyOf[j];
 }
 
 void PhysicsWorld::FindAll() {
@@ -276,28 +284,57 @@ void PhysicsWorld::FindChanged() {
     for (std::size_t j = 0; j < m_colliders.size(); ++j) {
         if (m_changed[j]) m_reach[j] = ReachOf(*m_colliders[j]);
     }
+    m_changedPlaces.clear();
+    for (std::size_t j = 0; j < m_colliders.size(); ++j) {
+        if (m_changed[j]) m_changedPlaces.push_back(j);
+    }
     std::size_t k = 0;
     const std::size_t last = m_contacts.size();
+    // The pair (i, j) as it is now, against whether it was a contact (the last contact k).
+    const auto visit = [&](std::size_t i, std::size_t j, bool was, bool is) {
+        const Place place(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
+        if (was) {
+            if (is) {
+                m_found.push_back(std::move(m_contacts[k]));
+                m_foundPlaces.push_back(place);
+            } else {
+                m_left.push_back(k);
+            }
+            ++k;
+        } else if (is) {
+            m_entered.push_back(m_found.size());
+            m_found.push_back({Ref<Collider>(m_colliders[i]), Ref<Collider>(m_colliders[j])});
+            m_foundPlaces.push_back(place);
+        }
+    };
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     for (const std::size_t i : m_triggers) {
         // Contacts of colliders that are no longer triggers.
         while (k < last && m_contactPlaces[k].first < i) m_left.push_back(k++);
-        for (std::size_t j = 0; j < m_colliders.size(); ++j) {
-            if (j == i) continue;
-            const Place place(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
-            const bool was = k < last && m_contactPlaces[k] == place;
-            const bool is = m_changed[i] || m_changed[j] ? Touch(i, j) : was;
-            if (was) {
-                if (is) {
-                    m_found.push_back(std::move(m_contacts[k]));
-                    m_foundPlaces.push_back(place);
-                } else {
-                    m_left.push_back(k);
-                }
-                ++k;
-            } else if (is) {
-                m_entered.push_back(m_found.size());
-                m_found.push_back({Ref<Collider>(m_colliders[i]), Ref<Collider>(m_colliders[j])});
-                m_foundPlaces.push_back(place);
+        if (m_changed[i]) {
+            for (std::size_t j = 0; j < m_colliders.size(); ++j) {
+                if (j == i) continue;
+                const bool was =
+                    k < last && m_contactPlaces[k].first == i && m_contactPlaces[k].second == j;
+                visit(i, j, was, Touch(i, j));
+            }
+            continue;
+        }
+        // An unchanged trigger: only its last contacts and the changed colliders, in place order
+        // (neither holds i itself).
+        std::size_t c = 0;
+        while (true) {
+            const std::size_t lastJ =
+                k < last && m_contactPlaces[k].first == i ? m_contactPlaces[k].second : kNone;
+            const std::size_t changedJ = c < m_changedPlaces.size() ? m_changedPlaces[c] : kNone;
+            const std::size_t j = std::min(lastJ, changedJ);
+            if (j == kNone) break;
+            const bool was = lastJ == j;
+            if (changedJ == j) {
+                ++c;
+                visit(i, j, was, Touch(i, j));
+            } else {
+                visit(i, j, was, was);
             }
         }
     }
@@ -319,6 +356,8 @@ void PhysicsWorld::UpdateTriggers() {
     const bool same = m_seenValid && m_seenList == m_listVersion && m_seenStructure == structure;
     m_seen.resize(n);
     m_changed.resize(n);
+    if (!same) m_bodyKnown.assign(n, 0);
+    m_bodyOf.resize(n);
     for (std::size_t j = 0; j < n; ++j) {
         const Collider& c = *m_colliders[j];
         const Seen now{c.shapeVersion(), c.isTrigger};

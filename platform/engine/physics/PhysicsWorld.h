@@ -69,6 +69,8 @@ private:
     void UpdateTriggers();
     // Whether the pair of colliders i (a trigger) and j is a contact now.
     bool Touch(std::size_t i, std::size_t j);
+    // The attached rigid body of collider j, looked up once while the hierarchy stays.
+    const Rigidbody* BodyOf(std::size_t j);
     // Every pair tested; the notices follow from the contacts of the last step.
     void FindAll();
     // Only the pairs with a side that changed since the last step tested; the others stay as
@@ -92,6 +94,9 @@ private:
     // Working lists of the trigger step, kept for their storage.
     std::vector<Reach> m_reach;
     std::vector<char> m_changed;
+    std::vector<std::size_t> m_changedPlaces;
+    std::vector<const Rigidbody*> m_bodyOf;
+    std::vector<char> m_bodyKnown;
     std::vector<std::size_t> m_triggers;
     std::vector<Contact> m_found;
     std::vector<Place> m_foundPlaces;
