@@ -73,6 +73,21 @@ bool Collider::OverlapsSphere(const Vector3& c, float radius) const {
     return (ClosestPoint(c) - c).sqrMagnitude() <= radius * radius;
 }
 
+inline const BoxCollider::WorldShape& BoxCollider::Shape() const {
+    const std::uint64_t stamp = gameObject().transform().poseStamp();
+    if (stamp == m_shapeStamp && SameBits(center, m_shapeCenter) && SameBits(size, m_shapeSize))
+        return m_shape;
+    return Reshape(stamp);
+}
+
+BoxCollider::WorldBox BoxCollider::worldBox() const {
+    return Shape().box;
+}
+
+std::uint64_t BoxCollider::shapeVersion() const {
+    return Shape().version;
+}
+
 const BoxCollider::WorldShape& BoxCollider::Reshape(std::uint64_t stamp) const {
     const Pose& pose = PoseAt(center);
     WorldShape& s = m_shape;
@@ -169,6 +184,26 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     hit.collider = const_cast<BoxCollider*>(this);
     hit.rigidbody = attachedRigidbody();
     return true;
+}
+
+inline const SphereCollider::WorldShape& SphereCollider::Shape() const {
+    const std::uint64_t stamp = gameObject().transform().poseStamp();
+    if (stamp == m_shapeStamp && std::bit_cast<std::uint32_t>(radius) == m_shapeRadius &&
+        SameBits(center, m_shapeCenter))
+        return m_shape;
+    return Reshape(stamp);
+}
+
+Vector3 SphereCollider::worldCenter() const {
+    return Shape().center;
+}
+
+float SphereCollider::worldRadius() const {
+    return Shape().radius;
+}
+
+std::uint64_t SphereCollider::shapeVersion() const {
+    return Shape().version;
 }
 
 const SphereCollider::WorldShape& SphereCollider::Reshape(std::uint64_t stamp) const {

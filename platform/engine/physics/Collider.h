@@ -105,11 +105,11 @@ public:
         Quaternion rotation;
         Vector3 half;
     };
-    [[nodiscard]] WorldBox worldBox() const { return Shape().box; }
+    [[nodiscard]] WorldBox worldBox() const;
 
 protected:
     bool SweepBounds(Bounds& out) const override;
-    [[nodiscard]] std::uint64_t shapeVersion() const override { return Shape().version; }
+    [[nodiscard]] std::uint64_t shapeVersion() const override;
 
 private:
     // What queries read of the box, worked out from its object's pose, center and size. Kept
@@ -129,13 +129,9 @@ private:
         // Collider::shapeVersion: new with every reshape.
         std::uint64_t version = 0;
     };
-    // Inline: the kept shape is what nearly every call finds.
-    [[nodiscard]] const WorldShape& Shape() const {
-        const std::uint64_t stamp = transform().poseStamp();
-        if (stamp == m_shapeStamp && SameBits(center, m_shapeCenter) && SameBits(size, m_shapeSize))
-            return m_shape;
-        return Reshape(stamp);
-    }
+    // The kept shape, or a new one. Defined beside the queries, where it is inlined and
+    // reaches the transform without a call: the kept shape is what nearly every call finds.
+    [[nodiscard]] const WorldShape& Shape() const;
     const WorldShape& Reshape(std::uint64_t stamp) const;
 
     mutable std::uint64_t m_shapeStamp = 0;  // 0: none yet (pose stamps start at 1)
@@ -159,12 +155,12 @@ public:
     [[nodiscard]] Vector3 ClosestPoint(const Vector3& point) const override;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
-    [[nodiscard]] Vector3 worldCenter() const { return Shape().center; }
-    [[nodiscard]] float worldRadius() const { return Shape().radius; }
+    [[nodiscard]] Vector3 worldCenter() const;
+    [[nodiscard]] float worldRadius() const;
 
 protected:
     bool SweepBounds(Bounds& out) const override;
-    [[nodiscard]] std::uint64_t shapeVersion() const override { return Shape().version; }
+    [[nodiscard]] std::uint64_t shapeVersion() const override;
 
 private:
     // The sphere in world space, kept while the pose stamp, center and radius stay the same to
@@ -174,13 +170,7 @@ private:
         float radius = 0.0f;
         std::uint64_t version = 0;
     };
-    [[nodiscard]] const WorldShape& Shape() const {
-        const std::uint64_t stamp = transform().poseStamp();
-        if (stamp == m_shapeStamp && std::bit_cast<std::uint32_t>(radius) == m_shapeRadius &&
-            SameBits(center, m_shapeCenter))
-            return m_shape;
-        return Reshape(stamp);
-    }
+    [[nodiscard]] const WorldShape& Shape() const;
     const WorldShape& Reshape(std::uint64_t stamp) const;
 
     mutable std::uint64_t m_shapeStamp = 0;  // 0: none yet (pose stamps start at 1)

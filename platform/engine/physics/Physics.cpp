@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace delve::engine {
 namespace {
@@ -13,9 +14,10 @@ const std::vector<Collider*>& All() {
     return w ? w->colliders() : none;
 }
 
+// Inline: every query asks it of every collider.
 bool Counts(const Collider& c, int layerMask, TriggerQuery triggers) {
     if (c.isTrigger && triggers == TriggerQuery::Ignore) return false;
-    return LayerMask::Contains(layerMask, c.layer());
+    return LayerMask::Contains(layerMask, c.gameObject().layer());
 }
 
 }  // namespace
