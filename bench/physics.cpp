@@ -1,9 +1,11 @@
 // Physics queries against a chunk-sized field of about 200 boxes: a tap's ray cast from a camera
-// above, a sphere overlap into a buffer of 8 as the nearest-block search makes it, and one physics
-// step with every box resting on the floor as a rigid body.
+// above, a sphere overlap into a buffer of 8 as the nearest-block search makes it, one physics
+// step with every box resting on the floor as a rigid body, and one with a blast-sized trigger
+// sphere over the field while one box moves a frame.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Physics.h"
@@ -69,5 +71,28 @@ void PhysicsStepWithRestingBodies(benchmark::State& state) {
     for (auto _ : state) engine.Step();
 }
 BENCHMARK(PhysicsStepWithRestingBodies);
+
+void PhysicsStepWithATriggerOverTheField(benchmark::State& state) {
+    Engine engine;
+    BuildField(false);
+    GameObject& fuse = GameObject::Create("fuse");
+    fuse.transform().SetPosition({4.5f, 0.0f, 9.5f});
+    fuse.AddComponent<SphereCollider>(2.5f).isTrigger = true;
+    std::vector<Collider*> blocks;
+    for (Collider* c :
+         Physics::OverlapSphere({4.5f, 0.0f, 9.5f}, 100.0f, LayerMask::MaskOf(kLayer)))
+        blocks.push_back(c);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        // Up half a unit and back down on its next turn.
+        Transform& t = blocks[next]->transform();
+        Vector3 at = t.localPosition();
+        at.y = at.y == 0.0f ? 0.5f : 0.0f;
+        t.SetLocalPosition(at);
+        next = (next + 1) % blocks.size();
+        engine.Step();
+    }
+}
+BENCHMARK(PhysicsStepWithATriggerOverTheField);
 
 }  // namespace
