@@ -1,6 +1,7 @@
 #include "world/chunks/ChunkRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/binding/PropertyClassRegistry.h"
@@ -21,7 +22,9 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/random/Random.h"
+#include "platform/engine/scene/ComponentCast.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
@@ -761,6 +764,11 @@ BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int st
     engine::Physics::OverlapSphereWithDistances(
         pos, reach, engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
         engine::TriggerQuery::Collide, m_searchColliders, m_searchDistances);
+    return SettleSearch(pos, steps, reach);
+}
+
+BlockController* ChunkRunner::SettleSearch(const engine::Vector3& pos, int steps,
+                                           float reach) const {
     // The two smallest distances: one collider is enough to stop a bounded widening, the
     // unbounded one looks for two.
     float nearest = std::numeric_limits<float>::infinity();
@@ -823,6 +831,110 @@ BlockController* ChunkRunner::GetClosestBlock(const engine::Vector3& pos, int st
     }
     if (chosen != nullptr) return chosen->GetComponent<BlockController>();
     return fallback;
+}
+
+// ---- Several closest-block searches in a row ----
+
+namespace {
+
+bool Finite(const engine::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+inline float ChunkRunner::NearbySearch::SquaredDistance(const Candidate& c,
+                                                        const engine::Vector3& p) {
+    if (!c.unturned) [[unlikely]]
+        return (c.collider->ClosestPoint(p) - p).sqrMagnitude();
+    // BoxCollider::ClosestPoint of a box that is not turned, step for step.
+    const engine::Vector3 local = p - c.center;
+    const engine::Vector3 clamped{std::clamp(local.x, -c.half.x, c.half.x),
+                                  std::clamp(local.y, -c.half.y, c.half.y),
+                                  std::clamp(local.z, -c.half.z, c.half.z)};
+    if (clamped == local) return (p - p).sqrMagnitude();
+    return ((c.center + clamped) - p).sqrMagnitude();
+}
+
+void ChunkRunner::NearbySearch::List() {
+    m_listed = true;
+    m_candidates.clear();
+    m_candidates.reserve(m_colliders.size());
+    for (engine::Collider* collider : m_colliders) {
+        Candidate c;
+        c.collider = collider;
+        if (const auto* box = engine::ComponentCast<const engine::BoxCollider>(collider)) {
+            const engine::BoxCollider::WorldBox world = box->worldBox();
+            if (world.rotation == engine::Quaternion::identity()) {
+                c.unturned = true;
+                c.center = world.center;
+                c.half = world.half;
+            }
+        }
+        m_candidates.push_back(c);
+    }
+}
+
+bool ChunkRunner::NearbySearch::Unchanged() const {
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+    return m_structure == engine::GameObject::structureVersion() &&
+           m_worldColliders == (world != nullptr ? world->colliders().size() : 0);
+}
+
+BlockController* ChunkRunner::NearbySearch::Closest(const engine::Vector3& pos) {
+    auto& colliders = m_chunks.m_searchColliders;
+    auto& distances = m_chunks.m_searchDistances;
+    const float reach2 = kMaxSearchRadius * kMaxSearchRadius;
+    if (!m_started) {
+        m_started = true;
+        if (!Finite(pos) || !std::isfinite(m_spread)) return m_chunks.GetClosestBlock(pos, 0);
+        m_first = pos;
+        m_structure = engine::GameObject::structureVersion();
+        const engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+        m_worldColliders = world != nullptr ? world->colliders().size() : 0;
+        // The plain search's query, only wider: every collider within reach of a point within
+        // the spread is within reach plus spread of this one, and the margin keeps it so for
+        // the rounded distances at any scale. Those within reach of this point are, in order,
+        // what the plain query returns.
+        const double scale =
+            std::max({std::fabs(static_cast<double>(pos.x)), std::fabs(static_cast<double>(pos.y)),
+                      std::fabs(static_cast<double>(pos.z))});
+        const auto wide = static_cast<float>(static_cast<double>(kMaxSearchRadius) + m_spread +
+                                             1.0 + 1e-3 * scale);
+        m_colliders.clear();
+        m_distances.clear();
+        engine::Physics::OverlapSphereWithDistances(
+            pos, wide, engine::LayerMask::GetMask({WorldLayers::kBlocksName}),
+            engine::TriggerQuery::Collide, m_colliders, m_distances);
+        m_wide = true;
+        colliders.clear();
+        distances.clear();
+        for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+            if (m_distances[i] <= reach2) {
+                colliders.push_back(m_colliders[i]);
+                distances.push_back(m_distances[i]);
+            }
+        }
+        return m_chunks.SettleSearch(pos, 0, kMaxSearchRadius);
+    }
+    if (!m_wide || !Finite(pos) || !((pos - m_first).sqrMagnitude() <= m_spread * m_spread) ||
+        !Unchanged())
+        return m_chunks.GetClosestBlock(pos, 0);
+    if (!m_listed) List();
+    // What the plain query returns for this point, in its order.
+    const std::size_t n = m_candidates.size();
+    colliders.resize(n);
+    distances.resize(n);
+    std::size_t kept = 0;
+    for (const Candidate& c : m_candidates) {
+        const float d = SquaredDistance(c, pos);
+        colliders[kept] = c.collider;
+        distances[kept] = d;
+        if (d <= reach2) ++kept;
+    }
+    colliders.resize(kept);
+    distances.resize(kept);
+    return m_chunks.SettleSearch(pos, 0, kMaxSearchRadius);
 }
 
 }  // namespace delve

@@ -125,6 +125,47 @@ public:
     // and then takes the nearest registered block: the search always ends.
     [[nodiscard]] BlockController* GetClosestBlock(const engine::Vector3& pos, int steps) const;
 
+    // GetClosestBlock(point, 0) for several points within `spread` of the first one, asked in
+    // a row while no block moves, appears or goes. The first point's query reaches further and
+    // so lists every collider that the later points' searches can meet; those points measure
+    // just these. A point farther out, or one asked after the scene's structure changed, is
+    // answered by GetClosestBlock itself.
+    class NearbySearch {
+    public:
+        NearbySearch(const ChunkRunner& chunks, float spread)
+            : m_chunks(chunks), m_spread(spread) {}
+        [[nodiscard]] BlockController* Closest(const engine::Vector3& pos);
+
+    private:
+        // A listed collider; a box that is not turned is measured here from its world box.
+        struct Candidate {
+            engine::Collider* collider = nullptr;
+            bool unturned = false;
+            engine::Vector3 center;
+            engine::Vector3 half;
+        };
+        // The squared distance from p to the collider's closest point, as the physics' sphere
+        // queries measure it.
+        [[nodiscard]] static float SquaredDistance(const Candidate& c, const engine::Vector3& p);
+        void List();
+        // Whether no collider came or went since the first point (a component added, removed
+        // or destroyed, or the world's count of colliders changed).
+        [[nodiscard]] bool Unchanged() const;
+
+        const ChunkRunner& m_chunks;
+        float m_spread;
+        bool m_started = false;
+        bool m_wide = false;
+        bool m_listed = false;
+        engine::Vector3 m_first;
+        std::uint64_t m_structure = 0;
+        std::size_t m_worldColliders = 0;
+        // The first point's wide query, in the physics world's order, and its distances.
+        std::vector<engine::Collider*> m_colliders;
+        std::vector<float> m_distances;
+        std::vector<Candidate> m_candidates;
+    };
+
     // BlockHost
     void RegisterBlock(BlockController& block) override;
     void UnregisterBlock(BlockController& block) override;
@@ -184,6 +225,11 @@ private:
     [[nodiscard]] int HitsAround(const engine::Vector3& pos, float radius) const;
     // The live boss block's object, or nullptr.
     [[nodiscard]] const engine::GameObject* BossObject() const;
+    // GetClosestBlock once m_searchColliders and m_searchDistances hold the colliders within
+    // reach of pos and their squared distances: the radius the widening settles on, its hits and
+    // the answer.
+    [[nodiscard]] BlockController* SettleSearch(const engine::Vector3& pos, int steps,
+                                                float reach) const;
 
     std::vector<BlockController*> m_listBlocks;
     engine::Vector3 m_chunkOrigin;

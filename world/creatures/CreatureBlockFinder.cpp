@@ -36,10 +36,12 @@ IBlock* CreatureBlockFinder::GetOrFind() {
     CreatureCollectionRunner* all = CreatureCollectionRunner::Instance();
     std::optional<CreatureCollectionRunner::OtherSpots> others;
     if (all != nullptr) others.emplace(*all, m_controller.HeroIndex());
+    // The probes lie on a line eleven long.
+    ChunkRunner::NearbySearch search(*chunks, 11.0f);
     for (int k = 0; k < 12; ++k) {
         const engine::Vector3 probe =
             c + engine::Vector3(static_cast<float>((k + r) % 12) - 5.5f, y, z);
-        target = chunks->GetClosestBlock(probe, 0);
+        target = search.Closest(probe);
         if (target == nullptr) return nullptr;
         engine::Vector3 spot = target->Position();
         if (ground) spot.y = 0.0f;

@@ -711,6 +711,130 @@ TEST_F(ChunkDamageTest, TheClosestBlockSearchFindsWhatARadiusByRadiusSearchFinds
     }
 }
 
+TEST_F(ChunkDamageTest, ASearchOfManyPointsFindsWhatOneSearchPerPointFinds) {
+    struct Layout {
+        const char* name;
+        std::vector<engine::Vector3> blocks;
+        bool boss;
+        bool extras;  // a turned block, a scaled one and a ball on the block layer
+    };
+    std::vector<engine::Vector3> wall;  // a chunk's front: four rows of ten
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 10; ++col)
+            wall.push_back({-4.5f + static_cast<float>(col), 0.5f + static_cast<float>(row),
+                            2.0f + 0.5f * static_cast<float>(row % 2)});
+    const Layout layouts[] = {
+        {"a wall of blocks", wall, false, false},
+        {"a wall, the boss and odd shapes", wall, true, true},
+        {"two blocks at the line's ends", {{-6, 0.5f, 1}, {6, 0.5f, 1}}, false, false},
+        {"a block level with a point", {{0.5f, 0, -1}, {3, 0.5f, 4}}, false, true},
+        {"far blocks: beyond the reach of some points",
+         {{-30, 0.5f, 0}, {30, 0.5f, 0}},
+         false,
+         false},
+        {"one block", {{2, 0.5f, 3}}, false, false},
+        {"no block", {}, true, true},
+    };
+    // Twelve points along a line eleven long, started in its middle, as a companion probes.
+    std::vector<engine::Vector3> line;
+    for (int k = 0; k < 12; ++k)
+        line.push_back({static_cast<float>((k + 5) % 12) - 5.5f, 0.0f, -6.0f});
+    for (const Layout& layout : layouts) {
+        std::vector<BlockController*> placed;
+        for (const engine::Vector3& at : layout.blocks) placed.push_back(&Place(at));
+        std::vector<engine::GameObject*> others;
+        if (layout.extras) {
+            BlockController& turned = Place({1.5f, 0.5f, 0.5f});
+            turned.transform().SetRotation(engine::Quaternion::Euler(0, 35, 10));
+            BlockController& scaled = Place({-2.5f, 0.5f, 0.5f});
+            scaled.transform().SetLocalScale({2.5f, 1, 0.5f});
+            placed.push_back(&turned);
+            placed.push_back(&scaled);
+            engine::GameObject& ball = engine::GameObject::Create("ball");
+            ball.SetLayer(WorldLayers::kBlocks);
+            ball.transform().SetPosition({-0.5f, 0.5f, -2});
+            ball.AddComponent<engine::SphereCollider>(0.75f);
+            others.push_back(&ball);
+        }
+        FakeBoss* boss = layout.boss ? &Boss({0, 2, 0}) : nullptr;
+        ChunkRunner::NearbySearch search(chunks, 11.0f);
+        for (const engine::Vector3& point : line) {
+            EXPECT_EQ(search.Closest(point), chunks.GetClosestBlock(point, 0))
+                << layout.name << ", from " << point.x;
+        }
+        const engine::Vector3 beyond{20, 0, -6};
+        EXPECT_EQ(search.Closest(beyond), chunks.GetClosestBlock(beyond, 0))
+            << layout.name << ", a point beyond the spread";
+        for (BlockController* block : placed) block->DisolveBlock();
+        for (engine::GameObject* other : others) other->SetActive(false);
+        if (boss != nullptr) {
+            chunks.UnregisterBossBlock(*boss);
+            boss->gameObject().SetActive(false);
+        }
+    }
+}
+
+TEST_F(ChunkDamageTest, ASearchOfManyPointsMeasuresWhatItsLaterPointsReach) {
+    // A collider on the block layer that is no block: the answer when it is the nearest hit.
+    const auto ball = [](const engine::Vector3& at) {
+        engine::GameObject& o = engine::GameObject::Create("ball");
+        o.SetLayer(WorldLayers::kBlocks);
+        o.transform().SetPosition(at);
+        o.AddComponent<engine::SphereCollider>(0.5f);
+        return &o;
+    };
+    {
+        // Beyond the first point's reach, within that of a point eleven further on.
+        BlockController& block = Place({-60, 0.5f, -6});
+        BlockController& farther = Place({-70, 0.5f, -6});
+        engine::GameObject* far = ball({35, 0.5f, -6});
+        ChunkRunner::NearbySearch search(chunks, 11.0f);
+        EXPECT_EQ(search.Closest({-0.5f, 0.5f, -6}), &block);
+        EXPECT_EQ(search.Closest({5.5f, 0.5f, -6}), nullptr) << "the ball is the only hit";
+        EXPECT_EQ(chunks.GetClosestBlock({5.5f, 0.5f, -6}, 0), nullptr);
+        block.DisolveBlock();
+        farther.DisolveBlock();
+        far->SetActive(false);
+    }
+    {
+        // A block turned by 45 degrees reaches within 1 of the point with its edge, which makes
+        // it the second nearest and keeps the radius at 1; measured as if unturned, the radius
+        // would grow to 2 and take in a block whose centre is nearer.
+        BlockController& turned = Place({0, 0.5f, 1.6f});
+        turned.transform().SetRotation(engine::Quaternion::Euler(0, 45, 0));
+        BlockController& side = Place({1.55f, 0.5f, 0});
+        BlockController& longer = Place({0, 0.5f, -2.5f});
+        longer.transform().SetLocalScale({1, 1, 4});
+        ChunkRunner::NearbySearch search(chunks, 11.0f);
+        EXPECT_EQ(search.Closest({3, 0.5f, 0}), chunks.GetClosestBlock({3, 0.5f, 0}, 0));
+        EXPECT_EQ(search.Closest({0, 0.5f, 0}), &turned);
+        EXPECT_EQ(chunks.GetClosestBlock({0, 0.5f, 0}, 0), &turned);
+        for (BlockController* b : {&turned, &side, &longer}) b->DisolveBlock();
+    }
+}
+
+TEST_F(ChunkDamageTest, ASearchOfManyPointsSeesBlocksThatCameOrWentSinceItsFirstPoint) {
+    Place({-4, 0.5f, 2});
+    BlockController& right = Place({4, 0.5f, 2});
+    const engine::Vector3 first{-4, 0, -2};
+    const engine::Vector3 second{4, 0, -2};
+    const engine::Vector3 third{0, 0, -2};
+    {
+        ChunkRunner::NearbySearch search(chunks, 11.0f);
+        EXPECT_NE(search.Closest(first), &right);
+        BlockController& added = Place({0, 0.5f, -1});  // nearer to the later points
+        EXPECT_EQ(search.Closest(third), &added) << "a block placed after the first point";
+        EXPECT_EQ(search.Closest(second), chunks.GetClosestBlock(second, 0));
+    }
+    {
+        ChunkRunner::NearbySearch search(chunks, 11.0f);
+        EXPECT_EQ(search.Closest(second), &right);
+        right.gameObject().SetActive(false);
+        EXPECT_EQ(search.Closest(second), chunks.GetClosestBlock(second, 0));
+        EXPECT_NE(search.Closest(second), &right) << "a block put away after the first point";
+    }
+}
+
 TEST_F(ChunkDamageTest, NewBlocksTakeTheHitPointsOfTheCurrentChunksBiomeRow) {
     const auto expected = [](int chunk) {
         return BigDouble(static_cast<double>(BlockHelper::GetBlockHpMultiplier(BlockType::Dirt))) *
