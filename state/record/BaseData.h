@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/config/EnumNames.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "state/record/AdHistory.h"
@@ -50,6 +51,8 @@ public:
         std::optional<std::int64_t> first;
         std::optional<std::int64_t> last;
     };
+    // Asked every frame by the ad offers: the answer per placement is kept while the history
+    // list is the same list with no change, and the window's start has passed no entry of it.
     [[nodiscard]] AdWindow AdsWatched24H(AdPlacement placement) const;
 
     std::optional<std::string> PlayerId;    // 36-character GUID text
@@ -82,6 +85,26 @@ public:
     bool AndroidAchievementPermission = false;
     std::optional<std::string> AndroidAchievementAskedVersion = std::string("none");
     std::optional<std::string> LastSeenGameVersion;
+
+private:
+    // The windows found per placement, each with the time stamps of its placement next to the
+    // window's start at the time (the newest older one, the oldest counted one): another start
+    // strictly after the first and at most the second counts the same entries. Any change of
+    // the watched list, or another list in its place, starts afresh.
+    struct AdWindowCache {
+        struct Entry {
+            bool valid = false;
+            std::optional<std::int64_t> below;
+            std::optional<std::int64_t> from;
+            AdWindow window;
+        };
+        rx::ReactiveCollection<AdHistory> list;  // the watched list, kept alive for its identity
+        std::shared_ptr<bool> changed = std::make_shared<bool>(false);
+        rx::CompositeDisposable watches;
+        std::vector<Entry> entries;  // by placement
+    };
+    [[nodiscard]] AdWindowCache& AdWindows() const;
+    mutable std::unique_ptr<AdWindowCache> m_adWindows;
 };
 
 template <>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -156,6 +157,67 @@ TEST(PlayerDataAdWindow, SummarisesOnePlacementOfTheWindow) {
     const BaseData::AdWindow early = data.AdsWatched24H(AdPlacement::KeyChest);
     EXPECT_EQ(early.count, 3);
     EXPECT_EQ(early.first, edge - 1);
+}
+
+TEST(PlayerDataAdWindow, FollowsEveryChangeOfTheListAndOfTheClock) {
+    testing::FixedEnvironment environment;
+    const std::int64_t now = environment.Now();
+    const std::int64_t edge = now - AdHistory::kWindowTicks;
+    BaseData data;
+    data.AdsWatched.Add(AdHistory(edge - 10, AdPlacement::KeyChest));
+    data.AdsWatched.Add(AdHistory(now - 30, AdPlacement::KeyChest));
+    data.AdsWatched.Add(AdHistory(now - 20, AdPlacement::LevelSkip));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int count;
+        std::optional<std::int64_t> first;
+        std::optional<std::int64_t> last;
+    };
+    const Step steps[] = {
+        {"as added", [] {}, 1, now - 30, now - 30},
+        {"an entry added", [&] { data.AdsWatched.Add(AdHistory(now - 5, AdPlacement::KeyChest)); },
+         2, now - 30, now - 5},
+        {"another placement's entry added",
+         [&] { data.AdsWatched.Add(AdHistory(now - 4, AdPlacement::Drill)); }, 2, now - 30,
+         now - 5},
+        {"the clock goes back: the old entry counts", [&] { environment.SetNow(now - 20); }, 3,
+         edge - 10, now - 5},
+        {"the clock comes forward again", [&] { environment.SetNow(now); }, 2, now - 30, now - 5},
+        {"the window's start passes an entry",
+         [&] { environment.SetNow(now + AdHistory::kWindowTicks - 29); }, 1, now - 5, now - 5},
+        {"and moves on without passing one",
+         [&] { environment.SetNow(now + AdHistory::kWindowTicks - 6); }, 1, now - 5, now - 5},
+        {"the clock back to now", [&] { environment.SetNow(now); }, 2, now - 30, now - 5},
+        {"an entry replaced",
+         [&] { data.AdsWatched.Set(1, AdHistory(now - 1, AdPlacement::KeyChest)); }, 2, now - 1,
+         now - 5},
+        {"entries moved", [&] { data.AdsWatched.Move(1, 3); }, 2, now - 5, now - 1},
+        {"an entry removed", [&] { data.AdsWatched.RemoveAt(3); }, 1, now - 5, now - 5},
+        {"a new list in its place",
+         [&] {
+             data.AdsWatched =
+                 rx::ReactiveCollection<AdHistory>({AdHistory(now - 9, AdPlacement::KeyChest),
+                                                    AdHistory(now - 8, AdPlacement::KeyChest),
+                                                    AdHistory(now - 7, AdPlacement::KeyChest)});
+         },
+         3, now - 9, now - 7},
+        {"an entry added to the new list",
+         [&] { data.AdsWatched.Add(AdHistory(now - 2, AdPlacement::KeyChest)); }, 4, now - 9,
+         now - 2},
+        {"the list cleared", [&] { data.AdsWatched.Clear(); }, 0, std::nullopt, std::nullopt},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        (void)data.AdsWatched24H(AdPlacement::KeyChest);  // asked before each change
+        step.change();
+        for (int ask = 0; ask < 2; ++ask) {
+            const BaseData::AdWindow window = data.AdsWatched24H(AdPlacement::KeyChest);
+            EXPECT_EQ(window.count, step.count);
+            EXPECT_EQ(window.first, step.first);
+            EXPECT_EQ(window.last, step.last);
+        }
+    }
 }
 
 }  // namespace
