@@ -118,6 +118,8 @@ bool CreatureCollectionRunner::OtherSpots::Taken(const engine::Vector3& position
     if (m_ended) return false;
     HeroTeamRunner* team = HeroTeamRunner::Instance();
     const int rows = NumHeroRows();
+    // Room for every spot at once: one search reaches most heroes.
+    if (m_spots.empty() && rows > 0) m_spots.reserve(static_cast<std::size_t>(rows));
     for (; m_next < rows; ++m_next) {
         const int h = m_next;
         if (h == m_heroIndex) continue;
