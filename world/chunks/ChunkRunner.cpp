@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
@@ -24,7 +25,6 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/random/Random.h"
-#include "platform/engine/scene/ComponentCast.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
@@ -863,8 +863,10 @@ void ChunkRunner::NearbySearch::List() {
     for (engine::Collider* collider : m_colliders) {
         Candidate c;
         c.collider = collider;
-        if (const auto* box = engine::ComponentCast<const engine::BoxCollider>(collider)) {
-            const engine::BoxCollider::WorldBox world = box->worldBox();
+        // Exactly a box collider: a class derived from it could measure another way.
+        if (typeid(*collider) == typeid(engine::BoxCollider)) {
+            const engine::BoxCollider::WorldBox world =
+                static_cast<const engine::BoxCollider*>(collider)->worldBox();
             if (world.rotation == engine::Quaternion::identity()) {
                 c.unturned = true;
                 c.center = world.center;

@@ -36,8 +36,8 @@ IBlock* CreatureBlockFinder::GetOrFind() {
     CreatureCollectionRunner* all = CreatureCollectionRunner::Instance();
     std::optional<CreatureCollectionRunner::OtherSpots> others;
     if (all != nullptr) others.emplace(*all, m_controller.HeroIndex());
-    // The probes lie on a line eleven long.
-    ChunkRunner::NearbySearch search(*chunks, 11.0f);
+    // The probes lie on a line eleven long (the room above it is for their rounding).
+    ChunkRunner::NearbySearch search(*chunks, 11.5f);
     for (int k = 0; k < 12; ++k) {
         const engine::Vector3 probe =
             c + engine::Vector3(static_cast<float>((k + r) % 12) - 5.5f, y, z);
