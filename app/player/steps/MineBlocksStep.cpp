@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "app/player/CameraView.h"
 #include "app/player/Finger.h"
 #include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStats.h"
@@ -20,19 +21,6 @@
 
 namespace delve::app::player {
 namespace {
-
-// Where the camera shows a world point, when it is in front of it and on the screen.
-std::optional<engine::Vector2> ScreenPoint(const engine::Camera& camera,
-                                           const engine::Vector3& world) {
-    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
-    const engine::PixelSize size = engine::Camera::screenSize();
-    if (!(screen.z > 0.0f) || !(screen.x >= 0.0f) || !(screen.y >= 0.0f) ||
-        !(screen.x < static_cast<float>(size.width)) ||
-        !(screen.y < static_cast<float>(size.height))) {
-        return std::nullopt;
-    }
-    return engine::Vector2{screen.x, screen.y};
-}
 
 std::deque<engine::Vector2> SwipePath(const std::vector<engine::Vector2>& through) {
     std::deque<engine::Vector2> path;
@@ -68,6 +56,7 @@ void MineBlocksStep::Targets(const InterfaceLookup::Cover& cover, std::size_t mo
     const engine::Camera* camera = engine::Camera::main();
     if (chunks == nullptr || camera == nullptr || most == 0) return;
     // Adds the block's target, if it has one in view; false once there are enough.
+    const CameraView view(*camera);
     const auto aimAt = [&](const engine::Component* block) {
         if (block == nullptr || !block->gameObject().activeInHierarchy()) return true;
         const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
@@ -88,7 +77,7 @@ void MineBlocksStep::Targets(const InterfaceLookup::Cover& cover, std::size_t mo
             c + engine::Vector3(e.x, -e.y, -e.z),
         };
         for (const engine::Vector3& aim : aims) {
-            const std::optional<engine::Vector2> at = ScreenPoint(*camera, aim);
+            const std::optional<engine::Vector2> at = view.OnScreen(aim);
             if (at && !cover.Covers(*at)) {
                 targets.push_back(*at);
                 break;
@@ -100,9 +89,9 @@ void MineBlocksStep::Targets(const InterfaceLookup::Cover& cover, std::size_t mo
     // the blocks, and the boss of an arena, whose blocks stand in front of it.
     if (const ZeVerezRunner* villain = ZeVerezRunner::Instance();
         villain != nullptr && villain->ZeVerezBattle.Value()) {
-        for (const JellyTrapController* jelly :
-             engine::Engine::Current().FindObjectsOfType<JellyTrapController>()) {
-            if (!aimAt(jelly)) return;
+        for (const engine::Ref<JellyTrapController>& jelly :
+             m_jellies.All(engine::Engine::Current())) {
+            if (!aimAt(jelly.Get())) return;
         }
     }
     for (const BlockController* block : chunks->Blocks()) {

@@ -12,6 +12,11 @@
 
 #include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStep.h"
+#include "app/player/SceneComponents.h"
+
+namespace delve {
+class JellyTrapController;
+}
 
 namespace delve::app::player {
 
@@ -35,12 +40,12 @@ public:
 
     // The screen points a touch would reach blocks at now (not under the interface's cover), in
     // the order of the chunk's blocks; the first `most` of them.
-    [[nodiscard]] static std::vector<engine::Vector2> Targets(
+    [[nodiscard]] std::vector<engine::Vector2> Targets(
         const InterfaceLookup::Cover& cover,
         std::size_t most = std::numeric_limits<std::size_t>::max());
     // The same into `targets` (its storage reused).
-    static void Targets(const InterfaceLookup::Cover& cover, std::size_t most,
-                        std::vector<engine::Vector2>& targets);
+    void Targets(const InterfaceLookup::Cover& cover, std::size_t most,
+                 std::vector<engine::Vector2>& targets);
 
 protected:
     bool Act(PlayContext& play) override;
@@ -51,6 +56,8 @@ private:
     static constexpr std::int64_t kCoverFrames = 15;
     const InterfaceLookup::Cover& Cover(PlayContext& play);
 
+    // The villain's jelly, looked for in the whole scene only after its structure changed.
+    SceneComponents<JellyTrapController> m_jellies;
     std::int64_t m_gestures = 0;
     InterfaceLookup::Cover m_cover;
     std::vector<engine::Vector2> m_targets;
