@@ -1,5 +1,8 @@
 #include "app/player/InterfaceLookup.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -59,6 +62,40 @@ engine::GameObject* FindBelow(engine::GameObject& from, std::string_view path,
     }
 }
 
+// The canvases a graphic of this object is hit-tested under, from the topmost down: on each
+// object from the top of its tree to it, the first enabled canvas.
+std::vector<ui::Canvas*> CanvasesAbove(const engine::GameObject& object) {
+    std::vector<ui::Canvas*> canvases;
+    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
+        for (int i = 0; i < o->componentCount(); ++i) {
+            auto* canvas = engine::ComponentCast<ui::Canvas>(o->GetComponentAt(i));
+            if (canvas != nullptr && canvas->enabled()) {
+                canvases.push_back(canvas);
+                break;
+            }
+        }
+    }
+    std::reverse(canvases.begin(), canvases.end());
+    return canvases;
+}
+
+// Whether `later` comes after every object of `subtree`'s tree in a depth-first walk of their
+// common tree (so its graphics are hit-tested above theirs within one canvas).
+bool DrawnAfter(const engine::GameObject& later, const engine::GameObject& subtree) {
+    std::vector<const engine::GameObject*> above;
+    for (const engine::GameObject* o = &subtree; o != nullptr; o = o->parent()) above.push_back(o);
+    const engine::GameObject* child = nullptr;
+    for (const engine::GameObject* o = &later; o != nullptr; child = o, o = o->parent()) {
+        const auto at = std::find(above.begin(), above.end(), o);
+        if (at == above.end()) continue;
+        // `o` is where the two paths meet: `later` inside the subtree, or above it, is not after.
+        if (at == above.begin() || child == nullptr) return false;
+        const engine::GameObject* towardsSubtree = *(at - 1);
+        return child->siblingIndex() > towardsSubtree->siblingIndex();
+    }
+    return false;  // in different trees
+}
+
 // A serial for each list of top-level objects any lookup has seen, so that what one lookup kept
 // is never taken for another's.
 std::uint64_t s_rootsSerials = 0;
@@ -66,12 +103,62 @@ std::uint64_t s_rootsSerials = 0;
 }  // namespace
 
 bool InterfaceLookup::Cover::Covers(const engine::Vector2& p) const {
-    for (const ui::Rect& area : m_areas) {
-        if (p.x >= area.xMin() && p.x <= area.xMax() && p.y >= area.yMin() && p.y <= area.yMax()) {
+    if (m_bandStart.empty()) return false;
+    const int band = BandOf(p.y);
+    const Area* const from = m_banded.data() + m_bandStart[static_cast<std::size_t>(band)];
+    const Area* const to = m_banded.data() + m_bandStart[static_cast<std::size_t>(band) + 1];
+    for (const Area* area = from; area != to; ++area) {
+        if (p.x >= area->xMin && p.x <= area->xMax && p.y >= area->yMin && p.y <= area->yMax) {
             return true;
         }
     }
     return false;
+}
+
+void InterfaceLookup::Cover::Add(const ui::Rect& rect) {
+    const Area area{rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()};
+    if (area.xMin <= area.xMax && area.yMin <= area.yMax) m_areas.push_back(area);
+}
+
+int InterfaceLookup::Cover::BandOf(float y) const {
+    // Every step below keeps the order of heights: a not-a-number height goes to band 0, where
+    // it is tested and found in no area.
+    const float at = (y - m_bottom) * m_bandsPerUnit;
+    if (!(at >= 1.0f)) return 0;
+    if (!(at < static_cast<float>(kBands))) return kBands - 1;
+    return static_cast<int>(at);
+}
+
+void InterfaceLookup::Cover::Index() {
+    m_bandStart.clear();
+    m_banded.clear();
+    if (m_areas.empty()) return;
+    float bottom = m_areas.front().yMin;
+    float top = m_areas.front().yMax;
+    for (const Area& area : m_areas) {
+        bottom = std::min(bottom, area.yMin);
+        top = std::max(top, area.yMax);
+    }
+    m_bottom = bottom;
+    // A span of no height or beyond floats' reach puts everything in one band.
+    const float span = top - bottom;
+    m_bandsPerUnit = span > 0.0f && std::isfinite(span) ? static_cast<float>(kBands) / span : 0.0f;
+    m_bandStart.assign(kBands + 1, 0);
+    for (const Area& area : m_areas) {
+        for (int b = BandOf(area.yMin), last = BandOf(area.yMax); b <= last; ++b) {
+            ++m_bandStart[static_cast<std::size_t>(b) + 1];
+        }
+    }
+    for (int b = 0; b < kBands; ++b) {
+        m_bandStart[static_cast<std::size_t>(b) + 1] += m_bandStart[static_cast<std::size_t>(b)];
+    }
+    m_banded.resize(m_bandStart.back());
+    std::vector<std::uint32_t> next(m_bandStart.begin(), m_bandStart.end() - 1);
+    for (const Area& area : m_areas) {
+        for (int b = BandOf(area.yMin), last = BandOf(area.yMax); b <= last; ++b) {
+            m_banded[next[static_cast<std::size_t>(b)]++] = area;
+        }
+    }
 }
 
 const InterfaceLookup::CoverTree& InterfaceLookup::CoverTreeOf(engine::GameObject& root) const {
@@ -146,12 +233,13 @@ void InterfaceLookup::TakeCover(Cover& cover) const {
             for (std::size_t g = node.graphicsBegin; g < node.graphicsEnd; ++g) {
                 const ui::Graphic* graphic = tree.graphics[g];
                 if (graphic->isActiveAndEnabled() && graphic->raycastTarget()) {
-                    cover.m_areas.push_back(node.rect->WorldRect());
+                    cover.Add(node.rect->WorldRect());
                     break;
                 }
             }
         }
     }
+    cover.Index();
 }
 
 void InterfaceLookup::RefreshRoots() const {
@@ -245,7 +333,7 @@ engine::GameObject* InterfaceLookup::Shown(std::string_view path) const {
 std::optional<engine::Vector2> InterfaceLookup::Pressable(const Path& path) const {
     const engine::GameObject* button = Shown(path);
     if (button == nullptr) return std::nullopt;
-    return PressPoint(*button);
+    return KeptPressPoint(*button);
 }
 
 std::optional<engine::Vector2> InterfaceLookup::Pressable(std::string_view path) const {
@@ -305,7 +393,7 @@ std::optional<engine::Vector2> InterfaceLookup::PressableNamed(const Named& name
                 parent != nullptr ? parent->Find(named.m_whenShown) : nullptr;
             if (badge == nullptr || !badge->activeInHierarchy()) continue;
         }
-        if (auto press = PressPoint(*object)) return press;
+        if (auto press = KeptPressPoint(*object)) return press;
     }
     return std::nullopt;
 }
@@ -334,6 +422,90 @@ bool InterfaceLookup::Reaches(const engine::GameObject& button, const engine::Ve
     const engine::GameObject* top = events->Topmost(at);
     // Covered by another element (a popup, a panel): a press would go to that one.
     return top != nullptr && top->IsChildOf(button);
+}
+
+std::optional<engine::Vector2> InterfaceLookup::KeptPressPoint(
+    const engine::GameObject& button) const {
+    const std::optional<engine::Vector2> at = AimAt(button);
+    if (!at || !KeptReaches(button, *at)) return std::nullopt;
+    return at;
+}
+
+bool InterfaceLookup::KeptReaches(const engine::GameObject& button,
+                                  const engine::Vector2& at) const {
+    const ui::EventSystem* events = ui::EventSystem::current();
+    if (events == nullptr) return false;
+    Blocked* kept = nullptr;
+    for (Blocked& blocked : m_blocked) {
+        if (blocked.button.Get() == &button) {
+            kept = &blocked;
+            break;
+        }
+    }
+    // The cover found keeps the press from the button wherever it still takes it, so the point
+    // need not be the one it was found at.
+    if (kept != nullptr && kept->structure == engine::GameObject::structureVersion() &&
+        kept->canvases == ui::Canvas::enabledVersion() &&
+        kept->raised == ui::Graphic::raycastTargetsRaised() && StillBlocks(*kept, at)) {
+        return false;
+    }
+    const engine::GameObject* top = events->Topmost(at);
+    if (top != nullptr && top->IsChildOf(button)) {
+        if (kept != nullptr) kept->button = nullptr;
+        return true;
+    }
+    Blocked found;
+    if (top != nullptr && FindBlocker(button, *top, at, found)) {
+        if (kept == nullptr) {
+            // Buttons that went away leave their places to new ones.
+            for (Blocked& blocked : m_blocked) {
+                if (!blocked.button) {
+                    kept = &blocked;
+                    break;
+                }
+            }
+        }
+        if (kept == nullptr) kept = &m_blocked.emplace_back();
+        *kept = std::move(found);
+    } else if (kept != nullptr) {
+        kept->button = nullptr;
+    }
+    return false;
+}
+
+bool InterfaceLookup::FindBlocker(const engine::GameObject& button, const engine::GameObject& top,
+                                  const engine::Vector2& at, Blocked& blocked) {
+    // A canvas on the button or below it could put its graphics in an order of their own.
+    if (!button.GetComponentsInChildren<ui::Canvas>(true).empty()) return false;
+    const std::vector<ui::Canvas*> canvases = CanvasesAbove(button);
+    if (canvases.empty() || CanvasesAbove(top) != canvases) return false;
+    if (!DrawnAfter(top, button)) return false;
+    for (int i = 0; i < top.componentCount(); ++i) {
+        auto* graphic = engine::ComponentCast<ui::Graphic>(top.GetComponentAt(i));
+        if (graphic == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget() ||
+            !graphic->Raycast(at)) {
+            continue;
+        }
+        blocked.button = button;
+        blocked.cover = *graphic;
+        blocked.root = canvases.front();
+        blocked.structure = engine::GameObject::structureVersion();
+        blocked.canvases = ui::Canvas::enabledVersion();
+        blocked.raised = ui::Graphic::raycastTargetsRaised();
+        return true;
+    }
+    return false;
+}
+
+bool InterfaceLookup::StillBlocks(const Blocked& blocked, const engine::Vector2& at) {
+    ui::Graphic* cover = blocked.cover.Get();
+    ui::Canvas* root = blocked.root.Get();
+    if (cover == nullptr || root == nullptr) return false;
+    if (!cover->isActiveAndEnabled() || !cover->raycastTarget()) return false;
+    // As the hit test does before it tests a canvas's graphics.
+    root->RefreshRootPose();
+    if (root->renderMode() != ui::Canvas::RenderMode::ScreenSpaceOverlay) return false;
+    return cover->Raycast(at);
 }
 
 bool InterfaceLookup::OnInterface(const engine::Vector2& screenPoint) {

@@ -107,7 +107,28 @@ public:
 
     private:
         friend class InterfaceLookup;
-        std::vector<ui::Rect> m_areas;
+        // The areas' edges, each area in every horizontal band of the screen it reaches into, so
+        // that a point is tested against the areas of its own band only. An area that holds no
+        // point (an edge not a number, a negative size) is left out.
+        struct Area {
+            float xMin;
+            float xMax;
+            float yMin;
+            float yMax;
+        };
+        static constexpr int kBands = 32;
+        void Add(const ui::Rect& rect);
+        // Sorts the areas added into their bands.
+        void Index();
+        // The band a height falls in: never fewer for a greater height, so an area's bands from
+        // its lower edge's to its upper edge's hold every point of it.
+        [[nodiscard]] int BandOf(float y) const;
+        std::vector<Area> m_areas;
+        float m_bottom = 0.0f;
+        float m_bandsPerUnit = 0.0f;
+        // m_banded[m_bandStart[b] .. m_bandStart[b + 1]) are the areas of band b.
+        std::vector<std::uint32_t> m_bandStart;
+        std::vector<Area> m_banded;
     };
     [[nodiscard]] Cover TakeCover() const;
     // The same, into a cover kept by the caller (its areas' storage is reused).
@@ -159,6 +180,32 @@ private:
     };
     [[nodiscard]] const CoverTree& CoverTreeOf(engine::GameObject& root) const;
 
+    // PressPoint, asking the interface's hit test again about a button found covered only when
+    // the cover may have gone. A press at a point reaches the topmost graphic there; a graphic
+    // that takes the press instead of a button keeps it from every graphic of the button while
+    // it still takes touches at that point and lies above all of them: drawn later in the same
+    // canvas (hit order within a canvas follows the hierarchy, which cannot change without the
+    // structure's number changing) with no canvas of the button's own to order it otherwise.
+    [[nodiscard]] std::optional<engine::Vector2> KeptPressPoint(
+        const engine::GameObject& button) const;
+    [[nodiscard]] bool KeptReaches(const engine::GameObject& button,
+                                   const engine::Vector2& at) const;
+    struct Blocked {
+        engine::Ref<const engine::GameObject> button;
+        // The graphic that took the press, and the root canvas it is hit-tested under.
+        engine::Ref<ui::Graphic> cover;
+        engine::Ref<ui::Canvas> root;
+        // The numbers that the interface's hit order is built from, when it was found.
+        std::uint64_t structure = 0;
+        std::uint64_t canvases = 0;
+        std::uint64_t raised = 0;
+    };
+    // Whether a graphic of `top` (the topmost object at `at`, outside the button) keeps every
+    // press at `at` from the button as said above; fills `blocked` when so.
+    static bool FindBlocker(const engine::GameObject& button, const engine::GameObject& top,
+                            const engine::Vector2& at, Blocked& blocked);
+    [[nodiscard]] static bool StillBlocks(const Blocked& blocked, const engine::Vector2& at);
+
     const engine::Engine& m_engine;
     mutable std::map<std::string, Path, std::less<>> m_paths;
     mutable std::map<std::string, Named, std::less<>> m_named;
@@ -166,6 +213,7 @@ private:
     mutable std::uint64_t m_rootsStructure = ~std::uint64_t{0};
     mutable std::uint64_t m_rootsSerial = 0;
     mutable std::vector<CoverTree> m_coverTrees;
+    mutable std::vector<Blocked> m_blocked;
 };
 
 }  // namespace delve::app::player

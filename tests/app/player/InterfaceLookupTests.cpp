@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -212,6 +213,170 @@ TEST_F(InterfaceLookupTest, ANewCoverSeesWhatChangedSinceTheLastOne) {
     engine::Object::DestroyImmediate(bar.gameObject());
     screen.TakeCover(cover);
     EXPECT_FALSE(cover.Covers({500, 100})) << "a panel destroyed";
+}
+
+TEST_F(InterfaceLookupTest, TheCoverTellsEveryPointOnAnAreaFromEveryPointBesideIt) {
+    // Areas of every shape the interface has: thin bars, small buttons, a tall panel across the
+    // whole height, one of no height, one inside another, some overlapping.
+    const ui::Rect areas[] = {
+        {0, 1866, 1000, 54},
+        {112.5f, 1877.25f, 31.5f, 31.5f},
+        {9, 1823.25f, 382.5f, 33.75f},
+        {947.25f, 208.125f, 50, 56.25f},
+        {315, 706.875f, 450, 506.25f},
+        {343, 847.5f, 393, 225},
+        {0, 0, 20, 2000},
+        {600, 400, 80, 0},
+        {5.625f, 5.625f, 146, 56.25f},
+        {500, 150.75f, 124, 45},
+        {560, 170, 124, 45},
+    };
+    for (const ui::Rect& area : areas) Panel("Area", area.x, area.y, area.width, area.height);
+    const InterfaceLookup::Cover cover = screen.TakeCover();
+    // Each area's edges and corners, and the points just beyond them (an edge belongs to its
+    // area), against the rule itself.
+    int covered = 0;
+    int free = 0;
+    for (const ui::Rect& area : areas) {
+        for (float x : {area.xMin(), area.xMin() + area.width * 0.5f, area.xMax()}) {
+            for (float y : {area.yMin(), area.yMin() + area.height * 0.5f, area.yMax()}) {
+                for (float dx : {-0.01f, 0.0f, 0.01f}) {
+                    for (float dy : {-0.01f, 0.0f, 0.01f}) {
+                        const engine::Vector2 p{x + dx, y + dy};
+                        bool expected = false;
+                        for (const ui::Rect& a : areas) {
+                            expected = expected || (p.x >= a.xMin() && p.x <= a.xMax() &&
+                                                    p.y >= a.yMin() && p.y <= a.yMax());
+                        }
+                        EXPECT_EQ(cover.Covers(p), expected) << p.x << "," << p.y;
+                        ++(expected ? covered : free);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(covered, 0);
+    EXPECT_GT(free, 0);
+    // Far outside every area, and a point that is not a number.
+    for (const engine::Vector2 p :
+         {engine::Vector2{500, -300}, engine::Vector2{500, 5000}, engine::Vector2{-50, 1000},
+          engine::Vector2{std::numeric_limits<float>::quiet_NaN(), 1000},
+          engine::Vector2{10, std::numeric_limits<float>::quiet_NaN()}}) {
+        EXPECT_FALSE(cover.Covers(p)) << p.x << "," << p.y;
+    }
+    EXPECT_TRUE(cover.Covers({10, 1000}));
+}
+
+// A button found covered is looked at again by the hit test once anything that could uncover it
+// changes: each case makes one such change, and the button must then be pressable.
+TEST_F(InterfaceLookupTest, ACoveredButtonIsSeenAgainOnceItsCoverMayHaveGone) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& popup, GameObject& button)> make;
+        bool pressable;
+    };
+    const Case cases[] = {
+        {"nothing that matters (another panel moves)",
+         [this](GameObject&, GameObject&) { Panel("Elsewhere", 800, 1500, 50, 50); }, false},
+        {"the cover is hidden", [](GameObject& popup, GameObject&) { popup.SetActive(false); },
+         true},
+        {"the cover's parent is hidden",
+         [](GameObject& popup, GameObject&) { popup.parent()->SetActive(false); }, true},
+        {"the cover stops taking touches",
+         [](GameObject& popup, GameObject&) {
+             popup.GetComponent<ui::Image>()->SetRaycastTarget(false);
+         },
+         true},
+        {"the cover's graphic is turned off",
+         [](GameObject& popup, GameObject&) { popup.GetComponent<ui::Image>()->SetEnabled(false); },
+         true},
+        {"the cover moves away",
+         [](GameObject& popup, GameObject&) {
+             RectTransform::Of(popup).SetAnchoredPosition({600, 1200});
+         },
+         true},
+        {"the cover shrinks off the button's centre",
+         [](GameObject& popup, GameObject&) {
+             RectTransform::Of(popup).SetSizeDelta({20, 20});
+         },
+         true},
+        {"the cover is put below the button",
+         [](GameObject& popup, GameObject&) { popup.parent()->SetAsFirstSibling(); }, true},
+        {"the cover is destroyed",
+         [](GameObject& popup, GameObject&) { engine::Object::DestroyImmediate(popup); }, true},
+        {"the button moves out from under it",
+         [](GameObject&, GameObject& button) {
+             RectTransform::Of(button).SetAnchoredPosition({600, 1200});
+         },
+         true},
+        {"the button gets a canvas of its own that sorts above",
+         [](GameObject&, GameObject& button) {
+             auto& own = button.AddComponent<ui::Canvas>();
+             own.SetOverrideSorting(true);
+             own.SetSortingOrder(5);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        GameObject& button = MakeButton("Button", 100, 200).gameObject();
+        GameObject& overlay = Panel("Overlay", 0, 0, 1000, 2000).gameObject();
+        overlay.GetComponent<ui::Image>()->SetRaycastTarget(false);
+        GameObject& popup = Panel("Popup", 0, 0, 400, 400, &overlay).gameObject();
+        // Asked twice: the second answer is the kept one.
+        EXPECT_FALSE(screen.Pressable("Canvas/Button").has_value()) << c.change;
+        EXPECT_FALSE(screen.Pressable("Canvas/Button").has_value()) << c.change;
+        c.make(popup, button);
+        EXPECT_EQ(screen.Pressable("Canvas/Button").has_value(), c.pressable) << c.change;
+        EXPECT_EQ(InterfaceLookup::PressPoint(button).has_value(), c.pressable) << c.change;
+        for (GameObject* child : canvasObject->Children()) engine::Object::DestroyImmediate(*child);
+    }
+}
+
+TEST_F(InterfaceLookupTest, ACoverThatCouldEndUpBelowTheButtonIsAskedAboutEachTime) {
+    // A backdrop drawn before the button takes the press while the button shows nothing there;
+    // once the button's face is shown, the face is on top.
+    GameObject& backdrop = Panel("Backdrop", 0, 0, 1000, 2000).gameObject();
+    GameObject& button = MakeButton("Button", 100, 200).gameObject();
+    button.GetComponent<ui::Image>()->SetEnabled(false);
+    GameObject& face = Panel("Face", 0, 0, 100, 100, &button).gameObject();
+    face.SetActive(false);
+    EXPECT_FALSE(screen.Pressable("Canvas/Button").has_value());
+    EXPECT_FALSE(screen.Pressable("Canvas/Button").has_value());
+    face.SetActive(true);
+    EXPECT_TRUE(screen.Pressable("Canvas/Button").has_value());
+    engine::Object::DestroyImmediate(backdrop);
+    engine::Object::DestroyImmediate(button);
+
+    // A face of the button under a canvas of its own, sorted below a later cover and then above.
+    GameObject& sortedButton = MakeButton("Button", 100, 200).gameObject();
+    auto& faceCanvas =
+        Panel("Face", 0, 0, 100, 100, &sortedButton).gameObject().AddComponent<ui::Canvas>();
+    faceCanvas.SetOverrideSorting(true);
+    faceCanvas.SetSortingOrder(-1);
+    GameObject& cover = Panel("Cover", 0, 0, 400, 400).gameObject();
+    EXPECT_FALSE(screen.Pressable("Canvas/Button").has_value());
+    EXPECT_FALSE(screen.Pressable("Canvas/Button").has_value());
+    faceCanvas.SetSortingOrder(1);
+    EXPECT_TRUE(screen.Pressable("Canvas/Button").has_value());
+    engine::Object::DestroyImmediate(cover);
+    engine::Object::DestroyImmediate(sortedButton);
+
+    // A cover whose own canvas sorts it above the button now, and below it after a change the
+    // structure's numbers do not show.
+    GameObject& sorted = MakeButton("Button", 100, 200).gameObject();
+    GameObject& layer = Panel("Layer", 0, 0, 1000, 2000).gameObject();
+    layer.GetComponent<ui::Image>()->SetRaycastTarget(false);
+    auto& own = layer.AddComponent<ui::Canvas>();
+    own.SetOverrideSorting(true);
+    own.SetSortingOrder(1);
+    Panel("Popup", 0, 0, 400, 400, &layer);
+    const std::vector<std::string> names = {"Button"};
+    EXPECT_FALSE(screen.Pressable("Canvas/Button").has_value());
+    EXPECT_FALSE(screen.PressableNamed("Canvas", names).has_value());
+    own.SetSortingOrder(-1);
+    EXPECT_TRUE(screen.Pressable("Canvas/Button").has_value());
+    EXPECT_TRUE(screen.PressableNamed("Canvas", names).has_value());
+    EXPECT_TRUE(InterfaceLookup::PressPoint(sorted).has_value());
 }
 
 }  // namespace
