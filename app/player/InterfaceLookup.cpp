@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,14 @@ int InterfaceLookup::Cover::BandOf(float y) const {
 }
 
 void InterfaceLookup::Cover::Index() {
+    // The interface seldom changes between two looks: the same areas keep their bands.
+    if (m_indexed && m_areas.size() == m_indexedAreas.size() &&
+        (m_areas.empty() ||
+         std::memcmp(m_areas.data(), m_indexedAreas.data(), m_areas.size() * sizeof(Area)) == 0)) {
+        return;
+    }
+    m_indexed = true;
+    m_indexedAreas = m_areas;
     m_bandStart.clear();
     m_banded.clear();
     if (m_areas.empty()) return;
@@ -215,13 +224,27 @@ InterfaceLookup::Cover InterfaceLookup::TakeCover() const {
 void InterfaceLookup::TakeCover(Cover& cover) const {
     cover.m_areas.clear();
     // The interface's canvases are top-level objects; only screen-space ones take touches.
-    for (engine::GameObject* root : m_engine.LoadedRoots()) {
-        const auto* canvas = root->GetComponent<ui::Canvas>();
-        if (canvas == nullptr || !canvas->isActiveAndEnabled() ||
+    if (m_canvasRootsStructure != engine::GameObject::structureVersion()) {
+        // A canvas added or removed, or a top-level object destroyed (a scene unloaded with it),
+        // changes the structure's number; a top-level object made without components holds no
+        // canvas until one is added. Which of them comes first does not change the cover.
+        m_canvasRootsStructure = engine::GameObject::structureVersion();
+        m_rootsNow.clear();
+        m_engine.AppendLoadedRoots(m_rootsNow);
+        m_canvasRoots.clear();
+        for (engine::GameObject* root : m_rootsNow) {
+            if (const auto* canvas = root->GetComponent<ui::Canvas>()) {
+                m_canvasRoots.push_back({root, canvas});
+            }
+        }
+    }
+    for (const CanvasRoot& at : m_canvasRoots) {
+        const ui::Canvas* canvas = at.canvas;
+        if (!canvas->isActiveAndEnabled() ||
             canvas->renderMode() != ui::Canvas::RenderMode::ScreenSpaceOverlay) {
             continue;
         }
-        const CoverTree& tree = CoverTreeOf(*root);
+        const CoverTree& tree = CoverTreeOf(*at.root);
         for (std::size_t n = 0; n < tree.nodes.size();) {
             const CoverNode& node = tree.nodes[n];
             if (!node.object->activeInHierarchy()) {

@@ -124,6 +124,9 @@ public:
         // its lower edge's to its upper edge's hold every point of it.
         [[nodiscard]] int BandOf(float y) const;
         std::vector<Area> m_areas;
+        // The areas the bands were last made of.
+        std::vector<Area> m_indexedAreas;
+        bool m_indexed = false;
         float m_bottom = 0.0f;
         float m_bandsPerUnit = 0.0f;
         // m_banded[m_bandStart[b] .. m_bandStart[b + 1]) are the areas of band b.
@@ -213,6 +216,15 @@ private:
     mutable std::uint64_t m_rootsStructure = ~std::uint64_t{0};
     mutable std::uint64_t m_rootsSerial = 0;
     mutable std::vector<CoverTree> m_coverTrees;
+    // The top-level objects with a canvas, and the structure's number they were found at (raw
+    // pointers: destroying either changes that number).
+    struct CanvasRoot {
+        engine::GameObject* root;
+        const ui::Canvas* canvas;
+    };
+    mutable std::vector<CanvasRoot> m_canvasRoots;
+    mutable std::vector<engine::GameObject*> m_rootsNow;
+    mutable std::uint64_t m_canvasRootsStructure = ~std::uint64_t{0};
     mutable std::vector<Blocked> m_blocked;
 };
 

@@ -215,6 +215,52 @@ TEST_F(InterfaceLookupTest, ANewCoverSeesWhatChangedSinceTheLastOne) {
     EXPECT_FALSE(cover.Covers({500, 100})) << "a panel destroyed";
 }
 
+TEST_F(InterfaceLookupTest, ANewCoverFollowsTheCanvasesThatTakeTouches) {
+    // A second canvas with a panel at (500, 500), and a top-level object without a canvas with
+    // a panel at (800, 800); each change turns one of the two points' answers around.
+    const engine::Vector2 onSecond{500, 500};
+    const engine::Vector2 onPlain{800, 800};
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& second, GameObject& plain)> make;
+        engine::Vector2 at;
+    };
+    const Case cases[] = {
+        {"a canvas added to a top-level object without one",
+         [](GameObject&, GameObject& plain) { plain.AddComponent<ui::Canvas>(); }, onPlain},
+        {"the canvas destroyed",
+         [](GameObject& second, GameObject&) {
+             engine::Object::DestroyImmediate(*second.GetComponent<ui::Canvas>());
+         },
+         onSecond},
+        {"the canvas's object destroyed",
+         [](GameObject& second, GameObject&) { engine::Object::DestroyImmediate(second); },
+         onSecond},
+        {"the canvas put in the world",
+         [](GameObject& second, GameObject&) {
+             second.GetComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+         },
+         onSecond},
+        {"the canvas hidden", [](GameObject& second, GameObject&) { second.SetActive(false); },
+         onSecond},
+    };
+    for (const Case& c : cases) {
+        GameObject& second = GameObject::Create("Second");
+        second.AddComponent<ui::Canvas>();
+        Panel("Panel", 450, 450, 100, 100, &second);
+        GameObject& plain = GameObject::Create("Plain");
+        Panel("Panel", 750, 750, 100, 100, &plain);
+        const bool before = screen.TakeCover().Covers(c.at);
+        c.make(second, plain);
+        EXPECT_NE(screen.TakeCover().Covers(c.at), before) << c.change;
+        for (GameObject* root : engine.LoadedRoots()) {
+            if (root->name() == "Second" || root->name() == "Plain") {
+                engine::Object::DestroyImmediate(*root);
+            }
+        }
+    }
+}
+
 TEST_F(InterfaceLookupTest, TheCoverTellsEveryPointOnAnAreaFromEveryPointBesideIt) {
     // Areas of every shape the interface has: thin bars, small buttons, a tall panel across the
     // whole height, one of no height, one inside another, some overlapping.
