@@ -1,6 +1,8 @@
 #include "app/player/CameraView.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Transform.h"
@@ -10,6 +12,10 @@ namespace {
 
 // As the camera turns its field of view into half extents.
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 }  // namespace
 
@@ -28,6 +34,15 @@ CameraView::CameraView(const engine::Camera& camera) {
     const engine::PixelSize size = engine::Camera::screenSize();
     m_width = static_cast<float>(size.width);
     m_height = static_cast<float>(size.height);
+}
+
+bool CameraView::SameAs(const CameraView& o) const {
+    return SameBits(m_toView.x, o.m_toView.x) && SameBits(m_toView.y, o.m_toView.y) &&
+           SameBits(m_toView.z, o.m_toView.z) && SameBits(m_toView.w, o.m_toView.w) &&
+           SameBits(m_position.x, o.m_position.x) && SameBits(m_position.y, o.m_position.y) &&
+           SameBits(m_position.z, o.m_position.z) && SameBits(m_half.x, o.m_half.x) &&
+           SameBits(m_half.y, o.m_half.y) && m_orthographic == o.m_orthographic &&
+           SameBits(m_width, o.m_width) && SameBits(m_height, o.m_height);
 }
 
 std::optional<engine::Vector2> CameraView::OnScreen(const engine::Vector3& world) const {

@@ -25,6 +25,9 @@ public:
     // Where the camera shows a world point, when the point lies in front of it and on the screen
     // (0 <= x < width, 0 <= y < height in pixels); nothing otherwise.
     [[nodiscard]] std::optional<engine::Vector2> OnScreen(const engine::Vector3& world) const;
+    // Whether the two views put every point in the same place (all they hold is the same to the
+    // bit).
+    [[nodiscard]] bool SameAs(const CameraView& other) const;
 
 private:
     engine::Quaternion m_toView;

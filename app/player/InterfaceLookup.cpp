@@ -97,6 +97,9 @@ bool DrawnAfter(const engine::GameObject& later, const engine::GameObject& subtr
     return false;  // in different trees
 }
 
+// A serial for each set of areas a cover was made of.
+std::uint64_t s_coverSerials = 0;
+
 // A serial for each list of top-level objects any lookup has seen, so that what one lookup kept
 // is never taken for another's.
 std::uint64_t s_rootsSerials = 0;
@@ -139,6 +142,7 @@ void InterfaceLookup::Cover::Index() {
     }
     m_indexed = true;
     m_indexedAreas = m_areas;
+    m_serial = ++s_coverSerials;
     m_bandStart.clear();
     m_banded.clear();
     if (m_areas.empty()) return;

@@ -104,6 +104,9 @@ public:
     class Cover {
     public:
         [[nodiscard]] bool Covers(const engine::Vector2& screenPoint) const;
+        // A number for what the cover holds: two covers with the same number cover the same
+        // points (a cover taken again keeps its number while its areas stay the same).
+        [[nodiscard]] std::uint64_t serial() const { return m_serial; }
 
     private:
         friend class InterfaceLookup;
@@ -127,6 +130,7 @@ public:
         // The areas the bands were last made of.
         std::vector<Area> m_indexedAreas;
         bool m_indexed = false;
+        std::uint64_t m_serial = 0;
         float m_bottom = 0.0f;
         float m_bandsPerUnit = 0.0f;
         // m_banded[m_bandStart[b] .. m_bandStart[b + 1]) are the areas of band b.

@@ -8,6 +8,7 @@
 #include "app/player/Finger.h"
 #include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStats.h"
+#include "app/player/steps/BlockAim.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/physics/Collider.h"
@@ -55,33 +56,15 @@ void MineBlocksStep::Targets(const InterfaceLookup::Cover& cover, std::size_t mo
     const ChunkRunner* chunks = ChunkRunner::Instance();
     const engine::Camera* camera = engine::Camera::main();
     if (chunks == nullptr || camera == nullptr || most == 0) return;
+    m_aim.Look(CameraView(*camera), cover);
+    std::size_t place = 0;
     // Adds the block's target, if it has one in view; false once there are enough.
-    const CameraView view(*camera);
     const auto aimAt = [&](const engine::Component* block) {
         if (block == nullptr || !block->gameObject().activeInHierarchy()) return true;
         const engine::Collider* collider = block->GetComponentInChildren<engine::Collider>();
         if (collider == nullptr) return true;
-        const engine::Bounds bounds = collider->bounds();
-        // The centre, then the top, then the corners of the top and of the bottom, as a
-        // person aims at the part of a block the interface leaves in view.
-        const engine::Vector3 e = bounds.extents * 0.8f;
-        const engine::Vector3 c = bounds.center;
-        const engine::Vector3 aims[] = {
-            c,
-            c + engine::Vector3(0.0f, e.y, 0.0f),
-            c + engine::Vector3(-e.x, e.y, -e.z),
-            c + engine::Vector3(e.x, e.y, -e.z),
-            c + engine::Vector3(-e.x, e.y, e.z),
-            c + engine::Vector3(e.x, e.y, e.z),
-            c + engine::Vector3(-e.x, -e.y, -e.z),
-            c + engine::Vector3(e.x, -e.y, -e.z),
-        };
-        for (const engine::Vector3& aim : aims) {
-            const std::optional<engine::Vector2> at = view.OnScreen(aim);
-            if (at && !cover.Covers(*at)) {
-                targets.push_back(*at);
-                break;
-            }
+        if (const std::optional<engine::Vector2> at = m_aim.At(place++, collider->bounds())) {
+            targets.push_back(*at);
         }
         return targets.size() < most;
     };

@@ -13,6 +13,7 @@
 #include "app/player/InterfaceLookup.h"
 #include "app/player/PlayStep.h"
 #include "app/player/SceneComponents.h"
+#include "app/player/steps/BlockAim.h"
 
 namespace delve {
 class JellyTrapController;
@@ -58,6 +59,8 @@ private:
 
     // The villain's jelly, looked for in the whole scene only after its structure changed.
     SceneComponents<JellyTrapController> m_jellies;
+    // Where each block was aimed at, kept while the camera, the cover and the block stay put.
+    BlockAim m_aim;
     std::int64_t m_gestures = 0;
     InterfaceLookup::Cover m_cover;
     std::vector<engine::Vector2> m_targets;
