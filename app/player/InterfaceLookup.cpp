@@ -292,7 +292,12 @@ const InterfaceLookup::Kept& InterfaceLookup::Resolve(const Path& path) const {
     RefreshRoots();
     if (!path.m_kept) path.m_kept = std::make_unique<Kept>();
     Kept& kept = *path.m_kept;
-    if (StillValid(kept)) {
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    const bool confirmed =
+        kept.valid && kept.confirmed == structure && kept.rootsSerial == m_rootsSerial;
+    if (confirmed && kept.found) return kept;
+    if (confirmed || StillValid(kept)) {
+        kept.confirmed = structure;
         if (kept.found && kept.object) return kept;
         // A path that led nowhere stays so while the object it broke off at gains no child (a
         // new object without components leaves the tree's number alone).
@@ -305,6 +310,7 @@ const InterfaceLookup::Kept& InterfaceLookup::Resolve(const Path& path) const {
     }
     kept = Kept();
     kept.rootsSerial = m_rootsSerial;
+    kept.confirmed = structure;
     const std::string_view whole = path.m_path;
     const std::size_t slash = whole.find('/');
     const std::string_view top = whole.substr(0, slash);
@@ -405,14 +411,19 @@ std::optional<engine::Vector2> InterfaceLookup::PressableNamed(const Named& name
         kept = Kept();
         kept.object = *top;
         CollectNamed(*top, named.m_names, kept.named);
+        for (const engine::Ref<engine::GameObject>& button : kept.named) {
+            const engine::GameObject& object = *button.Get();
+            kept.parts.push_back(
+                {object.GetComponent<ui::Selectable>(), object.GetComponent<ui::RectTransform>()});
+        }
         kept.valid = at.valid;
         kept.root = at.root;
         kept.rootVersion = at.rootVersion;
         kept.rootsSerial = at.rootsSerial;
     }
     if (!top->activeInHierarchy()) return std::nullopt;
-    for (const engine::Ref<engine::GameObject>& button : kept.named) {
-        const engine::GameObject* object = button.Get();
+    for (std::size_t i = 0; i < kept.named.size(); ++i) {
+        const engine::GameObject* object = kept.named[i].Get();
         if (object == nullptr) continue;
         if (!named.m_whenShown.empty()) {
             const engine::GameObject* parent = object->parent();
@@ -420,7 +431,10 @@ std::optional<engine::Vector2> InterfaceLookup::PressableNamed(const Named& name
                 parent != nullptr ? parent->Find(named.m_whenShown) : nullptr;
             if (badge == nullptr || !badge->activeInHierarchy()) continue;
         }
-        if (auto press = KeptPressPoint(*object)) return press;
+        const Kept::Parts& parts = kept.parts[i];
+        if (auto press = KeptPressPoint(*object, AimAt(*object, parts.selectable, parts.rect))) {
+            return press;
+        }
     }
     return std::nullopt;
 }
@@ -435,7 +449,14 @@ std::optional<engine::Vector2> InterfaceLookup::AimAt(const engine::GameObject& 
     if (!button.activeInHierarchy()) return std::nullopt;
     const ui::Selectable* selectable = button.GetComponent<ui::Selectable>();
     if (selectable == nullptr || !selectable->IsInteractable()) return std::nullopt;
-    const ui::RectTransform* rect = button.GetComponent<ui::RectTransform>();
+    return AimAt(button, selectable, button.GetComponent<ui::RectTransform>());
+}
+
+std::optional<engine::Vector2> InterfaceLookup::AimAt(const engine::GameObject& button,
+                                                      const ui::Selectable* selectable,
+                                                      const ui::RectTransform* rect) {
+    if (!button.activeInHierarchy()) return std::nullopt;
+    if (selectable == nullptr || !selectable->IsInteractable()) return std::nullopt;
     if (rect == nullptr) return std::nullopt;
     const ui::Rect area = rect->WorldRect();
     const engine::Vector2 at{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
@@ -453,9 +474,13 @@ bool InterfaceLookup::Reaches(const engine::GameObject& button, const engine::Ve
 
 std::optional<engine::Vector2> InterfaceLookup::KeptPressPoint(
     const engine::GameObject& button) const {
-    const std::optional<engine::Vector2> at = AimAt(button);
-    if (!at || !KeptReaches(button, *at)) return std::nullopt;
-    return at;
+    return KeptPressPoint(button, AimAt(button));
+}
+
+std::optional<engine::Vector2> InterfaceLookup::KeptPressPoint(
+    const engine::GameObject& button, const std::optional<engine::Vector2>& aim) const {
+    if (!aim || !KeptReaches(button, *aim)) return std::nullopt;
+    return aim;
 }
 
 bool InterfaceLookup::KeptReaches(const engine::GameObject& button,

@@ -27,6 +27,7 @@ namespace delve::ui {
 class Canvas;
 class Graphic;
 class RectTransform;
+class Selectable;
 }  // namespace delve::ui
 
 namespace delve::app::player {
@@ -88,6 +89,10 @@ public:
     // lies on the screen; then whether a press there reaches it (nothing covers it).
     [[nodiscard]] static std::optional<engine::Vector2> AimAt(const engine::GameObject& button);
     [[nodiscard]] static bool Reaches(const engine::GameObject& button, const engine::Vector2& at);
+    // AimAt with the button's Selectable and RectTransform already found (nullptr: none).
+    [[nodiscard]] static std::optional<engine::Vector2> AimAt(const engine::GameObject& button,
+                                                              const ui::Selectable* selectable,
+                                                              const ui::RectTransform* rect);
     // The rows of a list (its children shown now) whose button of this name can be pressed now,
     // in the list's order, each with where to press it.
     struct Row {
@@ -151,6 +156,13 @@ private:
         engine::Ref<engine::GameObject> object;
         bool found = false;
         std::vector<engine::Ref<engine::GameObject>> named;
+        // Their Selectable and RectTransform (or nullptr), found with them: a component added or
+        // removed changes the number of the tree they were found in, which finds them again.
+        struct Parts {
+            const ui::Selectable* selectable;
+            const ui::RectTransform* rect;
+        };
+        std::vector<Parts> parts;
         // The top-level object the path was looked up under (none: no top-level object has the
         // path's first name), its number then, and the top-level objects' list then.
         engine::Ref<engine::GameObject> root;
@@ -159,6 +171,9 @@ private:
         // Where a path that leads nowhere broke off, and that object's children's number then.
         engine::Ref<engine::GameObject> reached;
         std::uint64_t reachedChildren = 0;
+        // The structure's number when the answer was last found to hold: while it stays, nothing
+        // was destroyed, moved or given components, so only a path that led nowhere needs a look.
+        std::uint64_t confirmed = ~std::uint64_t{0};
         bool valid = false;
     };
     // The top-level objects' list as it stands, read again only when the scene's structure
@@ -195,6 +210,8 @@ private:
     // structure's number changing) with no canvas of the button's own to order it otherwise.
     [[nodiscard]] std::optional<engine::Vector2> KeptPressPoint(
         const engine::GameObject& button) const;
+    [[nodiscard]] std::optional<engine::Vector2> KeptPressPoint(
+        const engine::GameObject& button, const std::optional<engine::Vector2>& aim) const;
     [[nodiscard]] bool KeptReaches(const engine::GameObject& button,
                                    const engine::Vector2& at) const;
     struct Blocked {

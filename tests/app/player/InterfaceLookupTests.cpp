@@ -94,6 +94,22 @@ TEST_F(InterfaceLookupTest, NamedButtonsAreFoundInSceneOrderAndOnlyBesideAShownB
     EXPECT_FALSE(screen.PressableNamed("Canvas/Nowhere", names).has_value());
 }
 
+TEST_F(InterfaceLookupTest, ANamedButtonIsSeenWithTheComponentsItHasNow) {
+    // Found first as a bare panel: a press there reaches no button.
+    GameObject& cards = Panel("Cards", 0, 0, 1000, 1000).gameObject();
+    cards.GetComponent<ui::Image>()->SetRaycastTarget(false);
+    GameObject& claim = Panel("Claim", 100, 100, 100, 100, &cards).gameObject();
+    const std::vector<std::string> names = {"Claim"};
+    EXPECT_FALSE(screen.PressableNamed("Canvas/Cards", names).has_value());
+    ui::Button& button = claim.AddComponent<ui::Button>();
+    EXPECT_TRUE(screen.PressableNamed("Canvas/Cards", names).has_value()) << "made a button";
+    engine::Object::DestroyImmediate(button);
+    EXPECT_FALSE(screen.PressableNamed("Canvas/Cards", names).has_value()) << "no longer one";
+    claim.AddComponent<ui::Button>();
+    engine::Object::DestroyImmediate(*claim.GetComponent<RectTransform>());
+    EXPECT_FALSE(screen.PressableNamed("Canvas/Cards", names).has_value()) << "without a rect";
+}
+
 TEST_F(InterfaceLookupTest, TheCoverHoldsWhatATouchWouldHitAndNothingElse) {
     Panel("Bar", 0, 1800, 1000, 200);
     Panel("Decor", 0, 0, 1000, 200).GetComponent<ui::Image>()->SetRaycastTarget(false);
