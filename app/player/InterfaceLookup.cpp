@@ -119,11 +119,6 @@ bool InterfaceLookup::Cover::Covers(const engine::Vector2& p) const {
     return false;
 }
 
-void InterfaceLookup::Cover::Add(const ui::Rect& rect) {
-    const Area area{rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()};
-    if (area.xMin <= area.xMax && area.yMin <= area.yMax) m_areas.push_back(area);
-}
-
 int InterfaceLookup::Cover::BandOf(float y) const {
     // Every step below keeps the order of heights: a not-a-number height goes to band 0, where
     // it is tested and found in no area.
@@ -496,7 +491,8 @@ bool InterfaceLookup::KeptReaches(const engine::GameObject& button,
     }
     // The cover found keeps the press from the button wherever it still takes it, so the point
     // need not be the one it was found at.
-    if (kept != nullptr && kept->structure == engine::GameObject::structureVersion() &&
+    const engine::GameObject* tree = kept != nullptr ? kept->tree.Get() : nullptr;
+    if (tree != nullptr && tree->subtreeVersion() == kept->treeVersion &&
         kept->canvases == ui::Canvas::enabledVersion() &&
         kept->raised == ui::Graphic::raycastTargetsRaised() && StillBlocks(*kept, at)) {
         return false;
@@ -541,7 +537,10 @@ bool InterfaceLookup::FindBlocker(const engine::GameObject& button, const engine
         blocked.button = button;
         blocked.cover = *graphic;
         blocked.root = canvases.front();
-        blocked.structure = engine::GameObject::structureVersion();
+        const engine::GameObject* tree = &button;
+        while (tree->parent() != nullptr) tree = tree->parent();
+        blocked.tree = tree;
+        blocked.treeVersion = tree->subtreeVersion();
         blocked.canvases = ui::Canvas::enabledVersion();
         blocked.raised = ui::Graphic::raycastTargetsRaised();
         return true;

@@ -125,7 +125,10 @@ public:
             float yMax;
         };
         static constexpr int kBands = 32;
-        void Add(const ui::Rect& rect);
+        void Add(const ui::Rect& rect) {
+            const Area area{rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()};
+            if (area.xMin <= area.xMax && area.yMin <= area.yMax) m_areas.push_back(area);
+        }
         // Sorts the areas added into their bands.
         void Index();
         // The band a height falls in: never fewer for a greater height, so an area's bands from
@@ -207,7 +210,8 @@ private:
     // that takes the press instead of a button keeps it from every graphic of the button while
     // it still takes touches at that point and lies above all of them: drawn later in the same
     // canvas (hit order within a canvas follows the hierarchy, which cannot change without the
-    // structure's number changing) with no canvas of the button's own to order it otherwise.
+    // number of the tree they share changing) with no canvas of the button's own to order it
+    // otherwise. Changes in other trees (the world's) leave what was found alone.
     [[nodiscard]] std::optional<engine::Vector2> KeptPressPoint(
         const engine::GameObject& button) const;
     [[nodiscard]] std::optional<engine::Vector2> KeptPressPoint(
@@ -219,8 +223,10 @@ private:
         // The graphic that took the press, and the root canvas it is hit-tested under.
         engine::Ref<ui::Graphic> cover;
         engine::Ref<ui::Canvas> root;
-        // The numbers that the interface's hit order is built from, when it was found.
-        std::uint64_t structure = 0;
+        // The top of the tree the two lie in and its number, and the numbers the interface's
+        // hit order is built from, when it was found.
+        engine::Ref<const engine::GameObject> tree;
+        std::uint64_t treeVersion = 0;
         std::uint64_t canvases = 0;
         std::uint64_t raised = 0;
     };
