@@ -284,7 +284,10 @@ bool InterfaceLookup::StillValid(const Kept& kept) const {
 }
 
 const InterfaceLookup::Kept& InterfaceLookup::Resolve(const Path& path) const {
-    RefreshRoots();
+    // Asked many times a frame: the list is read again only after the structure changed.
+    if (m_rootsStructure != engine::GameObject::structureVersion() || m_rootsSerial == 0) {
+        RefreshRoots();
+    }
     if (!path.m_kept) path.m_kept = std::make_unique<Kept>();
     Kept& kept = *path.m_kept;
     const std::uint64_t structure = engine::GameObject::structureVersion();
