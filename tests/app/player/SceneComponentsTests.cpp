@@ -70,6 +70,17 @@ TEST_F(SceneComponentsTest, TheKeptComponentsFollowEveryChangeOfTheScene) {
          [](SceneComponentsTest& t) { t.Find("World/C").SetSiblingIndex(0); }},
         {"a top-level object kept across loads (it now comes last)",
          [](SceneComponentsTest& t) { engine::Object::DontDestroyOnLoad(t.Find("World")); }},
+        {"a top-level object made with one",
+         [](SceneComponentsTest&) { GameObject::Create("New").AddComponent<Marker>(); }},
+        {"a top-level object made before the others get one",
+         [](SceneComponentsTest& t) {
+             GameObject& bare = GameObject::Create("Bare");
+             bare.SetSiblingIndex(0);
+             ASSERT_EQ(t.Shown(), t.engine.FindObjectsOfType<Marker>());
+             bare.AddChild("Inner").AddComponent<Marker>();
+         }},
+        {"a top-level object destroyed",
+         [](SceneComponentsTest& t) { engine::Object::DestroyImmediate(t.Find("Other")); }},
         {"an object hidden", [](SceneComponentsTest& t) { t.Find("World/B").SetActive(false); }},
         {"a hidden object shown again",
          [](SceneComponentsTest& t) {
