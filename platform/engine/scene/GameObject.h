@@ -112,6 +112,12 @@ public:
     // Rises whenever this object's children change: one is added, removed or moved in order,
     // its own active flag changes, or it gains or loses a component.
     [[nodiscard]] std::uint64_t childrenVersion() const { return m_childrenVersion; }
+    // Rises whenever a change at this object or below it turns objects on or off in the
+    // hierarchy (SetActive, a new parent, destruction, the release of a tree being built) or a
+    // behaviour at or below it starts or stops being active and enabled: what is shown in a tree
+    // stays the same while its top object keeps its number. Numbers come from one count for every
+    // object, so no two trees' numbers meet by chance.
+    [[nodiscard]] std::uint64_t activationVersion() const { return m_activationVersion; }
 
 private:
     friend class Lifecycle;
@@ -138,8 +144,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::uint64_t m_childrenVersion = 0;
     std::uint64_t m_subtreeVersion = 0;
+    std::uint64_t m_activationVersion = 0;
 
     inline static std::uint64_t s_structureVersion = 0;
+    inline static std::uint64_t s_activationCount = 0;
 };
 
 template <class T, class... Args>

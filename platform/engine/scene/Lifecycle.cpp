@@ -49,6 +49,11 @@ void Lifecycle::ChildrenChanged(GameObject* parent) {
     if (parent != nullptr) ++parent->m_childrenVersion;
 }
 
+void Lifecycle::ActivationChanged(GameObject* at) {
+    const std::uint64_t version = ++GameObject::s_activationCount;
+    for (GameObject* o = at; o != nullptr; o = o->m_parent) o->m_activationVersion = version;
+}
+
 Lifecycle::Lifecycle(Engine& engine) : m_engine(engine) {}
 
 Lifecycle::~Lifecycle() = default;
@@ -104,6 +109,7 @@ void Lifecycle::ActivateComponent(Component& c) {
 
 void Lifecycle::EnableBehaviour(Behaviour& b) {
     b.m_activeAndEnabled = true;
+    ActivationChanged(b.m_gameObject);
     Register(b);
     if (!b.m_started && !b.m_startQueued) {
         b.m_startQueued = true;
@@ -114,6 +120,7 @@ void Lifecycle::EnableBehaviour(Behaviour& b) {
 
 void Lifecycle::DisableBehaviour(Behaviour& b) {
     b.m_activeAndEnabled = false;
+    ActivationChanged(b.m_gameObject);
     Unregister(b);
     Ref<Behaviour> guard(b);
     Guarded("OnDisable", b.m_gameObject, [&] { b.OnDisable(); });
@@ -164,7 +171,10 @@ bool Lifecycle::MarkActivation(GameObject& object, std::vector<GameObject*>& cha
     const bool parentActive = object.m_parent ? object.m_parent->m_activeInHierarchy : true;
     const bool active =
         object.m_activeSelf && !object.m_staged && !object.m_destroying && parentActive;
-    if (active != object.m_activeInHierarchy) MarkSubtree(object, active, changed);
+    if (active != object.m_activeInHierarchy) {
+        ActivationChanged(&object);
+        MarkSubtree(object, active, changed);
+    }
     return active;
 }
 
@@ -337,6 +347,7 @@ void Lifecycle::DestroyObject(GameObject& object) {
         tree.clear();
         CollectSubtree(object, tree);
         std::vector<Ref<Component>> components;
+        ActivationChanged(&object);
         for (GameObject* g : tree) {
             g->m_destroying = true;
             g->m_activeInHierarchy = false;

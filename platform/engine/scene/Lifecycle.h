@@ -103,6 +103,9 @@ private:
     // `at`: the object that changed, whose tree numbers rise up to its top (nullptr: none).
     static void StructureChanged(GameObject* at);
     static void ChildrenChanged(GameObject* parent);
+    // An object's activity in the hierarchy or a behaviour's being active and enabled changed at
+    // `at`: a new activation number for it and every object above it.
+    static void ActivationChanged(GameObject* at);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     static void MarkSubtree(GameObject& object, bool active, std::vector<GameObject*>& changed);
     bool MarkActivation(GameObject& object, std::vector<GameObject*>& changed);

@@ -307,6 +307,93 @@ TEST_F(GameObjectTest, TreeNumbersRiseAtTheChangedObjectAndAboveItOnly) {
     EXPECT_EQ(other.subtreeVersion(), otherBefore);
 }
 
+// What is shown in a tree changes when an object in it turns on or off in the hierarchy or a
+// behaviour in it starts or stops being active and enabled; nothing else moves the numbers.
+TEST_F(GameObjectTest, ActivationNumbersRiseAtTheObjectWhoseShowingChangedAndAboveItOnly) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& parent, GameObject& child, GameObject& other)> make;
+        // Whether the numbers of: the top, the parent, the child, its sibling, the other tree.
+        std::array<bool, 5> rise;
+    };
+    const Case cases[] = {
+        {"child turned off",
+         [](GameObject&, GameObject& c, GameObject&) { c.SetActive(false); },
+         {true, true, true, false, false}},
+        {"parent turned off",
+         [](GameObject& p, GameObject&, GameObject&) { p.SetActive(false); },
+         {true, true, true, true, false}},  // the behaviours below stop as well
+        {"child turned off under a parent already off",
+         [](GameObject& p, GameObject& c, GameObject&) {
+             p.SetActive(false);
+             const std::uint64_t child = c.activationVersion();
+             const std::uint64_t parent = p.activationVersion();
+             c.SetActive(false);
+             EXPECT_EQ(c.activationVersion(), child);
+             EXPECT_EQ(p.activationVersion(), parent);
+         },
+         {true, true, true, true, false}},
+        {"behaviour of the child disabled",
+         [](GameObject&, GameObject& c, GameObject&) {
+             c.GetComponent<Probe>()->SetEnabled(false);
+         },
+         {true, true, true, false, false}},
+        {"behaviour added to the child",
+         [this](GameObject&, GameObject& c, GameObject&) { c.AddComponent<Probe>(&log, "more"); },
+         {true, true, true, false, false}},
+        {"behaviour added to a child that is off",
+         [this](GameObject&, GameObject&, GameObject& o) {
+             GameObject& hidden = o.AddChild("hidden");
+             hidden.SetActive(false);
+             const std::uint64_t before = o.activationVersion();
+             hidden.AddComponent<Probe>(&log, "asleep");
+             EXPECT_EQ(o.activationVersion(), before);
+         },
+         {false, false, false, false, true}},
+        {"component that is no behaviour added, child moved and renamed",
+         [](GameObject&, GameObject& c, GameObject&) {
+             c.AddComponent<Marker>();
+             c.transform().SetLocalPosition({1, 2, 3});
+             c.SetName("renamed");
+         },
+         {false, false, false, false, false}},
+        {"other tree turned off",
+         [](GameObject&, GameObject&, GameObject& o) { o.SetActive(false); },
+         {false, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        GameObject& top = GameObject::Create("top");
+        GameObject& parent = top.AddChild("parent");
+        GameObject& child = parent.AddChild("child");
+        child.AddComponent<Probe>(&log, "probe");
+        GameObject& sibling = parent.AddChild("sibling");
+        sibling.AddComponent<Probe>(&log, "sibling");
+        GameObject& other = GameObject::Create("other");
+        const std::array<GameObject*, 5> objects = {&top, &parent, &child, &sibling, &other};
+        std::array<std::uint64_t, 5> before{};
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            before[i] = objects[i]->activationVersion();
+        }
+        c.make(parent, child, other);
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ(objects[i]->activationVersion() != before[i], c.rise[i])
+                << c.change << ": " << objects[i]->name();
+        }
+        Object::DestroyImmediate(top);
+        Object::DestroyImmediate(other);
+    }
+    // A destroyed child stops being shown: its parent's tree changes, no other one.
+    GameObject& top = GameObject::Create("top");
+    GameObject& child = top.AddChild("child");
+    child.AddComponent<Probe>(&log, "probe");
+    GameObject& other = GameObject::Create("other");
+    const std::uint64_t topBefore = top.activationVersion();
+    const std::uint64_t otherBefore = other.activationVersion();
+    Object::DestroyImmediate(child);
+    EXPECT_NE(top.activationVersion(), topBefore);
+    EXPECT_EQ(other.activationVersion(), otherBefore);
+}
+
 TEST_F(GameObjectTest, StructureAndChildrenVersionsRiseWithTheChangesThatMatter) {
     struct Case {
         const char* change;
