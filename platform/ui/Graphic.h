@@ -30,16 +30,20 @@ public:
 
     [[nodiscard]] bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) {
-        if (value && !m_raycastTarget) ++s_raycastTargetsRaised;
+        if (value == m_raycastTarget) return;
+        if (value) ++s_raycastTargetsRaised;
+        ++s_raycastTargetsChanged;
         m_raycastTarget = value;
     }
     // Rises whenever a graphic's raycastTarget turns on: a cache that leaves out the graphics
     // whose raycastTarget is off stays valid while this keeps its number (one that turns off is
     // left for the hit test to skip).
     [[nodiscard]] static std::uint64_t raycastTargetsRaised() { return s_raycastTargetsRaised; }
+    // Rises whenever a graphic's raycastTarget turns on or off.
+    [[nodiscard]] static std::uint64_t raycastTargetsChanged() { return s_raycastTargetsChanged; }
 
-    // Whether the pointer at a screen point hits this element (its rect, by default).
-    [[nodiscard]] virtual bool Raycast(const engine::Vector2& screenPoint) const;
+    // Whether the pointer at a screen point hits this element: a point on its rect.
+    [[nodiscard]] bool Raycast(const engine::Vector2& screenPoint) const;
 
     // The nearest enabled canvas at or above the element, or nullptr.
     [[nodiscard]] Canvas* canvas() const;
@@ -53,6 +57,7 @@ private:
     mutable CachedLookup<RectTransform> m_rectTransform;
 
     inline static std::uint64_t s_raycastTargetsRaised = 0;
+    inline static std::uint64_t s_raycastTargetsChanged = 0;
 };
 
 }  // namespace delve::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/Screen.h"
 
 namespace delve::ui {
 
@@ -127,6 +129,8 @@ struct HitNode {
 // One that turns off while kept stays an entry, and the hit test skips it. Entries keep their
 // order, so the depths of the graphics kept keep theirs as well.
 struct HitTree {
+    // Given when the tree is collected, never given again.
+    std::uint64_t id = 0;
     engine::Ref<GameObject> root;
     std::uint64_t version = 0;
     std::uint64_t raised = 0;
@@ -136,6 +140,9 @@ struct HitTree {
     std::vector<const Graphic*> leftOut;
 };
 struct HitList {
+    // Rises whenever the trees change: one collected again, gone or in another place. While it
+    // stays, so do the entries, nodes and contexts of every tree and the trees' order.
+    std::uint64_t generation = 0;
     const engine::Engine* engine = nullptr;
     std::uint64_t structure = ~std::uint64_t{0};
     std::uint64_t canvases = ~std::uint64_t{0};
@@ -223,6 +230,9 @@ const HitList& Hits(const engine::Engine& engine) {
         return list;
     }
     const std::vector<const GameObject*> withCanvases = RootsWithCanvases();
+    static std::vector<std::uint64_t> idsBefore;
+    idsBefore.clear();
+    for (const HitTree& tree : list.trees) idsBefore.push_back(tree.id);
     std::vector<HitTree> kept =
         list.engine == &engine ? std::move(list.trees) : std::vector<HitTree>();
     list.engine = &engine;
@@ -252,7 +262,9 @@ const HitList& Hits(const engine::Engine& engine) {
             list.trees.push_back(std::move(*reuse));
             reuse->root = engine::Ref<GameObject>();
         } else {
+            static std::uint64_t lastId = 0;
             HitTree tree;
+            tree.id = ++lastId;
             tree.root = engine::Ref<GameObject>(*root);
             tree.version = root->subtreeVersion();
             tree.raised = list.raised;
@@ -261,13 +273,153 @@ const HitList& Hits(const engine::Engine& engine) {
         }
         list.contextCount += list.trees.back().contexts.size();
     }
+    const bool same = idsBefore.size() == list.trees.size() &&
+                      std::equal(idsBefore.begin(), idsBefore.end(), list.trees.begin(),
+                                 [](std::uint64_t id, const HitTree& t) { return id == t.id; });
+    if (!same) ++list.generation;
     return list;
+}
+
+// Whether screen points hit a context at all (its root canvas is a screen-space one), and the
+// sorting order its graphics are tested in.
+struct ContextState {
+    bool hittable = false;
+    int sortingOrder = 0;
+    friend bool operator==(const ContextState&, const ContextState&) = default;
+};
+
+ContextState StateOf(const HitContext& context) {
+    ContextState state;
+    const Canvas* root = context.canvases.front().Get();
+    if (root != nullptr) {
+        state.hittable = root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        state.sortingOrder = root->sortingOrder();
+    }
+    for (std::size_t c = 1; c < context.canvases.size(); ++c) {
+        if (context.canvases[c] && context.canvases[c]->overrideSorting()) {
+            state.sortingOrder = context.canvases[c]->sortingOrder();
+        }
+    }
+    return state;
+}
+
+// A graphic a full hit test tested: shown, taking touches, under a screen-space root canvas.
+// Outside its bounds its own test cannot hit (unbounded when its rect gives none).
+struct LiveGraphic {
+    float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
+    Graphic* graphic = nullptr;
+    const engine::Transform* transform = nullptr;
+    std::uint64_t poseStamp = 0;
+    int sortingOrder = 0;
+    int depth = 0;
+};
+
+// The graphics the last full hit test tested, topmost first, and what decided which graphics
+// those are and where they lie: the collected trees (and so the hierarchy within them), every
+// rect, the screen, the raycastTargets, what is active and enabled in each tree, the order and
+// kind of each canvas, and each of those graphics' pose. While all of it stays the same, the
+// topmost graphic under a point is the first of these whose bounds hold the point and whose own
+// test hits it: a hit test then tests a few graphics instead of walking every tree (the finger's
+// press, its frames held down and the player's aim all ask about points while most of the world
+// moves, but the interface does not).
+struct LiveList {
+    bool kept = false;
+    const engine::Engine* engine = nullptr;
+    std::uint64_t generation = 0;
+    std::uint64_t rects = 0;
+    std::uint64_t screen = 0;
+    std::uint64_t raycastTargets = 0;
+    std::vector<std::uint64_t> activation;  // per tree
+    std::vector<ContextState> contexts;     // per context, trees in order
+    std::vector<LiveGraphic> graphics;
+};
+
+LiveList& Live() {
+    static LiveList live;
+    return live;
+}
+
+bool StillLive(const LiveList& live, const HitList& list, const engine::Engine& engine) {
+    if (!live.kept || live.engine != &engine || live.generation != list.generation ||
+        live.rects != RectTransform::rectVersion() || live.screen != Screen::version() ||
+        live.raycastTargets != Graphic::raycastTargetsChanged()) {
+        return false;
+    }
+    std::size_t context = 0;
+    for (std::size_t t = 0; t < list.trees.size(); ++t) {
+        const HitTree& tree = list.trees[t];
+        const GameObject* root = tree.root.Get();
+        if (root == nullptr || root->activationVersion() != live.activation[t]) return false;
+        for (const HitContext& c : tree.contexts) {
+            if (!(StateOf(c) == live.contexts[context++])) return false;
+        }
+    }
+    for (const LiveGraphic& g : live.graphics) {
+        if (g.transform->poseStamp() != g.poseStamp) return false;
+    }
+    return true;
+}
+
+// Keeps the graphics a full hit test just tested, with what decided them.
+void KeepLive(LiveList& live, const HitList& list, const engine::Engine& engine,
+              std::vector<LiveGraphic>&& graphics) {
+    live.kept = false;
+    live.graphics = std::move(graphics);
+    {
+        const RectTransform::SyncedPass pass;
+        for (LiveGraphic& g : live.graphics) {
+            const RectTransform* rt = g.graphic->rectTransform();
+            if (rt == nullptr) {
+                g.graphic = nullptr;  // hit by no point
+                continue;
+            }
+            if (const auto bounds = rt->WorldHitBounds()) {
+                g.xMin = bounds->xMin;
+                g.xMax = bounds->xMax;
+                g.yMin = bounds->yMin;
+                g.yMax = bounds->yMax;
+            } else {
+                constexpr float kInf = std::numeric_limits<float>::infinity();
+                g.xMin = -kInf;
+                g.xMax = kInf;
+                g.yMin = -kInf;
+                g.yMax = kInf;
+            }
+            g.transform = &rt->gameObject().transform();
+            g.poseStamp = g.transform->poseStamp();
+        }
+    }
+    std::erase_if(live.graphics, [](const LiveGraphic& g) { return g.graphic == nullptr; });
+    // Bounds are worked out for the pose read with them: should bringing one element in line
+    // have moved another one already read, nothing is kept.
+    for (const LiveGraphic& g : live.graphics) {
+        if (g.transform->poseStamp() != g.poseStamp) return;
+    }
+    std::sort(live.graphics.begin(), live.graphics.end(),
+              [](const LiveGraphic& a, const LiveGraphic& b) {
+                  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+                  return a.depth > b.depth;
+              });
+    live.activation.clear();
+    live.contexts.clear();
+    for (const HitTree& tree : list.trees) {
+        const GameObject* root = tree.root.Get();
+        if (root == nullptr) return;  // not kept
+        live.activation.push_back(root->activationVersion());
+        for (const HitContext& c : tree.contexts) live.contexts.push_back(StateOf(c));
+    }
+    live.engine = &engine;
+    live.generation = list.generation;
+    live.rects = RectTransform::rectVersion();
+    live.screen = Screen::version();
+    live.raycastTargets = Graphic::raycastTargetsChanged();
+    live.kept = true;
 }
 
 }  // namespace
 
-template <class F>
-void EventSystem::VisitHits(const Vector2& screenPoint, F&& onHit) const {
+template <class L, class F>
+void EventSystem::VisitHits(const Vector2& screenPoint, L&& onLive, F&& onHit) const {
     engine::Engine* engine = engine::Engine::TryCurrent();
     if (engine == nullptr) return;
     const HitList& list = Hits(*engine);
@@ -318,22 +470,16 @@ void EventSystem::VisitHits(const Vector2& screenPoint, F&& onHit) const {
                 const auto& canvases = contexts[entry.context].canvases;
                 if (!context.known) {
                     context.known = true;
-                    Canvas* root = canvases.front().Get();
-                    if (root != nullptr) {
-                        root->RefreshRootPose();
-                        context.hittable =
-                            root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-                        context.sortingOrder = root->sortingOrder();
-                    }
-                    for (std::size_t c = 1; c < canvases.size(); ++c) {
-                        if (canvases[c] && canvases[c]->overrideSorting()) {
-                            context.sortingOrder = canvases[c]->sortingOrder();
-                        }
-                    }
+                    if (Canvas* root = canvases.front().Get()) root->RefreshRootPose();
+                    const ContextState state = StateOf(contexts[entry.context]);
+                    context.hittable = state.hittable;
+                    context.sortingOrder = state.sortingOrder;
                 }
-                if (!context.hittable || !g->Raycast(screenPoint)) continue;
-                onHit(*g, canvases.back().Get(), context.sortingOrder,
-                      static_cast<int>(firstEntry + e));
+                if (!context.hittable) continue;
+                const int depth = static_cast<int>(firstEntry + e);
+                onLive(*g, context.sortingOrder, depth);
+                if (!g->Raycast(screenPoint)) continue;
+                onHit(*g, canvases.back().Get(), context.sortingOrder, depth);
             }
         }
         firstEntry += tree.entries.size();
@@ -352,15 +498,17 @@ bool EventSystem::IsPointOverInterface(const Vector2& screenPoint) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) const {
     std::vector<RaycastResult> hits;
-    VisitHits(screenPoint, [&](Graphic& g, Canvas* canvas, int sortingOrder, int depth) {
-        RaycastResult r;
-        r.gameObject = g.gameObject();
-        r.graphic = &g;
-        r.canvas = canvas;
-        r.sortingOrder = sortingOrder;
-        r.depth = depth;
-        hits.push_back(std::move(r));
-    });
+    VisitHits(
+        screenPoint, [](Graphic&, int, int) {},
+        [&](Graphic& g, Canvas* canvas, int sortingOrder, int depth) {
+            RaycastResult r;
+            r.gameObject = g.gameObject();
+            r.graphic = &g;
+            r.canvas = canvas;
+            r.sortingOrder = sortingOrder;
+            r.depth = depth;
+            hits.push_back(std::move(r));
+        });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
@@ -369,19 +517,51 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
 }
 
 GameObject* EventSystem::Topmost(const Vector2& screenPoint) const {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine == nullptr) return nullptr;
+    LiveList& live = Live();
+    const HitList& list = Hits(*engine);
+    if (StillLive(live, list, *engine)) {
+        const RectTransform::SyncedPass pass;
+        for (const LiveGraphic& g : live.graphics) {
+            // The bounds compared as the graphic's own test compares them.
+            if (screenPoint.x < g.xMin || screenPoint.x > g.xMax || screenPoint.y < g.yMin ||
+                screenPoint.y > g.yMax) {
+                continue;
+            }
+            if (g.graphic->Raycast(screenPoint)) return &g.graphic->gameObject();
+        }
+        return nullptr;
+    }
     // The first of RaycastAll's order: the highest sorting order, then the greatest depth (no
     // two hits share a depth).
     Graphic* top = nullptr;
     int topOrder = 0;
     int topDepth = 0;
-    VisitHits(screenPoint, [&](Graphic& g, Canvas*, int sortingOrder, int depth) {
-        if (top == nullptr || sortingOrder > topOrder ||
-            (sortingOrder == topOrder && depth > topDepth)) {
-            top = &g;
-            topOrder = sortingOrder;
-            topDepth = depth;
-        }
-    });
+    std::vector<LiveGraphic> tested;
+    const std::uint64_t generation = list.generation;
+    VisitHits(
+        screenPoint,
+        [&](Graphic& g, int sortingOrder, int depth) {
+            LiveGraphic l;
+            l.graphic = &g;
+            l.sortingOrder = sortingOrder;
+            l.depth = depth;
+            tested.push_back(l);
+        },
+        [&](Graphic& g, Canvas*, int sortingOrder, int depth) {
+            if (top == nullptr || sortingOrder > topOrder ||
+                (sortingOrder == topOrder && depth > topDepth)) {
+                top = &g;
+                topOrder = sortingOrder;
+                topDepth = depth;
+            }
+        });
+    if (Hits(*engine).generation == generation) {
+        KeepLive(live, list, *engine, std::move(tested));
+    } else {
+        live.kept = false;  // the trees tested are gone
+    }
     return top != nullptr ? &top->gameObject() : nullptr;
 }
 

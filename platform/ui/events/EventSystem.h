@@ -79,9 +79,10 @@ protected:
 
 private:
     // Calls onHit(graphic, nearest canvas, sorting order, depth) for every element under the
-    // point, in drawing order.
-    template <class F>
-    void VisitHits(const engine::Vector2& screenPoint, F&& onHit) const;
+    // point, in drawing order, and onLive(graphic, sorting order, depth) before it for every
+    // element tested.
+    template <class L, class F>
+    void VisitHits(const engine::Vector2& screenPoint, L&& onLive, F&& onHit) const;
     PointerEventData& Data(int pointerId);
     [[nodiscard]] engine::Ref<engine::GameObject> TopmostHit(const engine::Vector2& position) const;
     void HandleEnterExit(PointerEventData& data, engine::GameObject* newTarget);

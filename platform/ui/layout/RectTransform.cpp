@@ -244,7 +244,7 @@ bool FlatChain(const engine::Transform& t) {
 
 }  // namespace
 
-bool RectTransform::OutsideBounds(const Vector2& point, const Rect& r) const {
+void RectTransform::KeepBounds(const Rect& r) const {
     const engine::Transform& t = gameObject().transform();
     const std::uint64_t stamp = t.poseStamp();
     if (m_bounds.stamp != stamp || !(m_bounds.rect == r)) {
@@ -276,9 +276,20 @@ bool RectTransform::OutsideBounds(const Vector2& point, const Rect& r) const {
                               std::isfinite(m_bounds.yMin) && std::isfinite(m_bounds.yMax);
         }
     }
+}
+
+bool RectTransform::OutsideBounds(const Vector2& point, const Rect& r) const {
+    KeepBounds(r);
     if (!m_bounds.usable) return false;
     return point.x < m_bounds.xMin || point.x > m_bounds.xMax || point.y < m_bounds.yMin ||
            point.y > m_bounds.yMax;
+}
+
+std::optional<RectTransform::HitBounds> RectTransform::WorldHitBounds() const {
+    SyncChainKept();
+    KeepBounds(rect());
+    if (!m_bounds.usable) return std::nullopt;
+    return HitBounds{m_bounds.xMin, m_bounds.xMax, m_bounds.yMin, m_bounds.yMax};
 }
 
 bool RectTransform::ContainsWorldPoint(const Vector2& point) const {

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/engine/math/Vector2.h"
@@ -74,6 +75,13 @@ public:
     [[nodiscard]] Rect WorldRect() const;
     // Whether a point of the x-y world plane lies on the element's rect.
     [[nodiscard]] bool ContainsWorldPoint(const engine::Vector2& point) const;
+    // Bounds in the x-y world plane for the element's present pose and rect: ContainsWorldPoint
+    // is false for a point below a minimum or above a maximum. None while the element is turned
+    // out of that plane or collapsed.
+    struct HitBounds {
+        float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
+    };
+    [[nodiscard]] std::optional<HitBounds> WorldHitBounds() const;
     // A world point of the x-y plane in the element's own space (relative to its pivot).
     [[nodiscard]] engine::Vector2 WorldToLocal(const engine::Vector2& point) const;
 
@@ -120,8 +128,11 @@ private:
         bool usable = false;
         float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
     };
-    // Whether the point lies outside the kept bounds (false when they are not usable). The
-    // element must be in line with its Transform.
+    // Brings the kept bounds up to the element's pose and rect r. The element must be in line
+    // with its Transform.
+    void KeepBounds(const Rect& r) const;
+    // Whether the point lies outside the kept bounds (false when they are not usable), after
+    // KeepBounds(r).
     [[nodiscard]] bool OutsideBounds(const engine::Vector2& point, const Rect& r) const;
     // WorldToLocal for an element already in line with its Transform.
     [[nodiscard]] engine::Vector2 SyncedWorldToLocal(const engine::Vector2& point) const;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,6 +227,65 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
              f.GetComponent<Image>()->SetRaycastTarget(false);
          },
          "New"},
+        {"a small panel grown under the point",
+         [this](GameObject&, GameObject&, GameObject&) {
+             RectTransform& grown = Panel("Grown", 0, 0, 10, 10);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             grown.SetSizeDelta({100, 100});
+         },
+         "Grown"},
+        {"a panel far away moved under the point",
+         [this](GameObject&, GameObject&, GameObject&) {
+             RectTransform& far = Panel("Far", 700, 700, 100, 100);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             far.SetAnchoredPosition({0, 0});
+         },
+         "Far"},
+        {"a hidden cover shown",
+         [this](GameObject&, GameObject&, GameObject&) {
+             GameObject& cover = Panel("Cover", 0, 0, 100, 100).gameObject();
+             cover.SetActive(false);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             cover.SetActive(true);
+         },
+         "Cover"},
+        {"a cover's disabled image enabled",
+         [this](GameObject&, GameObject&, GameObject&) {
+             Image& cover = *Panel("Cover", 0, 0, 100, 100).GetComponent<Image>();
+             cover.SetEnabled(false);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             cover.SetEnabled(true);
+         },
+         "Cover"},
+        {"the overlay on screen put below the canvas",
+         [this](GameObject&, GameObject&, GameObject& o) {
+             Canvas& overlay = *o.GetComponent<Canvas>();
+             overlay.SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Popup");
+             overlay.SetSortingOrder(-1);
+         },
+         "Front"},
+        {"a canvas nested under the back made to override the sorting",
+         [this](GameObject& b, GameObject&, GameObject&) {
+             GameObject& nested = Panel("Nested", 0, 0, 100, 100, &b).gameObject();
+             Canvas& inner = nested.AddComponent<Canvas>();
+             inner.SetSortingOrder(9);
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             inner.SetOverrideSorting(true);
+         },
+         "Nested"},
+        {"the screen made smaller under a panel at its upper right corner",
+         [this](GameObject&, GameObject&, GameObject&) {
+             RectTransform& corner = Panel("Corner", 0, 0, 100, 100);
+             corner.SetAnchors({1, 1}, {1, 1});
+             corner.SetPivot({1, 1});
+             corner.SetAnchoredPosition({0, 0});
+             ASSERT_EQ(events->Topmost({50, 50})->name(), "Front");
+             Screen::SetSize(100, 100);
+         },
+         "Corner"},
+        {"the canvas scaled down",
+         [this](GameObject&, GameObject&, GameObject&) { canvas->SetScaleFactor(0.2f); }, "Back"},
         {"front's image destroyed after a change elsewhere",
          [](GameObject&, GameObject& f, GameObject& o) {
              o.AddChild("More");
@@ -242,13 +302,15 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
         overlay.GetComponent<Canvas>()->SetSortingOrder(5);
         Panel("Popup", 0, 0, 100, 100, &overlay);
         ASSERT_EQ(events->RaycastAll({50, 50}).front().gameObject->name(), "Front") << c.change;
+        ASSERT_EQ(events->Topmost({50, 50})->name(), "Front") << c.change;
 
         c.make(back, front, overlay);
+        // The short answers, asked first, agree with the list.
+        GameObject* const top = events->Topmost({50, 50});
+        const bool over = EventSystem::IsPointOverInterface({50, 50});
         const auto hits = events->RaycastAll({50, 50});
-        // The short answers agree with the list.
-        EXPECT_EQ(events->Topmost({50, 50}), hits.empty() ? nullptr : hits.front().gameObject.Get())
-            << c.change;
-        EXPECT_EQ(EventSystem::IsPointOverInterface({50, 50}), !hits.empty()) << c.change;
+        EXPECT_EQ(top, hits.empty() ? nullptr : hits.front().gameObject.Get()) << c.change;
+        EXPECT_EQ(over, !hits.empty()) << c.change;
         if (c.topmost == nullptr) {
             EXPECT_TRUE(hits.empty()) << c.change;
         } else {
@@ -262,6 +324,51 @@ TEST_F(EventSystemTest, TheTopmostHitFollowsEveryChangeMadeBetweenTwoTests) {
         }
         canvasObject->SetActive(true);
         canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+        canvas->SetScaleFactor(1.0f);
+        Screen::SetSize(1000, 2000);
+    }
+}
+
+// The topmost element at any point is the first of the full list of hits, also when the answer
+// is worked out from what the event system kept of the last test: overlapping, nested, turned
+// and scaled elements, points on their edges, off them and not a number.
+TEST_F(EventSystemTest, TheTopmostAtEveryPointIsTheFirstOfAllHits) {
+    Panel("Back", 0, 0, 500, 500);
+    RectTransform& scaled = Panel("Scaled", 100, 100, 100, 100);
+    scaled.transform().SetLocalScale({2, 0.5f, 1});
+    Panel("InScaled", 50, 50, 50, 50, &scaled.gameObject());
+    RectTransform& turned = Panel("Turned", 250, 250, 150, 50);
+    turned.transform().SetLocalEulerAngles({0, 0, 30});
+    RectTransform& tilted = Panel("Tilted", 300, 0, 100, 100);
+    tilted.transform().SetLocalEulerAngles({0, 60, 0});
+    GameObject& nested = Panel("Nested", 0, 300, 200, 200).gameObject();
+    Canvas& inner = nested.AddComponent<Canvas>();
+    inner.SetOverrideSorting(true);
+    inner.SetSortingOrder(-2);
+    Panel("InNested", 25, 25, 100, 100, &nested);
+    Panel("Decor", 0, 0, 600, 600).GetComponent<Image>()->SetRaycastTarget(false);
+    Panel("Front", 200, 200, 100, 100);
+    GameObject& overlay = GameObject::Create("Overlay");
+    overlay.AddComponent<Canvas>().SetSortingOrder(3);
+    Panel("Popup", 50, 400, 100, 75, &overlay);
+
+    std::vector<engine::Vector2> points;
+    for (float x = -25; x <= 625; x += 25) {
+        for (float y = -25; y <= 625; y += 25) points.push_back({x, y});
+    }
+    points.push_back({std::numeric_limits<float>::quiet_NaN(), 50});
+    for (int pass = 0; pass < 2; ++pass) {
+        std::size_t hit = 0;
+        for (const engine::Vector2& at : points) {
+            GameObject* const top = events->Topmost(at);
+            const auto hits = events->RaycastAll(at);
+            EXPECT_EQ(top, hits.empty() ? nullptr : hits.front().gameObject.Get())
+                << "at " << at.x << ", " << at.y;
+            if (top != nullptr) ++hit;
+        }
+        // Most points hit something, and not all: both answers are checked.
+        EXPECT_GT(hit, points.size() / 2);
+        EXPECT_LT(hit, points.size());
     }
 }
 
