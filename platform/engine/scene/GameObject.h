@@ -118,6 +118,9 @@ public:
     // stays the same while its top object keeps its number. Numbers come from one count for every
     // object, so no two trees' numbers meet by chance.
     [[nodiscard]] std::uint64_t activationVersion() const { return m_activationVersion; }
+    // Rises whenever the top-level objects of a scene change: one made, given a parent, made
+    // top-level, destroyed, moved among them or kept over loads, or a scene's objects replaced.
+    [[nodiscard]] static std::uint64_t rootsVersion() { return s_rootsVersion; }
 
 private:
     friend class Lifecycle;
@@ -148,6 +151,7 @@ private:
 
     inline static std::uint64_t s_structureVersion = 0;
     inline static std::uint64_t s_activationCount = 0;
+    inline static std::uint64_t s_rootsVersion = 0;
 };
 
 template <class T, class... Args>

@@ -49,6 +49,10 @@ void Lifecycle::ChildrenChanged(GameObject* parent) {
     if (parent != nullptr) ++parent->m_childrenVersion;
 }
 
+void Lifecycle::RootsChanged() {
+    ++GameObject::s_rootsVersion;
+}
+
 void Lifecycle::ActivationChanged(GameObject* at) {
     const std::uint64_t version = ++GameObject::s_activationCount;
     for (GameObject* o = at; o != nullptr; o = o->m_parent) o->m_activationVersion = version;
@@ -78,6 +82,7 @@ GameObject& Lifecycle::CreateObject(std::string name, GameObject* parent,
         }
         object.m_activeInHierarchy = !object.m_staged;
         scene.m_roots.push_back(std::move(owned));
+        RootsChanged();
     }
     return object;
 }
@@ -220,6 +225,7 @@ std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
+    if (object.m_parent == nullptr) RootsChanged();
     return owned;
 }
 
@@ -251,6 +257,7 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool worldPosi
     } else {
         object.m_parent = nullptr;
         object.m_scene->m_roots.push_back(std::move(owned));
+        RootsChanged();
     }
     StructureChanged(&object);
     // The world pose now follows another chain of parents.
@@ -278,6 +285,7 @@ void Lifecycle::SetSiblingIndex(GameObject& object, int index) {
     std::unique_ptr<GameObject> owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+    if (object.m_parent == nullptr) RootsChanged();
     // The drawing and hit-test order of the interface follows the order of siblings.
     StructureChanged(&object);
     ChildrenChanged(object.m_parent);
@@ -294,6 +302,7 @@ void Lifecycle::DontDestroyOnLoad(GameObject& object) {
     std::unique_ptr<GameObject> owned = Detach(object);
     if (!owned) return;
     keep.m_roots.push_back(std::move(owned));
+    RootsChanged();
     SetSceneRecursive(object, keep);
 }
 
@@ -393,6 +402,7 @@ void Lifecycle::DestroySceneObjects(Scene& scene) {
         io::Log::Error("Objects kept being made while the scene \"" + scene.m_name +
                        "\" was destroyed; they were removed without their hooks");
         scene.m_roots.clear();
+        RootsChanged();
     }
 }
 

@@ -37,6 +37,8 @@ public:
     void SetSiblingIndex(GameObject& object, int index);
     void SetEnabled(Behaviour& behaviour, bool enabled);
     void DontDestroyOnLoad(GameObject& object);
+    // A scene's list of top-level objects changed (see GameObject::rootsVersion).
+    static void RootsChanged();
 
     void RequestDestroy(Object& object);
     void DestroyNow(Object& object);

@@ -110,6 +110,7 @@ void SceneManager::Switch(const std::string& name) {
 
     lifecycle.DestroySceneObjects(*m_active);
     m_active = std::make_unique<Scene>(name);
+    Lifecycle::RootsChanged();
     Scene& scene = *m_active;
 
     const std::size_t mark = lifecycle.BeginStaging();

@@ -145,6 +145,7 @@ struct HitList {
     std::uint64_t generation = 0;
     const engine::Engine* engine = nullptr;
     std::uint64_t structure = ~std::uint64_t{0};
+    std::uint64_t rootsVersion = ~std::uint64_t{0};
     std::uint64_t canvases = ~std::uint64_t{0};
     std::uint64_t raised = ~std::uint64_t{0};
     std::vector<GameObject*> roots;
@@ -222,13 +223,14 @@ bool AllStillLeftOut(HitTree& tree) {
 const HitList& Hits(const engine::Engine& engine) {
     static HitList list;
     static std::vector<GameObject*> roots;
+    const bool sameVersions =
+        list.engine == &engine && list.structure == GameObject::structureVersion() &&
+        list.canvases == Canvas::enabledVersion() && list.raised == Graphic::raycastTargetsRaised();
+    if (sameVersions && list.rootsVersion == GameObject::rootsVersion()) return list;
     roots.clear();
     engine.AppendLoadedRoots(roots);
-    if (list.engine == &engine && list.structure == GameObject::structureVersion() &&
-        list.canvases == Canvas::enabledVersion() &&
-        list.raised == Graphic::raycastTargetsRaised() && list.roots == roots) {
-        return list;
-    }
+    list.rootsVersion = GameObject::rootsVersion();
+    if (sameVersions && list.roots == roots) return list;
     const std::vector<const GameObject*> withCanvases = RootsWithCanvases();
     static std::vector<std::uint64_t> idsBefore;
     idsBefore.clear();

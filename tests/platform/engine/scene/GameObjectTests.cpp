@@ -394,6 +394,53 @@ TEST_F(GameObjectTest, ActivationNumbersRiseAtTheObjectWhoseShowingChangedAndAbo
     EXPECT_EQ(other.activationVersion(), otherBefore);
 }
 
+TEST_F(GameObjectTest, TheRootsVersionRisesWhenTheTopLevelObjectsChangeOnly) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& top, GameObject& child, GameObject& other)> make;
+        bool rise;
+    };
+    const Case cases[] = {
+        {"top-level object made",
+         [](GameObject&, GameObject&, GameObject&) { GameObject::Create("new"); }, true},
+        {"top-level object destroyed",
+         [](GameObject&, GameObject&, GameObject& o) { Object::DestroyImmediate(o); }, true},
+        {"child made top-level",
+         [](GameObject&, GameObject& c, GameObject&) { c.SetParent(nullptr); }, true},
+        {"top-level object given a parent",
+         [](GameObject& t, GameObject&, GameObject& o) { o.SetParent(&t); }, true},
+        {"top-level objects reordered",
+         [](GameObject&, GameObject&, GameObject& o) { o.SetAsFirstSibling(); }, true},
+        {"top-level object kept over loads",
+         [](GameObject&, GameObject&, GameObject& o) { Object::DontDestroyOnLoad(o); }, true},
+        {"scene loaded",
+         [this](GameObject&, GameObject&, GameObject&) {
+             engine.Scenes().Register("Empty", {});
+             engine.Scenes().LoadScene("Empty");
+             engine.Step();
+         },
+         true},
+        {"children made, reordered, moved and destroyed, a top-level object turned off",
+         [](GameObject& t, GameObject& c, GameObject& o) {
+             GameObject& more = t.AddChild("more");
+             more.SetAsFirstSibling();
+             c.SetParent(&o);
+             Object::DestroyImmediate(more);
+             t.SetActive(false);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        GameObject& top = GameObject::Create("top");
+        GameObject& child = top.AddChild("child");
+        GameObject& other = GameObject::Create("other");
+        const std::uint64_t before = GameObject::rootsVersion();
+        c.make(top, child, other);
+        EXPECT_EQ(GameObject::rootsVersion() != before, c.rise) << c.change;
+        for (GameObject* root : engine.LoadedRoots()) Object::DestroyImmediate(*root);
+    }
+}
+
 TEST_F(GameObjectTest, StructureAndChildrenVersionsRiseWithTheChangesThatMatter) {
     struct Case {
         const char* change;

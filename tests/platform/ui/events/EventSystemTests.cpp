@@ -372,6 +372,22 @@ TEST_F(EventSystemTest, TheTopmostAtEveryPointIsTheFirstOfAllHits) {
     }
 }
 
+// Between root canvases of one sorting order, the later top-level object is on top; the order
+// of the loaded scenes' top-level objects is followed as it changes between two tests.
+TEST_F(EventSystemTest, TheTopmostFollowsTheOrderOfTopLevelCanvasesOfOneSortingOrder) {
+    Panel("Below", 0, 0, 100, 100);
+    GameObject& later = GameObject::Create("Later");
+    later.AddComponent<Canvas>();
+    Panel("Above", 0, 0, 100, 100, &later);
+    ASSERT_EQ(events->Topmost({50, 50})->name(), "Above");
+    engine::Object::DontDestroyOnLoad(*canvasObject);  // the kept objects come after the others
+    EXPECT_EQ(events->Topmost({50, 50})->name(), "Below");
+    engine::Object::DontDestroyOnLoad(later);
+    EXPECT_EQ(events->Topmost({50, 50})->name(), "Above");
+    later.SetAsFirstSibling();
+    EXPECT_EQ(events->Topmost({50, 50})->name(), "Below");
+}
+
 TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOverTheSameButton) {
     MakeButton("A", 0, 0);
     MakeButton("B", 200, 0);
