@@ -43,6 +43,10 @@ std::vector<std::unique_ptr<PlayStep>> Steps() {
     std::vector<std::unique_ptr<PlayStep>> steps;
     steps.push_back(std::make_unique<BossWatch>());
     steps.push_back(Buttons("close popups", {}, "Canvas/Screens", {"Close"}, none, 10));
+    // An opened chest's cards stay over the popups until they are collected.
+    steps.push_back(Buttons("collect the chest's cards",
+                            {"Canvas/Screens/ChestOpeningParent/Reveal/Collect"}, "", {}, none,
+                            30));
     steps.push_back(Buttons("double the welcome back", {"Canvas/WelcomeBack/Double"}, "", {},
                             &PlayStats::adsStarted, 60));
     steps.push_back(
