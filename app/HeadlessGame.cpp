@@ -18,6 +18,7 @@
 #include "core/startup/MainLoader.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/ManualClock.h"
 #include "platform/engine/time/SystemClock.h"
@@ -54,8 +55,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     // The cameras read the interface's screen, and the interface catches the fingers on it.
     const scenes::PlatformLinks links;
-    // Headless, the sound is recorded rather than played; the clips still run their course.
-    audio::AudioSystem audio(engine);
+    // Headless, the sound is followed rather than played; the clips still run their course. A run
+    // keeps what is audible but no list of records: nothing reads one, and over an hour it only
+    // churns memory.
+    audio::HeadlessAudioOutput heard(0);
+    audio::AudioSystem audio(engine, &heard);
     if (!PrepareGame(options, engine, standIns, err)) return 1;
     // The run goes on from the time of the save in the data folder, after the time away a
     // seeded run asks for.
