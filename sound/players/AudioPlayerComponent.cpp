@@ -387,16 +387,6 @@ bool AudioPlayerComponent::StillSounding() const {
     return true;
 }
 
-namespace {
-
-bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
-
-}  // namespace
-
 // Setting a world position maps it through the inverse of every transform above the voice, which
 // depends only on their local values: while the pose of the voice's own parent keeps its stamp
 // (nothing above it changed) and the point is the same to the bit, the answer is too, and the
@@ -406,8 +396,9 @@ bool AudioPlayerComponent::FollowHolds(const AudioObject& voice, const GameObjec
     const engine::Transform& transform = object.transform();
     const engine::Transform* holder = transform.parent();
     return holder != nullptr && holder == voice.followHolder &&
-           holder->poseStamp() == voice.followStamp && SameBits(point, voice.followPoint) &&
-           SameBits(transform.localPosition(), voice.followLocal);
+           holder->poseStamp() == voice.followStamp &&
+           engine::Vector3::SameBits(point, voice.followPoint) &&
+           engine::Vector3::SameBits(transform.localPosition(), voice.followLocal);
 }
 
 bool AudioPlayerComponent::Placed(const AudioObject& voice) {

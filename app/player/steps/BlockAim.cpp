@@ -1,17 +1,6 @@
 #include "app/player/steps/BlockAim.h"
 
-#include <bit>
-
 namespace delve::app::player {
-namespace {
-
-bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
-
-}  // namespace
 
 void BlockAim::Look(const CameraView& view, const InterfaceLookup::Cover& cover) {
     if (m_view && m_view->SameAs(view) && m_cover == &cover && m_coverSerial == cover.serial()) {
@@ -27,8 +16,8 @@ std::optional<engine::Vector2> BlockAim::At(std::size_t place, const engine::Bou
     if (!m_view || m_cover == nullptr) return std::nullopt;
     if (place >= m_kept.size()) m_kept.resize(place + 1);
     Kept& kept = m_kept[place];
-    if (!kept.valid || !SameBits(kept.bounds.center, bounds.center) ||
-        !SameBits(kept.bounds.extents, bounds.extents)) {
+    if (!kept.valid || !engine::Vector3::SameBits(kept.bounds.center, bounds.center) ||
+        !engine::Vector3::SameBits(kept.bounds.extents, bounds.extents)) {
         kept.bounds = bounds;
         kept.at = Find(*m_view, *m_cover, bounds);
         kept.valid = true;

@@ -2,7 +2,9 @@
 // A point or direction in 3D space, in single precision. Left-handed axes as the scenes use them:
 // x to the right, y up, z forward. Equality is exact; use ApproximatelyEqual for tolerances.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace delve::engine {
 
@@ -100,6 +102,13 @@ struct Vector3 {
     }
     static bool ApproximatelyEqual(const Vector3& a, const Vector3& b, float tolerance = 1e-5f) {
         return (a - b).sqrMagnitude() <= tolerance * tolerance;
+    }
+    // Equal to the bit (0 and -0 apart, a NaN equal to itself): the test of values kept until
+    // what they were worked out from changes.
+    static bool SameBits(const Vector3& a, const Vector3& b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
     }
 };
 

@@ -21,7 +21,7 @@ Vector3 Abs(const Vector3& v) {
 const Collider::Pose& Collider::PoseAt(const Vector3& localPoint) const {
     const Transform& t = transform();
     const std::uint64_t stamp = t.poseStamp();
-    if (stamp == m_poseStamp && SameBits(localPoint, m_poseLocalPoint)) return m_pose;
+    if (stamp == m_poseStamp && Vector3::SameBits(localPoint, m_poseLocalPoint)) return m_pose;
     Pose pose{localPoint, Quaternion::identity(), Vector3::one()};
     for (const Transform* x = &t; x != nullptr; x = x->parent()) {
         const Vector3 scaled = Vector3::Scale(x->localScale(), pose.point);
@@ -75,7 +75,8 @@ bool Collider::OverlapsSphere(const Vector3& c, float radius) const {
 
 inline const BoxCollider::WorldShape& BoxCollider::Shape() const {
     const std::uint64_t stamp = gameObject().transform().poseStamp();
-    if (stamp == m_shapeStamp && SameBits(center, m_shapeCenter) && SameBits(size, m_shapeSize))
+    if (stamp == m_shapeStamp && Vector3::SameBits(center, m_shapeCenter) &&
+        Vector3::SameBits(size, m_shapeSize))
         return m_shape;
     return Reshape(stamp);
 }
@@ -189,7 +190,7 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
 inline const SphereCollider::WorldShape& SphereCollider::Shape() const {
     const std::uint64_t stamp = gameObject().transform().poseStamp();
     if (stamp == m_shapeStamp && std::bit_cast<std::uint32_t>(radius) == m_shapeRadius &&
-        SameBits(center, m_shapeCenter))
+        Vector3::SameBits(center, m_shapeCenter))
         return m_shape;
     return Reshape(stamp);
 }

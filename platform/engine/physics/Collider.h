@@ -7,7 +7,6 @@
 //
 // A ray that starts inside a volume does not hit that volume.
 
-#include <bit>
 #include <cstdint>
 
 #include "platform/engine/math/Bounds.h"
@@ -66,13 +65,6 @@ protected:
         Vector3 scale;
     };
     [[nodiscard]] const Pose& PoseAt(const Vector3& localPoint) const;
-
-    // Equal to the bit (0 and -0 apart, a NaN equal to itself): the test of the kept shapes.
-    static bool SameBits(const Vector3& a, const Vector3& b) {
-        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-    }
 
 private:
     friend class PhysicsWorld;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -35,6 +34,7 @@
 #include "platform/ui/layout/Screen.h"
 #include "sound/AudioBindingManager.h"
 #include "sound/players/AudioComponent.h"
+#include "tests/support/SameBits.h"
 
 namespace delve {
 namespace {
@@ -310,15 +310,7 @@ Vector3 FreshSlerp(const Vector3& a, const Vector3& b, float t) {
     return (da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s)) * length;
 }
 
-::testing::AssertionResult SameBits(const Vector3& a, const Vector3& b) {
-    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
-    if (bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << a.x << ", " << a.y << ", " << a.z << ") differs from (" << b.x << ", " << b.y
-           << ", " << b.z << ")";
-}
+using delve::testing::SameBits;
 
 // One particle flies spherical paths in turns, each set up as the last one ends: in every frame
 // of every flight it is where the interpolation worked out afresh puts it, to the bit.

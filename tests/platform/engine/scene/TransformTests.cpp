@@ -14,6 +14,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "tests/support/SameBits.h"
 
 namespace delve::engine {
 namespace {
@@ -115,15 +116,7 @@ Vector3 WalkedInverse(const Transform& t, const Vector3& point) {
             s.z == 0 ? 0 : turned.z / s.z};
 }
 
-::testing::AssertionResult SameBits(const Vector3& a, const Vector3& b) {
-    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
-    if (bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << a.x << ", " << a.y << ", " << a.z << ") differs from (" << b.x << ", " << b.y
-           << ", " << b.z << ")";
-}
+using delve::testing::SameBits;
 
 // Every kept world value is read before each change, so that a change that fails to reach a
 // transform leaves it answering from before.
