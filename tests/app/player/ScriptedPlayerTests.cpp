@@ -8,28 +8,19 @@
 
 #include "core/registries/BindingManager.h"
 #include "economy/chests/ChestRunner.h"
-#include "scenes/PlatformLinks.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
-#include "state/tables/loading/ConfigTextSource.h"
-#include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "tests/app/player/MainSceneTest.h"
 
 namespace delve::app::player {
 namespace {
 
-class ScriptedPlayerTest : public delve::testing::SceneFlowTest {
+class ScriptedPlayerTest : public testing::MainSceneTest {
 protected:
     ScriptedPlayerTest() {
-        Economies::Instance().LoadConfigs(
-            ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
-        PlayerData& data = PlayerData::Instance();
-        NewGame::Fill(data, 0);
-        data.MainChunk.Value(40);
-        data.LifetimeChunk.Value(40);
-        StartIn("Initialize");
-        EXPECT_TRUE(FinishStartUp());
-        engine.StepFrames(3);
+        NewGameAt(40);
+        StartMain();
     }
 
     // Frames as a run plays them: the game's frame, then the player's look at it.
@@ -39,8 +30,6 @@ protected:
             player.AfterFrame();
         }
     }
-
-    scenes::PlatformLinks links;
 };
 
 TEST_F(ScriptedPlayerTest, AnOpenedChestsCardsAreCollectedAndNoLongerCoverTheScreen) {

@@ -11,31 +11,22 @@
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/gear/GearRunner.h"
 #include "economy/gear/GearViewRunner.h"
-#include "scenes/PlatformLinks.h"
 #include "state/record/GearState.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
-#include "state/tables/loading/ConfigTextSource.h"
+#include "tests/app/player/MainSceneTest.h"
 #include "tests/app/player/PlayerTestKit.h"
-#include "tests/core/sceneflow/SceneFlowTestSupport.h"
 
 namespace delve::app::player {
 namespace {
 
-class GearStepTest : public delve::testing::SceneFlowTest {
+class GearStepTest : public testing::MainSceneTest {
 protected:
     GearStepTest() {
-        Economies::Instance().LoadConfigs(
-            ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
-        PlayerData& data = PlayerData::Instance();
-        NewGame::Fill(data, 0);
         // Deep enough that the first sets are shown.
-        data.MainChunk.Value(40);
-        data.LifetimeChunk.Value(40);
-        StartIn("Initialize");
-        EXPECT_TRUE(FinishStartUp());
-        engine.StepFrames(3);
+        NewGameAt(40);
+        StartMain();
     }
 
     static void Bank(std::int64_t amount) {
@@ -67,7 +58,6 @@ protected:
 
     bool PanelShown() const { return kit.screen.Shown(GearStep::kPanel) != nullptr; }
 
-    scenes::PlatformLinks links;
     testing::PlayerKit kit{engine};
     GearStep step;
 };

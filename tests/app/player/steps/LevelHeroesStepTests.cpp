@@ -19,36 +19,27 @@
 #include "platform/io/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "scenes/PlatformLinks.h"
 #include "state/record/HeroState.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
-#include "state/tables/loading/ConfigTextSource.h"
+#include "tests/app/player/MainSceneTest.h"
 #include "tests/app/player/PlayerTestKit.h"
-#include "tests/core/sceneflow/SceneFlowTestSupport.h"
 
 namespace delve::app::player {
 namespace {
 
-class LevelHeroesStepTest : public delve::testing::SceneFlowTest {
+class LevelHeroesStepTest : public testing::MainSceneTest {
 protected:
     LevelHeroesStepTest() {
-        Economies::Instance().LoadConfigs(
-            ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
-        PlayerData& data = PlayerData::Instance();
-        NewGame::Fill(data, 0);
         // Two chunks past the second companion's: the main hero and two companions found.
-        data.MainChunk.Value(12);
-        data.LifetimeChunk.Value(12);
+        NewGameAt(12);
         for (int hero = 1; hero < 3; ++hero) {
             HeroState& state = HeroStateFactory::GetOrCreateHeroState(hero);
             state.Level.Value(1);
             state.LifetimeLevel.Value(1);
         }
-        StartIn("Initialize");
-        EXPECT_TRUE(FinishStartUp());
-        engine.StepFrames(3);
+        StartMain();
     }
     ~LevelHeroesStepTest() override { PlayerData::Instance().Coins.Value(BigDouble::ZERO); }
 
@@ -85,7 +76,6 @@ protected:
     // A press (down, up) and its rest.
     bool Act() { return kit.TryThenPlay(step, 2 + PlayStep::kPressRestFrames); }
 
-    scenes::PlatformLinks links;
     testing::PlayerKit kit{engine};
     LevelHeroesStep step;
 };
