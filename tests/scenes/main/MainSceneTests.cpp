@@ -205,12 +205,14 @@ TEST_F(MainSceneTest, HudCoinsRollUpToTheWalletsBalance) {
     EXPECT_EQ(TextAt("Canvas/Hud/Coins/Value"), "500");
 }
 
-TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
+// The tables of the hero list's tests: `rows` of heroes under the heroes' header, one rank, tier
+// and milestone; and no hero state, at chunk 0.
+void LoadHeroTables(const std::string& rows) {
     Economies& tables = Economies::Instance();
     tables.LoadTable("heros",
                      "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
-                     "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n"
-                     "0\tGroundMelee\t0\t5\t2\t1\t2\t3\n1\tGroundMelee\t40\t100\t2\t1\t2\t10\n");
+                     "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n" +
+                         rows);
     tables.LoadTable("ranks", "Tier\tRank\n0\tNormal\n");
     tables.LoadTable("perk_milestones", "Levels\t500\n0\tNoneX0\n1\tNoneX0\n");
     tables.LoadTable("hero_mini_milestones", "Bonus\nTapDamageX1\n");
@@ -218,6 +220,10 @@ TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
     tables.LoadTable("tiers", "Tier\tBerryReq\tDamageMult\n1\t10\t1\n");
     PlayerData::Instance().HeroStates.clear();
     PlayerData::Instance().MainChunk.Value(0);
+}
+
+TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
+    LoadHeroTables("0\tGroundMelee\t0\t5\t2\t1\t2\t3\n1\tGroundMelee\t40\t100\t2\t1\t2\t10\n");
     PlayerData::Instance().Coins.Value(BigDouble(6.0));
     io::LogCapture log;
     EnterMain();
@@ -251,29 +257,16 @@ TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
     engine.Step();
     EXPECT_EQ(engine.FindObject("Canvas/Heroes/Hero0/Evolve"), nullptr) << "the berries are fed";
 
-    tables.LoadTable("heros",
-                     "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
-                     "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n");
-    PlayerData::Instance().HeroStates.clear();
+    LoadHeroTables("");  // no heroes for the tests after this one
 }
 
 TEST_F(MainSceneTest, TheHeroListShowsTheLatestFoundHeroesAndTheNextOneAsTheyChange) {
-    Economies& tables = Economies::Instance();
-    std::string heroes =
-        "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
-        "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n";
+    std::string heroes;
     for (int h = 0; h < 9; ++h) {
         heroes +=
             std::to_string(h) + "\tGroundMelee\t" + (h == 0 ? "0" : "40") + "\t5\t2\t1\t2\t3\n";
     }
-    tables.LoadTable("heros", heroes);
-    tables.LoadTable("ranks", "Tier\tRank\n0\tNormal\n");
-    tables.LoadTable("perk_milestones", "Levels\t500\n0\tNoneX0\n1\tNoneX0\n");
-    tables.LoadTable("hero_mini_milestones", "Bonus\nTapDamageX1\n");
-    tables.LoadTable("companion_mini_milestones", "Bonus\nCompanionDamageX1\n");
-    tables.LoadTable("tiers", "Tier\tBerryReq\tDamageMult\n1\t10\t1\n");
-    PlayerData::Instance().HeroStates.clear();
-    PlayerData::Instance().MainChunk.Value(0);
+    LoadHeroTables(heroes);
     EnterMain();
     GameObject* list = engine.FindObject("Canvas/Heroes");
     ASSERT_NE(list, nullptr);
@@ -315,10 +308,7 @@ TEST_F(MainSceneTest, TheHeroListShowsTheLatestFoundHeroesAndTheNextOneAsTheyCha
     engine.Step();
     EXPECT_EQ(shown(), "234567");
 
-    tables.LoadTable("heros",
-                     "HeroIndex\tCategory\tUnlockAtChunk\tInitialCost\tCostMultiplier\t"
-                     "MilestoneMultiplier\tDamageMultiplier\tInitialDamage\n");
-    PlayerData::Instance().HeroStates.clear();
+    LoadHeroTables("");  // no heroes for the tests after this one
 }
 
 TEST_F(MainSceneTest, TheHealthBarFillsWithTheHealthLeftOfTheChunk) {
