@@ -51,6 +51,12 @@ protected:
         canvas = &GameObject::Create("Canvas");
         canvas->AddComponent<ui::Canvas>();
     }
+    // A reward particle that starts exactly where it is sent from.
+    static SlerpParticle& NewParticle() {
+        auto& p = GameObject::Create("Particle").AddComponent<SlerpParticle>();
+        p.RandomOffsetRadius = 0.0f;
+        return p;
+    }
     ~InterfaceComponentTest() override {
         ui::Screen::SetSize(ui::Screen::kDefaultWidth, ui::Screen::kDefaultHeight);
         BindingManager::Release();
@@ -262,9 +268,8 @@ TEST_F(InterfaceComponentTest, TouchableIsInvisibleAndCatchesTouches) {
 TEST_F(InterfaceComponentTest, StraightParticleEasesInAndEndsItsFlight) {
     engine::RandomScripted random;
     engine::RandomScope scope(random);
-    GameObject& o = GameObject::Create("Particle");
-    auto& p = o.AddComponent<SlerpParticle>();
-    p.RandomOffsetRadius = 0.0f;
+    SlerpParticle& p = NewParticle();
+    GameObject& o = p.gameObject();
     random.PushFloat(0.0f);  // the offset's angle
     random.PushFloat(0.0f);  // and radius
     random.PushInt(0);       // straight
@@ -317,9 +322,8 @@ using delve::testing::SameBits;
 TEST_F(InterfaceComponentTest, SphericalFlightsFollowTheirOwnEndsInEveryFrame) {
     engine::RandomScripted random;
     engine::RandomScope scope(random);
-    GameObject& o = GameObject::Create("Particle");
-    auto& p = o.AddComponent<SlerpParticle>();
-    p.RandomOffsetRadius = 0.0f;
+    SlerpParticle& p = NewParticle();
+    GameObject& o = p.gameObject();
     struct Flight {
         const char* name;
         Vector3 from;

@@ -50,6 +50,41 @@ public:
 
 class GameObjectTest : public ::testing::Test {
 protected:
+    // The two trees the tables of change numbers work on: top > parent > {child, sibling}, the
+    // child with a behaviour; and another top-level object.
+    struct Trees {
+        GameObject& top;
+        GameObject& parent;
+        GameObject& child;
+        GameObject& sibling;
+        GameObject& other;
+    };
+    Trees MakeTrees() {
+        GameObject& top = GameObject::Create("top");
+        GameObject& parent = top.AddChild("parent");
+        GameObject& child = parent.AddChild("child");
+        child.AddComponent<Probe>(&log, "probe");
+        GameObject& sibling = parent.AddChild("sibling");
+        return {top, parent, child, sibling, GameObject::Create("other")};
+    }
+    // Makes `change` to the trees and checks whose numbers (read by `version`) moved: the top's,
+    // the parent's, the child's, the sibling's, the other tree's; then destroys the trees.
+    static void ExpectRises(const Trees& trees, std::uint64_t (GameObject::*version)() const,
+                            const std::function<void()>& change, const std::array<bool, 5>& rise,
+                            const char* name) {
+        const std::array<GameObject*, 5> objects = {&trees.top, &trees.parent, &trees.child,
+                                                    &trees.sibling, &trees.other};
+        std::array<std::uint64_t, 5> before{};
+        for (std::size_t i = 0; i < objects.size(); ++i) before[i] = (objects[i]->*version)();
+        change();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ((objects[i]->*version)() != before[i], rise[i])
+                << name << ": " << objects[i]->name();
+        }
+        Object::DestroyImmediate(trees.top);
+        Object::DestroyImmediate(trees.other);
+    }
+
     testing::Log log;
     Engine engine;
 };
@@ -249,6 +284,23 @@ TEST_F(GameObjectTest, ComponentQueriesByKindAnswerAsADynamicCastWould) {
     EXPECT_EQ(b.GetComponent<Marker>()->id, 2);
 }
 
+// Destroys a child of one of two trees (`fill` readies it first) and checks that the number
+// `version` reads changed for its parent's tree and not for the other.
+void ExpectADestroyedChildChangesOnlyItsParentsTree(std::uint64_t (GameObject::*version)() const,
+                                                    const std::function<void(GameObject&)>& fill) {
+    GameObject& top = GameObject::Create("top");
+    GameObject& child = top.AddChild("child");
+    fill(child);
+    GameObject& other = GameObject::Create("other");
+    const std::uint64_t topBefore = (top.*version)();
+    const std::uint64_t otherBefore = (other.*version)();
+    Object::DestroyImmediate(child);
+    EXPECT_NE((top.*version)(), topBefore);
+    EXPECT_EQ((other.*version)(), otherBefore);
+    Object::DestroyImmediate(top);
+    Object::DestroyImmediate(other);
+}
+
 TEST_F(GameObjectTest, TreeNumbersRiseAtTheChangedObjectAndAboveItOnly) {
     struct Case {
         const char* change;
@@ -277,34 +329,15 @@ TEST_F(GameObjectTest, TreeNumbersRiseAtTheChangedObjectAndAboveItOnly) {
          {false, false, false, false, false}},
     };
     for (const Case& c : cases) {
-        GameObject& top = GameObject::Create("top");
-        GameObject& parent = top.AddChild("parent");
-        GameObject& child = parent.AddChild("child");
-        child.AddComponent<Probe>(&log, "probe");
-        GameObject& sibling = parent.AddChild("sibling");
-        sibling.AddComponent<Marker>();
-        GameObject& other = GameObject::Create("other");
-        other.AddComponent<Marker>();
-        const std::array<GameObject*, 5> objects = {&top, &parent, &child, &sibling, &other};
-        std::array<std::uint64_t, 5> before{};
-        for (std::size_t i = 0; i < objects.size(); ++i) before[i] = objects[i]->subtreeVersion();
-        c.make(child, other);
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            EXPECT_EQ(objects[i]->subtreeVersion() != before[i], c.rise[i])
-                << c.change << ": " << objects[i]->name();
-        }
-        Object::DestroyImmediate(top);
-        Object::DestroyImmediate(other);
+        const Trees trees = MakeTrees();
+        trees.sibling.AddComponent<Marker>();
+        trees.other.AddComponent<Marker>();
+        ExpectRises(
+            trees, &GameObject::subtreeVersion, [&] { c.make(trees.child, trees.other); }, c.rise,
+            c.change);
     }
     // A destroyed child counts as a change of its parent's tree.
-    GameObject& top = GameObject::Create("top");
-    GameObject& child = top.AddChild("child");
-    GameObject& other = GameObject::Create("other");
-    const std::uint64_t topBefore = top.subtreeVersion();
-    const std::uint64_t otherBefore = other.subtreeVersion();
-    Object::DestroyImmediate(child);
-    EXPECT_NE(top.subtreeVersion(), topBefore);
-    EXPECT_EQ(other.subtreeVersion(), otherBefore);
+    ExpectADestroyedChildChangesOnlyItsParentsTree(&GameObject::subtreeVersion, [](GameObject&) {});
 }
 
 // What is shown in a tree changes when an object in it turns on or off in the hierarchy or a
@@ -362,36 +395,16 @@ TEST_F(GameObjectTest, ActivationNumbersRiseAtTheObjectWhoseShowingChangedAndAbo
          {false, false, false, false, true}},
     };
     for (const Case& c : cases) {
-        GameObject& top = GameObject::Create("top");
-        GameObject& parent = top.AddChild("parent");
-        GameObject& child = parent.AddChild("child");
-        child.AddComponent<Probe>(&log, "probe");
-        GameObject& sibling = parent.AddChild("sibling");
-        sibling.AddComponent<Probe>(&log, "sibling");
-        GameObject& other = GameObject::Create("other");
-        const std::array<GameObject*, 5> objects = {&top, &parent, &child, &sibling, &other};
-        std::array<std::uint64_t, 5> before{};
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            before[i] = objects[i]->activationVersion();
-        }
-        c.make(parent, child, other);
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            EXPECT_EQ(objects[i]->activationVersion() != before[i], c.rise[i])
-                << c.change << ": " << objects[i]->name();
-        }
-        Object::DestroyImmediate(top);
-        Object::DestroyImmediate(other);
+        const Trees trees = MakeTrees();
+        trees.sibling.AddComponent<Probe>(&log, "sibling");
+        ExpectRises(
+            trees, &GameObject::activationVersion,
+            [&] { c.make(trees.parent, trees.child, trees.other); }, c.rise, c.change);
     }
     // A destroyed child stops being shown: its parent's tree changes, no other one.
-    GameObject& top = GameObject::Create("top");
-    GameObject& child = top.AddChild("child");
-    child.AddComponent<Probe>(&log, "probe");
-    GameObject& other = GameObject::Create("other");
-    const std::uint64_t topBefore = top.activationVersion();
-    const std::uint64_t otherBefore = other.activationVersion();
-    Object::DestroyImmediate(child);
-    EXPECT_NE(top.activationVersion(), topBefore);
-    EXPECT_EQ(other.activationVersion(), otherBefore);
+    ExpectADestroyedChildChangesOnlyItsParentsTree(
+        &GameObject::activationVersion,
+        [this](GameObject& child) { child.AddComponent<Probe>(&log, "probe"); });
 }
 
 TEST_F(GameObjectTest, TheRootsVersionRisesWhenTheTopLevelObjectsChangeOnly) {
