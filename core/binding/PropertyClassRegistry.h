@@ -141,7 +141,7 @@ bool PropertyClassBuilder<C>::Done() {
 }
 
 namespace detail {
-// Registers the core's own bindable classes (the player record, the parameter holder).
+// Registers the core's own bindable classes (the parameter holder).
 void RegisterBuiltInPropertyClasses(PropertyClassRegistry& registry);
 }  // namespace detail
 

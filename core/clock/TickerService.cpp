@@ -7,17 +7,22 @@
 #include "platform/engine/math/Saturating.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Behaviour.h"
-#include "state/time/ServerTimeService.h"
+#include "platform/engine/time/Clock.h"
 
 namespace delve {
 namespace {
 
-std::int64_t DefaultNow() {
-    return ServerTimeService::NowTicks();
+std::int64_t EngineNow() {
+    return engine::Clock::Current().UtcNowTicks();
+}
+
+TickerService::TimeSource& DefaultSource() {
+    static TickerService::TimeSource source = EngineNow;
+    return source;
 }
 
 TickerService::TimeSource& Source() {
-    static TickerService::TimeSource source = DefaultNow;
+    static TickerService::TimeSource source = [] { return DefaultSource()(); };
     return source;
 }
 
@@ -39,9 +44,12 @@ rx::Subject<std::int64_t>& TickerService::MasterTicksFast() {
 }
 
 TickerService::TimeSource TickerService::SetTimeSource(TimeSource source) {
-    TimeSource previous =
-        std::exchange(Source(), source ? std::move(source) : TimeSource(DefaultNow));
-    return previous;
+    if (!source) source = [] { return DefaultSource()(); };
+    return std::exchange(Source(), std::move(source));
+}
+
+void TickerService::SetDefaultTimeSource(TimeSource source) {
+    DefaultSource() = source ? std::move(source) : TimeSource(EngineNow);
 }
 
 std::int64_t TickerService::NowTicks() {

@@ -37,10 +37,13 @@ public:
     // Starts the three tick routines on host; they end when host is disabled or destroyed.
     static void StartTickers(engine::Behaviour& host);
 
-    // The clock the ticks are measured on ("now" in ticks); by default ServerTimeService::NowTicks.
-    // An empty source restores the default.
+    // The clock the ticks are measured on ("now" in ticks); by default the game's clock (see
+    // SetDefaultTimeSource). An empty source restores the default.
     // Returns the source that was set before.
     static TimeSource SetTimeSource(TimeSource source);
+    // The game's clock, handed in at start-up (the server clock); until then, and for an empty
+    // source, the engine clock's UTC time.
+    static void SetDefaultTimeSource(TimeSource source);
     [[nodiscard]] static std::int64_t NowTicks();
 
     // limit(now - last) to 0 .. the largest value in whole seconds, without overflow.

@@ -9,7 +9,6 @@
 #include "core/localisation/SysLocale.h"
 #include "platform/app/Application.h"
 #include "platform/io/Log.h"
-#include "state/record/PlayerData.h"
 
 namespace delve {
 namespace {
@@ -86,7 +85,7 @@ void LocalizationService::ParseTexts(const std::optional<std::string>& table) {
     }
 
     const std::string language = Language();
-    PlayerData::Instance().Language = language;
+    StoredLanguage() = language;
     const int column = ColumnOf(language);
     if (column < 0) {
         io::Log::Error("The texts table has no language column; every text is missing");
@@ -143,8 +142,16 @@ std::string LocalizationService::Language() const {
     return DefaultLanguage();
 }
 
+std::optional<std::string>& LocalizationService::StoredLanguage() {
+    return m_languageStore ? *m_languageStore : m_ownLanguage;
+}
+
+const std::optional<std::string>& LocalizationService::StoredLanguage() const {
+    return m_languageStore ? *m_languageStore : m_ownLanguage;
+}
+
 std::string LocalizationService::SelectedLanguage() const {
-    const auto& language = PlayerData::Instance().Language;
+    const auto& language = StoredLanguage();
     return language ? *language : std::string();
 }
 
@@ -164,8 +171,7 @@ void LocalizationService::ChangeLanguage() {
         static_cast<std::size_t>(m_languageSelection) >= m_supportedLanguages.size()) {
         return;
     }
-    PlayerData::Instance().Language =
-        m_supportedLanguages[static_cast<std::size_t>(m_languageSelection)];
+    StoredLanguage() = m_supportedLanguages[static_cast<std::size_t>(m_languageSelection)];
     ParseLocalization();
     if (m_reloadMainScene) m_reloadMainScene();
 }

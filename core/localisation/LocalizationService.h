@@ -64,6 +64,9 @@ public:
     void ChangeLanguage();
     // How the main scene is reloaded (set by the scene flow; empty: not reloaded).
     void SetReloadMainScene(std::function<void()> reload) { m_reloadMainScene = std::move(reload); }
+    // Where the chosen language is kept (the player record's field, handed in at start-up); none
+    // or "" = not chosen. Without a store the service keeps the choice itself.
+    void SetLanguageStore(std::optional<std::string>* store) { m_languageStore = store; }
 
     // The language of the texts: the first candidate that the table has a column for.
     [[nodiscard]] std::string Language() const;
@@ -79,6 +82,8 @@ public:
                                                            std::span<const std::string> args);
 
 private:
+    [[nodiscard]] std::optional<std::string>& StoredLanguage();
+    [[nodiscard]] const std::optional<std::string>& StoredLanguage() const;
     // The table column of a language title; -1 for none.
     [[nodiscard]] int ColumnOf(const std::string& language) const;
     void ParseTexts(const std::optional<std::string>& table);
@@ -89,6 +94,8 @@ private:
     std::unordered_map<std::string, std::string> m_texts;
     int m_languageSelection = 0;
     std::function<void()> m_reloadMainScene;
+    std::optional<std::string>* m_languageStore = nullptr;
+    std::optional<std::string> m_ownLanguage;
 };
 
 }  // namespace delve

@@ -10,11 +10,13 @@
 #include "core/sceneflow/installers/ARInstaller.h"
 #include "core/sceneflow/installers/GamblingInstaller.h"
 #include "core/sceneflow/installers/MainInstaller.h"
+#include "core/startup/LayerLinks.h"
 #include "sound/AudioBindingManager.h"
 
 namespace delve {
 
 void SceneInstallers::Register() {
+    LayerLinks::Connect();
     SceneInstallerHooks::Set(SceneNames::kMain, {.LoaderCreated = &MainInstaller::DoAwake,
                                                  .LoaderStarted = &MainInstaller::DoStart,
                                                  .SceneStarted = &MainInstaller::DoSceneStarted});

@@ -31,6 +31,7 @@ protected:
         app.SetSystemLocale("en_GB");
         app.SetSystemLanguage("English");
         PlayerData::Instance().Language.reset();
+        service.SetLanguageStore(&PlayerData::Instance().Language);
     }
     void TearDown() override {
         StringCache::Instance().Clear();
