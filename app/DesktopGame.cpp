@@ -11,7 +11,7 @@
 #include "app/GameSetup.h"
 #include "app/SimulatedRun.h"
 #include "app/player/ScriptedPlayer.h"
-#include "core/startup/MainLoader.h"
+#include "game/startup/MainLoader.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/desktop/Desktop.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/config/ProductSettings.h"
-#include "core/startup/MainLoader.h"
+#include "game/startup/MainLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/sdk/NativeDialogs.h"

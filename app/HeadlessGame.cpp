@@ -15,7 +15,7 @@
 #include "app/player/ScriptedPlayer.h"
 #include "app/report/BalanceReport.h"
 #include "core/sceneflow/SceneNames.h"
-#include "core/startup/MainLoader.h"
+#include "game/startup/MainLoader.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioOutput.h"

@@ -17,7 +17,7 @@
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
 #include "state/record/PlayerDataLoader.h"
-#include "state/save/Encryptor.h"
+#include "core/files/Encryptor.h"
 #include "state/save/SaveLoad.h"
 
 namespace {

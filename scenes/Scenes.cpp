@@ -2,7 +2,7 @@
 
 #include "core/clock/FrameRateCounter.h"
 #include "core/sceneflow/SceneLoader.h"
-#include "core/sceneflow/installers/SceneInstallers.h"
+#include "game/installers/SceneInstallers.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"

@@ -8,8 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Log.h"
-#include "state/save/Encryptor.h"
-#include "state/save/PersistentDataPath.h"
+#include "core/files/Encryptor.h"
+#include "core/files/PersistentDataPath.h"
 
 namespace delve {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/config/EnumNames.h"
 #include "core/registries/ARBindingManager.h"
-#include "core/sceneflow/installers/ARInstaller.h"
+#include "world/editor/ARInstaller.h"
 #include "core/ui/bound/UIPropertySetActive.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"

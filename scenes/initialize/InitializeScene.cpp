@@ -1,6 +1,6 @@
 #include "scenes/initialize/InitializeScene.h"
 
-#include "core/startup/InitializationManager.h"
+#include "game/startup/InitializationManager.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/ui/Image.h"

@@ -17,8 +17,8 @@
 #include "state/record/PlayerData.h"
 #include "state/record/PlayerDataLoader.h"
 #include "state/record/RecordEnvironment.h"
-#include "state/save/Encryptor.h"
-#include "state/save/PersistentDataPath.h"
+#include "core/files/Encryptor.h"
+#include "core/files/PersistentDataPath.h"
 #include "state/time/ServerTimeService.h"
 
 namespace delve {

@@ -16,7 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/io/CryptoError.h"
 #include "state/record/PlayerData.h"
-#include "state/save/Encryptor.h"
+#include "core/files/Encryptor.h"
 #include "state/save/SaveLoad.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/RecordRoundTrip.h"

@@ -6,8 +6,8 @@
 #include "platform/app/Files.h"
 #include "platform/app/IoError.h"
 #include "platform/io/Log.h"
-#include "state/save/Encryptor.h"
-#include "state/save/PersistentDataPath.h"
+#include "core/files/Encryptor.h"
+#include "core/files/PersistentDataPath.h"
 #include "world/chunks/CustomLevelCheck.h"
 
 namespace delve {

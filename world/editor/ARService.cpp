@@ -3,7 +3,7 @@
 #include "platform/app/Files.h"
 #include "platform/app/IoError.h"
 #include "platform/io/Log.h"
-#include "state/save/PersistentDataPath.h"
+#include "core/files/PersistentDataPath.h"
 
 namespace delve {
 

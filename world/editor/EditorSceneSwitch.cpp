@@ -7,7 +7,7 @@
 #include "core/registries/BindingManager.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneNames.h"
-#include "core/sceneflow/installers/ARInstaller.h"
+#include "world/editor/ARInstaller.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/GameObject.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/registries/ARBindingManager.h"
-#include "core/sceneflow/installers/ARInstaller.h"
+#include "world/editor/ARInstaller.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/routines/Wait.h"

@@ -7,7 +7,7 @@
 #include "core/binding/PropertyManager.h"
 #include "core/registries/ARBindingManager.h"
 #include "core/sceneflow/SceneNames.h"
-#include "core/sceneflow/installers/ARInstaller.h"
+#include "world/editor/ARInstaller.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/Input.h"

@@ -1,6 +1,6 @@
 #include "world/effects/MeshVertexAOForAR.h"
 
-#include "core/sceneflow/installers/ARInstaller.h"
+#include "world/editor/ARInstaller.h"
 #include "world/effects/AORunnerForAR.h"
 
 namespace delve {

@@ -15,8 +15,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Log.h"
-#include "state/save/Encryptor.h"
-#include "state/save/RijndaelEncryptor.h"
+#include "core/files/Encryptor.h"
+#include "core/files/RijndaelEncryptor.h"
 #include "tests/core/config/TestProduct.h"
 #include "tests/support/TempFolder.h"
 

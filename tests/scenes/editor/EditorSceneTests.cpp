@@ -13,7 +13,7 @@
 #include "core/registries/BindingManager.h"
 #include "core/registries/UIPopupManager.h"
 #include "core/sceneflow/SceneLoadHelper.h"
-#include "core/sceneflow/installers/ARInstaller.h"
+#include "world/editor/ARInstaller.h"
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/engine/camera/Camera.h"

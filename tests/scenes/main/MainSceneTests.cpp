@@ -27,7 +27,7 @@
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
-#include "core/sceneflow/installers/MainInstaller.h"
+#include "game/installers/MainInstaller.h"
 #include "core/settings/GameSettings.h"
 #include "core/ui/bound/UIPropertySetActive.h"
 #include "core/ui/components/OneAtATimeButton.h"

@@ -13,7 +13,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Crc32.h"
 #include "state/save/SaveLoad.h"
-#include "tests/core/startup/StartupHarness.h"
+#include "tests/game/startup/StartupHarness.h"
 
 namespace delve {
 namespace {

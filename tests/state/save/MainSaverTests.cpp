@@ -13,7 +13,7 @@
 #include "platform/sdk/NativeDialogsLocal.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
-#include "state/save/Encryptor.h"
+#include "core/files/Encryptor.h"
 #include "state/save/SaveLoad.h"
 #include "state/time/ServerTimeService.h"
 #include "tests/core/config/TestProduct.h"

@@ -7,7 +7,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
-#include "state/save/Encryptor.h"
+#include "core/files/Encryptor.h"
 #include "tests/core/config/TestProduct.h"
 #include "tests/support/TempFolder.h"
 

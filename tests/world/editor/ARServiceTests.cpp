@@ -8,7 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/io/Log.h"
-#include "state/save/Encryptor.h"
+#include "core/files/Encryptor.h"
 #include "tests/core/config/TestProduct.h"
 #include "tests/support/TempFolder.h"
 #include "world/editor/ARLevelFile.h"

@@ -1,0 +1,28 @@
+#include "game/startup/ForceUpdateService.h"
+
+#include <string>
+
+#include "core/localisation/LocalizationService.h"
+#include "core/settings/GameSettings.h"
+#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/NativeDialogs.h"
+
+namespace delve {
+namespace {
+
+// The key itself stands in for a text the table lacks, so the dialog never shows empty.
+std::string Localised(std::string_view key) {
+    return LocalizationService::Instance().TextOr(key, key);
+}
+
+}  // namespace
+
+void ForceUpdateService::ShowForceUpdateDialog() {
+    sdk::NativeDialogs::Current().ShowMessage(
+        Localised(kTitleKey), Localised(kBodyKey), Localised(kButtonKey), [] {
+            sdk::AndroidBridge::Current().OpenUri(GameSettings::Instance().AndroidUpdateUrl);
+            ShowForceUpdateDialog();
+        });
+}
+
+}  // namespace delve
