@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AndroidBridge.h"
 #include "platform/sdk/NativeDialogs.h"
+#include "game/installers/SceneInstallers.h"
 #include "scenes/Scenes.h"
 
 namespace delve::app {
@@ -46,7 +47,7 @@ bool PrepareGame(const Options& options, engine::Engine& engine, PlatformStandIn
     // The desktop has no Play services to keep up to date: the app's check passes.
     standIns.bridge.SetStaticBool(ProductSettings::Instance().PlayServicesCheckerClass(),
                                   "checkPlayServices", true);
-    scenes::RegisterAll(engine.Scenes());
+    SceneInstallers::RegisterScenes(engine.Scenes());
     return true;
 }
 

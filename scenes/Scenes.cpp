@@ -1,8 +1,9 @@
 #include "scenes/Scenes.h"
 
+#include <utility>
+
 #include "core/clock/FrameRateCounter.h"
 #include "core/sceneflow/SceneLoader.h"
-#include "game/installers/SceneInstallers.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -26,13 +27,12 @@ void AddFrameRateCounter() {
 
 }  // namespace
 
-void RegisterAll(engine::SceneManager& scenes) {
-    SceneInstallers::Register();
+void RegisterAll(engine::SceneManager& scenes, SceneComponents components) {
     // Each builder makes its scene's objects; they hold only their loader (and the frame-rate
     // counter) until their features are built.
-    scenes.Register(kInitialize, [](engine::Scene& scene) {
+    scenes.Register(kInitialize, [startUp = std::move(components.StartUp)](engine::Scene& scene) {
         AddSceneLoader();
-        BuildInitializeScene(scene);
+        BuildInitializeScene(scene, startUp);
     });
     scenes.Register(kMain, [](engine::Scene& scene) {
         AddSceneLoader();

@@ -4,10 +4,17 @@
 // editor) and "Empty" (passed through on every switch). Their object trees are filled in by the
 // scene builders as the features that live in them arrive; each but "Empty" holds a SceneLoader.
 
+#include <functional>
+
 #include "core/sceneflow/SceneNames.h"
 
 namespace delve::engine {
+class GameObject;
 class SceneManager;
+}  // namespace delve::engine
+
+namespace delve::ui {
+class Slider;
 }
 
 namespace delve::scenes {
@@ -19,6 +26,13 @@ inline constexpr const char* kAR = SceneNames::kAR;
 inline constexpr const char* kLevelEditor = SceneNames::kLevelEditor;
 inline constexpr const char* kEmpty = SceneNames::kEmpty;
 
-void RegisterAll(engine::SceneManager& scenes);
+// What the composition puts into the scenes' object trees: the start-up component, on the start-up
+// scene's manager object, with that scene's progress bar. The scene installers connect to the
+// scene flow on their own (before the scenes are registered).
+struct SceneComponents {
+    std::function<void(engine::GameObject& manager, ui::Slider& progress)> StartUp;
+};
+
+void RegisterAll(engine::SceneManager& scenes, SceneComponents components = {});
 
 }  // namespace delve::scenes

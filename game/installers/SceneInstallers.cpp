@@ -10,7 +10,11 @@
 #include "world/editor/ARInstaller.h"
 #include "game/installers/GamblingInstaller.h"
 #include "game/installers/MainInstaller.h"
+#include "game/startup/InitializationManager.h"
 #include "game/startup/LayerLinks.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/ui/Slider.h"
+#include "scenes/Scenes.h"
 #include "sound/AudioBindingManager.h"
 
 namespace delve {
@@ -36,6 +40,14 @@ void SceneInstallers::Register() {
     });
     SceneLoadHelper::AddReleaseStep(SceneKind::Gamble, &GamblingBindingManager::Release);
     SceneLoadHelper::AddReleaseStep(SceneKind::Editor, &ARBindingManager::Release);
+}
+
+void SceneInstallers::RegisterScenes(engine::SceneManager& scenes) {
+    Register();
+    scenes::RegisterAll(scenes, {.StartUp = [](engine::GameObject& manager, ui::Slider& progress) {
+                             manager.AddComponent<InitializationManager>().ProgressSlider =
+                                 progress;
+                         }});
 }
 
 }  // namespace delve

@@ -1,6 +1,5 @@
 #include "scenes/initialize/InitializeScene.h"
 
-#include "game/startup/InitializationManager.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -10,7 +9,9 @@
 
 namespace delve::scenes {
 
-void BuildInitializeScene(engine::Scene&) {
+void BuildInitializeScene(
+    engine::Scene&,
+    const std::function<void(engine::GameObject& manager, ui::Slider& progress)>& startUp) {
     // A bar across the lower part of the loading screen; its fill stretches with the progress.
     engine::GameObject& canvas = engine::GameObject::Create("LoadingCanvas");
     canvas.AddComponent<ui::Canvas>();
@@ -30,7 +31,7 @@ void BuildInitializeScene(engine::Scene&) {
     slider.SetValue(0.0f);
 
     engine::GameObject& manager = engine::GameObject::Create(kInitializationManagerObject);
-    manager.AddComponent<InitializationManager>().ProgressSlider = slider;
+    if (startUp) startUp(manager, slider);
 }
 
 }  // namespace delve::scenes

@@ -11,6 +11,7 @@
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
+#include "game/installers/SceneInstallers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(ScenesTest, AllSixScenesAreRegisteredAndLoadEachWithItsLoader) {
     engine::Engine engine;
-    RegisterAll(engine.Scenes());
+    SceneInstallers::RegisterScenes(engine.Scenes());
     for (const char* name : {kInitialize, kMain, kTimeMachine, kAR, kLevelEditor, kEmpty}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(engine.Scenes().IsRegistered(name));

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "game/installers/SceneInstallers.h"
 #include "scenes/Scenes.h"
 #include "tests/support/CreatureClips.h"
 
@@ -31,7 +32,7 @@ class SceneFlowTest : public ::testing::Test {
 protected:
     SceneFlowTest() {
         ResetSceneFlow();
-        scenes::RegisterAll(engine.Scenes());
+        SceneInstallers::RegisterScenes(engine.Scenes());
         RegisterShippedCreatureClips(engine.Resources());
         // These tests stand in for the start-up sequence (FinishStartUp): "Initialize" holds
         // only its loader here, so the real sequence does not run beside them.

@@ -30,6 +30,7 @@
 #include "platform/sdk/NativeDialogsLocal.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/sdk/RemoteConfigLocal.h"
+#include "game/installers/SceneInstallers.h"
 #include "scenes/Scenes.h"
 #include "services/QualitySettings.h"
 #include "state/record/PlayerData.h"
@@ -80,7 +81,7 @@ public:
         sdk::AndroidBridge::SetCurrent(&bridge);
         sdk::NativeDialogs::SetCurrent(&dialogs);
         sdk::RemoteConfig::SetCurrent(&remote);
-        scenes::RegisterAll(engine.Scenes());
+        SceneInstallers::RegisterScenes(engine.Scenes());
     }
 
     ~StartupHarness() {
