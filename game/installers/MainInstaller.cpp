@@ -39,6 +39,9 @@
 #include "economy/upgrades/UpgradeRunner.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
+#include "game/startup/ForceUpdateService.h"
+#include "online/backend/CloudSyncRunner.h"
+#include "online/backend/PlayFabService.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
@@ -127,6 +130,15 @@ void ConstructBossBattleRunner() {
     creatures->Bind(inputs);
 }
 
+// The cloud save: a copy from a newer save format shows the start-up's force-update dialog.
+void ConstructCloudSyncRunner() {
+    CloudSyncRunner::Construct().SetForceUpdateDialog(&ForceUpdateService::ShowForceUpdateDialog);
+}
+
+InstallerSlot CloudSyncSlot(std::string_view name) {
+    return {name, &ConstructCloudSyncRunner, &typeid(CloudSyncRunner)};
+}
+
 InstallerSlot BossBattleSlot(std::string_view name) {
     return {name, &ConstructBossBattleRunner, &typeid(BossBattleRunner)};
 }
@@ -141,7 +153,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
     static const std::array<InstallerSlot, MainInstaller::kRunnerCount> table = {
         installer::Runner<NewUpdateRunner>("NewUpdateRunner"),                            // 1
         installer::Runner<AORunner>("AORunner"),                                          // 2
-        installer::NotBuiltYet("CloudSyncRunner"),                                        // 3
+        CloudSyncSlot("CloudSyncRunner"),                                                 // 3
         installer::NotBuiltYet("FacebookRunner"),                                         // 4
         installer::NotBuiltYet("XPromoRunner"),                                           // 5
         installer::NotBuiltYet("ReviewAppRunner"),                                        // 6
@@ -287,8 +299,10 @@ void MainInstaller::DoStart() {
 
 void MainInstaller::DoSceneStarted() {
     if (SceneLoader* loader = SceneLoader::Instance()) TickerService::StartTickers(*loader);
-    // The late starts of the achievements, backend and AdColony services follow here, in that
-    // order, as those services arrive; the platform bridge's debug logging stays off.
+    // The late starts of the achievements, backend and AdColony services, in that order (the
+    // achievements and AdColony services join as they arrive); the platform bridge's debug
+    // logging stays off.
+    PlayFabService::Instance().LateInitialize();
 }
 
 }  // namespace delve
