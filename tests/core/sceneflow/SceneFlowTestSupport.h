@@ -16,6 +16,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "game/installers/SceneInstallers.h"
+#include "online/backend/PlayFabService.h"
 #include "scenes/Scenes.h"
 #include "tests/support/CreatureClips.h"
 
@@ -26,6 +27,7 @@ inline void ResetSceneFlow() {
     SceneLoader::ResetProcessStateForTests();
     SceneInstallerHooks::Clear();
     SceneLoadHelper::ClearReleaseSteps();
+    PlayFabService::DestroyInstanceForTests();
 }
 
 class SceneFlowTest : public ::testing::Test {

@@ -20,6 +20,8 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "core/settings/GameSettings.h"
 #include "game/startup/MainLoader.h"
+#include "online/backend/PlayFabService.h"
+#include "online/social/FacebookAPIService.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
@@ -56,6 +58,8 @@ inline void ResetStartupProcess() {
     ServerTimeService::ResetForTests();
     ConnectivityService::ResetForTests();
     GameSettings::Instance() = GameSettings();
+    PlayFabService::DestroyInstanceForTests();
+    FacebookAPIService::DestroyInstanceForTests();
     io::MainThreadQueue::Instance().Drain();
 }
 
