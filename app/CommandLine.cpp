@@ -6,6 +6,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "core/sceneflow/SceneNames.h"
+#include "online/backend/BackendAddress.h"
 
 namespace delve::app {
 namespace {
@@ -105,6 +106,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
             options.awayMinutes = *minutes;
             away = true;
+        } else if (arg == "--backend") {
+            if (!value(options.backendUrl)) return std::nullopt;
+            if (!BackendAddress::IsAcceptable(options.backendUrl, true)) {
+                error =
+                    "--backend needs the backend's client address ending in \"/Client/\": "
+                    "https, or http to this machine (127.0.0.1, localhost, [::1])";
+                return std::nullopt;
+            }
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return std::nullopt;
         } else if (arg == "--font") {
@@ -156,6 +165,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (away && !options.headless) {
         error = "--away moves the clock of a headless run; add --headless";
+        return std::nullopt;
+    }
+    if (!options.backendUrl.empty() && options.seed) {
+        error =
+            "--backend reaches a backend over the network, which a seeded run never does; "
+            "leave out --seed";
         return std::nullopt;
     }
     if (options.headless && !options.screenshot.empty()) {
@@ -213,6 +228,9 @@ Options:
                    save in the data folder, as a player's time away: the
                    welcome-back earnings, the skills' cooldowns, the drill
                    and the other timed rules count the absence.
+  --backend URL    The game backend's client address, ending in "/Client/", in
+                   place of the product's: https, or http to this machine (a
+                   local backend for an end-to-end run). Not with --seed.
   --size WxH       The window's size in pixels (default 1280x720).
   --font FILE      The font of the interface's texts (default: DejaVu Sans of
                    fonts-dejavu-core).
@@ -224,7 +242,8 @@ Options:
                    is, and the scripted player plays it.
   --frames N       With --screenshot: how many frames (default 60).
   --verbose, -v    Print each start-up step as it begins, every scene change,
-                   and the simulated minutes as they pass.
+                   the simulated minutes as they pass, and at the end how many
+                   requests the backend client made.
   --help, -h       Print this text.
 
 Exit status: 0 when the run ended in a game scene with the game saved; 1 when

@@ -36,6 +36,8 @@ struct Options {
     int windowWidth = 1280;
     int windowHeight = 720;
     std::string fontFile;
+    // The backend's client address in place of the product's (empty: the product's).
+    std::string backendUrl;
     // Render `frames` frames through the window backend (hidden, at a fixed 1/60 s), write the
     // last as a PNG file to this path and exit; empty: play in the window.
     std::string screenshot;

@@ -12,6 +12,7 @@
 #include "app/SimulatedRun.h"
 #include "app/player/ScriptedPlayer.h"
 #include "game/startup/MainLoader.h"
+#include "online/backend/PlayFabService.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/desktop/Desktop.h"
@@ -86,6 +87,13 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err,
                                   : GraphicsDeviceType::OpenGLCore);
     audio::AudioSystem audio(engine, desk->audio());
     if (!PrepareGame(options, engine, standIns, err)) return 1;
+    if (!options.backendUrl.empty()) PlayFabService::Instance().SetBaseUrl(options.backendUrl);
+    // However the run ends, quitting waits on no backend request.
+    struct BackendShutDown {
+        ~BackendShutDown() {
+            if (PlayFabService::Exists()) PlayFabService::Instance().ShutDown();
+        }
+    } backendShutDown;
     if (engine::ManualClock* manual = engine.headlessClock(); manual != nullptr && shot) {
         simulated.StartClock(*manual);
     }

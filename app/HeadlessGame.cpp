@@ -16,6 +16,7 @@
 #include "app/report/BalanceReport.h"
 #include "core/sceneflow/SceneNames.h"
 #include "game/startup/MainLoader.h"
+#include "online/backend/PlayFabService.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioOutput.h"
@@ -61,6 +62,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     audio::HeadlessAudioOutput heard(0);
     audio::AudioSystem audio(engine, &heard);
     if (!PrepareGame(options, engine, standIns, err)) return 1;
+    if (!options.backendUrl.empty()) PlayFabService::Instance().SetBaseUrl(options.backendUrl);
     // The run goes on from the time of the save in the data folder, after the time away a
     // seeded run asks for.
     if (engine::ManualClock* clock = engine.headlessClock()) {
@@ -169,6 +171,12 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     // Quitting waits on no request: whatever is still on its way is abandoned.
     ServerTimeService::ShutDown();
+    if (PlayFabService::Exists()) {
+        if (options.verbose) {
+            out << "Backend: " << PlayFabService::Instance().Sends() << " requests" << std::endl;
+        }
+        PlayFabService::Instance().ShutDown();
+    }
     if (tablesFailed) return 1;  // the start-up has logged its one line
     if (forcedUpdate) {
         err << "delve: this version is older than the configuration's minimum supported version; "

@@ -1,5 +1,5 @@
-// The report and time-away options of the command line: what they take, what they need beside
-// them, and the message a refused line gets.
+// The report, time-away and backend options of the command line: what they take, what they need
+// beside them, and the message a refused line gets.
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--headless", "--seed", "1", "--away", "nan"}, "--away needs a number"},
         Refused{{"--headless", "--seed", "1", "--away", "1h"}, "--away needs a number"},
         Refused{{"--seed", "1", "--away", "60"}, "add --headless"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Backend, RefusedLines,
+    ::testing::Values(
+        Refused{{"--headless", "--backend"}, "--backend needs a value"},
+        Refused{{"--headless", "--backend", "http://backend.example.com/Client/"},
+                "http to this machine"},
+        Refused{{"--headless", "--backend", "http://127.0.0.1:8080/"}, "ending in \"/Client/\""},
+        Refused{{"--headless", "--backend", "https://user:pw@example.com/Client/"}, "--backend"},
+        Refused{{"--headless", "--seed", "1", "--backend", "http://127.0.0.1:8080/Client/"},
+                "leave out --seed"}));
+
+TEST(CommandLine, TakesABackendOnThisMachineOrOneOverHttps) {
+    std::string error;
+    for (const std::string url :
+         {"http://127.0.0.1:8080/Client/", "https://backend.example.com/Client/"}) {
+        const auto options = ParseCommandLine({"--headless", "--backend", url}, error);
+        ASSERT_TRUE(options.has_value()) << error;
+        EXPECT_EQ(options->backendUrl, url);
+    }
+    const auto window = ParseCommandLine({"--backend", "http://localhost:9/Client/"}, error);
+    ASSERT_TRUE(window.has_value()) << error;
+    EXPECT_TRUE(ParseCommandLine({"--headless"}, error)->backendUrl.empty());
+}
 
 TEST(CommandLine, TakesTheReportFileAndTheMinutesAway) {
     std::string error;
