@@ -1,8 +1,10 @@
 // Headless runs and the network: requests paced in real time, seeded runs that stay off the
 // network, an exit that waits on nothing, a configuration wait that decides alike on every run,
-// and an install whose tables do not load. Headless play: a seeded run of the scripted player
-// from a new game, its figures, the same save from the same seed, a run that goes on from the
-// save in its folder, and runs killed at random moments that lose nothing saved.
+// and an install whose tables do not load. The backend: a seeded run that tries it a handful of
+// times and says so once, a run against a loopback backend from end to end, and one against a
+// failing backend that asks it at most once per five real seconds. Headless play: a seeded run of
+// the scripted player from a new game, its figures, the same save from the same seed, a run that
+// goes on from the save in its folder, and runs killed at random moments that lose nothing saved.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -27,6 +29,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Json.h"
 #include "state/save/SaveLoad.h"
+#include "tests/support/BackendServer.h"
 #include "tests/support/DelveProcess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SilentServer.h"
@@ -386,6 +389,152 @@ TEST_F(HeadlessPlayTests, ARunKilledAtRandomMomentsLosesNothingSavedAndItsSaveAl
                 << "a save was kept aside as unreadable after kill " << kill;
         }
     }
+}
+
+// Runs that start from a player who has prestiged, so the backend client logs in at once.
+class HeadlessBackendTests : public HeadlessGameTests {
+protected:
+    // A seeded hour from a new game, made once: it plays through its first prestiges.
+    static void SetUpTestSuite() {
+        if (!fs::exists(testing::DelveExecutable())) return;
+        s_scratch = new testing::TempFolder();
+        const std::string data = (s_scratch->Path() / "prestiged").string();
+        fs::create_directories(data);
+        s_hour = new DelveRun(RunDelve(
+            {{"--headless", "--minutes", "60", "--seed", "1", "--data", data, "--verbose"}}));
+    }
+    static void TearDownTestSuite() {
+        delete s_hour;
+        s_hour = nullptr;
+        delete s_scratch;
+        s_scratch = nullptr;
+    }
+    void SetUp() override {
+        HeadlessGameTests::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_NE(s_hour, nullptr);
+        ASSERT_EQ(s_hour->status, 0) << s_hour->err;
+    }
+    // A copy of the prestiged player's data folder.
+    std::string PrestigedData() {
+        const std::string copy = NewData();
+        fs::copy(s_scratch->Path() / "prestiged", copy, fs::copy_options::recursive);
+        return copy;
+    }
+    static std::string TitleId() {
+        const io::JsonParseResult product =
+            io::ParseJson(ReadAll(testing::DelveResources() / "Product.txt"));
+        const io::Json* title = product.value.Find("PlayFabTitleId");
+        return title != nullptr ? title->Text() : std::string();
+    }
+
+    inline static testing::TempFolder* s_scratch = nullptr;
+    inline static DelveRun* s_hour = nullptr;
+};
+
+TEST_F(HeadlessBackendTests, ASeededHourTriesTheBackendAHandfulOfTimesSaysSoOnceAndSavesAlike) {
+    const std::optional<io::Json> saved = SavedDocument(s_scratch->Path() / "prestiged");
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_GE(SavedInteger(*saved, "LifetimePrestiges"), 1) << "the hour did not prestige";
+    const long long requests = NumberAfter(s_hour->out, "Backend: ");
+    EXPECT_GE(requests, 1) << s_hour->out;
+    EXPECT_LE(requests, 5) << s_hour->out;
+    EXPECT_EQ(Occurrences(s_hour->err, "Backend: "), 1u) << s_hour->err;
+    EXPECT_NE(s_hour->err.find("this run makes no network requests"), std::string::npos);
+
+    // Two seeded runs from the prestiged player log in at once, and still save alike.
+    std::vector<std::string> saves;
+    for (int run = 0; run < 2; ++run) {
+        const std::string data = PrestigedData();
+        const DelveRun played =
+            RunDelve({{"--headless", "--minutes", "2", "--seed", "9", "--data", data}});
+        ASSERT_EQ(played.status, 0) << played.err;
+        EXPECT_EQ(Occurrences(played.err, "Backend: "), 1u) << played.err;
+        saves.push_back(ReadAll(fs::path(data) / "saveGame.idl"));
+    }
+    EXPECT_EQ(saves[0], saves[1]);
+}
+
+TEST_F(HeadlessBackendTests, ARunAgainstALoopbackBackendLogsInUploadsItsSaveAndKeepsNoTicket) {
+    testing::BackendServer server(TitleId());
+    server.Start();
+    const std::string data = PrestigedData();
+    const DelveRun run =
+        RunDelve({{"--headless", "--minutes", "3", "--data", data, "--backend", server.BaseUrl()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    server.WaitForCalls(4, std::chrono::seconds(3));
+    const std::vector<std::string> endpoints = server.Endpoints();
+    ASSERT_GE(endpoints.size(), 4u) << run.err << ::testing::PrintToString(endpoints);
+    EXPECT_EQ(endpoints[0], "LoginWithAndroidDeviceID");
+    const std::optional<io::Json> saved = SavedDocument(data);
+    ASSERT_TRUE(saved.has_value());
+    const std::optional<std::string> id =
+        server.PlayFabIdOfDevice(server.CallsTo("LoginWithAndroidDeviceID")[0]
+                                     .Parsed()["AndroidDeviceId"]
+                                     .get<std::string>());
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(saved->Find("PFId")->Text(), *id);
+    EXPECT_FALSE(server.CallsTo("UpdateUserData").empty()) << "no session claim";
+    // The first cloud copy is the new account's, and the local save knows the last upload.
+    const std::optional<std::string> base = server.UserData(*id, "Base");
+    ASSERT_TRUE(base.has_value());
+    const io::Json stored = io::ParseJson(*base).value;
+    EXPECT_EQ(stored.Find("PlayerId")->Text(), saved->Find("PlayerId")->Text());
+    bool known = false;
+    for (const auto& call : server.CallsTo("ExecuteCloudScript")) {
+        const io::Json copy =
+            io::ParseJson(call.Parsed()["FunctionParameter"]["Base"].get<std::string>()).value;
+        known = known ||
+                SavedInteger(copy, "LastSavedToCloud") == SavedInteger(*saved, "LastSavedToCloud");
+    }
+    EXPECT_TRUE(known) << "the local save's last upload is none the backend received: "
+                       << SavedInteger(*saved, "LastSavedToCloud") << " " << run.err
+                       << ::testing::PrintToString(endpoints);
+    EXPECT_EQ(server.Statistic(*id, "Highscore"), SavedInteger(*saved, "LifetimeChunk"));
+    // No session ticket in what the run printed or saved.
+    const std::string document = saved->Write();
+    for (const std::string& ticket : server.IssuedTickets()) {
+        EXPECT_EQ(run.out.find(ticket), std::string::npos);
+        EXPECT_EQ(run.err.find(ticket), std::string::npos);
+        EXPECT_EQ(document.find(ticket), std::string::npos);
+    }
+}
+
+TEST_F(HeadlessBackendTests,
+       AFailingBackendIsAskedAtMostOncePerFiveRealSecondsAndNeverDelaysTheExit) {
+    testing::BackendServer server(TitleId());
+    server.FailNext("LoginWithAndroidDeviceID", 1000, 503, "ServiceUnavailable");
+    server.Start();
+    const DelveRun run = RunDelve({{"--headless", "--minutes", "10", "--data", PrestigedData(),
+                                    "--backend", server.BaseUrl()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    server.WaitForCalls(1, std::chrono::seconds(3));
+    const std::size_t asked = server.Calls().size();
+    EXPECT_GE(asked, 1u);
+    const auto paced = static_cast<std::size_t>(run.elapsed.count() / 5.0);
+    EXPECT_LE(asked, 2u + paced) << run.elapsed.count() << " s";
+    EXPECT_EQ(Occurrences(run.err, "Backend: "), 1u) << run.err;
+    ASSERT_TRUE(run.afterLastFrame.has_value()) << run.out;
+    EXPECT_LT(run.afterLastFrame->count(), 1.0);
+}
+
+TEST_F(HeadlessBackendTests, ABackendThatNeverAnswersOrCannotBeResolvedNeverDelaysTheExit) {
+    testing::SilentServer silent;
+    const DelveRun held = RunDelve({{"--headless", "--minutes", "1", "--data", PrestigedData(),
+                                     "--backend", silent.BaseUrl() + "/Client/"}});
+    ASSERT_EQ(held.status, 0) << held.err;
+    EXPECT_TRUE(silent.WaitForConnections(1, std::chrono::seconds(3)));
+    ASSERT_TRUE(held.afterLastFrame.has_value()) << held.out;
+    EXPECT_LT(held.afterLastFrame->count(), 1.0);
+
+    // The shipped backend's host does not resolve; in a network whose resolver never answers,
+    // its lookup is abandoned at the exit.
+    DelveLaunch offline{{"--headless", "--minutes", "1", "--data", PrestigedData()}, true};
+    const DelveRun unresolved = RunDelve(offline);
+    if (!unresolved.started) GTEST_SKIP() << "no private network can be made here";
+    ASSERT_EQ(unresolved.status, 0) << unresolved.err;
+    ASSERT_TRUE(unresolved.afterLastFrame.has_value()) << unresolved.out;
+    EXPECT_LT(unresolved.afterLastFrame->count(), 1.0);
 }
 
 }  // namespace
