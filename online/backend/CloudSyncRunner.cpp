@@ -136,40 +136,32 @@ void CloudSyncRunner::UploadSaveToCloud(PlayerData& playerData, const std::strin
         std::move(errorCallback));
 }
 
-bool CloudSyncRunner::Restore(const io::Json& document) {
-    try {
-        PlayerDataLoader::Instance().FillBaseData(document, PlayerData::Instance());
-        return true;
-    } catch (const std::exception& e) {
-        io::Log::Error(std::string("The record could not be restored: ") + e.what());
-        return false;
-    }
-}
-
 void CloudSyncRunner::ApplyCloudSaveAndRestart() {
     if (!m_cloudSave) {
         io::Log::Warning("There is no cloud save to take; the game goes on with the local one");
         return;
     }
     SetSystemPopup(true);
-    PlayerData& record = PlayerData::Instance();
-    // What the record holds now, to return to when the apply cannot be finished.
-    io::Json before = SaveLoad::Instance().DataToJSON(record);
+    // The cloud copy is read into a record of its own, which starts from the local values (the
+    // keys a copy may lack keep them). The live record is not touched while the main scene runs:
+    // its runners hold parts of it that a fill replaces. The restart's load fills it from the
+    // save file, which holds the taken copy once the upload has succeeded.
+    const auto taken = std::make_shared<PlayerData>();
     try {
-        m_fill(*m_cloudSave, record);
+        PlayerDataLoader::Instance().FillBaseData(
+            SaveLoad::Instance().DataToJSON(PlayerData::Instance()), *taken);
+        m_fill(*m_cloudSave, *taken);
     } catch (const std::exception& e) {
         io::Log::Error(std::string("The cloud save could not be applied (") + e.what() +
                        "); the game goes on with the local one");
-        Restore(before);
         SetSystemPopup(false);
         return;
     }
     UploadSaveToCloud(
-        record, "cloud_save", [](const io::Json&) { SceneLoadHelper::LoadInitScene(); },
-        [before = std::move(before)](const std::string& failure) {
+        *taken, "cloud_save", [taken](const io::Json&) { SceneLoadHelper::LoadInitScene(); },
+        [taken](const std::string& failure) {
             io::Log::Warning("The cloud save could not be uploaded back (" + failure +
                              "); the game goes on with the local one");
-            Restore(before);
             SetSystemPopup(false);
         });
 }

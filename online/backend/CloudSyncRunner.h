@@ -6,10 +6,12 @@
 //   later the conflict prompt opens (one prompt, however many compares find a newer copy
 //   meanwhile); nothing is uploaded;
 // - otherwise (no copy, an unusable one, or one not newer) the local record is uploaded.
-// Keeping the local copy uploads it; taking the cloud copy fills the record from it, uploads it
-// back and restarts the app through the start-up scene. When that cannot be finished (the fill
-// fails part-way, or the upload fails) the record returns to what it held before the fill, the
-// system popup closes and the game goes on: nothing is uploaded and nothing restarts.
+// Keeping the local copy uploads it; taking the cloud copy reads it into a record of its own,
+// uploads that back, saves it to the save file and restarts the app through the start-up scene,
+// whose load fills the live record from it. The live record is never filled while the main
+// scene runs (its runners hold parts of it that a fill replaces), so when the apply cannot be
+// finished (the read fails part-way, or the upload fails) the record is still the local one: the
+// system popup closes and the game goes on, nothing is uploaded and nothing restarts.
 //
 // An upload sends the save document with "LastSavedToCloud" set to the upload's server time and
 // the leaderboard statistics; once it succeeds the record takes that time and is saved locally
@@ -39,7 +41,7 @@ class CloudSyncRunner : public Singleton<CloudSyncRunner> {
 public:
     using Callback = PlayFabService::SuccessCallback;
     using ErrorCallback = PlayFabService::FailureCallback;
-    // Fills the record from a cloud copy (the record's tolerant reader; tests may replace it).
+    // Reads a cloud copy into a record (the record's tolerant reader; tests may replace it).
     using Filler = std::function<void(const io::Json& cloudSave, PlayerData& data)>;
 
     static constexpr double kPromptDelaySeconds = 3.0;
@@ -63,7 +65,7 @@ public:
     // on a failed upload. Either may be empty.
     void UploadSaveToCloud(PlayerData& playerData, const std::string& reason, Callback callback,
                            ErrorCallback errorCallback);
-    // Takes the kept cloud copy: fills the record, uploads it with "cloud_save", then restarts.
+    // Takes the kept cloud copy: uploads it with "cloud_save", saves it, then restarts.
     void ApplyCloudSaveAndRestart();
     // The statistics of an upload, in order: "Highscore" (the lifetime chunk), "SaveFileVersion".
     [[nodiscard]] static PlayFabService::Statistics CreateStatistics(const PlayerData& player);
@@ -79,9 +81,6 @@ public:
 
 private:
     void OpenPrompt();
-    // Fills the record from a document taken before an apply; false when that fails too.
-    static bool Restore(const io::Json& document);
-
     std::optional<io::Json> m_cloudSave;
     rx::Disposable m_promptTimer;
     bool m_promptPending = false;

@@ -393,6 +393,7 @@ TEST_F(CloudSyncRunnerTest, TheStoredCopyIsTheDocumentByteForByteAndComesBackAsI
 
 TEST_F(CloudSyncRunnerTest, TakingTheCloudCopyWritesItLocallyUploadsItBackAndRestarts) {
     LogIn();
+    Record().Gems.Value(12);
     PlayerData cloud;
     PlayerDataLoader::Instance().FillBaseData(SaveLoad::Instance().DataToJSON(Record()), cloud);
     cloud.LifetimeChunk.Value(77);
@@ -409,18 +410,23 @@ TEST_F(CloudSyncRunnerTest, TakingTheCloudCopyWritesItLocallyUploadsItBackAndRes
     Service().ClearCmdQueue();
     Runner().ApplyCloudSaveAndRestart();
     EXPECT_TRUE(SystemPopup().activeSelf());
-    EXPECT_EQ(Record().LifetimeChunk.Value(), 77);
-    EXPECT_EQ(Record().Gems.Value(), 4321);
     ASSERT_TRUE(StepUntil([&] { return restarts == 1; }));
+    // The save file holds the taken copy for the restart's load; the live record was left to it.
     const std::optional<io::Json> saved = SaveFile();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->Find("LastSavedBy")->Text(), "cloud_save");
     EXPECT_EQ(saved->Find("LifetimeChunk")->IntegerValue(), 77);
+    EXPECT_EQ(saved->Find("Gems")->IntegerValue(), 4321);
+    EXPECT_EQ(saved->Find("PlayerId")->Text(), *Record().PlayerId);
+    EXPECT_EQ(Record().Gems.Value(), 12);
     EXPECT_EQ(server.Statistic(PlayerId(), "Highscore"), 77);
+    const io::Json stored = io::ParseJson(*server.UserData(PlayerId(), "Base")).value;
+    EXPECT_EQ(stored.Find("LastSavedToCloud")->IntegerValue(),
+              saved->Find("LastSavedToCloud")->IntegerValue());
 }
 
 TEST_F(CloudSyncRunnerTest,
-       ANewerCopyOfNonsenseOpensThePromptAndTakingItFillsOnlyThroughTheTolerantReaders) {
+       ANewerCopyOfNonsenseOpensThePromptAndTakingItReadsItOnlyThroughTheTolerantReaders) {
     LogIn();
     const std::string playerIdBefore = *Record().PlayerId;
     io::Json copy = io::Json::Object();
@@ -438,46 +444,58 @@ TEST_F(CloudSyncRunnerTest,
     EXPECT_EQ(Runner().CloudProgress.Value(), BigDouble::ZERO);
     Service().ClearCmdQueue();
     Runner().ApplyCloudSaveAndRestart();
-    EXPECT_EQ(Record().Gems.Value(), 100);
-    EXPECT_EQ(Record().Coins.Value(), BigDouble::ZERO);
-    EXPECT_TRUE(Record().HeroStates.empty());
-    EXPECT_EQ(Record().LifetimeChunk.Value(), 0);
-    EXPECT_EQ(*Record().PlayerId, playerIdBefore);  // a missing id keeps the local one
     ASSERT_TRUE(StepUntil([&] { return restarts == 1; }));
+    const std::optional<io::Json> saved = SaveFile();
+    ASSERT_TRUE(saved.has_value());
+    PlayerData read;
+    PlayerDataLoader::Instance().FillBaseData(*saved, read);
+    EXPECT_EQ(read.Gems.Value(), 100);
+    EXPECT_EQ(read.Coins.Value(), BigDouble::ZERO);
+    EXPECT_TRUE(read.HeroStates.empty());
+    EXPECT_EQ(read.LifetimeChunk.Value(), 0);
+    EXPECT_EQ(*read.PlayerId, playerIdBefore);  // a missing id keeps the local one
+    EXPECT_EQ(saved->Find("LastSavedBy")->Text(), "cloud_save");
 }
 
-TEST_F(CloudSyncRunnerTest,
-       AnApplyThatCannotBeFinishedReturnsToTheLocalRecordWithoutUploadOrRestart) {
+TEST_F(CloudSyncRunnerTest, AnApplyThatCannotBeFinishedLeavesTheLocalRecordWithoutUploadOrRestart) {
     LogIn();
     Record().Gems.Value(555);
     io::Json copy = io::ParseJson(CopyOfRecord(Record().LastSavedToCloud.Value() + 5000)).value;
     copy.Set("Gems", io::Json::Integer(9));
     server.SetUserData(PlayerId(), "Base", copy.Write());
-    const std::string local = SaveLoad::Instance().DataToJSON(Record()).Write();
     struct Case {
         std::string name;
         bool fillFails;
     };
-    for (const Case& c : {Case{"the fill fails part-way", true}, Case{"the upload fails", false}}) {
+    for (const Case& c : {Case{"the read fails part-way", true}, Case{"the upload fails", false}}) {
         Runner().CloudSync("probe");
         ASSERT_TRUE(Settle()) << c.name;
         ASSERT_TRUE(Runner().KeptCloudSave().has_value()) << c.name;
         if (c.fillFails) {
-            Runner().SetFiller([](const io::Json& cloudSave, PlayerData& data) {
+            Runner().SetFiller([](const io::Json&, PlayerData& data) {
                 data.Gems.Value(9);
                 data.HeroStates.clear();
-                (void)cloudSave;
                 throw std::runtime_error("a reader gave up");
             });
         } else {
             server.FailNext("ExecuteCloudScript", 3, 503);
         }
+        const std::string local = SaveLoad::Instance().DataToJSON(Record()).Write();
+        const std::string file = app::Files::Read(m_data / "saveGame.idl");
         const std::size_t uploads = server.CallsTo("ExecuteCloudScript").size();
         Service().ClearCmdQueue();
         Runner().ApplyCloudSaveAndRestart();
-        ASSERT_TRUE(Settle()) << c.name;
+        if (!c.fillFails) {
+            ASSERT_TRUE(StepUntil(
+                [&] { return server.CallsTo("ExecuteCloudScript").size() == uploads + 3; },
+                8000ms));
+            ASSERT_TRUE(StepUntil([&] { return !SystemPopup().activeSelf(); }, 8000ms));
+        }
         EXPECT_EQ(SaveLoad::Instance().DataToJSON(Record()).Write(), local) << c.name;
+        EXPECT_EQ(app::Files::Read(m_data / "saveGame.idl"), file) << c.name;
         EXPECT_FALSE(SystemPopup().activeSelf()) << c.name;
+        EXPECT_EQ(Record().Gems.Value(), 555) << c.name;
+        ASSERT_TRUE(Settle()) << c.name;
         EXPECT_EQ(restarts, 0) << c.name;
         if (c.fillFails) {
             EXPECT_EQ(server.CallsTo("ExecuteCloudScript").size(), uploads) << c.name;
