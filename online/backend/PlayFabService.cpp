@@ -468,13 +468,13 @@ void PlayFabService::LoginWithCustomIdAndGetInfo(const std::string& customId) {
                   [this](const io::Json& data) { PostLoginHandler(data); }, {});
 }
 
-void PlayFabService::LoginWithFacebook(const std::string& accessToken, bool createAccount,
+void PlayFabService::LoginWithFacebook(const std::string& access, bool createAccount,
                                        SuccessCallback callback, FailureCallback errorCallback) {
     io::Json body = io::Json::Object();
     body.Add("TitleId", io::Json::String(GameSettings::Instance().PlayFabTitleId()));
     body.Add("CreateAccount", io::Json::Bool(createAccount));
     body.Add("InfoRequestParameters", InfoRequestParameters());
-    body.Add("AccessToken", io::Json::String(accessToken));
+    body.Add("AccessToken", io::Json::String(access));
     QueueEndpoint("LoginWithFacebook", std::move(body), std::move(callback),
                   std::move(errorCallback));
 }
@@ -489,10 +489,10 @@ void PlayFabService::LinkCustomId(const std::string& customId, bool force,
                   sessionTicket);
 }
 
-void PlayFabService::LinkFacebookAccount(const std::string& accessToken, SuccessCallback callback,
+void PlayFabService::LinkFacebookAccount(const std::string& access, SuccessCallback callback,
                                          FailureCallback errorCallback) {
     io::Json body = io::Json::Object();
-    body.Add("AccessToken", io::Json::String(accessToken));
+    body.Add("AccessToken", io::Json::String(access));
     QueueEndpoint("LinkFacebookAccount", std::move(body), std::move(callback),
                   std::move(errorCallback));
 }

@@ -99,12 +99,13 @@ public:
     // A custom-id login when the custom info file names a custom id, else a device login. The
     // answer goes through the post-login handler.
     void Login();
-    void LoginWithFacebook(const std::string& accessToken, bool createAccount,
-                           SuccessCallback callback, FailureCallback errorCallback);
+    // `access`: the text of the social network's access token.
+    void LoginWithFacebook(const std::string& access, bool createAccount, SuccessCallback callback,
+                           FailureCallback errorCallback);
     // Sent with `sessionTicket` instead of the stored one.
     void LinkCustomId(const std::string& customId, bool force, const std::string& sessionTicket,
                       SuccessCallback callback, FailureCallback errorCallback);
-    void LinkFacebookAccount(const std::string& accessToken, SuccessCallback callback,
+    void LinkFacebookAccount(const std::string& access, SuccessCallback callback,
                              FailureCallback errorCallback);
     // The custom info file's object; an empty object when the file is missing or cannot be read,
     // deciphered or parsed.
