@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/files/Encryptor.h"
 #include "core/registries/BindingManager.h"
 #include "online/backend/CloudSyncRunner.h"
 #include "online/backend/PlayFabService.h"
+#include "platform/app/Files.h"
 #include "platform/engine/scene/GameObject.h"
 #include "state/save/MainSaver.h"
 #include "state/save/SaveLoad.h"
@@ -162,10 +165,19 @@ TEST_F(MainInstallerBackendTest,
     ASSERT_TRUE(FramesUntil([&] { return h.ActiveScene() == "Main"; }));
     ASSERT_TRUE(FramesUntil([&] { return server.CallsTo("GetUserData").size() == reads + 3; }));
     EXPECT_EQ(PlayerData::Instance().Gems.Value(), 31337);
-    for (const std::string& ticket : server.IssuedTickets()) {
-        for (const io::LogRecord& record : h.log.Records()) {
-            EXPECT_EQ(record.message.find(ticket), std::string::npos) << record.message;
+    // No ticket in a line logged or a file written (read deciphered where it is enciphered).
+    std::vector<std::string> texts;
+    for (const io::LogRecord& record : h.log.Records()) texts.push_back(record.message);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(h.m_data.Path())) {
+        if (!entry.is_regular_file()) continue;
+        texts.push_back(app::Files::Read(entry.path().string()));
+        try {
+            texts.push_back(Encryptor::Decrypt(texts.back()));
+        } catch (const std::exception&) {
         }
+    }
+    for (const std::string& ticket : server.IssuedTickets()) {
+        for (const std::string& text : texts) EXPECT_EQ(text.find(ticket), std::string::npos);
     }
 }
 

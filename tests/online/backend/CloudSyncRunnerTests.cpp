@@ -511,6 +511,11 @@ TEST_F(CloudSyncRunnerTest, AnApplyThatCannotBeFinishedLeavesTheLocalRecordWitho
 TEST_F(CloudSyncRunnerTest, TheSaveTriggerSyncsAtMostEveryTwoSecondsWhileTheRunnerLives) {
     LogIn();
     EXPECT_TRUE(MainSaver::Instance().HasCloudSync());
+    // The prompt binds the runner's progress values by its class name.
+    EXPECT_EQ(PropertyManager::Instance()
+                  ->GetContext("CloudSyncRunner", *BindingManager::Instance()->CloudSyncPopup)
+                  .As<CloudSyncRunner>(),
+              &Runner());
     const std::size_t reads = server.CallsTo("GetUserData").size();
     MainSaver::Instance().PleaseSave("boss_killed_chunk_1_prestige_1");
     Advance(1.9);

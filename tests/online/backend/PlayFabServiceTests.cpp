@@ -395,6 +395,20 @@ TEST_F(PlayFabServiceTest, APlayerWhoNeverPrestigedIsNotLoggedInUntilTheSocialLo
     ASSERT_TRUE(StepUntil([&] { return server.CallsTo("LoginWithAndroidDeviceID").size() == 2; }));
 }
 
+TEST_F(PlayFabServiceTest, APendingLoginIsMadeAtTheNextLateStartEvenBeforeAPrestige) {
+    Service().ShouldLoginImmediately = true;
+    StartMain();
+    EXPECT_FALSE(Service().ShouldLoginImmediately);
+    ASSERT_TRUE(StepUntil([] { return Service().LoggedOnPlayerId.Value().has_value(); }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.CallsTo("LoginWithAndroidDeviceID").size(), 1u);
+    // A later start only asks for a sync; a pending login still goes first.
+    Service().ShouldLoginImmediately = true;
+    Service().LateInitialize();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.CallsTo("LoginWithAndroidDeviceID").size(), 2u);
+}
+
 TEST_F(PlayFabServiceTest,
        ALoginKeepsTheTicketPublishesTheIdAndClaimsTheSessionAfterItsSubscribers) {
     const std::string id = server.AddDeviceAccount("QM_device-0042");
