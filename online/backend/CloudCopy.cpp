@@ -5,6 +5,7 @@
 #include "online/backend/PlayFabAnswer.h"
 #include "platform/engine/math/Saturating.h"
 #include "state/record/PlayerData.h"
+#include "state/record/PlayerDataLoader.h"
 #include "state/record/SaveFieldReaders.h"
 #include "state/save/SaveLoad.h"
 
@@ -50,6 +51,12 @@ CloudCopy::Read CloudCopy::FromUserData(const io::Json* data) {
     read.progress = SaveFieldReaders::Big(parsed.value, "LifetimeCoins", BigDouble(-1.0));
     read.save = std::move(parsed.value);
     return read;
+}
+
+void CloudCopy::ReadInto(const io::Json& cloudSave, PlayerData& record) {
+    const std::optional<std::string> id = record.PlayerId;
+    PlayerDataLoader::Instance().FillBaseData(cloudSave, record);
+    if (!record.PlayerId || record.PlayerId->empty()) record.PlayerId = id;
 }
 
 std::int64_t CloudCopy::SaveFileVersion(const io::Json& cloudSave) {

@@ -41,6 +41,10 @@ public:
     // that is not a text, does not parse or is not an object is no copy either, with a problem.
     [[nodiscard]] static Read FromUserData(const io::Json* data);
 
+    // Reads a copy into a record through the record's tolerant readers. A copy whose "PlayerId" is
+    // missing or empty leaves the record its own id: a save without one would not load again.
+    static void ReadInto(const io::Json& cloudSave, PlayerData& record);
+
     // The copy's "SaveFileVersion"; -1 when missing or not a number.
     [[nodiscard]] static std::int64_t SaveFileVersion(const io::Json& cloudSave);
     // The copy's "LastSavedToCloud"; 0 when missing or not a number.

@@ -33,10 +33,7 @@ void SetSystemPopup(bool active) {
 
 }  // namespace
 
-CloudSyncRunner::CloudSyncRunner()
-    : m_fill([](const io::Json& cloudSave, PlayerData& data) {
-          PlayerDataLoader::Instance().FillBaseData(cloudSave, data);
-      }) {
+CloudSyncRunner::CloudSyncRunner() : m_fill(&CloudCopy::ReadInto) {
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->AddRootContext(*this);
     }

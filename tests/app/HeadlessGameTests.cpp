@@ -367,7 +367,8 @@ TEST_F(HeadlessPlayTests, ARunKilledAtRandomMomentsLosesNothingSavedAndItsSaveAl
     const std::string data = NewData();
     engine::RandomXoshiro random(2024);
     for (int kill = 0; kill < 6; ++kill) {
-        const pid_t pid = LaunchDelve({"--headless", "--minutes", "30", "--seed", "3", "--data", data});
+        const pid_t pid =
+            LaunchDelve({"--headless", "--minutes", "30", "--seed", "3", "--data", data});
         ASSERT_GT(pid, 0);
         // Anywhere from the start-up to well into play (the whole run takes seconds).
         std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(5, 1500)));
@@ -436,9 +437,12 @@ TEST_F(HeadlessBackendTests, ASeededHourTriesTheBackendAHandfulOfTimesSaysSoOnce
     const std::optional<io::Json> saved = SavedDocument(s_scratch->Path() / "prestiged");
     ASSERT_TRUE(saved.has_value());
     ASSERT_GE(SavedInteger(*saved, "LifetimePrestiges"), 1) << "the hour did not prestige";
+    // The failing sends are paced at one per 5 real seconds: an hour that plays in seconds makes
+    // a handful (a slower build, the sanitizers' say, a few more).
     const long long requests = NumberAfter(s_hour->out, "Backend: ");
     EXPECT_GE(requests, 1) << s_hour->out;
-    EXPECT_LE(requests, 5) << s_hour->out;
+    EXPECT_LE(requests, 2 + static_cast<long long>(s_hour->elapsed.count() / 5.0))
+        << s_hour->elapsed.count() << " s";
     EXPECT_EQ(Occurrences(s_hour->err, "Backend: "), 1u) << s_hour->err;
     EXPECT_NE(s_hour->err.find("this run makes no network requests"), std::string::npos);
 

@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          "the compare disagrees with exact arithmetic");
     }
     static_cast<void>(CloudCopy::NeedsNewerApp(*copy.save));
+    // Taken over a local record, which has an id a copy may lack.
     PlayerData record;
-    PlayerDataLoader::Instance().FillBaseData(*copy.save, record);
+    record.PlayerId = "0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0";
+    CloudCopy::ReadInto(*copy.save, record);
     fuzz::CheckRecordRoundTrip(record);
     return 0;
 }

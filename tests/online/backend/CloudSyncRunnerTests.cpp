@@ -436,6 +436,7 @@ TEST_F(CloudSyncRunnerTest,
     copy.Add("HeroStates", io::Json::String("none"));
     copy.Add("LifetimeChunk", io::Json::Number(1e300));
     copy.Add("TournamentRun", io::Json::String("!!not base64!!"));
+    copy.Add("PlayerId", io::Json::String(""));
     server.SetUserData(PlayerId(), "Base", copy.Write());
     Runner().CloudSync("probe");
     ASSERT_TRUE(Settle());
@@ -453,7 +454,7 @@ TEST_F(CloudSyncRunnerTest,
     EXPECT_EQ(read.Coins.Value(), BigDouble::ZERO);
     EXPECT_TRUE(read.HeroStates.empty());
     EXPECT_EQ(read.LifetimeChunk.Value(), 0);
-    EXPECT_EQ(*read.PlayerId, playerIdBefore);  // a missing id keeps the local one
+    EXPECT_EQ(*read.PlayerId, playerIdBefore);  // an empty id keeps the local one
     EXPECT_EQ(saved->Find("LastSavedBy")->Text(), "cloud_save");
 }
 
@@ -500,9 +501,7 @@ TEST_F(CloudSyncRunnerTest, AnApplyThatCannotBeFinishedLeavesTheLocalRecordWitho
         if (c.fillFails) {
             EXPECT_EQ(server.CallsTo("ExecuteCloudScript").size(), uploads) << c.name;
         }
-        Runner().SetFiller([](const io::Json& cloudSave, PlayerData& data) {
-            PlayerDataLoader::Instance().FillBaseData(cloudSave, data);
-        });
+        Runner().SetFiller(&CloudCopy::ReadInto);
         Advance(3.1);
         Prompt().SetActive(false);
     }
