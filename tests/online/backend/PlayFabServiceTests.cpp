@@ -185,27 +185,51 @@ TEST_F(PlayFabServiceTest,
 }
 
 TEST_F(PlayFabServiceTest,
-       ACommandFailingThreeTimesReportsOnceThenTheQueueIsClearedAndALoginQueued) {
+       ACommandFailingThreeTimesAnyWayReportsOnceThenTheQueueIsClearedAndALoginQueued) {
     LogIn();
-    const std::size_t logins = server.CallsTo("LoginWithAndroidDeviceID").size();
-    server.FailNext("GetUserData", 3, 500);
-    Outcome failing;
-    Outcome dropped;
-    Service().QueueCommand(Probe("GetUserData", failing));
-    Service().QueueCommand(Probe("GetAccountInfo", dropped, io::Json::Null()));
-    ASSERT_TRUE(StepUntil([&] { return server.CallsTo("GetUserData").size() == 1; }));
-    const double firstAt = Now();
-    ASSERT_TRUE(StepUntil([&] { return failing.failures == 1; }, 8000ms));
-    EXPECT_EQ(failing.failure, "500 Internal Server Error");
-    // Three sends, each failure followed by 5 s, the report 5 s after the third.
-    EXPECT_GE(Now() - firstAt, 15.0 - 1e-6);
-    EXPECT_LT(Now() - firstAt, 16.0);
-    EXPECT_EQ(server.CallsTo("GetUserData").size(), 3u);
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(dropped.successes + dropped.failures, 0);
-    EXPECT_EQ(server.CallsTo("GetAccountInfo").size(), 1u) << "only the login's display-name sync";
-    EXPECT_EQ(server.CallsTo("LoginWithAndroidDeviceID").size(), logins + 1);
-    EXPECT_EQ(failing.failures, 1);
+    struct Case {
+        Fault fault;
+        std::string text;  // the failure text, or its start
+        bool timed;        // the failure comes at once, so the pauses alone set the time
+    };
+    const std::vector<Case> cases = {
+        {{FaultKind::Status, 500}, "500 Internal Server Error", true},
+        {{FaultKind::Status, 429, "APIClientRequestRateLimitExceeded"},
+         "429 Too Many Requests",
+         true},
+        {{FaultKind::Close}, "HTTP: ", false},
+        {{FaultKind::Hold}, "HTTP: timed out after 1500 ms", false},
+    };
+    for (const Case& c : cases) {
+        const int kind = static_cast<int>(c.fault.kind);
+        const std::size_t logins = server.CallsTo("LoginWithAndroidDeviceID").size();
+        const std::size_t sends = server.CallsTo("GetUserData").size();
+        const std::size_t accountInfos = server.CallsTo("GetAccountInfo").size();
+        server.Script("GetUserData", c.fault, 3);
+        Outcome failing;
+        Outcome dropped;
+        Service().QueueCommand(Probe("GetUserData", failing));
+        Service().QueueCommand(Probe("GetAccountInfo", dropped, io::Json::Null()));
+        ASSERT_TRUE(StepUntil([&] { return server.CallsTo("GetUserData").size() == sends + 1; }))
+            << kind;
+        const double firstAt = Now();
+        ASSERT_TRUE(StepUntil([&] { return failing.failures == 1; }, 15000ms)) << kind;
+        EXPECT_TRUE(failing.failure.starts_with(c.text)) << kind << ": " << failing.failure;
+        if (c.timed) {
+            // Three sends, each failure followed by 5 s, the report 5 s after the third.
+            EXPECT_GE(Now() - firstAt, 15.0 - 1e-6) << kind;
+            EXPECT_LT(Now() - firstAt, 16.0) << kind;
+        }
+        EXPECT_EQ(server.CallsTo("GetUserData").size(), sends + 3) << kind;
+        // The queue was cleared, and a fresh login follows.
+        ASSERT_TRUE(Settle()) << kind;
+        EXPECT_EQ(dropped.successes + dropped.failures, 0) << kind;
+        EXPECT_EQ(server.CallsTo("GetAccountInfo").size(), accountInfos) << kind;
+        EXPECT_EQ(server.CallsTo("LoginWithAndroidDeviceID").size(), logins + 1) << kind;
+        EXPECT_EQ(server.Endpoints().back(), "UpdateUserData") << "the login's session claim";
+        EXPECT_EQ(failing.failures, 1) << kind;
+        server.ReleaseHeld();
+    }
 }
 
 TEST_F(PlayFabServiceTest, EveryKindOfFailureIsATextForTheCallerAndAnUnusableAnswerIsNoData) {
