@@ -1,9 +1,14 @@
 #pragma once
 // The cloud copy of the save: the save document stored as the backend's user data "Base". This
-// class makes the document an upload sends and reads a copy that comes back. A copy that comes
-// back is outside input: it is read only through the record's tolerant readers, its numbers
-// saturate at the ends of their range, and anything that is not a JSON object reads as no cloud
-// save at all (the caller then uploads the local record).
+// class makes the document an upload sends and reads a copy that comes back. The upload sends the
+// document's text as a JSON string, which the backend decodes and stores as it was; its answer
+// carries the stored text as a JSON string again, and the answer's parser decodes that, so the
+// text read at "Base"."Value" is the document itself. It is parsed as it stands: undoing escapes
+// once more (PlayFabService::JSONUnescape) would turn the document's own escapes, a quote in a
+// display name say, into raw characters and break it. A copy that comes back is outside input: it
+// is read only through the record's tolerant readers, its numbers saturate at the ends of their
+// range, and anything that is not a JSON object reads as no cloud save at all (the caller then
+// uploads the local record).
 
 #include <cstdint>
 #include <optional>
