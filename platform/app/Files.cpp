@@ -6,22 +6,26 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace delve::app {
 
 namespace {
 
+// Never destroyed: the file writer's thread may still write while the process's statics are
+// destroyed at exit.
 std::mutex& HookMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 Files::FailureHook& Hook() {
-    static Files::FailureHook hook;
-    return hook;
+    static auto* hook = new Files::FailureHook;
+    return *hook;
 }
 
 int InjectedFailure(Files::WriteStep step, const std::string& path) {
@@ -125,7 +129,11 @@ std::optional<std::string> Files::ReadIfExists(const std::string& path) {
     }
 }
 
-void Files::WriteAtomic(const std::string& path, std::string_view content) {
+namespace {
+
+// Writes the temporary file of one replacement, syncs it and renames it over the target. Throws
+// on failure; the target is then as it was and no temporary file is left.
+void ReplaceOne(const std::string& path, std::string_view content) {
     const std::string folder = FolderOf(path);
     const std::string name = std::filesystem::path(path).filename().string();
     if (name.empty()) throw IoError("write", path, EISDIR);
@@ -134,7 +142,7 @@ void Files::WriteAtomic(const std::string& path, std::string_view content) {
         throw IoError(operation, path, error);
     };
 
-    if (const int e = InjectedFailure(WriteStep::Open, path)) fail("write", e);
+    if (const int e = InjectedFailure(Files::WriteStep::Open, path)) fail("write", e);
     std::string pattern =
         folder + "/." + name + std::string(kTemporaryMarker) + std::string(kTemporaryTemplate);
     const int raw = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -142,34 +150,89 @@ void Files::WriteAtomic(const std::string& path, std::string_view content) {
     Descriptor fd(raw);
     TemporaryFile temporary(pattern);
 
-    if (const int e = InjectedFailure(WriteStep::Write, path)) {
+    if (const int e = InjectedFailure(Files::WriteStep::Write, path)) {
         (void)WriteAll(fd.Get(), content.data(), content.size() / 2);
         fail("write", e);
     }
     if (!WriteAll(fd.Get(), content.data(), content.size())) fail("write", errno);
 
-    if (const int e = InjectedFailure(WriteStep::Sync, path)) fail("sync", e);
+    if (const int e = InjectedFailure(Files::WriteStep::Sync, path)) fail("sync", e);
     if (::fsync(fd.Get()) != 0) fail("sync", errno);
 
-    if (const int e = InjectedFailure(WriteStep::Close, path)) fail("write", e);
+    if (const int e = InjectedFailure(Files::WriteStep::Close, path)) fail("write", e);
     if (fd.Close() != 0) fail("write", errno);
 
-    if (const int e = InjectedFailure(WriteStep::Rename, path)) fail("replace", e);
+    if (const int e = InjectedFailure(Files::WriteStep::Rename, path)) fail("replace", e);
     if (::rename(temporary.Path().c_str(), path.c_str()) != 0) fail("replace", errno);
     temporary.Keep();
+}
 
-    // The rename is durable only once the folder itself is on disk. File systems that cannot
-    // sync a folder say so with EINVAL; the rename then stands as it is.
-    int e = InjectedFailure(WriteStep::SyncFolder, path);
-    if (e == 0) {
-        Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.Get() < 0) {
-            e = errno;
-        } else if (::fsync(dir.Get()) != 0) {
-            e = errno;
+// Syncs a folder so that the renames made in it survive a power cut; 0 or the errno. File
+// systems that cannot sync a folder say so with EINVAL (or ENOTSUP); the renames then stand as
+// they are.
+int SyncFolder(const std::string& folder) {
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int e = 0;
+    if (dir.Get() < 0) {
+        e = errno;
+    } else if (::fsync(dir.Get()) != 0) {
+        e = errno;
+    }
+    return e == EINVAL || e == ENOTSUP ? 0 : e;
+}
+
+}  // namespace
+
+void Files::WriteAtomic(const std::string& path, std::string_view content) {
+    const Replacement one{path, content};
+    const std::vector<std::exception_ptr> errors = WriteAtomicTogether({&one, 1});
+    if (errors.front()) std::rethrow_exception(errors.front());
+}
+
+std::vector<std::exception_ptr> Files::WriteAtomicTogether(
+    std::span<const Replacement> replacements) {
+    std::vector<std::exception_ptr> errors(replacements.size());
+    // The folders renamed into, each with the files renamed there, in order.
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> folders;
+    for (std::size_t i = 0; i < replacements.size(); ++i) {
+        const std::string& path = replacements[i].path;
+        try {
+            ReplaceOne(path, replacements[i].content);
+        } catch (...) {
+            errors[i] = std::current_exception();
+            continue;
+        }
+        const std::string folder = FolderOf(path);
+        auto it = std::find_if(folders.begin(), folders.end(),
+                               [&folder](const auto& f) { return f.first == folder; });
+        if (it == folders.end()) it = folders.insert(folders.end(), {folder, {}});
+        it->second.push_back(i);
+    }
+    for (const auto& [folder, renamed] : folders) {
+        // The hook hears each file's step; the folder itself is synced once.
+        std::vector<int> injected;
+        for (const std::size_t i : renamed) {
+            try {
+                injected.push_back(InjectedFailure(WriteStep::SyncFolder, replacements[i].path));
+            } catch (...) {
+                injected.push_back(0);
+                errors[i] = std::current_exception();
+            }
+        }
+        const int synced = SyncFolder(folder);
+        for (std::size_t k = 0; k < renamed.size(); ++k) {
+            const std::size_t i = renamed[k];
+            if (errors[i]) continue;
+            const int e = injected[k] != 0 && injected[k] != EINVAL && injected[k] != ENOTSUP
+                              ? injected[k]
+                              : synced;
+            if (e != 0) {
+                errors[i] = std::make_exception_ptr(
+                    IoError("sync folder of", replacements[i].path, e));
+            }
         }
     }
-    if (e != 0 && e != EINVAL && e != ENOTSUP) throw IoError("sync folder of", path, e);
+    return errors;
 }
 
 bool Files::Delete(const std::string& path) {

@@ -2,10 +2,13 @@
 // Files on disk, written so that a crash or a full disk never leaves half a file: WriteAtomic
 // writes a temporary file in the same folder, syncs it to disk, renames it over the target and
 // syncs the folder, so the target is always either the old file whole or the new one whole.
-// Every failure throws IoError with the path and the system's reason.
+// WriteAtomicTogether does the same for several files and syncs each folder once for all the
+// renames made in it. Every failure throws IoError with the path and the system's reason.
 
+#include <exception>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,19 @@ public:
     static std::optional<std::string> ReadIfExists(const std::string& path);
     // Creates or replaces the file; the folder must exist.
     static void WriteAtomic(const std::string& path, std::string_view content);
+    // One file's new content for WriteAtomicTogether.
+    struct Replacement {
+        std::string path;
+        std::string_view content;
+    };
+    // Replaces each file as WriteAtomic does, in the given order (each one's temporary file
+    // written, synced and renamed over it before the next begins), then syncs each folder once
+    // for all the renames made in it. A failure concerns its own file only, except a folder
+    // that cannot be synced, which fails every file renamed in it (their new contents are in
+    // place but may not survive a power cut). Returns, in order, nothing for each file that is
+    // in place and durable, else the error (an IoError, or whatever the failure hook threw).
+    static std::vector<std::exception_ptr> WriteAtomicTogether(
+        std::span<const Replacement> replacements);
     // True when a file was deleted; false when there was none.
     static bool Delete(const std::string& path);
     [[nodiscard]] static bool Exists(const std::string& path);

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -72,6 +74,69 @@ TEST_F(FilesTests, AFolderThatCannotBeSyncedIsReportedOnceTheNewFileIsInPlace) {
     FailAt(Step::SyncFolder, EINVAL);
     EXPECT_NO_THROW(Files::WriteAtomic(path, "newer"));
     EXPECT_EQ(Files::Read(path), "newer");
+}
+
+// Files written together: each is replaced whole, in order; a failure concerns its own file, and
+// each folder is synced once, after every rename into it, which concerns every file renamed there.
+TEST_F(FilesTests, FilesWrittenTogetherAreEachWholeAndFailOnTheirOwn) {
+    struct Case {
+        const char* what;
+        Step failing;
+        const char* failingFile;  // "" for the files of the data folder
+        std::vector<bool> failed;  // of save, prefs and Config/Settings
+        std::vector<std::string> steps;
+    };
+    const std::vector<std::string> allSteps = {
+        "rename saveGame.idl",         "rename prefs.txt",         "rename Settings",
+        "sync folder of saveGame.idl", "sync folder of prefs.txt", "sync folder of Settings"};
+    const Case cases[] = {
+        {"nothing fails", Step::Open, "none", {false, false, false}, allSteps},
+        {"one file cannot be written",
+         Step::Write,
+         "prefs.txt",
+         {false, true, false},
+         {"rename saveGame.idl", "rename Settings", "sync folder of saveGame.idl",
+          "sync folder of Settings"}},
+        {"one file cannot be renamed",
+         Step::Rename,
+         "saveGame.idl",
+         {true, false, false},
+         {"rename saveGame.idl", "rename prefs.txt", "rename Settings",
+          "sync folder of prefs.txt", "sync folder of Settings"}},
+        {"the data folder cannot be synced", Step::SyncFolder, "", {true, true, false}, allSteps},
+    };
+    Files::CreateFolders(m_folder / "Config");
+    const std::vector<std::string> paths = {m_folder / "saveGame.idl", m_folder / "prefs.txt",
+                                            m_folder / "Config/Settings"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& path : paths) Files::WriteAtomic(path, "old");
+        std::vector<std::string> steps;
+        Files::SetFailureHook([&](Step step, const std::string& path) {
+            const std::string name = std::filesystem::path(path).filename().string();
+            if (step == Step::Rename) steps.push_back("rename " + name);
+            if (step == Step::SyncFolder) steps.push_back("sync folder of " + name);
+            const bool data = path.find("/Config/") == std::string::npos;
+            const bool chosen = std::string(c.failingFile).empty() ? data : name == c.failingFile;
+            return step == c.failing && chosen ? EIO : 0;
+        });
+        const std::vector<Files::Replacement> replacements = {
+            {paths[0], "new save"}, {paths[1], "new prefs"}, {paths[2], "new settings"}};
+        const std::vector<std::exception_ptr> errors = Files::WriteAtomicTogether(replacements);
+        Files::SetFailureHook({});
+        ASSERT_EQ(errors.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(errors[i] != nullptr, c.failed[i]) << paths[i];
+            // Whole: the old content or the new one; a folder that could not be synced has the
+            // new ones in place.
+            const bool renamed = !c.failed[i] || c.failing == Step::SyncFolder;
+            EXPECT_EQ(Files::Read(paths[i]),
+                      renamed ? std::string(replacements[i].content) : "old");
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(Files::List(m_folder.Path().string()),
+                  (std::vector<std::string>{"Config", "prefs.txt", "saveGame.idl"}));
+    }
 }
 
 TEST_F(FilesTests, WritingIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
