@@ -1,11 +1,14 @@
 #pragma once
 // A fresh empty folder under the system's temporary folder, removed with everything in it when the
-// test ends.
+// test ends (once the file writer has written what was handed to it, so that nothing of a test
+// is written into a folder that is gone, nor reported in a later test).
 
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
+
+#include "platform/app/FileWriter.h"
 
 namespace delve::testing {
 
@@ -21,6 +24,7 @@ public:
         }
     }
     ~TempFolder() {
+        app::FileWriter::Instance().Flush();
         std::error_code ec;
         // Make read-only folders of a test writable again so that they can be removed.
         for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);
