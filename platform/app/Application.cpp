@@ -11,6 +11,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/io/Guid.h"
 #include "platform/io/HmacSha256.h"
@@ -173,12 +174,27 @@ void Application::NotifyPause(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
     Publish(m_pauseListeners, paused);
+    // A paused app may be ended without another word: what its listeners handed to the file
+    // writer must reach the disk first.
+    if (paused) WaitForFileWriter("the pause");
 }
 
 void Application::Quit() {
     if (m_quitting) return;
     m_quitting = true;
+    // The listeners find on disk what was saved before the quit, and what they save is waited
+    // for as well.
+    WaitForFileWriter("quitting");
     Publish(m_quitListeners);
+    WaitForFileWriter("quitting");
+}
+
+void Application::WaitForFileWriter(std::string_view moment) {
+    if (FileWriter::Instance().Flush(FileWriter::kBoundedWait)) return;
+    io::Log::Warning("The files handed to the writer before " + std::string(moment) +
+                     " were not all written after " +
+                     std::to_string(FileWriter::kBoundedWait.count()) +
+                     " ms; the writer goes on with them");
 }
 
 std::string Application::DefaultDataPath() {

@@ -44,11 +44,16 @@ public:
     ListenerId AddQuitListener(std::function<void()> listener);
     void RemoveListener(ListenerId id);
     // The app goes to the background (true) or comes back (false); repeats of the same state
-    // are not reported again.
+    // are not reported again. After the listeners of a pause, waits for the file writer (at
+    // most FileWriter::kBoundedWait, then logged) so that what they saved is on disk.
     void NotifyPause(bool paused);
     [[nodiscard]] bool IsPaused() const { return m_paused; }
-    // Runs the quit listeners once and marks the app as quitting; the frame loop then ends.
+    // Marks the app as quitting and runs the quit listeners once, waiting for the file writer
+    // as a pause does before and after them; the frame loop then ends.
     void Quit();
+    // Waits for the file writer, at most FileWriter::kBoundedWait; a wait that runs out is
+    // logged with the moment named.
+    static void WaitForFileWriter(std::string_view moment);
     [[nodiscard]] bool IsQuitting() const { return m_quitting; }
 
     // --- the app ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/io/Crc32.h"
 #include "platform/io/Log.h"
@@ -170,6 +171,11 @@ std::optional<std::string> Prefs::Parse(std::string_view text, Values& out) {
 void Prefs::Open(std::string filePath) {
     m_path = std::move(filePath);
     m_values.clear();
+    // A save of this store may still be on its way to the file.
+    if (FileWriter::Instance().Pending(m_path) && !FileWriter::Instance().Flush()) {
+        io::Log::Warning("Prefs: earlier writes are not all on disk; reading " + m_path +
+                         " as it is");
+    }
     std::optional<std::string> text;
     try {
         text = Files::ReadIfExists(m_path);
@@ -238,7 +244,9 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() const {
     if (m_path.empty()) throw IoError("save preferences to", "(no file)", ENOENT);
-    Files::WriteAtomic(m_path, Serialise(m_values));
+    FileWriter::Instance().Write(m_path, Serialise(m_values), [](const FileWriter::Outcome& o) {
+        if (!o.written) io::Log::Warning("Prefs: cannot save the preferences: " + o.error);
+    });
 }
 
 bool Prefs::TrySave() const {

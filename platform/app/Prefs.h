@@ -1,6 +1,7 @@
 #pragma once
 // The device's preferences: a typed key-value store (int, float, text) kept in one file in the data
-// folder. Reads and writes work on memory; Save writes the whole file atomically. A key holds one
+// folder. Reads and writes work on memory; Save hands the whole file to the file writer, which
+// writes it atomically off the main thread. A key holds one
 // type at a time; reading it as another type gives the default. A damaged file is reported, set
 // aside as "<file>.damaged" and the store starts empty: preferences are never worth a failed start.
 // Main thread only.
@@ -35,9 +36,11 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file atomically; throws IoError. Unchanged stores are written too.
+    // Hands the whole file to the file writer; a write that fails is logged as a warning once
+    // it has, and the next Save writes again. Throws IoError for a store tied to no file.
+    // Unchanged stores are written too.
     void Save() const;
-    // Save that logs a failure as a warning instead; true when written.
+    // Save that logs a store tied to no file as a warning instead; true when handed over.
     bool TrySave() const;
 
     // The file's text for these values, and back; Parse returns an explanation when the text is

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <system_error>
 #include <utility>
 
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/app/IoError.h"
 #include "platform/engine/time/Clock.h"
@@ -171,6 +173,11 @@ std::optional<std::vector<LocalNotificationsLocal::Entry>> LocalNotificationsLoc
 
 void LocalNotificationsLocal::Load() {
     if (m_path.empty()) return;
+    // A schedule written by an earlier instance may still be on its way to the file.
+    if (app::FileWriter::Instance().Pending(m_path) && !app::FileWriter::Instance().Flush()) {
+        io::Log::Warning("Earlier writes are not all on disk; the notification schedule " +
+                         m_path + " is read as it is");
+    }
     std::optional<std::string> text;
     try {
         text = app::Files::ReadIfExists(m_path);
@@ -196,16 +203,22 @@ void LocalNotificationsLocal::Load() {
         io::Log::Warning("The notification schedule " + m_path + " skips " + problem);
     }
     m_entries = std::move(*entries);
+    *m_stored = *text;
 }
 
-void LocalNotificationsLocal::Store() const {
+void LocalNotificationsLocal::Store() {
     if (m_path.empty()) return;
-    try {
-        app::Files::WriteAtomic(m_path, Serialise(m_entries));
-    } catch (const app::IoError& e) {
-        io::Log::Warning(std::string("The notification schedule could not be written: ") +
-                         e.what());
-    }
+    std::string text = Serialise(m_entries);
+    if (*m_stored == text) return;
+    *m_stored = text;
+    app::FileWriter::Instance().Write(
+        m_path, std::move(text),
+        [stored = std::weak_ptr(m_stored)](const app::FileWriter::Outcome& o) {
+            if (o.written) return;
+            io::Log::Warning("The notification schedule could not be written: " + o.error);
+            // The file does not hold what was stored: the next change writes whatever it is.
+            if (const auto alive = stored.lock()) alive->reset();
+        });
 }
 
 }  // namespace delve::sdk

@@ -4,9 +4,10 @@
 // every call it gets. A notification whose moment has come counts as shown until it is cancelled
 // or the shown ones are cleared; nothing is put on a screen.
 //
-// Like the phone, it keeps its schedule when the app ends: given a file, it writes the schedule
-// there (atomically) after every change and reads it back when made, so a new instance over the
-// same file still knows, and can cancel, what an earlier one scheduled. A file that cannot be
+// Like the phone, it keeps its schedule when the app ends: given a file, it hands the schedule to
+// the file writer after every change that alters the file's text (nothing when a change leaves it
+// as it was) and reads it back when made, so a new instance over the same file still knows, and
+// can cancel, what an earlier one scheduled. A file that cannot be
 // read as a schedule is set aside as "<file>.damaged" with a warning and the schedule starts
 // empty; an entry that cannot be read is skipped with a warning; a failed write is a warning and
 // the schedule in memory stays as it is.
@@ -15,6 +16,7 @@
 // "Channel"}, ...]}, in identifier order, "FireTicks" as an integer.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,10 +81,13 @@ public:
 
 private:
     void Load();
-    void Store() const;
+    void Store();
     void Remove(int id);
 
     std::string m_path;            // empty: memory only
+    // The text last handed to the file writer (or read); nothing once a write of it failed.
+    std::shared_ptr<std::optional<std::string>> m_stored =
+        std::make_shared<std::optional<std::string>>();
     std::vector<Entry> m_entries;  // by id
     std::vector<Call> m_calls;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -99,6 +100,7 @@ TEST(ApplicationTests, ChosenDataFolderIsCreatedAndHoldsThePrefs) {
     EXPECT_TRUE(Files::IsFolder(folder / "one"));
     app.PlayerPrefs().SetInt("FrameRate", 30);
     app.PlayerPrefs().Save();
+    ASSERT_TRUE(FileWriter::Instance().Flush());
     EXPECT_TRUE(Files::Exists(folder / "one/prefs.txt"));
 
     Prefs& prefs = app.PlayerPrefs();

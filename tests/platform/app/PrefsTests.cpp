@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/io/Crc32.h"
 #include "platform/io/Log.h"
@@ -90,6 +91,7 @@ TEST_F(PrefsTests, ADamagedFileIsReportedKeptAsideAndReadAsEmpty) {
     good.SetInt("FrameRate", 60);
     good.SetString("Name", "value");
     good.Save();
+    ASSERT_TRUE(FileWriter::Instance().Flush());
     const std::string intact = Files::Read(Path());
 
     std::string flipped = intact;
@@ -132,22 +134,28 @@ TEST_F(PrefsTests, AMissingFileIsAnEmptyStoreWithoutComplaint) {
     EXPECT_TRUE(log.Records().empty());
 }
 
-TEST_F(PrefsTests, AFailedSaveKeepsTheLastSavedFile) {
+TEST_F(PrefsTests, AFailedSaveKeepsTheLastSavedFileAndTheNextSaveWritesAgain) {
     Prefs prefs(Path());
     prefs.SetInt("FrameRate", 60);
     prefs.Save();
+    ASSERT_TRUE(FileWriter::Instance().Flush());
     prefs.SetInt("FrameRate", 30);
     Files::SetFailureHook([](Files::WriteStep step, const std::string&) {
         return step == Files::WriteStep::Write ? ENOSPC : 0;
     });
-    EXPECT_THROW(prefs.Save(), IoError);
     io::LogCapture log;
-    EXPECT_FALSE(prefs.TrySave());
+    EXPECT_TRUE(prefs.TrySave());  // handed over; the writer tells of the failure
+    ASSERT_TRUE(FileWriter::Instance().Flush());
+    ASSERT_EQ(log.Messages(io::LogLevel::Warning).size(), 1u);
     EXPECT_TRUE(log.Contains("cannot save"));
+    EXPECT_TRUE(log.Contains("No space left on device"));
     Files::SetFailureHook({});
     EXPECT_EQ(Prefs(Path()).GetInt("FrameRate"), 60);
     EXPECT_EQ(prefs.GetInt("FrameRate"), 30);  // memory keeps the newer value for a later save
-    EXPECT_THROW(Prefs().Save(), IoError);     // a store tied to no file
+    prefs.Save();
+    EXPECT_EQ(Prefs(Path()).GetInt("FrameRate"), 30);
+    EXPECT_THROW(Prefs().Save(), IoError);  // a store tied to no file
+    EXPECT_FALSE(Prefs().TrySave());
 }
 
 }  // namespace

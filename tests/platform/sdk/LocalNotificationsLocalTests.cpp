@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/engine/time/ClockScope.h"
 #include "platform/engine/time/ManualClock.h"
@@ -164,16 +165,52 @@ TEST_F(LocalNotificationsLocalTest, UnreadableEntriesAreSkippedAndTheOthersKept)
     EXPECT_EQ(problems.size(), 6u);
 }
 
-TEST_F(LocalNotificationsLocalTest, AFailedWriteIsAWarningAndTheScheduleStaysInMemory) {
+TEST_F(LocalNotificationsLocalTest, AFailedWriteIsAWarningAndTheNextChangeWritesAgain) {
     LocalNotificationsLocal notes(StorePath());
     auto previous = app::Files::SetFailureHook([](app::Files::WriteStep step, const std::string&) {
         return step == app::Files::WriteStep::Write ? 28 /* ENOSPC */ : 0;
     });
     notes.Send(Note(0, 10));
+    ASSERT_TRUE(app::FileWriter::Instance().Flush());
     app::Files::SetFailureHook(previous);
     EXPECT_EQ(Ids(notes.Pending()), std::vector<int>{0});
     EXPECT_EQ(log.Messages(io::LogLevel::Warning).size(), 1u);
     EXPECT_FALSE(app::Files::Exists(StorePath()));
+    // The same schedule again: the file does not hold it, so it is written.
+    notes.Send(Note(0, 10));
+    EXPECT_EQ(Ids(LocalNotificationsLocal(StorePath()).Pending()), std::vector<int>{0});
+}
+
+TEST_F(LocalNotificationsLocalTest, TheFileIsWrittenOnlyWhenItsTextChanges) {
+    struct Case {
+        const char* change;
+        void (*apply)(LocalNotificationsLocal&);
+        bool writes;
+    };
+    const Case cases[] = {
+        {"the same notification again", [](LocalNotificationsLocal& n) { n.Send(Note(0, 60)); },
+         false},
+        {"a cancel of an unknown id", [](LocalNotificationsLocal& n) { n.Cancel(5); }, false},
+        {"a clear with nothing shown", [](LocalNotificationsLocal& n) { n.ClearShown(); }, false},
+        {"another notification", [](LocalNotificationsLocal& n) { n.Send(Note(1, 60)); }, true},
+        {"a new text for a notification",
+         [](LocalNotificationsLocal& n) { n.Send(Note(0, 60, "other")); }, true},
+        {"a cancel of a scheduled one", [](LocalNotificationsLocal& n) { n.Cancel(0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        app::Files::Delete(StorePath());
+        {
+            LocalNotificationsLocal first(StorePath());
+            first.Send(Note(0, 60));
+        }
+        // A new instance knows what the file holds, as the next start of the app does.
+        LocalNotificationsLocal notes(StorePath());
+        const auto before = app::FileWriter::Instance().Counts().handedOver;
+        c.apply(notes);
+        EXPECT_EQ(app::FileWriter::Instance().Counts().handedOver - before, c.writes ? 1u : 0u);
+        EXPECT_EQ(LocalNotificationsLocal(StorePath()).Pending(), notes.Pending());
+    }
 }
 
 }  // namespace
