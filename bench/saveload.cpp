@@ -1,6 +1,8 @@
-// The save of a large player record as the game does it (save document, stamps, cipher, atomic
-// write with its syncs to disk), and its load (read, decipher, parse, fill), in a temporary data
-// folder. The document and cipher part is also measured alone, since the syncs depend on the disk.
+// The save of a large player record as the game does it, in a temporary data folder on disk: the
+// game thread's part of a save request (save document, stamps, cipher, hand-over to the file
+// writer, and the frame's start, which lets the writer take it), the whole save until the
+// writer has it on disk (atomic write with its syncs), and the load (read, decipher, parse,
+// fill). The document and cipher part is also measured alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,9 +14,11 @@
 #include "bench/LargeRecord.h"
 #include "core/config/ProductSettings.h"
 #include "platform/app/Application.h"
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
+#include "platform/io/MainThreadQueue.h"
 #include "state/record/PlayerData.h"
 #include "state/record/PlayerDataLoader.h"
 #include "core/files/Encryptor.h"
@@ -41,6 +45,7 @@ public:
             ProductSettings::FromText(R"({"CipherKey": "0123456789abcdef0123456789abcdef"})"));
     }
     ~Folder() {
+        app::FileWriter::Instance().Flush();
         io::Log::SetSink(m_previousSink);
         std::error_code error;
         std::filesystem::remove_all(m_path, error);
@@ -53,18 +58,42 @@ private:
     io::Log::Sink m_previousSink;
 };
 
-void BM_SaveWhole(benchmark::State& state) {
+// The game thread's cost of a save request: what a frame that saves spends on it. The writer
+// writes meanwhile on its own thread; requests that come faster than the disk replace the one
+// waiting ("writes" counts those the disk saw). Target: below 1 ms.
+void BM_SaveRequest(benchmark::State& state) {
+    Folder folder;
+    PlayerData data;
+    FillLarge(data);
+    SaveLoad saveLoad;
+    app::FileWriter& writer = app::FileWriter::Instance();
+    const auto before = writer.Counts();
+    for (auto _ : state) {
+        saveLoad.Save(data, "boss_killed_chunk_12_prestige_3");
+        // The next frame's start: the writer takes what this one handed over.
+        io::MainThreadQueue::Instance().Drain();
+    }
+    writer.Flush();
+    const auto after = writer.Counts();
+    state.counters["writes"] = static_cast<double>(after.written - before.written);
+    state.counters["file_bytes"] =
+        static_cast<double>(app::Files::Read(SaveLoad::PathOf(SaveLoad::SAVE_FILE)).size());
+}
+BENCHMARK(BM_SaveRequest)->Unit(benchmark::kMillisecond);
+
+// A save until it is on disk: the request, then the wait for the writer's atomic write with its
+// syncs (which depend on the disk and what else uses it).
+void BM_SaveWrittenToDisk(benchmark::State& state) {
     Folder folder;
     PlayerData data;
     FillLarge(data);
     SaveLoad saveLoad;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(saveLoad.Save(data, "boss_killed_chunk_12_prestige_3"));
+        saveLoad.Save(data, "boss_killed_chunk_12_prestige_3");
+        app::FileWriter::Instance().Flush();
     }
-    state.counters["file_bytes"] =
-        static_cast<double>(app::Files::Read(SaveLoad::PathOf(SaveLoad::SAVE_FILE)).size());
 }
-BENCHMARK(BM_SaveWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWrittenToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The save without the file: the document, its stamps and the cipher.
 void BM_SaveDocumentAndCipher(benchmark::State& state) {
@@ -88,6 +117,7 @@ void BM_LoadSaveFile(benchmark::State& state) {
         PlayerData source;
         FillLarge(source);
         saveLoad.Save(source, "app_pause");
+        app::FileWriter::Instance().Flush();
     }
     PlayerData data;
     for (auto _ : state) {
@@ -108,6 +138,7 @@ void BM_StartUpLoad(benchmark::State& state) {
     }
     PlayerData data;
     for (auto _ : state) {
+        // The load waits for what was handed over before it, and hands over the backup.
         saveLoad.Load(data);
         benchmark::ClobberMemory();
     }

@@ -10,6 +10,7 @@
 #include "core/lifetimes/RoutineHostBehaviour.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneNames.h"
+#include "platform/app/Application.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Ref.h"
@@ -70,6 +71,9 @@ void SceneLoadHelper::ReleaseInOrder(const std::vector<SceneKind>& first) {
         const auto kind = static_cast<SceneKind>(i);
         if (std::find(first.begin(), first.end(), kind) == first.end()) ReleaseScene(kind);
     }
+    // The record outlives the scenes, but the next scene (a restart above all, which reads the
+    // save file again) must find on disk what the old one saved.
+    app::Application::WaitForFileWriter("a scene switch");
 }
 
 void SceneLoadHelper::ReleaseScenes(std::initializer_list<SceneKind> first) {

@@ -7,7 +7,8 @@
 // Releasing a scene kind means: every registered runner (SingletonManager::ReleaseAll), then the
 // release steps that kind's installer registered (its scene registries), in registration order.
 // Every switch releases every kind, the kinds its target concerns first, so that no registry of any
-// scene is left pointing at a scene that is gone.
+// scene is left pointing at a scene that is gone, and then waits for the file writer (at most its
+// bounded wait) so that what the old scene saved is on disk before the next one starts.
 
 #include <functional>
 #include <initializer_list>

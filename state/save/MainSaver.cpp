@@ -1,11 +1,12 @@
 #include "state/save/MainSaver.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "platform/engine/math/Saturating.h"
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
-#include "state/save/SaveLoad.h"
 #include "state/time/ServerTimeService.h"
 
 namespace delve {
@@ -29,14 +30,24 @@ void MainSaver::StartUp() {
     });
 }
 
-void MainSaver::PleaseSave(std::string_view reason, bool /*cloud*/) {
+void MainSaver::PleaseSave(std::string_view reason, bool /*cloud*/, SaveLoad::Saved saved) {
     m_saving.OnNext(true);
-    SaveLoad::Instance().Save(PlayerData::Instance(), reason);
+    // Whether this save asks for a cloud sync is decided below, by the time of the request; the
+    // sync itself follows the save's completion.
+    auto asksCloud = std::make_shared<bool>(false);
+    SaveLoad::Instance().Save(
+        PlayerData::Instance(), reason,
+        [this, alive = std::weak_ptr<bool>(m_alive), asksCloud, reason = std::string(reason),
+         saved = std::move(saved)](const app::FileWriter::Outcome& outcome) {
+            if (saved) saved(outcome);
+            if (alive.expired() || !*asksCloud || !m_cloudSync) return;
+            m_cloudSync(reason);
+        });
     // Signed: a server time that went backwards also waits.
     const std::int64_t now = ServerTimeService::NowTicks();
     if (engine::SaturatingSub(now, m_lastCallTime) < kCloudWindowTicks) return;
     m_lastCallTime = ServerTimeService::NowTicks();
-    if (m_cloudSync) m_cloudSync(std::string(reason));
+    *asksCloud = true;
 }
 
 void MainSaver::QuitApplicationFromAndroidQuitMenu() {

@@ -1,9 +1,11 @@
 #pragma once
 // The save trigger. Whatever is worth keeping asks PleaseSave with a short reason ("app_pause",
-// "prestige_3", "booster_bought_Hammer"...), and the whole player record is written to the save
-// file at once. After a save, at most once every two seconds of server time, the cloud save sync
-// of the main scene is asked to bring the cloud copy up to date; outside the main scene there is
-// no sync, but the two-second window starts all the same. The app saves on every pause, and the
+// "prestige_3", "booster_bought_Hammer"...), and the whole player record is handed to the file
+// writer for the save file at once. A save request whose server time is at least two seconds after
+// the last one that asked for a cloud sync asks for one: once the file writer is done with the
+// save, the cloud save sync of the main scene is asked to bring the cloud copy up to date (when
+// the runner is there then); outside the main scene there is no sync, but the two-second window
+// starts all the same. The app saves on every pause (and the pause waits for the writer), and the
 // quit menu saves before it quits. There is no periodic and no partial save.
 //
 // Main thread only.
@@ -13,9 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+
 #include "platform/app/Application.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
+#include "state/save/SaveLoad.h"
 
 namespace delve {
 
@@ -37,11 +42,13 @@ public:
     void StartUp();
     [[nodiscard]] bool Inited() const { return m_inited; }
 
-    // Saves the player record with the reason, then asks the cloud sync when two seconds of
-    // server time have passed since the last ask. `cloud` is what callers pass (false for the
-    // pause and quit saves); the save behaves the same for both. A save that cannot be written
-    // for lack of space shows the disk-full dialog; other errors are raised to the caller.
-    void PleaseSave(std::string_view reason, bool cloud = true);
+    // Saves the player record with the reason and, when two seconds of server time have passed
+    // since the last ask, asks the cloud sync once the writer is done with this save (also when
+    // the write failed: the cloud copy matters most then). `cloud` is what callers pass (false for
+    // the pause and quit saves); the save behaves the same for both. `saved` hears what became of
+    // the save (SaveLoad::Save). A write that fails is reported by the save file service; a
+    // cipher error is raised to the caller.
+    void PleaseSave(std::string_view reason, bool cloud = true, SaveLoad::Saved saved = {});
     // The quit menu: saves with "app_quit", then quits the app.
     void QuitApplicationFromAndroidQuitMenu();
 
@@ -63,6 +70,8 @@ private:
     CloudSync m_cloudSync;
     app::Application::ListenerId m_pauseListener = 0;
     bool m_inited = false;
+    // Completions of a saver that is gone do nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace delve

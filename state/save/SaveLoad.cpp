@@ -52,6 +52,10 @@ SaveLoad& SaveLoad::Instance() {
     return instance;
 }
 
+SaveLoad::SaveLoad(app::FileWriter& writer) : m_writer(writer) {}
+
+SaveLoad::~SaveLoad() = default;
+
 std::string SaveLoad::PathOf(std::string_view fileName) {
     return PersistentDataPath::Get() + std::string(fileName);
 }
@@ -62,7 +66,7 @@ io::Json SaveLoad::DataToJSON(const BaseData& baseData) const {
     return json;
 }
 
-bool SaveLoad::Save(BaseData& baseData, std::string_view reason) {
+void SaveLoad::Save(BaseData& baseData, std::string_view reason, Saved saved) {
     io::Json json = DataToJSON(baseData);
     const std::int64_t now = ServerTimeService::NowTicks();
     // Set keeps each key in its place in the document.
@@ -73,43 +77,56 @@ bool SaveLoad::Save(BaseData& baseData, std::string_view reason) {
     document.reserve(m_documentLength + m_documentLength / 8);
     json.WriteTo(document);
     m_documentLength = document.size();
-    const bool written = WriteEnciphered(SAVE_FILE, document);
-    // Only a save that reached the disk counts as the last save: the play-session rules measure
-    // absences and session lengths from it.
-    if (written) {
-        baseData.LastSaved = now;
-        baseData.LastSavedBy = std::string(reason);
-    }
+    std::string cipherText = Encryptor::Encrypt(document);
+    baseData.LastSaved = now;
+    baseData.LastSavedBy = std::string(reason);
+    WriteEnciphered(SAVE_FILE, std::move(cipherText), std::move(saved));
     if (m_afterSave) m_afterSave();
-    return written;
 }
 
-bool SaveLoad::SaveBackup(const BaseData& baseData) {
-    return WriteEnciphered(BAK_FILE, DataToJSON(baseData).Write());
+void SaveLoad::SaveBackup(const BaseData& baseData, Saved saved) {
+    WriteEnciphered(BAK_FILE, Encryptor::Encrypt(DataToJSON(baseData).Write()), std::move(saved));
 }
 
-bool SaveLoad::WriteEnciphered(std::string_view fileName, const std::string& plainText) {
-    const std::string cipherText = Encryptor::Encrypt(plainText);
-    try {
-        app::Files::WriteAtomic(PathOf(fileName), cipherText);
-        return true;
-    } catch (const app::IoError& e) {
-        const std::string reason = "Could not write " + std::string(fileName) + ": " + e.what();
-        io::Log::Error(reason);
-        NoteWriteFailure(reason);
-        ShowDiskFullDialog();
-        return false;
+void SaveLoad::WriteEnciphered(std::string_view fileName, std::string cipherText, Saved saved) {
+    m_writer.Write(PathOf(fileName), std::move(cipherText),
+                   [this, alive = std::weak_ptr<bool>(m_alive), name = std::string(fileName),
+                    saved = std::move(saved)](const app::FileWriter::Outcome& outcome) {
+                       if (alive.expired()) return;
+                       // A save that was replaced shares the outcome of the one that replaced
+                       // it, whose own completion reports a failure.
+                       if (!outcome.written && !outcome.superseded) WriteFailed(name, outcome);
+                       if (saved) saved(outcome);
+                   });
+}
+
+void SaveLoad::WriteFailed(std::string_view fileName, const app::FileWriter::Outcome& outcome) {
+    const std::string reason = "Could not write " + std::string(fileName) + ": " + outcome.error;
+    io::Log::Error(reason);
+    NoteWriteFailure(reason);
+    if (outcome.inputOutput) ShowDiskFullDialog();
+}
+
+void SaveLoad::WaitForEarlierWrites() {
+    // A write always ends, with success or an error: a slow disk is waited for, since reading
+    // the file before the last save reached it would load older progress.
+    bool logged = false;
+    while (!m_writer.Flush()) {
+        if (!logged) io::Log::Warning("The load waits for earlier saves to reach the disk");
+        logged = true;
     }
 }
 
 void SaveLoad::Load(PlayerData& data) {
+    WaitForEarlierWrites();
     DeleteLeftoverTemporaryFiles();
     LoadFile(data, SAVE_FILE, true, [this](PlayerData& d) { LoadBackup(d); });
 }
 
 void SaveLoad::DeleteLeftoverTemporaryFiles() const {
     // A process killed during a write leaves its temporary file behind; the file it was meant to
-    // replace is whole either way. Nothing else writes into the data folder while it loads.
+    // replace is whole either way. The writer has nothing under way (WaitForEarlierWrites) and
+    // nothing else writes into the data folder while it loads.
     const std::string folder = PersistentDataPath::Get();
     try {
         const std::vector<std::string> deleted = app::Files::DeleteLeftoverTemporaries(folder);
@@ -140,7 +157,8 @@ void SaveLoad::LoadFile(PlayerData& data, std::string_view fileName, bool should
         return;
     }
     if (!shouldSaveBackup) return;
-    // The record loaded; a backup that cannot be written must not undo that.
+    // The record loaded; a backup that cannot be made or written does not undo that (a write
+    // that fails is reported by its completion).
     try {
         SaveBackup(data);
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "game/startup/InitializationManager.h"
 #include "game/startup/MainLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/app/FileWriter.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/io/Json.h"
 #include "platform/ui/Slider.h"
@@ -159,7 +160,11 @@ TEST_F(StartupSequenceTests, TheRecordsAdWindowFollowsTheServerClockThroughASave
     EXPECT_EQ(ads(), counted);
 
     // The save keeps the two that count.
-    ASSERT_TRUE(SaveLoad::Instance().Save(data, "test"));
+    bool written = false;
+    SaveLoad::Instance().Save(data, "test",
+                              [&written](const app::FileWriter::Outcome& o) { written = o.written; });
+    ASSERT_TRUE(app::FileWriter::Instance().Flush());
+    ASSERT_TRUE(written);
     const auto savedTimes = [](const io::Json& document) {
         std::vector<std::string> times;
         const io::Json* watched = document.Find("AdsWatched");

@@ -8,6 +8,7 @@
 
 #include "core/clock/TickerService.h"
 #include "platform/app/Application.h"
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/sdk/AdNetworkClient.h"
 #include "platform/sdk/NativeDialogsLocal.h"
@@ -176,6 +177,7 @@ TEST(AdServiceSave, WithoutARequestSetTheRecordIsSavedByTheSaveTrigger) {
 
     AdService::Instance().Init();
     EXPECT_EQ(PlayerData::Instance().LastSavedBy, "ads_None_None_result;None");
+    ASSERT_TRUE(app::FileWriter::Instance().Flush());
     EXPECT_TRUE(app::Files::Exists(SaveLoad::PathOf(SaveLoad::SAVE_FILE)));
 
     AdService::DestroyInstanceForTests();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/Json.h"
@@ -40,7 +41,14 @@ protected:
     void RecordCloudSyncs() {
         saver.SetCloudSync([this](const std::string& reason) { syncs.push_back(reason); });
     }
+    // The cloud syncs asked for so far, once the writer is done with the saves handed over.
+    const std::vector<std::string>& Syncs() {
+        EXPECT_TRUE(app::FileWriter::Instance().Flush());
+        return syncs;
+    }
+    // The reason in the save file, once the writer is done with the saves handed over.
     static std::string SavedReason() {
+        EXPECT_TRUE(app::FileWriter::Instance().Flush());
         const auto text = app::Files::ReadIfExists(SaveLoad::PathOf(SaveLoad::SAVE_FILE));
         if (!text) return "<none>";
         return io::ParseJson(Encryptor::Decrypt(*text)).value.Find("LastSavedBy")->Text();
@@ -68,7 +76,7 @@ TEST_F(MainSaverTest, SavesAreWrittenEveryTimeButCloudSyncsAtMostEveryTwoSeconds
     Advance(0.1);  // 2.0 s after the first ask
     saver.PleaseSave("third");
     EXPECT_EQ(SavedReason(), "third");
-    EXPECT_EQ(syncs, (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(Syncs(), (std::vector<std::string>{"first", "third"}));
     EXPECT_EQ(saver.LastCallTime(), ServerTimeService::NowTicks());
     EXPECT_EQ(PlayerData::Instance().LastSavedBy, "third");
 }
@@ -79,7 +87,7 @@ TEST_F(MainSaverTest, SavesTwoSecondsApartEachSync) {
         saver.PleaseSave("boss_killed_chunk_" + std::to_string(i));
         Advance(2.0);
     }
-    EXPECT_EQ(syncs.size(), 3u);
+    EXPECT_EQ(Syncs().size(), 3u);
 }
 
 TEST_F(MainSaverTest, ASaveOutsideTheMainSceneStartsTheWindowAllTheSame) {
@@ -89,10 +97,10 @@ TEST_F(MainSaverTest, ASaveOutsideTheMainSceneStartsTheWindowAllTheSame) {
     Advance(1.0);
     RecordCloudSyncs();
     saver.PleaseSave("fb_add_friend");
-    EXPECT_TRUE(syncs.empty());
+    EXPECT_TRUE(Syncs().empty());
     Advance(1.0);
     saver.PleaseSave("ads_AdMob_Chest");
-    EXPECT_EQ(syncs, std::vector<std::string>{"ads_AdMob_Chest"});
+    EXPECT_EQ(Syncs(), std::vector<std::string>{"ads_AdMob_Chest"});
 }
 
 TEST_F(MainSaverTest, AServerTimeThatWentBackwardsWaits) {
@@ -101,7 +109,7 @@ TEST_F(MainSaverTest, AServerTimeThatWentBackwardsWaits) {
     engine.headlessClock()->SetUtcNowTicks(ServerTimeService::NowTicks() -
                                            3600 * ServerTimeService::kTicksPerSecond);
     saver.PleaseSave("second");
-    EXPECT_EQ(syncs, std::vector<std::string>{"first"});
+    EXPECT_EQ(Syncs(), std::vector<std::string>{"first"});
     EXPECT_EQ(SavedReason(), "second");
 }
 
@@ -146,6 +154,35 @@ TEST_F(MainSaverTest, APauseSaveThatCannotBeWrittenShowsTheDialogAndTheGameGoesO
     EXPECT_EQ(SavedReason(), "<none>");
 }
 
+// "Saved" is the writer's word: the cloud sync and the caller hear of a save once it is on disk,
+// or once its write failed (the cloud copy is asked for all the same; the caller is told it is
+// not on disk).
+TEST_F(MainSaverTest, TheCloudSyncAndTheCallerFollowTheWritersCompletion) {
+    RecordCloudSyncs();
+    std::vector<std::string> heard;
+    const auto hear = [&heard](const app::FileWriter::Outcome& o) {
+        heard.push_back(o.written ? "written" : "failed: " + o.error);
+    };
+    saver.PleaseSave("first", true, hear);
+    EXPECT_TRUE(syncs.empty()) << "asked before the save was written";
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(SavedReason(), "first");
+    EXPECT_EQ(syncs, std::vector<std::string>{"first"});
+    ASSERT_EQ(heard, std::vector<std::string>{"written"});
+
+    Advance(2.0);
+    app::Files::SetFailureHook([](app::Files::WriteStep step, const std::string&) {
+        return step == app::Files::WriteStep::Sync ? EIO : 0;
+    });
+    saver.PleaseSave("second", true, hear);
+    EXPECT_EQ(SavedReason(), "first");
+    app::Files::SetFailureHook(nullptr);
+    EXPECT_EQ(syncs, (std::vector<std::string>{"first", "second"}));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].rfind("failed: sync ", 0), 0u) << heard[1];
+    EXPECT_EQ(dialogs.Dialogs().size(), 1u);
+}
+
 TEST_F(MainSaverTest, TheQuitMenuSavesBeforeTheAppQuits) {
     std::string reasonAtQuit;
     const auto listener =
@@ -155,7 +192,7 @@ TEST_F(MainSaverTest, TheQuitMenuSavesBeforeTheAppQuits) {
     app::Application::Instance().RemoveListener(listener);
     EXPECT_EQ(reasonAtQuit, "app_quit");
     EXPECT_TRUE(app::Application::Instance().IsQuitting());
-    EXPECT_EQ(syncs, std::vector<std::string>{"app_quit"});
+    EXPECT_EQ(Syncs(), std::vector<std::string>{"app_quit"});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/config/StringCache.h"
 #include "core/localisation/LocalizationService.h"
 #include "platform/app/Application.h"
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/Json.h"
@@ -56,6 +57,30 @@ protected:
         data.Gems.Value(gems);
         data.Coins.Value(BigDouble::create(1.5, 40));
     }
+    // Saves and waits for the file writer: true when the save is on disk.
+    static bool Saved(SaveLoad& service, BaseData& data, std::string_view reason) {
+        std::optional<bool> written;
+        service.Save(data, reason,
+                     [&written](const app::FileWriter::Outcome& o) { written = o.written; });
+        EXPECT_TRUE(app::FileWriter::Instance().Flush());
+        EXPECT_TRUE(written.has_value()) << "the save was not completed";
+        return written.value_or(false);
+    }
+    bool SavedBackup(const BaseData& data) {
+        std::optional<bool> written;
+        saveLoad.SaveBackup(data,
+                            [&written](const app::FileWriter::Outcome& o) { written = o.written; });
+        EXPECT_TRUE(app::FileWriter::Instance().Flush());
+        return written.value_or(false);
+    }
+    // Waits for the file writer and delivers its completions (a load's backup, say).
+    static void WaitForWrites() { EXPECT_TRUE(app::FileWriter::Instance().Flush()); }
+    // The start-up load, and the writes it handed over.
+    static void Load(SaveLoad& service, PlayerData& data) {
+        service.Load(data);
+        WaitForWrites();
+    }
+    void Load(PlayerData& data) { Load(saveLoad, data); }
     static std::string Path(std::string_view name) { return SaveLoad::PathOf(name); }
     static std::string Raw(std::string_view name) { return Files::Read(Path(name)); }
     static void WriteRaw(std::string_view name, const std::string& text) {
@@ -107,7 +132,7 @@ TEST_F(SaveLoadTest, ASaveStampsTheDocumentAndTheRecordKeepsItsOwnVersion) {
     engine.headlessClock()->Advance(42.0);
     const std::int64_t now = ServerTimeService::NowTicks();
 
-    ASSERT_TRUE(saveLoad.Save(data, "booster_bought_Hammer"));
+    ASSERT_TRUE(Saved(saveLoad, data, "booster_bought_Hammer"));
 
     const io::Json saved = Document(SaveLoad::SAVE_FILE);
     EXPECT_EQ(saved.Find("AppVersion")->Text(), "2.3.4");
@@ -188,7 +213,7 @@ TEST_F(SaveLoadTest, LoadOrderIsSaveFileThenBackupThenNewGame) {
             Files::ReadIfExists(Path(SaveLoad::BAK_FILE));
 
         PlayerData data;
-        saveLoad.Load(data);
+        Load(data);
 
         switch (c.expected) {
             case From::Save:
@@ -223,13 +248,13 @@ TEST_F(SaveLoadTest, ASuccessfulLoadWritesTheBackupAsLoadedWithoutNewStamps) {
     PlayerData first;
     MakeRecord(first, 111);
     first.AppVersion = "0.9.0";
-    ASSERT_TRUE(saveLoad.Save(first, "gambling_clicked"));
+    ASSERT_TRUE(Saved(saveLoad, first, "gambling_clicked"));
     const io::Json saved = Document(SaveLoad::SAVE_FILE);
     environment.SetNow(environment.Now() + 1);
     engine.headlessClock()->Advance(3600.0);
 
     PlayerData data;
-    saveLoad.Load(data);
+    Load(data);
     const io::Json backup = Document(SaveLoad::BAK_FILE);
     EXPECT_EQ(backup.Find("LastSavedBy")->Text(), "gambling_clicked");
     EXPECT_EQ(backup.Find("LastSaved")->IntegerValue(), saved.Find("LastSaved")->IntegerValue());
@@ -239,7 +264,7 @@ TEST_F(SaveLoadTest, ASuccessfulLoadWritesTheBackupAsLoadedWithoutNewStamps) {
 
 TEST_F(SaveLoadTest, NoFilesStartANewGameSavedAsInitialWithoutBackup) {
     PlayerData data;
-    saveLoad.Load(data);
+    Load(data);
     ASSERT_TRUE(data.PlayerId.has_value());
     EXPECT_EQ(data.PlayerId->size(), 36u);
     EXPECT_EQ(data.LastSavedBy, "Initial");
@@ -254,11 +279,11 @@ TEST_F(SaveLoadTest, ASaveWithoutPlayerIdIsReportedByLengthsOnly) {
     WriteRaw(SaveLoad::SAVE_FILE, cipher);
     PlayerData backup;
     MakeRecord(backup, 222);
-    ASSERT_TRUE(saveLoad.SaveBackup(backup));
+    ASSERT_TRUE(SavedBackup(backup));
     const std::string backupBytes = Raw(SaveLoad::BAK_FILE);
 
     PlayerData data;
-    saveLoad.Load(data);
+    Load(data);
     EXPECT_EQ(data.Gems.Value(), 222);
     EXPECT_EQ(Raw(SaveLoad::BAK_FILE), backupBytes);
     ASSERT_EQ(events.size(), 1u);
@@ -283,25 +308,25 @@ TEST_F(SaveLoadTest, AnInterruptedWriteLeavesThePreviousSaveWhole) {
     };
     PlayerData data;
     MakeRecord(data, 111);
-    ASSERT_TRUE(saveLoad.Save(data, "first"));
+    ASSERT_TRUE(Saved(saveLoad, data, "first"));
     const std::string before = Raw(SaveLoad::SAVE_FILE);
-    const std::int64_t lastSaved = data.LastSaved;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.step));
         const std::size_t dialogsBefore = DiskFullDialogs();
         engine.headlessClock()->Advance(5.0);
         data.Gems.Value(999);
         FailWrites(c.step, c.error);
-        EXPECT_FALSE(saveLoad.Save(data, "second"));
+        EXPECT_FALSE(Saved(saveLoad, data, "second"));
         Files::SetFailureHook(nullptr);
 
         EXPECT_EQ(Raw(SaveLoad::SAVE_FILE), before);
         EXPECT_EQ(DiskFullDialogs(), dialogsBefore + 1);
-        EXPECT_EQ(data.LastSaved, lastSaved);
-        EXPECT_EQ(data.LastSavedBy, "first");
+        // The record carries the save it handed over, written or not.
+        EXPECT_EQ(data.LastSaved, ServerTimeService::NowTicks());
+        EXPECT_EQ(data.LastSavedBy, "second");
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"saveGame.idl"});  // no temporary left
         PlayerData loaded;
-        saveLoad.Load(loaded);
+        Load(loaded);
         EXPECT_EQ(loaded.Gems.Value(), 111);
         std::filesystem::remove(Path(SaveLoad::BAK_FILE));
     }
@@ -338,16 +363,16 @@ TEST_F(SaveLoadTest, TheDiskFullDialogUsesTheTextsOrEnglishWhenThereAreNone) {
 TEST_F(SaveLoadTest, AGoodLoadStaysLoadedWhenItsBackupCannotBeWritten) {
     PlayerData saved;
     MakeRecord(saved, 111);
-    ASSERT_TRUE(saveLoad.Save(saved, "first"));
+    ASSERT_TRUE(Saved(saveLoad, saved, "first"));
     PlayerData older;
     MakeRecord(older, 222);
-    ASSERT_TRUE(saveLoad.SaveBackup(older));
+    ASSERT_TRUE(SavedBackup(older));
     const std::string backupBytes = Raw(SaveLoad::BAK_FILE);
 
     {  // the disk is full
         FailWrites(Files::WriteStep::Write, ENOSPC, "saveGameBak.idl");
         PlayerData data;
-        saveLoad.Load(data);
+        Load(data);
         EXPECT_EQ(data.Gems.Value(), 111);
         EXPECT_EQ(*data.PlayerId, *saved.PlayerId);
         EXPECT_EQ(DiskFullDialogs(), 1u);
@@ -361,7 +386,7 @@ TEST_F(SaveLoadTest, AGoodLoadStaysLoadedWhenItsBackupCannotBeWritten) {
             return 0;
         });
         PlayerData data;
-        saveLoad.Load(data);
+        Load(data);
         EXPECT_EQ(data.Gems.Value(), 111);
         EXPECT_EQ(*data.PlayerId, *saved.PlayerId);
         EXPECT_TRUE(log.Contains("out of something"));
@@ -384,16 +409,16 @@ TEST_F(SaveLoadTest, TheFirstFailedWriteOfTheSaveOrBackupIsKeptAsTheReason) {
         SaveLoad service;
         PlayerData data;
         MakeRecord(data, 111);
-        ASSERT_TRUE(service.Save(data, "first"));
+        ASSERT_TRUE(Saved(service, data, "first"));
         EXPECT_FALSE(service.WriteFailure().has_value());
 
         FailWrites(Files::WriteStep::Write, ENOSPC, c.failingFile);
         if (c.throughLoad) {
             PlayerData loaded;
-            service.Load(loaded);
+            Load(service, loaded);
             EXPECT_EQ(loaded.Gems.Value(), 111);
         } else {
-            EXPECT_FALSE(service.Save(data, "second"));
+            EXPECT_FALSE(Saved(service, data, "second"));
         }
         ASSERT_TRUE(service.WriteFailure().has_value());
         const std::string reason = *service.WriteFailure();
@@ -403,9 +428,9 @@ TEST_F(SaveLoadTest, TheFirstFailedWriteOfTheSaveOrBackupIsKeptAsTheReason) {
 
         // A later failure of another kind, and later writes that succeed, keep the first reason.
         FailWrites(Files::WriteStep::Rename, EROFS);
-        EXPECT_FALSE(service.Save(data, "third"));
+        EXPECT_FALSE(Saved(service, data, "third"));
         Files::SetFailureHook(nullptr);
-        EXPECT_TRUE(service.Save(data, "fourth"));
+        EXPECT_TRUE(Saved(service, data, "fourth"));
         EXPECT_EQ(service.WriteFailure(), reason);
         std::filesystem::remove(Path(SaveLoad::BAK_FILE));
     }
@@ -413,7 +438,7 @@ TEST_F(SaveLoadTest, TheFirstFailedWriteOfTheSaveOrBackupIsKeptAsTheReason) {
     SaveLoad service;
     PlayerData data;
     MakeRecord(data, 111);
-    ASSERT_TRUE(service.Save(data, "first"));
+    ASSERT_TRUE(Saved(service, data, "first"));
     Files::SetFailureHook([](Files::WriteStep step, const std::string& path) -> int {
         if (step == Files::WriteStep::Write && path.ends_with("saveGameBak.idl")) {
             throw std::runtime_error("out of something");
@@ -421,7 +446,7 @@ TEST_F(SaveLoadTest, TheFirstFailedWriteOfTheSaveOrBackupIsKeptAsTheReason) {
         return 0;
     });
     PlayerData loaded;
-    service.Load(loaded);
+    Load(service, loaded);
     ASSERT_TRUE(service.WriteFailure().has_value());
     EXPECT_NE(service.WriteFailure()->find("out of something"), std::string::npos);
 }
@@ -429,7 +454,7 @@ TEST_F(SaveLoadTest, TheFirstFailedWriteOfTheSaveOrBackupIsKeptAsTheReason) {
 TEST_F(SaveLoadTest, TheLoadFirstDeletesTheTemporaryFilesOfInterruptedWritesInTheDataFolder) {
     PlayerData saved;
     MakeRecord(saved, 111);
-    ASSERT_TRUE(saveLoad.Save(saved, "first"));
+    ASSERT_TRUE(Saved(saveLoad, saved, "first"));
     // What a kill during the writes of the save, of its backup and of the cache leaves.
     WriteRaw("/.saveGame.idl.tmp-Ab12Cd", "half a sa");
     WriteRaw("/.saveGameBak.idl.tmp-q9R8s7", "");
@@ -438,7 +463,7 @@ TEST_F(SaveLoadTest, TheLoadFirstDeletesTheTemporaryFilesOfInterruptedWritesInTh
     WriteRaw("/.saveGame.idl.tmp-note", "not the writer's name");
 
     PlayerData data;
-    saveLoad.Load(data);
+    Load(data);
     EXPECT_EQ(data.Gems.Value(), 111);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{".saveGame.idl.tmp-note", "Config",
                                                          "saveGame.idl", "saveGameBak.idl"}));
@@ -453,7 +478,7 @@ TEST_F(SaveLoadTest, WhenNeitherFileCanBeReadBothAreKeptAsideBeforeTheNewGame) {
     const std::string ticks = std::to_string(ServerTimeService::NowTicks());
 
     PlayerData data;
-    saveLoad.Load(data);
+    Load(data);
 
     EXPECT_EQ(data.LastSavedBy, "Initial");
     const std::vector<std::string> expected = {"saveGame.idl",
@@ -466,7 +491,7 @@ TEST_F(SaveLoadTest, WhenNeitherFileCanBeReadBothAreKeptAsideBeforeTheNewGame) {
     // The new game's save gets damaged too: the next start-up keeps it under another name.
     WriteRaw(SaveLoad::SAVE_FILE, "damaged again");
     PlayerData again;
-    saveLoad.Load(again);
+    Load(again);
     EXPECT_TRUE(
         Files::Exists((folder.Path() / ("saveGame.unreadable-" + ticks + "-2.idl")).string()));
     EXPECT_EQ(Files::Read((folder.Path() / expected[1]).string()), "damaged save");
@@ -478,12 +503,12 @@ TEST_F(SaveLoadTest, WhenNeitherFileCanBeReadBothAreKeptAsideBeforeTheNewGame) {
 TEST_F(SaveLoadTest, DamageAnywhereInTheSaveFileFallsBackToTheBackup) {
     PlayerData first;
     MakeRecord(first, 111);
-    ASSERT_TRUE(saveLoad.Save(first, "first"));
+    ASSERT_TRUE(Saved(saveLoad, first, "first"));
     {
         PlayerData startUp;
-        saveLoad.Load(startUp);  // the backup now holds the first save
+        Load(startUp);  // the backup now holds the first save
         startUp.Gems.Value(222);
-        ASSERT_TRUE(saveLoad.Save(startUp, "second"));
+        ASSERT_TRUE(Saved(saveLoad, startUp, "second"));
     }
     const std::string save = Raw(SaveLoad::SAVE_FILE);
     const std::string backup = Raw(SaveLoad::BAK_FILE);
@@ -504,7 +529,7 @@ TEST_F(SaveLoadTest, DamageAnywhereInTheSaveFileFallsBackToTheBackup) {
         // Plain writes: the loop needs no syncing to disk.
         std::ofstream(Path(SaveLoad::SAVE_FILE), std::ios::binary | std::ios::trunc) << text;
         PlayerData data;
-        saveLoad.Load(data);
+        Load(data);
         ASSERT_EQ(*data.PlayerId, *first.PlayerId);
         const int gems = data.Gems.Value();
         ASSERT_TRUE(gems == 111 || gems == 222) << gems;
@@ -526,22 +551,23 @@ TEST_F(SaveLoadTest, AfterSaveHookRunsAfterEverySaveAlsoAFailedOne) {
     saveLoad.SetAfterSaveHook([&] { ++calls; });
     PlayerData data;
     MakeRecord(data, 1);
-    saveLoad.Save(data, "a");
+    Saved(saveLoad, data, "a");
     FailWrites(Files::WriteStep::Write, ENOSPC);
-    saveLoad.Save(data, "b");
+    Saved(saveLoad, data, "b");
     EXPECT_EQ(calls, 2);
 }
 
 TEST_F(SaveLoadTest, DataResetRunsTheResetHookThenSavesANewGame) {
     PlayerData data;
     MakeRecord(data, 555);
-    ASSERT_TRUE(saveLoad.Save(data, "first"));
+    ASSERT_TRUE(Saved(saveLoad, data, "first"));
     const std::string oldId = *data.PlayerId;
     std::vector<std::string> order;
     saveLoad.SetResetHook([&] { order.push_back("reset:" + std::to_string(data.Gems.Value())); });
     saveLoad.SetAfterSaveHook([&] { order.push_back("saved"); });
 
     saveLoad.DebugResetData(data);
+    WaitForWrites();
 
     EXPECT_EQ(order, (std::vector<std::string>{"reset:555", "saved"}));
     EXPECT_NE(*data.PlayerId, oldId);
@@ -554,7 +580,7 @@ TEST_F(SaveLoadTest, DataResetRunsTheResetHookThenSavesANewGame) {
 TEST_F(SaveLoadTest, ASaveWithoutCipherKeyIsRaisedToTheCallerAndChangesNothing) {
     PlayerData data;
     MakeRecord(data, 7);
-    ASSERT_TRUE(saveLoad.Save(data, "first"));
+    ASSERT_TRUE(Saved(saveLoad, data, "first"));
     const std::string before = Raw(SaveLoad::SAVE_FILE);
     ProductSettings::SetInstance(ProductSettings());
     EXPECT_ANY_THROW(saveLoad.Save(data, "second"));
