@@ -4,6 +4,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "game/startup/DefaultCulture.h"
 #include "game/startup/ForceUpdateService.h"
 #include "game/startup/InitializationManager.h"
+#include "platform/app/FileWriter.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/io/Json.h"
@@ -52,6 +54,10 @@ engine::WaitForFrames NextFrame() {
 engine::Routine MainLoader::Run(InitializationManager& manager) {
     s_ending = Ending::Running;
     s_failure.clear();
+    // The pass writes each file once: what it saves (the save or its backup, the preferences, the
+    // notification schedule) waits in the file writer until the first scene begins to load, or
+    // until the pass ends otherwise; a newer content for a file replaces an older one meanwhile.
+    std::optional<app::FileWriter::Hold> holdWrites(std::in_place, app::FileWriter::Instance());
 
     Enter(Step::Environment);
     WireProcessServices();
@@ -163,6 +169,7 @@ engine::Routine MainLoader::Run(InitializationManager& manager) {
     while (InitializationManager::HaventAcceptedYet()) co_await NextFrame();
 
     Enter(Step::FirstScene);
+    holdWrites.reset();
     const std::string& initial = SceneLoader::InitialScene();
     const std::string target = initial.empty() ? std::string(SceneNames::kMain) : initial;
     manager.m_asynLoading = engine::SceneManager::Current().LoadSceneAsync(target);

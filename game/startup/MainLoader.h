@@ -4,7 +4,8 @@
 // the save, waits for the remote configuration, stops behind the forced update, asks for the
 // terms, loads the economy tables, chooses the graphics quality once per install, starts the
 // platform services one per frame, waits for the terms and loads the first game scene in the
-// background.
+// background. What the pass saves is written once the first scene begins to load, each file once
+// (the file writer holds it until then).
 //
 // The sequence runs again from its first step whenever "Initialize" is reloaded; the services
 // start once per process, so a later pass only reads the data again. A pass restarts the game
