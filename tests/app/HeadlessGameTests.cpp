@@ -541,5 +541,50 @@ TEST_F(HeadlessBackendTests, ABackendThatNeverAnswersOrCannotBeResolvedNeverDela
     EXPECT_LT(unresolved.afterLastFrame->count(), 1.0);
 }
 
+// Kills at chosen moments of the file writer's work, made by strace's fault injection (the
+// process is killed on its Nth call of a system call): a file's or its folder's sync, the rename
+// of a new file over an old one, and the same with a slow disk, so that saves wait behind the one
+// in flight. The save left on disk loads, nothing is kept aside as unreadable, and the next run
+// goes on from it.
+TEST_F(HeadlessPlayTests, ARunKilledAtChosenMomentsOfItsWritesLosesNothingWritten) {
+    if (std::system("strace -o /dev/null -e inject=getpid:error=EPERM true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no strace that can inject faults here";
+    }
+    struct Case {
+        const char* moment;
+        std::vector<std::string> inject;
+    };
+    const Case cases[] = {
+        {"at a sync early in play", {"-e", "inject=fsync:signal=KILL:when=9"}},
+        {"at the next sync", {"-e", "inject=fsync:signal=KILL:when=10"}},
+        {"at a rename", {"-e", "inject=rename:signal=KILL:when=6"}},
+        {"at a rename, with saves waiting behind a slow disk",
+         {"-e", "inject=fsync:delay_enter=40000", "-e", "inject=rename:signal=KILL:when=5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        const std::string data = NewData();
+        std::vector<std::string> wrapper = {"strace", "-f", "-qq", "-o", "/dev/null"};
+        wrapper.insert(wrapper.end(), c.inject.begin(), c.inject.end());
+        const DelveRun killed = RunDelve(
+            {{"--headless", "--minutes", "30", "--seed", "3", "--data", data}, false, wrapper});
+        ASSERT_TRUE(killed.started);
+        ASSERT_EQ(killed.status, -1) << "not killed: " << killed.out << killed.err;
+
+        const std::optional<io::Json> saved = SavedDocument(data);
+        ASSERT_TRUE(saved.has_value()) << "no save that loads";
+        const DelveRun next = Play(data, "1", "3");
+        ASSERT_EQ(next.status, 0) << next.err;
+        const std::vector<Minute> minutes = MinuteLines(next.out);
+        ASSERT_EQ(minutes.size(), 1u) << next.out;
+        EXPECT_GE(minutes.front().lifetime, SavedInteger(*saved, "LifetimeChunk"));
+        EXPECT_EQ(SavedDocument(data)->Find("PlayerId")->Text(), saved->Find("PlayerId")->Text());
+        for (const auto& entry : fs::directory_iterator(data)) {
+            EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos);
+            EXPECT_FALSE(app::Files::IsTemporaryName(entry.path().filename().string()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace delve

@@ -126,7 +126,8 @@ std::optional<io::Json> SavedDocument(const fs::path& data) {
 DelveRun RunDelve(const DelveLaunch& launch) {
     DelveRun run;
     const std::string executable = DelveExecutable().string();
-    std::vector<std::string> args = {executable};
+    std::vector<std::string> args = launch.wrapper;
+    args.push_back(executable);
     args.insert(args.end(), launch.args.begin(), launch.args.end());
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -158,7 +159,7 @@ DelveRun RunDelve(const DelveLaunch& launch) {
         if (launch.unansweredResolver && !IsolateNetwork(resolvConf, uidMap, gidMap)) {
             ::_exit(kCannotIsolate);
         }
-        ::execv(executable.c_str(), argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(kCannotExec);
     }
     ::close(outPipe[1]);

@@ -32,6 +32,9 @@ struct DelveLaunch {
     std::vector<std::string> args;
     // Run in a private network whose resolver never answers.
     bool unansweredResolver = false;
+    // A command that runs the executable (found on the PATH), with its own arguments before
+    // the executable's path: {"strace", "-f", ...}. Empty: the executable runs itself.
+    std::vector<std::string> wrapper = {};
 };
 
 // build/tests/app_tests -> build/delve

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/config/StringCache.h"
@@ -19,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
+#include "platform/io/MainThreadQueue.h"
 #include "platform/sdk/NativeDialogsLocal.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
@@ -544,6 +550,76 @@ TEST_F(SaveLoadTest, DamageAnywhereInTheSaveFileFallsBackToTheBackup) {
     }
     EXPECT_GT(fromBackup, 0);
     RecordProperty("loaded_from_damaged_save", fromSave);
+}
+
+// A process killed at a chosen moment of its writes, with one save in flight and a newer one
+// waiting: the next start-up loads the last save written or the one that was in flight, never a
+// damaged file; a kill during the start-up's backup leaves the save file to load and the next
+// start-up writes the backup again.
+TEST_F(SaveLoadTest, AKillAtAnyMomentOfTheWritesLeavesTheLastSaveWrittenOrTheOneInFlight) {
+    struct Case {
+        const char* moment;
+        bool throughLoad;  // the write in flight is the start-up load's backup
+        Files::WriteStep step;
+        int loadedGems;                // of the save written (111), in flight (222), waiting (333)
+        bool backupOfTheWrittenSave;  // the backup holds the save written after the next load
+    };
+    const Case cases[] = {
+        {"a save half written", false, Files::WriteStep::Write, 111, true},
+        {"a save written, before its sync", false, Files::WriteStep::Sync, 111, true},
+        {"a save synced, before its rename", false, Files::WriteStep::Rename, 111, true},
+        {"a save renamed, before its folder's sync", false, Files::WriteStep::SyncFolder, 222,
+         false},
+        {"the start-up's backup, before its rename", true, Files::WriteStep::Rename, 111, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        PlayerData data;
+        MakeRecord(data, 111);
+        ASSERT_TRUE(Saved(saveLoad, data, "written"));
+
+        const std::string file(c.throughLoad ? SaveLoad::BAK_FILE : SaveLoad::SAVE_FILE);
+        const auto dieThere = [&] {
+            // The process's own writer, as the killed game had it.
+            io::MainThreadQueue queue;
+            app::FileWriter writer(queue);
+            SaveLoad service(writer);
+            std::atomic<bool> reached = false;
+            std::atomic<bool> handed = false;
+            Files::SetFailureHook([&](Files::WriteStep step, const std::string& path) {
+                if (step == c.step && path.ends_with(file) && !reached.exchange(true)) {
+                    while (!handed) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ::raise(SIGKILL);
+                }
+                return 0;
+            });
+            if (c.throughLoad) {
+                PlayerData loaded;
+                service.Load(loaded);
+            } else {
+                data.Gems.Value(222);
+                service.Save(data, "in flight");
+            }
+            writer.Release();
+            while (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            data.Gems.Value(333);
+            service.Save(data, "waiting");
+            handed = true;
+            for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+        };
+        EXPECT_EXIT(dieThere(), ::testing::KilledBySignal(SIGKILL), "");
+
+        PlayerData next;
+        Load(next);
+        EXPECT_EQ(next.Gems.Value(), c.loadedGems);
+        EXPECT_EQ(*next.PlayerId, *data.PlayerId);
+        EXPECT_EQ(Document(SaveLoad::BAK_FILE).Find("Gems")->IntegerValue(),
+                  c.backupOfTheWrittenSave ? 111 : 222);
+        // Nothing was kept aside as unreadable, and the leftovers of the kill are gone.
+        EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"saveGame.idl", "saveGameBak.idl"}));
+    }
 }
 
 TEST_F(SaveLoadTest, AfterSaveHookRunsAfterEverySaveAlsoAFailedOne) {
