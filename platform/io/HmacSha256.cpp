@@ -11,9 +11,6 @@
 namespace delve::io {
 namespace {
 
-struct MacDeleter {
-    void operator()(EVP_MAC* mac) const { EVP_MAC_free(mac); }
-};
 struct MacContextDeleter {
     void operator()(EVP_MAC_CTX* ctx) const { EVP_MAC_CTX_free(ctx); }
 };
@@ -27,9 +24,11 @@ struct MacContextDeleter {
 
 HmacSha256::Digest HmacSha256::Compute(std::span<const std::uint8_t> key,
                                        std::span<const std::uint8_t> message) {
-    std::unique_ptr<EVP_MAC, MacDeleter> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr));
-    if (!mac) Fail("HMAC-SHA256: the HMAC algorithm is not available");
-    std::unique_ptr<EVP_MAC_CTX, MacContextDeleter> ctx(EVP_MAC_CTX_new(mac.get()));
+    // Looking the algorithm up costs far more than a short message: once per process (the
+    // fetched algorithm may be shared by threads, and is kept until the process ends).
+    static EVP_MAC* const mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    if (mac == nullptr) Fail("HMAC-SHA256: the HMAC algorithm is not available");
+    std::unique_ptr<EVP_MAC_CTX, MacContextDeleter> ctx(EVP_MAC_CTX_new(mac));
     if (!ctx) Fail("HMAC-SHA256: cannot create a context");
 
     char digestName[] = "SHA256";
