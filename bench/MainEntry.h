@@ -7,6 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/lifetimes/SingletonManager.h"
+#include "core/sceneflow/SceneInstallerHooks.h"
+#include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/AsyncOperation.h"
@@ -16,6 +19,15 @@
 #include "scenes/creatures/CreatureTemplates.h"
 
 namespace delve::bench {
+
+// A process's scene flow as it was before any scene: no runners, loaders, installers' hooks or
+// release steps.
+inline void ResetSceneFlow() {
+    SingletonManager::ReleaseAll();
+    SceneLoader::ResetProcessStateForTests();
+    SceneInstallerHooks::Clear();
+    SceneLoadHelper::ClearReleaseSteps();
+}
 
 // True when "Main" is the active scene after at most 20 frames of loading.
 inline bool EnterMain(engine::Engine& engine) {

@@ -36,18 +36,11 @@ using namespace delve;
 constexpr int kChunk = 950;
 constexpr int kTeamLevel = 600;
 
-void ResetSceneFlow() {
-    SingletonManager::ReleaseAll();
-    SceneLoader::ResetProcessStateForTests();
-    SceneInstallerHooks::Clear();
-    SceneLoadHelper::ClearReleaseSteps();
-}
-
 class CorridorScene {
 public:
     CorridorScene() {
         m_previousSink = io::Log::SetSink([](io::LogLevel, std::string_view) {});
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
         Economies::Instance().LoadConfigs(
             ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
         NewGame::Fill(PlayerData::Instance(), 0);
@@ -63,7 +56,7 @@ public:
     }
     ~CorridorScene() {
         io::Log::SetSink(m_previousSink);
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
     }
     CorridorScene(const CorridorScene&) = delete;
     CorridorScene& operator=(const CorridorScene&) = delete;

@@ -30,13 +30,6 @@ using namespace delve;
 
 constexpr int kChunk = 120;
 
-void ResetSceneFlow() {
-    SingletonManager::ReleaseAll();
-    SceneLoader::ResetProcessStateForTests();
-    SceneInstallerHooks::Clear();
-    SceneLoadHelper::ClearReleaseSteps();
-}
-
 std::string Shipped(const std::string& path) {
     std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/" + path);
     std::stringstream text;
@@ -46,7 +39,7 @@ std::string Shipped(const std::string& path) {
 
 void BM_MainFrameWithAFullChunk(benchmark::State& state) {
     const io::Log::Sink previous = io::Log::SetSink([](io::LogLevel, std::string_view) {});
-    ResetSceneFlow();
+    bench::ResetSceneFlow();
     Economies::Instance().LoadConfigs(
         ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
     NewGame::Fill(PlayerData::Instance(), 0);
@@ -65,7 +58,7 @@ void BM_MainFrameWithAFullChunk(benchmark::State& state) {
             for (auto _ : state) engine.Step();
             state.counters["blocks"] = static_cast<double>(chunks->Blocks().size());
         }
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
     }
     Economies::Instance().Clear();
     io::Log::SetSink(previous);

@@ -27,20 +27,13 @@ namespace {
 
 using namespace delve;
 
-void ResetSceneFlow() {
-    SingletonManager::ReleaseAll();
-    SceneLoader::ResetProcessStateForTests();
-    SceneInstallerHooks::Clear();
-    SceneLoadHelper::ClearReleaseSteps();
-}
-
 // "Main" entered the way the start-up ends: from "Initialize" (which holds its loader only, so
 // the start-up sequence itself stays out of the figures) by a background load.
 class MainScene {
 public:
     MainScene() {
         m_previousSink = io::Log::SetSink([](io::LogLevel, std::string_view) {});
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
         if (!bench::EnterMain(engine)) {
             m_error = "\"Main\" did not load";
         }
@@ -49,7 +42,7 @@ public:
     }
     ~MainScene() {
         io::Log::SetSink(m_previousSink);
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
     }
     MainScene(const MainScene&) = delete;
     MainScene& operator=(const MainScene&) = delete;

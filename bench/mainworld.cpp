@@ -38,13 +38,6 @@ namespace {
 
 using namespace delve;
 
-void ResetSceneFlow() {
-    SingletonManager::ReleaseAll();
-    SceneLoader::ResetProcessStateForTests();
-    SceneInstallerHooks::Clear();
-    SceneLoadHelper::ClearReleaseSteps();
-}
-
 std::string ShippedLayout(int chunk) {
     std::ifstream in(std::string(DELVE_SOURCE_DIR) + "/content/chunks/Chunk" +
                      std::to_string(chunk) + ".json");
@@ -59,7 +52,7 @@ class MainWorld {
 public:
     MainWorld(int chunk, bool allHeroes) {
         m_previousSink = io::Log::SetSink([](io::LogLevel, std::string_view) {});
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
         Economies::Instance().LoadConfigs(
             ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
         PlayerData& data = PlayerData::Instance();
@@ -101,7 +94,7 @@ public:
     }
     ~MainWorld() {
         io::Log::SetSink(m_previousSink);
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
     }
     MainWorld(const MainWorld&) = delete;
     MainWorld& operator=(const MainWorld&) = delete;

@@ -30,13 +30,6 @@ namespace {
 
 using namespace delve;
 
-void ResetSceneFlow() {
-    SingletonManager::ReleaseAll();
-    SceneLoader::ResetProcessStateForTests();
-    SceneInstallerHooks::Clear();
-    SceneLoadHelper::ClearReleaseSteps();
-}
-
 // "Main" of a new game, its data folder a new folder under the temporary folder (on disk).
 class MainOnDisk {
 public:
@@ -55,7 +48,7 @@ public:
             std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
             "resources");
         ProductSettings::Reload();
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
         NewGame::Fill(PlayerData::Instance(), ServerTimeService::NowTicks());
         if (!bench::EnterMain(engine)) {
             m_error = "\"Main\" did not load";
@@ -66,7 +59,7 @@ public:
     ~MainOnDisk() {
         app::FileWriter::Instance().Flush();
         io::Log::SetSink(m_previousSink);
-        ResetSceneFlow();
+        bench::ResetSceneFlow();
         std::error_code ignored;
         if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
     }
