@@ -132,7 +132,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         const std::string& active = engine.Scenes().activeSceneName();
         if (active != scene) {
             scene = active;
-            if (options.verbose) out << "Scene: " << scene << '\n';
+            // Flushed: whoever watches the run (a pipe) hears of the scene as it arrives.
+            if (options.verbose) out << "Scene: " << scene << std::endl;
         }
         if (!AnswerDialogs(standIns.dialogs, options.verbose, out)) {
             forcedUpdate = true;

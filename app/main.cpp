@@ -7,9 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessGame.h"
-#ifdef DELVE_HAS_DESKTOP
-#include "app/DesktopGame.h"
-#endif
+#include "app/WindowModule.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,8 +22,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->headless) {
-#ifdef DELVE_HAS_DESKTOP
-        return delve::app::RunDesktop(*options, std::cout, std::cerr);
+#ifdef DELVE_WINDOW_MODULE
+        return delve::app::WindowModule::Run(*options, std::cout, std::cerr);
 #else
         std::cerr << "delve: this build has no desktop window; run with --headless "
                      "(see --help)\n";
