@@ -13,6 +13,8 @@
 #include "core/lifetimes/Singleton.h"
 #include "core/sceneflow/SceneKind.h"
 #include "core/sceneflow/SceneLoadHelper.h"
+#include "platform/app/FileWriter.h"
+#include "platform/app/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Phase.h"
 #include "platform/engine/routines/Wait.h"
@@ -22,6 +24,7 @@
 #include "platform/io/Log.h"
 #include "platform/rx/Subject.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace delve {
 namespace {
@@ -330,6 +333,26 @@ TEST_F(SceneLoaderTest, EverySwitchReleasesEveryKindOfSceneTheTargetsKindsFirst)
             EXPECT_EQ(g_editorRegistry, target == "AR" || target == "LevelEditor");
             engine.Step();
         }
+    }
+}
+
+// What the old scene handed to the file writer is on disk before the next scene starts, even
+// while the writer holds its writes back (as during the start-up), and so is the restart's.
+TEST_F(SceneLoaderTest, ASwitchWaitsForWhatTheOldSceneSavedToReachTheDisk) {
+    testing::TempFolder folder;
+    for (void (*entry)() : {SceneLoadHelper::LoadGamblingScene, SceneLoadHelper::LoadInitScene}) {
+        BootInto("Main");
+        const std::string path = folder / "saveGame.idl";
+        app::Files::Delete(path);
+        const app::FileWriter::Hold hold(app::FileWriter::Instance());
+        app::FileWriter::Instance().Write(path, "saved in Main");
+        engine.StepFrames(2);
+        ASSERT_FALSE(app::Files::Exists(path)) << "held back";
+        entry();
+        ASSERT_EQ(StepUntil("Empty"), 1);
+        for (int frame = 0; frame < 3 && Active() == "Empty"; ++frame) engine.Step();
+        EXPECT_NE(Active(), "Empty");
+        EXPECT_EQ(app::Files::ReadIfExists(path), "saved in Main");
     }
 }
 
