@@ -78,6 +78,46 @@ TEST(ApplicationTests, QuitRunsItsListenersOnce) {
     EXPECT_TRUE(app.IsQuitting());
 }
 
+// What the listeners of a pause or a quit hand to the file writer is on disk when the event
+// returns (the app may be ended then), even while the writer holds its writes back; a resume
+// does not wait.
+TEST(ApplicationTests, APauseAndAQuitWaitForWhatTheirListenersSaved) {
+    struct Case {
+        const char* event;
+        void (*fire)(Application&);
+        bool waits;
+    };
+    const Case cases[] = {
+        {"pause", [](Application& a) { a.NotifyPause(true); }, true},
+        {"resume",
+         [](Application& a) {
+             a.NotifyPause(true);
+             a.NotifyPause(false);
+         },
+         false},
+        {"quit", [](Application& a) { a.Quit(); }, true},
+    };
+    delve::testing::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        const std::string path = folder / (std::string(c.event) + ".txt");
+        Application app;
+        const FileWriter::Hold hold(FileWriter::Instance());
+        const auto save = [&path](bool paused) {
+            if (!paused) FileWriter::Instance().Write(path, "saved");
+        };
+        // A resume's listener saves too, to show that a resume does not wait.
+        if (c.waits) {
+            app.AddPauseListener([&path](bool) { FileWriter::Instance().Write(path, "saved"); });
+            app.AddQuitListener([&path] { FileWriter::Instance().Write(path, "saved"); });
+        } else {
+            app.AddPauseListener(save);
+        }
+        c.fire(app);
+        EXPECT_EQ(Files::Exists(path), c.waits);
+    }
+}
+
 TEST(ApplicationTests, DefaultDataFolderFollowsXdgThenHome) {
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/var/xdg/");
