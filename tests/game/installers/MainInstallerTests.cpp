@@ -16,8 +16,10 @@
 #include "core/registries/BindingManager.h"
 #include "online/backend/CloudSyncRunner.h"
 #include "online/backend/PlayFabService.h"
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/io/MainThreadQueue.h"
 #include "state/save/MainSaver.h"
 #include "state/save/SaveLoad.h"
 #include "tests/game/startup/StartupHarness.h"
@@ -64,9 +66,12 @@ protected:
     void Seconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) Frame();
     }
+    // Nothing on its way to the backend, and nothing on its way to the disk whose completion
+    // (a save's, which may ask for a cloud sync) is still to be heard.
     bool Idle() const {
         return !PlayFabService::Instance().HasCommandsInFlight().Value() &&
-               PlayFabService::Instance().QueuedCommands() == 0;
+               PlayFabService::Instance().QueuedCommands() == 0 &&
+               app::FileWriter::Instance().Idle() && io::MainThreadQueue::Instance().Pending() == 0;
     }
     std::size_t Uploads() const {
         std::size_t n = 0;
@@ -75,6 +80,7 @@ protected:
         return n;
     }
     std::string Saved(const char* key) const {
+        EXPECT_TRUE(app::FileWriter::Instance().Flush());
         const io::Json document = SaveLoad::Instance().LoadToJSON(SaveLoad::SAVE_FILE);
         const io::Json* value = document.Find(key);
         return value == nullptr ? "" : value->IsString() ? value->Text() : value->Write();

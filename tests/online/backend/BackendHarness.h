@@ -31,6 +31,7 @@
 #include "online/social/FacebookAPIService.h"
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
+#include "platform/app/FileWriter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
@@ -136,13 +137,18 @@ protected:
         }
         return true;
     }
-    // Frames until the queue is idle (nothing in flight, nothing queued).
+    // Frames until the queue is idle (nothing in flight, nothing queued) and the saves handed to
+    // the file writer are on disk: a save's completion may ask for a cloud sync, whose answer
+    // saves again.
     bool Settle(std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) {
-        return StepUntil(
-            [] {
-                return !Service().HasCommandsInFlight().Value() && Service().QueuedCommands() == 0;
-            },
-            limit);
+        const auto idle = [] {
+            return !Service().HasCommandsInFlight().Value() && Service().QueuedCommands() == 0;
+        };
+        for (;;) {
+            if (!app::FileWriter::Instance().Flush()) return false;
+            if (idle()) return true;
+            if (!StepUntil(idle, limit)) return false;
+        }
     }
     // The queue's first start: what the main scene's installer does one frame after it starts.
     void StartMain() {

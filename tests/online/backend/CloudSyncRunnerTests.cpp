@@ -14,6 +14,7 @@
 
 #include "core/files/Encryptor.h"
 #include "online/backend/CloudCopy.h"
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "state/record/PlayerDataLoader.h"
 #include "tests/online/backend/BackendHarness.h"
@@ -58,6 +59,7 @@ protected:
 
     // The local save file's document; none when there is none.
     std::optional<io::Json> SaveFile() const {
+        EXPECT_TRUE(app::FileWriter::Instance().Flush());
         const std::string path = m_data / "saveGame.idl";
         if (!std::filesystem::exists(path)) return std::nullopt;
         return io::ParseJson(Encryptor::Decrypt(app::Files::Read(path))).value;
