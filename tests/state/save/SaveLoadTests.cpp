@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -572,20 +573,33 @@ TEST_F(SaveLoadTest, AKillAtAnyMomentOfTheWritesLeavesTheLastSaveWrittenOrTheOne
          false},
         {"the start-up's backup, before its rename", true, Files::WriteStep::Rename, 111, true},
     };
+    // Each death test runs in a new process of this test program (the "threadsafe" style: a
+    // forked copy of a process with threads is unsafe), which runs this test again up to its
+    // death test; it works in this process's folder, named by an environment variable.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* kFolderVariable = "DELVE_KILL_TEST_FOLDER";
+    const char* inherited = std::getenv(kFolderVariable);
+    const bool child = inherited != nullptr;
+    const std::string where = child ? std::string(inherited) : folder.Path().string();
+    if (!child) ::setenv(kFolderVariable, where.c_str(), 1);
+    app::Application::Instance().SetPersistentDataPath(where);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moment);
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directories(folder.Path());
         PlayerData data;
-        MakeRecord(data, 111);
-        ASSERT_TRUE(Saved(saveLoad, data, "written"));
+        if (!child) {
+            std::filesystem::remove_all(where);
+            std::filesystem::create_directories(where);
+            MakeRecord(data, 111);
+            ASSERT_TRUE(Saved(saveLoad, data, "written"));
+        }
 
         const std::string file(c.throughLoad ? SaveLoad::BAK_FILE : SaveLoad::SAVE_FILE);
         const auto dieThere = [&] {
-            // The process's own writer, as the killed game had it.
+            // The process's own writer, as the killed game had it, and the save written.
             io::MainThreadQueue queue;
             app::FileWriter writer(queue);
             SaveLoad service(writer);
+            service.LoadFile(data, SaveLoad::SAVE_FILE, false, [](PlayerData&) { std::abort(); });
             std::atomic<bool> reached = false;
             std::atomic<bool> handed = false;
             Files::SetFailureHook([&](Files::WriteStep step, const std::string& path) {
@@ -610,6 +624,7 @@ TEST_F(SaveLoadTest, AKillAtAnyMomentOfTheWritesLeavesTheLastSaveWrittenOrTheOne
             for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
         };
         EXPECT_EXIT(dieThere(), ::testing::KilledBySignal(SIGKILL), "");
+        if (child) continue;
 
         PlayerData next;
         Load(next);
@@ -620,6 +635,7 @@ TEST_F(SaveLoadTest, AKillAtAnyMomentOfTheWritesLeavesTheLastSaveWrittenOrTheOne
         // Nothing was kept aside as unreadable, and the leftovers of the kill are gone.
         EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"saveGame.idl", "saveGameBak.idl"}));
     }
+    if (!child) ::unsetenv(kFolderVariable);
 }
 
 TEST_F(SaveLoadTest, AfterSaveHookRunsAfterEverySaveAlsoAFailedOne) {
