@@ -7,8 +7,8 @@
 #include "core/config/ProductSettings.h"
 #include "game/startup/MainLoader.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdk/AndroidBridge.h"
-#include "platform/sdk/NativeDialogs.h"
+#include "platform/sdk/system/AndroidBridge.h"
+#include "platform/sdk/system/NativeDialogs.h"
 #include "game/installers/SceneInstallers.h"
 #include "scenes/Scenes.h"
 

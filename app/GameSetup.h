@@ -8,8 +8,8 @@
 #include <iosfwd>
 
 #include "app/CommandLine.h"
-#include "platform/sdk/AndroidBridgeLocal.h"
-#include "platform/sdk/NativeDialogsLocal.h"
+#include "platform/sdk/system/AndroidBridgeLocal.h"
+#include "platform/sdk/system/NativeDialogsLocal.h"
 
 namespace delve::engine {
 class Engine;

@@ -1,7 +1,7 @@
 #include "core/localisation/SysLocale.h"
 
 #include "platform/app/Application.h"
-#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/system/AndroidBridge.h"
 
 namespace delve {
 

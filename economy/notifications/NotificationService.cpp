@@ -5,7 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/io/Log.h"
-#include "platform/sdk/LocalNotifications.h"
+#include "platform/sdk/system/LocalNotifications.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {

@@ -4,8 +4,8 @@
 
 #include "core/localisation/LocalizationService.h"
 #include "core/settings/GameSettings.h"
-#include "platform/sdk/AndroidBridge.h"
-#include "platform/sdk/NativeDialogs.h"
+#include "platform/sdk/system/AndroidBridge.h"
+#include "platform/sdk/system/NativeDialogs.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {

@@ -4,7 +4,7 @@
 
 #include "core/config/ProductSettings.h"
 #include "platform/io/Log.h"
-#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/system/AndroidBridge.h"
 
 namespace delve {
 

@@ -23,7 +23,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
-#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/system/AndroidBridge.h"
 #include "services/QualitySettings.h"
 #include "services/QualitySettingsRunner.h"
 #include "services/ads/AdService.h"

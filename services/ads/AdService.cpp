@@ -6,7 +6,7 @@
 #include "core/clock/TickerService.h"
 #include "platform/io/Log.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/AdNetworkClient.h"
+#include "platform/sdk/ads/AdNetworkClient.h"
 #include "state/save/MainSaver.h"
 
 namespace delve {

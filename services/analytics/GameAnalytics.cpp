@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/sdk/Analytics.h"
+#include "platform/sdk/analytics/Analytics.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {

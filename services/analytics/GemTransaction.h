@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/sdk/Analytics.h"
+#include "platform/sdk/analytics/Analytics.h"
 
 namespace delve {
 

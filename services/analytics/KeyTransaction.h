@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/sdk/Analytics.h"
+#include "platform/sdk/analytics/Analytics.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {

@@ -14,7 +14,7 @@
 #include "platform/io/Crc32.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
-#include "platform/sdk/RemoteConfig.h"
+#include "platform/sdk/system/RemoteConfig.h"
 #include "state/record/PlayerData.h"
 #include "state/save/MainSaver.h"
 #include "state/tables/Economies.h"

@@ -12,7 +12,7 @@
 #include "platform/app/Files.h"
 #include "platform/app/IoError.h"
 #include "platform/io/Log.h"
-#include "platform/sdk/NativeDialogs.h"
+#include "platform/sdk/system/NativeDialogs.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/record/PlayerDataLoader.h"

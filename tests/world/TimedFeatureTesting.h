@@ -10,7 +10,7 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/rx/FrameLoop.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "platform/sdk/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/AdNetworkClientLocal.h"
 #include "services/ads/AdService.h"
 #include "world/progress/TimedFeatureClock.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Application.h"
-#include "platform/sdk/AndroidBridgeLocal.h"
+#include "platform/sdk/system/AndroidBridgeLocal.h"
 
 namespace delve {
 namespace {

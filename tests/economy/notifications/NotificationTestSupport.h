@@ -8,7 +8,7 @@
 #include "economy/notifications/NotificationService.h"
 #include "platform/app/Application.h"
 #include "platform/engine/random/RandomScripted.h"
-#include "platform/sdk/LocalNotificationsLocal.h"
+#include "platform/sdk/system/LocalNotificationsLocal.h"
 #include "tests/economy/EconomyTestSupport.h"
 #include "tests/support/TempFolder.h"
 

@@ -21,7 +21,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
-#include "platform/sdk/NativeDialogsLocal.h"
+#include "platform/sdk/system/NativeDialogsLocal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

@@ -13,7 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/AdNetworkClientLocal.h"
 #include "services/ads/AdService.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdk/AnalyticsLocal.h"
+#include "platform/sdk/analytics/AnalyticsLocal.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {

@@ -26,7 +26,7 @@
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
-#include "platform/sdk/NativeDialogsLocal.h"
+#include "platform/sdk/system/NativeDialogsLocal.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "core/files/Encryptor.h"

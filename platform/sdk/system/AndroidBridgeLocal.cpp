@@ -1,4 +1,4 @@
-#include "platform/sdk/AndroidBridgeLocal.h"
+#include "platform/sdk/system/AndroidBridgeLocal.h"
 
 namespace delve::sdk {
 

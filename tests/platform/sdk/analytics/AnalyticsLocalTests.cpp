@@ -1,5 +1,5 @@
 // The analytics stand-in keeps what it is given, in order, and is what Current() serves.
-#include "platform/sdk/AnalyticsLocal.h"
+#include "platform/sdk/analytics/AnalyticsLocal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/sdk/NativeDialogs.h"
+#include "platform/sdk/system/NativeDialogs.h"
 
-#include "platform/sdk/NativeDialogsLocal.h"
+#include "platform/sdk/system/NativeDialogsLocal.h"
 
 namespace delve::sdk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdk/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/AdNetworkClientLocal.h"
 
 #include <utility>
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdk/LocalNotifications.h"
+#include "platform/sdk/system/LocalNotifications.h"
 
 namespace delve::sdk {
 

@@ -1,6 +1,6 @@
-#include "platform/sdk/Analytics.h"
+#include "platform/sdk/analytics/Analytics.h"
 
-#include "platform/sdk/AnalyticsLocal.h"
+#include "platform/sdk/analytics/AnalyticsLocal.h"
 
 namespace delve::sdk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdk/RemoteConfigLocal.h"
+#include "platform/sdk/system/RemoteConfigLocal.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,8 +1,8 @@
-#include "platform/sdk/AdNetworkClient.h"
+#include "platform/sdk/ads/AdNetworkClient.h"
 
 #include <utility>
 
-#include "platform/sdk/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/AdNetworkClientLocal.h"
 
 namespace delve::sdk {
 namespace {

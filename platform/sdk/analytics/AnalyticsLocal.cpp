@@ -1,4 +1,4 @@
-#include "platform/sdk/AnalyticsLocal.h"
+#include "platform/sdk/analytics/AnalyticsLocal.h"
 
 namespace delve::sdk {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/system/AndroidBridge.h"
 
 namespace delve::sdk {
 

@@ -1,8 +1,8 @@
-#include "platform/sdk/AndroidBridge.h"
+#include "platform/sdk/system/AndroidBridge.h"
 
 #include <utility>
 
-#include "platform/sdk/AndroidBridgeLocal.h"
+#include "platform/sdk/system/AndroidBridgeLocal.h"
 
 namespace delve::sdk {
 namespace {

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdk/RemoteConfig.h"
+#include "platform/sdk/system/RemoteConfig.h"
 
 namespace delve::sdk {
 

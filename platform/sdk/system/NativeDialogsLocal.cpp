@@ -1,4 +1,4 @@
-#include "platform/sdk/NativeDialogsLocal.h"
+#include "platform/sdk/system/NativeDialogsLocal.h"
 
 #include <utility>
 

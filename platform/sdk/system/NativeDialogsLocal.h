@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/NativeDialogs.h"
+#include "platform/sdk/system/NativeDialogs.h"
 
 namespace delve::sdk {
 

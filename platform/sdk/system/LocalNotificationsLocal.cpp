@@ -1,4 +1,4 @@
-#include "platform/sdk/LocalNotificationsLocal.h"
+#include "platform/sdk/system/LocalNotificationsLocal.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,11 +1,11 @@
-#include "platform/sdk/NativeDialogs.h"
+#include "platform/sdk/system/NativeDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/sdk/NativeDialogsLocal.h"
+#include "platform/sdk/system/NativeDialogsLocal.h"
 
 namespace delve::sdk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdk/RemoteConfig.h"
+#include "platform/sdk/system/RemoteConfig.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/io/Log.h"
-#include "platform/sdk/RemoteConfigLocal.h"
+#include "platform/sdk/system/RemoteConfigLocal.h"
 
 namespace delve::sdk {
 

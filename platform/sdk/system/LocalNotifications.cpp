@@ -1,10 +1,10 @@
-#include "platform/sdk/LocalNotifications.h"
+#include "platform/sdk/system/LocalNotifications.h"
 
 #include <string>
 #include <utility>
 
 #include "platform/app/Application.h"
-#include "platform/sdk/LocalNotificationsLocal.h"
+#include "platform/sdk/system/LocalNotificationsLocal.h"
 
 namespace delve::sdk {
 namespace {

@@ -23,7 +23,7 @@
 
 #include "platform/rx/Disposable.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/AdNetworkClient.h"
+#include "platform/sdk/ads/AdNetworkClient.h"
 
 namespace delve::sdk {
 
