@@ -6,7 +6,7 @@
 #include "core/clock/TickerService.h"
 #include "platform/io/Log.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/ads/AdNetworkClient.h"
+#include "platform/sdk/ads/CorvaneClient.h"
 #include "state/save/MainSaver.h"
 
 namespace delve {
@@ -67,7 +67,7 @@ std::string AdService::NetworkPlacement(AdPlacement placement) {
 
 bool AdService::IsAvailable(AdPlacement placement) const {
     if (placement == AdPlacement::None || !IsDefined(placement)) return false;
-    return sdk::AdNetworkClient::Current().IsReady(NetworkPlacement(placement));
+    return sdk::CorvaneClient::Current().IsReady(NetworkPlacement(placement));
 }
 
 void AdService::RefreshAdReady() {
@@ -95,7 +95,7 @@ std::uint64_t AdService::ShowAd(AdPlacement placement) {
     }
     m_started.OnNext(AdWatched(V2PShowResult::None, kNetwork, placement, std::nullopt, 0, attempt));
     auto answered = std::make_shared<bool>(false);
-    sdk::AdNetworkClient::Current().Show(
+    sdk::CorvaneClient::Current().Show(
         NetworkPlacement(placement), sdk::AdFormat::Rewarded,
         [self, answered, placement, attempt](sdk::AdOutcome outcome) {
             // A network that reports twice is heard once.

@@ -1,6 +1,6 @@
 #pragma once
 // The rewarded-ad service of the process: it shows an ad for a placement through the ad network
-// (sdk::AdNetworkClient), publishes the start and the outcome of every attempt as AdWatched
+// (sdk::CorvaneClient), publishes the start and the outcome of every attempt as AdWatched
 // records, and asks for a save at each. The placement pacing (AdRunner) is its caller; the
 // mediation over several networks by price floor takes the network's place later, behind the
 // same calls.

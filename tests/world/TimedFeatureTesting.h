@@ -10,7 +10,7 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/rx/FrameLoop.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "platform/sdk/ads/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/CorvaneClientLocal.h"
 #include "services/ads/AdService.h"
 #include "world/progress/TimedFeatureClock.h"
 
@@ -27,7 +27,7 @@ protected:
         SceneLoader::ResetProcessStateForTests();
         this->engine.Scenes().Register("Main", [](engine::Scene&) {});
         AdService::DestroyInstanceForTests();
-        previousNetwork = sdk::AdNetworkClient::SetCurrent(&network);
+        previousNetwork = sdk::CorvaneClient::SetCurrent(&network);
         previousSave = AdService::SetSaveRequest([](const std::string&) {});
     }
     ~TimedFeatureTest() override {
@@ -35,17 +35,17 @@ protected:
         SceneLoader::ResetProcessStateForTests();
         AdService::DestroyInstanceForTests();
         AdService::SetSaveRequest(previousSave);
-        sdk::AdNetworkClient::SetCurrent(previousNetwork);
+        sdk::CorvaneClient::SetCurrent(previousNetwork);
         TimedFeatureClock::SetSource(previousClock);
     }
 
     rx::ReactiveProperty<bool> synced{true};
     std::int64_t now = kStart;
-    sdk::AdNetworkClientLocal network{rx::FrameLoop::Main()};
+    sdk::CorvaneClientLocal network{rx::FrameLoop::Main()};
 
 private:
     TimedFeatureClock::Source previousClock;
-    sdk::AdNetworkClient* previousNetwork = nullptr;
+    sdk::CorvaneClient* previousNetwork = nullptr;
     AdService::SaveRequest previousSave;
 };
 

@@ -13,7 +13,7 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/ads/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/CorvaneClientLocal.h"
 #include "services/ads/AdRunner.h"
 #include "services/ads/AdService.h"
 #include "tests/economy/EconomyTestSupport.h"
@@ -47,7 +47,7 @@ class SkillAdTest : public SkillTest {
 protected:
     SkillAdTest() {
         AdService::DestroyInstanceForTests();
-        m_previousClient = sdk::AdNetworkClient::SetCurrent(&network);
+        m_previousClient = sdk::CorvaneClient::SetCurrent(&network);
         Economies::Instance().LoadTable("Ads/frequencies", "Placement\tDailyCap\tCooldown\n");
         SceneLoader::ResetProcessStateForTests();
         engine.Scenes().Register("Main", [](engine::Scene&) {});
@@ -59,7 +59,7 @@ protected:
     ~SkillAdTest() override {
         SingletonManager::ReleaseAll();
         AdService::DestroyInstanceForTests();
-        sdk::AdNetworkClient::SetCurrent(m_previousClient);
+        sdk::CorvaneClient::SetCurrent(m_previousClient);
         SceneLoader::ResetProcessStateForTests();
     }
 
@@ -71,10 +71,10 @@ protected:
         for (int i = 0; i < 3; ++i) engine.Step();
     }
 
-    sdk::AdNetworkClientLocal network{rx::FrameLoop::Main()};
+    sdk::CorvaneClientLocal network{rx::FrameLoop::Main()};
 
 private:
-    sdk::AdNetworkClient* m_previousClient = nullptr;
+    sdk::CorvaneClient* m_previousClient = nullptr;
 };
 
 }  // namespace delve::testing

@@ -13,7 +13,7 @@
 #include "core/lifetimes/SingletonManager.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/engine/scene/GameObject.h"
-#include "platform/sdk/ads/AdNetworkClient.h"
+#include "platform/sdk/ads/CorvaneClient.h"
 #include "tests/services/ads/AdTesting.h"
 
 namespace delve {

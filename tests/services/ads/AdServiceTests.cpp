@@ -10,7 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
-#include "platform/sdk/ads/AdNetworkClient.h"
+#include "platform/sdk/ads/CorvaneClient.h"
 #include "platform/sdk/system/NativeDialogsLocal.h"
 #include "state/save/MainSaver.h"
 #include "state/save/SaveLoad.h"
@@ -113,7 +113,7 @@ TEST_F(AdServiceTest, ANewSubscriberGetsTheLatestRecordAndEveryRepeatPublishes) 
 }
 
 // A network that reports every show's outcome twice at once, as a faulty plugin might.
-class DoubleReportingNetwork final : public sdk::AdNetworkClient {
+class DoubleReportingNetwork final : public sdk::CorvaneClient {
 public:
     bool IsReady(std::string_view) override { return true; }
     void Show(std::string_view, sdk::AdFormat, ResultCallback onResult) override {
@@ -124,9 +124,9 @@ public:
 
 TEST_F(AdServiceTest, OnlyTheFirstReportOfAnAttemptCounts) {
     DoubleReportingNetwork twice;
-    sdk::AdNetworkClient* previous = sdk::AdNetworkClient::SetCurrent(&twice);
+    sdk::CorvaneClient* previous = sdk::CorvaneClient::SetCurrent(&twice);
     service.ShowAd(AdPlacement::Goldfinger);
-    sdk::AdNetworkClient::SetCurrent(previous);
+    sdk::CorvaneClient::SetCurrent(previous);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].result, V2PShowResult::Finished);
 }

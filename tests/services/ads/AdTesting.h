@@ -13,7 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/ads/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/CorvaneClientLocal.h"
 #include "services/ads/AdService.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
@@ -29,7 +29,7 @@ protected:
 
     AdTest() {
         AdService::DestroyInstanceForTests();
-        m_previousClient = sdk::AdNetworkClient::SetCurrent(&network);
+        m_previousClient = sdk::CorvaneClient::SetCurrent(&network);
         m_previousSave = AdService::SetSaveRequest(
             [this](const std::string& reason) { saves.push_back(reason); });
         NewGame::Fill(PlayerData::Instance(), environment.Now());
@@ -38,7 +38,7 @@ protected:
     ~AdTest() override {
         AdService::DestroyInstanceForTests();
         AdService::SetSaveRequest(m_previousSave);
-        sdk::AdNetworkClient::SetCurrent(m_previousClient);
+        sdk::CorvaneClient::SetCurrent(m_previousClient);
         SetFrequencies("");
     }
 
@@ -53,12 +53,12 @@ protected:
 
     engine::Engine engine;
     FixedEnvironment environment;
-    sdk::AdNetworkClientLocal network{rx::FrameLoop::Main()};
+    sdk::CorvaneClientLocal network{rx::FrameLoop::Main()};
     std::vector<std::string> saves;
     io::LogCapture log;
 
 private:
-    sdk::AdNetworkClient* m_previousClient = nullptr;
+    sdk::CorvaneClient* m_previousClient = nullptr;
     AdService::SaveRequest m_previousSave;
 };
 

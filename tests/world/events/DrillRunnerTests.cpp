@@ -13,7 +13,7 @@
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/ads/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/CorvaneClientLocal.h"
 #include "services/ads/AdRunner.h"
 #include "services/ads/AdService.h"
 #include "tests/economy/EconomyTestSupport.h"

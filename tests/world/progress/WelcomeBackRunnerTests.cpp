@@ -15,7 +15,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/ads/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/CorvaneClientLocal.h"
 #include "services/ads/AdRunner.h"
 #include "services/ads/AdService.h"
 #include "tests/economy/heroes/HeroTestSupport.h"

@@ -1,14 +1,14 @@
-#include "platform/sdk/ads/AdNetworkClient.h"
+#include "platform/sdk/ads/CorvaneClient.h"
 
 #include <utility>
 
-#include "platform/sdk/ads/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/CorvaneClientLocal.h"
 
 namespace delve::sdk {
 namespace {
 
-AdNetworkClient*& Installed() {
-    static AdNetworkClient* installed = nullptr;
+CorvaneClient*& Installed() {
+    static CorvaneClient* installed = nullptr;
     return installed;
 }
 
@@ -36,9 +36,9 @@ std::string_view ToString(AdOutcome outcome) {
     return "Unknown";
 }
 
-AdNetworkClient& AdNetworkClient::Current() {
-    if (AdNetworkClient* installed = Installed()) return *installed;
-    static AdNetworkClientLocal builtIn;
+CorvaneClient& CorvaneClient::Current() {
+    if (CorvaneClient* installed = Installed()) return *installed;
+    static CorvaneClientLocal builtIn;
     static const bool configured = [] {
         builtIn.SetFinishEveryAd(true);
         return true;
@@ -47,7 +47,7 @@ AdNetworkClient& AdNetworkClient::Current() {
     return builtIn;
 }
 
-AdNetworkClient* AdNetworkClient::SetCurrent(AdNetworkClient* client) {
+CorvaneClient* CorvaneClient::SetCurrent(CorvaneClient* client) {
     return std::exchange(Installed(), client);
 }
 

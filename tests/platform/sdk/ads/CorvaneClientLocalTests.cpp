@@ -1,4 +1,4 @@
-#include "platform/sdk/ads/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/CorvaneClientLocal.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace delve::sdk {
 namespace {
 
 // A stand-in on a frame loop of its own, with the outcomes each show's callback heard.
-class AdNetworkClientLocalTest : public ::testing::Test {
+class CorvaneClientLocalTest : public ::testing::Test {
 protected:
     void Show(const std::string& placement, AdFormat format = AdFormat::Rewarded) {
         const std::size_t index = heard.size();
@@ -29,7 +29,7 @@ protected:
     }
 
     rx::FrameLoop loop;
-    AdNetworkClientLocal client{loop};
+    CorvaneClientLocal client{loop};
     std::vector<std::optional<AdOutcome>> heard;
     int repeats = 0;
 
@@ -37,7 +37,7 @@ private:
     std::int64_t m_frame = 0;
 };
 
-TEST_F(AdNetworkClientLocalTest, ScriptedOutcomesReachTheirShowsInOrderOnALaterFrame) {
+TEST_F(CorvaneClientLocalTest, ScriptedOutcomesReachTheirShowsInOrderOnALaterFrame) {
     struct Case {
         const char* name;
         std::vector<AdOutcome> general;
@@ -81,7 +81,7 @@ TEST_F(AdNetworkClientLocalTest, ScriptedOutcomesReachTheirShowsInOrderOnALaterF
     EXPECT_EQ(repeats, 0);
 }
 
-TEST_F(AdNetworkClientLocalTest, AvailabilityIsPerPlacementAndAShowWithoutAnAdFails) {
+TEST_F(CorvaneClientLocalTest, AvailabilityIsPerPlacementAndAShowWithoutAnAdFails) {
     client.SetAvailable("KeyChest", true);
     client.SetDefaultAvailable(false);
     client.QueueOutcome(AdOutcome::Finished);
@@ -103,7 +103,7 @@ TEST_F(AdNetworkClientLocalTest, AvailabilityIsPerPlacementAndAShowWithoutAnAdFa
     EXPECT_FALSE(client.IsReady("KeyChest"));
 }
 
-TEST_F(AdNetworkClientLocalTest, OneAdAtATimeAndAnOpenAdEndsWhenCompleted) {
+TEST_F(CorvaneClientLocalTest, OneAdAtATimeAndAnOpenAdEndsWhenCompleted) {
     client.SetDefaultAvailable(true);
     Show("A", AdFormat::Interstitial);
     Show("B");  // while A is on screen
@@ -128,7 +128,7 @@ TEST_F(AdNetworkClientLocalTest, OneAdAtATimeAndAnOpenAdEndsWhenCompleted) {
     EXPECT_EQ(repeats, 0);
 }
 
-TEST_F(AdNetworkClientLocalTest, FinishEveryAdHoldsAnAdEverywhereAndFinishesUnlessScripted) {
+TEST_F(CorvaneClientLocalTest, FinishEveryAdHoldsAnAdEverywhereAndFinishesUnlessScripted) {
     client.SetFinishEveryAd(true);
     client.QueueOutcome("TNT", AdOutcome::Skipped);
     EXPECT_TRUE(client.IsReady("anything"));
@@ -142,7 +142,7 @@ TEST_F(AdNetworkClientLocalTest, FinishEveryAdHoldsAnAdEverywhereAndFinishesUnle
                                                             AdOutcome::Finished}));
 }
 
-TEST_F(AdNetworkClientLocalTest, AnOutcomeLostWithTheFrameLoopDoesNotBlockTheNextAd) {
+TEST_F(CorvaneClientLocalTest, AnOutcomeLostWithTheFrameLoopDoesNotBlockTheNextAd) {
     client.SetFinishEveryAd(true);
     Show("A");
     loop.Reset();  // a new engine starts over: the delivery is gone
@@ -153,7 +153,7 @@ TEST_F(AdNetworkClientLocalTest, AnOutcomeLostWithTheFrameLoopDoesNotBlockTheNex
     EXPECT_TRUE(client.Shows()[1].shown);
 }
 
-TEST_F(AdNetworkClientLocalTest, ResultsWaitTheSetNumberOfFrames) {
+TEST_F(CorvaneClientLocalTest, ResultsWaitTheSetNumberOfFrames) {
     client.SetDefaultAvailable(true);
     client.SetResultDelayFrames(3);
     client.QueueOutcome(AdOutcome::Finished);
@@ -165,7 +165,7 @@ TEST_F(AdNetworkClientLocalTest, ResultsWaitTheSetNumberOfFrames) {
     EXPECT_EQ(heard[0], AdOutcome::Finished);
 }
 
-TEST_F(AdNetworkClientLocalTest, ACallbackMayShowTheNextAd) {
+TEST_F(CorvaneClientLocalTest, ACallbackMayShowTheNextAd) {
     client.SetDefaultAvailable(true);
     client.QueueOutcome(AdOutcome::Skipped);
     client.QueueOutcome(AdOutcome::Finished);
@@ -180,10 +180,10 @@ TEST_F(AdNetworkClientLocalTest, ACallbackMayShowTheNextAd) {
     EXPECT_TRUE(client.Shows()[1].shown) << "the first ad had closed";
 }
 
-TEST_F(AdNetworkClientLocalTest, OutcomesNotDeliveredDieWithTheClient) {
+TEST_F(CorvaneClientLocalTest, OutcomesNotDeliveredDieWithTheClient) {
     bool called = false;
     {
-        AdNetworkClientLocal shortLived(loop);
+        CorvaneClientLocal shortLived(loop);
         shortLived.SetFinishEveryAd(true);
         shortLived.Show("A", AdFormat::Rewarded, [&](AdOutcome) { called = true; });
     }
@@ -191,15 +191,15 @@ TEST_F(AdNetworkClientLocalTest, OutcomesNotDeliveredDieWithTheClient) {
     EXPECT_FALSE(called);
 }
 
-TEST(AdNetworkClient, TheBuiltInNetworkFinishesEveryAdAndAnInstalledOneTakesOver) {
-    EXPECT_TRUE(AdNetworkClient::Current().IsReady("any placement"));
+TEST(CorvaneClient, TheBuiltInNetworkFinishesEveryAdAndAnInstalledOneTakesOver) {
+    EXPECT_TRUE(CorvaneClient::Current().IsReady("any placement"));
     rx::FrameLoop loop;
-    AdNetworkClientLocal scripted(loop);
-    AdNetworkClient* previous = AdNetworkClient::SetCurrent(&scripted);
-    EXPECT_EQ(&AdNetworkClient::Current(), &scripted);
-    EXPECT_FALSE(AdNetworkClient::Current().IsReady("any placement"));
-    AdNetworkClient::SetCurrent(previous);
-    EXPECT_NE(&AdNetworkClient::Current(), &scripted);
+    CorvaneClientLocal scripted(loop);
+    CorvaneClient* previous = CorvaneClient::SetCurrent(&scripted);
+    EXPECT_EQ(&CorvaneClient::Current(), &scripted);
+    EXPECT_FALSE(CorvaneClient::Current().IsReady("any placement"));
+    CorvaneClient::SetCurrent(previous);
+    EXPECT_NE(&CorvaneClient::Current(), &scripted);
 }
 
 }  // namespace

@@ -23,11 +23,11 @@
 
 #include "platform/rx/Disposable.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/ads/AdNetworkClient.h"
+#include "platform/sdk/ads/CorvaneClient.h"
 
 namespace delve::sdk {
 
-class AdNetworkClientLocal final : public AdNetworkClient {
+class CorvaneClientLocal final : public CorvaneClient {
 public:
     // One Show call as it was asked for and how it ended.
     struct ShowRecord {
@@ -43,13 +43,13 @@ public:
     };
 
     // Delivers on `loop` (the main thread's by default).
-    explicit AdNetworkClientLocal(rx::FrameLoop& loop = rx::FrameLoop::Main());
+    explicit CorvaneClientLocal(rx::FrameLoop& loop = rx::FrameLoop::Main());
     // Outcomes not delivered yet are dropped.
-    ~AdNetworkClientLocal() override;
-    AdNetworkClientLocal(const AdNetworkClientLocal&) = delete;
-    AdNetworkClientLocal& operator=(const AdNetworkClientLocal&) = delete;
+    ~CorvaneClientLocal() override;
+    CorvaneClientLocal(const CorvaneClientLocal&) = delete;
+    CorvaneClientLocal& operator=(const CorvaneClientLocal&) = delete;
 
-    // --- AdNetworkClient --------------------------------------------------------------------
+    // --- CorvaneClient --------------------------------------------------------------------
     [[nodiscard]] bool IsReady(std::string_view placement) override;
     void Show(std::string_view placement, AdFormat format, ResultCallback onResult) override;
 

@@ -1,30 +1,30 @@
-#include "platform/sdk/ads/AdNetworkClientLocal.h"
+#include "platform/sdk/ads/CorvaneClientLocal.h"
 
 #include <utility>
 
 namespace delve::sdk {
 
-AdNetworkClientLocal::AdNetworkClientLocal(rx::FrameLoop& loop) : m_loop(loop) {}
+CorvaneClientLocal::CorvaneClientLocal(rx::FrameLoop& loop) : m_loop(loop) {}
 
-AdNetworkClientLocal::~AdNetworkClientLocal() {
+CorvaneClientLocal::~CorvaneClientLocal() {
     for (auto& [id, delivery] : m_deliveries) delivery.Dispose();
 }
 
-bool AdNetworkClientLocal::IsReady(std::string_view placement) {
+bool CorvaneClientLocal::IsReady(std::string_view placement) {
     auto it = m_readyQueries.find(placement);
     if (it == m_readyQueries.end()) it = m_readyQueries.emplace(std::string(placement), 0).first;
     ++it->second;
     return Holds(placement);
 }
 
-bool AdNetworkClientLocal::Holds(std::string_view placement) const {
+bool CorvaneClientLocal::Holds(std::string_view placement) const {
     if (m_finishEveryAd) return true;
     const auto it = m_available.find(placement);
     return it == m_available.end() ? m_defaultAvailable : it->second;
 }
 
-void AdNetworkClientLocal::Show(std::string_view placement, AdFormat format,
-                                ResultCallback onResult) {
+void CorvaneClientLocal::Show(std::string_view placement, AdFormat format,
+                              ResultCallback onResult) {
     ShowRecord record;
     record.id = m_shows.size();
     record.placement = std::string(placement);
@@ -46,7 +46,7 @@ void AdNetworkClientLocal::Show(std::string_view placement, AdFormat format,
     }
 }
 
-std::optional<AdOutcome> AdNetworkClientLocal::NextScripted(const std::string& placement) {
+std::optional<AdOutcome> CorvaneClientLocal::NextScripted(const std::string& placement) {
     const auto it = m_placementScripts.find(placement);
     if (it != m_placementScripts.end() && !it->second.empty()) {
         const AdOutcome outcome = it->second.front();
@@ -59,12 +59,12 @@ std::optional<AdOutcome> AdNetworkClientLocal::NextScripted(const std::string& p
     return outcome;
 }
 
-void AdNetworkClientLocal::Decide(std::size_t id, AdOutcome outcome) {
+void CorvaneClientLocal::Decide(std::size_t id, AdOutcome outcome) {
     m_shows[id].outcome = outcome;
     m_deliveries[id] = m_loop.AfterFrames(m_delayFrames, [this, id] { Deliver(id); });
 }
 
-void AdNetworkClientLocal::Deliver(std::size_t id) {
+void CorvaneClientLocal::Deliver(std::size_t id) {
     m_deliveries.erase(id);
     const auto it = m_callbacks.find(id);
     if (id >= m_shows.size() || it == m_callbacks.end()) return;
@@ -77,7 +77,7 @@ void AdNetworkClientLocal::Deliver(std::size_t id) {
     if (callback) callback(outcome);
 }
 
-bool AdNetworkClientLocal::Complete(std::size_t showId, AdOutcome outcome) {
+bool CorvaneClientLocal::Complete(std::size_t showId, AdOutcome outcome) {
     if (showId >= m_shows.size()) return false;
     const ShowRecord& record = m_shows[showId];
     if (!record.shown || record.outcome.has_value()) return false;
@@ -85,14 +85,14 @@ bool AdNetworkClientLocal::Complete(std::size_t showId, AdOutcome outcome) {
     return true;
 }
 
-bool AdNetworkClientLocal::CompleteOpen(AdOutcome outcome) {
+bool CorvaneClientLocal::CompleteOpen(AdOutcome outcome) {
     for (const ShowRecord& record : m_shows) {
         if (record.shown && !record.outcome.has_value()) return Complete(record.id, outcome);
     }
     return false;
 }
 
-void AdNetworkClientLocal::SetAvailable(std::string_view placement, bool available) {
+void CorvaneClientLocal::SetAvailable(std::string_view placement, bool available) {
     const auto it = m_available.find(placement);
     if (it == m_available.end()) {
         m_available.emplace(std::string(placement), available);
@@ -101,7 +101,7 @@ void AdNetworkClientLocal::SetAvailable(std::string_view placement, bool availab
     }
 }
 
-void AdNetworkClientLocal::QueueOutcome(std::string_view placement, AdOutcome outcome) {
+void CorvaneClientLocal::QueueOutcome(std::string_view placement, AdOutcome outcome) {
     auto it = m_placementScripts.find(placement);
     if (it == m_placementScripts.end()) {
         it = m_placementScripts.emplace(std::string(placement), std::deque<AdOutcome>{}).first;
@@ -109,25 +109,25 @@ void AdNetworkClientLocal::QueueOutcome(std::string_view placement, AdOutcome ou
     it->second.push_back(outcome);
 }
 
-int AdNetworkClientLocal::ReadyQueries(std::string_view placement) const {
+int CorvaneClientLocal::ReadyQueries(std::string_view placement) const {
     const auto it = m_readyQueries.find(placement);
     return it == m_readyQueries.end() ? 0 : it->second;
 }
 
-std::optional<std::size_t> AdNetworkClientLocal::OpenAd() const {
+std::optional<std::size_t> CorvaneClientLocal::OpenAd() const {
     for (const ShowRecord& record : m_shows) {
         if (record.shown && !record.outcome.has_value()) return record.id;
     }
     return std::nullopt;
 }
 
-std::size_t AdNetworkClientLocal::ScriptedOutcomesLeft() const {
+std::size_t CorvaneClientLocal::ScriptedOutcomesLeft() const {
     std::size_t left = m_script.size();
     for (const auto& [placement, queue] : m_placementScripts) left += queue.size();
     return left;
 }
 
-void AdNetworkClientLocal::Clear() {
+void CorvaneClientLocal::Clear() {
     for (auto& [id, delivery] : m_deliveries) delivery.Dispose();
     m_deliveries.clear();
     m_callbacks.clear();
