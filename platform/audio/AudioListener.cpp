@@ -3,6 +3,22 @@
 #include <algorithm>
 
 namespace delve::audio {
+namespace {
+
+bool& Paused() {
+    static bool paused = false;
+    return paused;
+}
+
+}  // namespace
+
+bool AudioListener::pause() {
+    return Paused();
+}
+
+void AudioListener::SetPause(bool paused) {
+    Paused() = paused;
+}
 
 std::vector<AudioListener*>& AudioListener::Enabled() {
     static std::vector<AudioListener*> enabled;

@@ -1,6 +1,8 @@
 #pragma once
 // The ears of the scene: a component, usually on the camera, from which the distance of 3D sounds
-// is measured. With several enabled listeners the one enabled first is used.
+// is measured. With several enabled listeners the one enabled first is used. The listener's pause
+// holds every source that does not ignore it (a full-screen video over the game): such a source
+// neither advances nor is heard until the pause ends, and goes on where it was.
 
 #include <vector>
 
@@ -17,6 +19,10 @@ public:
 
     // The listener in use (the first one enabled that is still enabled), or nullptr.
     [[nodiscard]] static AudioListener* Main();
+
+    // The listener's pause, for the whole process; false at first.
+    [[nodiscard]] static bool pause();
+    static void SetPause(bool paused);
 
 protected:
     void OnEnable() override;

@@ -112,6 +112,7 @@ void AudioSystem::StateChanged(AudioSource& source) {
 
 float AudioSystem::GainOf(const AudioSource& source) const {
     if (source.mute()) return 0.0f;
+    if (AudioListener::pause() && !source.ignoreListenerPause()) return 0.0f;
     float gain = source.volume();
     if (const auto& group = source.outputAudioMixerGroup()) gain *= group->effectiveGain();
     if (!source.ignoreListenerVolume()) gain *= m_listenerVolume;
@@ -194,7 +195,10 @@ void AudioSystem::Advance() {
         m_playingUnordered = false;
     }
     // The output only listens, so the lists do not change while it runs.
+    const bool listenerPaused = AudioListener::pause();
     for (AudioSource* source : m_playing) {
+        // Held by the listener's pause: it stays where it is.
+        if (listenerPaused && !source->ignoreListenerPause()) continue;
         double endOffset = 0.0;
         if (source->Advance(dt, endOffset)) {
             source->m_state = AudioSourceState::Stopped;

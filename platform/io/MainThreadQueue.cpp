@@ -6,6 +6,12 @@
 #include "platform/io/Log.h"
 
 namespace delve::io {
+namespace {
+
+// Set while the program starts, before any thread of its own exists.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
+}  // namespace
 
 MainThreadQueue& MainThreadQueue::Instance() {
     static MainThreadQueue queue;
@@ -33,6 +39,7 @@ std::size_t MainThreadQueue::Drain() {
         std::lock_guard lock(m_mutex);
         batch.swap(m_work);
     }
+    const std::thread::id outer = m_drainingThread.exchange(std::this_thread::get_id());
     for (auto& work : batch) {
         try {
             work();
@@ -42,6 +49,7 @@ std::size_t MainThreadQueue::Drain() {
             Log::Error("MainThreadQueue: queued work threw");
         }
     }
+    m_drainingThread.store(outer);
     return batch.size();
 }
 
@@ -53,6 +61,14 @@ bool MainThreadQueue::WaitForWork(std::chrono::milliseconds timeout) {
 std::size_t MainThreadQueue::Pending() const {
     std::lock_guard lock(m_mutex);
     return m_work.size();
+}
+
+bool MainThreadQueue::Draining() const {
+    return m_drainingThread.load() == std::this_thread::get_id();
+}
+
+bool MainThreadQueue::IsMainThread() {
+    return std::this_thread::get_id() == kMainThread;
 }
 
 }  // namespace delve::io

@@ -4,12 +4,14 @@
 // Work posted while a Drain runs waits for the next Drain, so a Drain always ends. Work that
 // throws is logged and does not stop the rest.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace delve::io {
 
@@ -30,11 +32,18 @@ public:
     // tests that have no frame loop.
     bool WaitForWork(std::chrono::milliseconds timeout);
     [[nodiscard]] std::size_t Pending() const;
+    // True on the thread running this queue's Drain, while the queued work runs.
+    [[nodiscard]] bool Draining() const;
+
+    // True on the program's main thread: the one that started the process, which runs the
+    // frames and drains the queue.
+    [[nodiscard]] static bool IsMainThread();
 
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_posted;
     std::deque<std::function<void()>> m_work;
+    std::atomic<std::thread::id> m_drainingThread{};
 };
 
 }  // namespace delve::io

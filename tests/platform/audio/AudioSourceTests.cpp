@@ -25,6 +25,7 @@ using Event = AudioVoiceEvent;
 class SourceTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 64.0;
+    ~SourceTest() override { AudioListener::SetPause(false); }
     AudioSource& Source(const std::string& clip = "clip", float length = 1.0f) {
         GameObject& o = GameObject::Create("Voice");
         auto& s = o.AddComponent<AudioSource>();
@@ -348,6 +349,31 @@ TEST_F(SourceTest, WhatIsHeardCombinesVolumeMuteMixerAndListenerVolume) {
     const std::size_t records = audio.recorder().Records().size();
     Step(3);  // nothing changed: nothing more is reported
     EXPECT_EQ(audio.recorder().Records().size(), records);
+}
+
+TEST_F(SourceTest, TheListenersPauseHoldsAndSilencesEverySourceThatDoesNotIgnoreIt) {
+    AudioSource& held = Source("held", 10.0f);
+    AudioSource& free = Source("free", 10.0f);
+    free.SetIgnoreListenerPause(true);
+    held.Play();
+    free.Play();
+    Step(4);
+    AudioListener::SetPause(true);
+    Step(8);
+    EXPECT_EQ(held.timeAsDouble(), 4 * kFrame) << "held where it was";
+    EXPECT_EQ(free.timeAsDouble(), 12 * kFrame);
+    EXPECT_TRUE(held.isPlaying()) << "a pause of the listener is not the source's own pause";
+    const auto gainOf = [this](const std::string& clip) {
+        for (const auto& voice : audio.recorder().Audible())
+            if (voice.clip == clip) return voice.gain;
+        return -1.0f;
+    };
+    EXPECT_EQ(gainOf("held"), 0.0f);
+    EXPECT_EQ(gainOf("free"), 1.0f);
+    AudioListener::SetPause(false);
+    Step(2);
+    EXPECT_EQ(held.timeAsDouble(), 6 * kFrame);
+    EXPECT_EQ(gainOf("held"), 1.0f);
 }
 
 TEST_F(SourceTest, ThreeDimensionalSourcesFadeWithDistanceToTheListener) {

@@ -67,5 +67,28 @@ TEST(MainThreadQueueTests, WaitForWorkWakesOnPostAndTimesOutWhenIdle) {
     EXPECT_EQ(queue.Drain(), 1u);
 }
 
+TEST(MainThreadQueueTests, TheDrainingThreadKnowsItIsDrainingAndTheMainThreadKnowsItIsMain) {
+    MainThreadQueue queue;
+    std::vector<bool> draining;
+    bool seenFromWorker = true;
+    bool mainOnWorker = true;
+    queue.Post([&] {
+        draining.push_back(queue.Draining());
+        // Another thread asking while this one drains is not draining.
+        std::thread other([&] {
+            seenFromWorker = queue.Draining();
+            mainOnWorker = MainThreadQueue::IsMainThread();
+        });
+        other.join();
+    });
+    EXPECT_FALSE(queue.Draining());
+    queue.Drain();
+    EXPECT_EQ(draining, std::vector<bool>{true});
+    EXPECT_FALSE(queue.Draining()) << "the drain is over";
+    EXPECT_FALSE(seenFromWorker);
+    EXPECT_FALSE(mainOnWorker);
+    EXPECT_TRUE(MainThreadQueue::IsMainThread());
+}
+
 }  // namespace
 }  // namespace delve::io
