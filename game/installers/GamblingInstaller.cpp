@@ -9,6 +9,7 @@
 #include "economy/gamble/GamblingRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
+#include "services/ads/cachers/AdNetworkCachers.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {
@@ -17,10 +18,10 @@ namespace {
 
 const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() {
     static const std::array<InstallerSlot, GamblingInstaller::kRunnerCount> table = {
-        installer::Runner<EconomyHelpers>("EconomyHelpers"),  // 1
-        installer::NotBuiltYet("IAPRunner"),                  // 2
-        installer::NotBuiltYet("AdNetworkCachers"),           // 3
-        installer::NotBuiltYet("IAPItemCollectionRunner"),    // 4
+        installer::Runner<EconomyHelpers>("EconomyHelpers"),      // 1
+        installer::NotBuiltYet("IAPRunner"),                      // 2
+        installer::Runner<AdNetworkCachers>("AdNetworkCachers"),  // 3
+        installer::NotBuiltYet("IAPItemCollectionRunner"),        // 4
         // The wallet without its PostInit: no per-frame flush here, pending gains are added when
         // the scene releases it.
         installer::Runner<FundRunner>("FundRunner"),          // 5

@@ -45,6 +45,8 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
+#include "services/ads/cachers/AdNetworkCachers.h"
+#include "services/ads/providers/AdColonyProvider.h"
 #include "sound/AudioBindingManager.h"
 #include "world/music/AudioRunner.h"
 #include "state/record/PlayerData.h"
@@ -162,7 +164,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<AfterPrestigeFundCollector>("AfterPrestigeFundCollector"),      // 9
         installer::NotBuiltYet("IAPRunner"),                                              // 10
         installer::Runner<AdRunner>("AdRunner"),                                          // 11
-        installer::NotBuiltYet("AdNetworkCachers"),                                       // 12
+        installer::Runner<AdNetworkCachers>("AdNetworkCachers"),                          // 12
         installer::NotBuiltYet("IAPItemCollectionRunner"),                                // 13
         installer::NotBuiltYet("IAPBundleRunner"),                                        // 14
         installer::Runner<EconomyHelpers>("EconomyHelpers"),                              // 15
@@ -300,9 +302,9 @@ void MainInstaller::DoStart() {
 void MainInstaller::DoSceneStarted() {
     if (SceneLoader* loader = SceneLoader::Instance()) TickerService::StartTickers(*loader);
     // The late starts of the achievements, backend and AdColony services, in that order (the
-    // achievements and AdColony services join as they arrive); the platform bridge's debug
-    // logging stays off.
+    // achievements service joins as it arrives); the platform bridge's debug logging stays off.
     PlayFabService::Instance().LateInitialize();
+    AdColonyProvider::Instance().LateInitialize();
 }
 
 }  // namespace delve

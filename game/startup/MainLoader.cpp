@@ -27,6 +27,7 @@
 #include "services/QualitySettings.h"
 #include "services/QualitySettingsRunner.h"
 #include "services/ads/AdService.h"
+#include "services/ads/providers/FlooredProvidersFactory.h"
 #include "state/record/PlayerData.h"
 #include "state/remote/ConfigLoader.h"
 #include "state/save/MainSaver.h"
@@ -287,7 +288,7 @@ bool MainLoader::ChoosesHighQuality(const std::vector<GpuPerfData>* gpuPerf,
 
 // The services of subsystems 4 to 7 take their places here as they are built.
 void MainLoader::StartAdProviders() {
-    // FlooredProvidersFactory.Init: the ad providers are not built yet.
+    FlooredProvidersFactory::Instance().Init();
 }
 
 void MainLoader::StartAdService() {

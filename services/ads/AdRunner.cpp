@@ -81,12 +81,13 @@ void AdRunner::ShowAd(AdPlacement placement) {
 
 void AdRunner::Take(const AdWatched& record) {
     if (record.result == V2PShowResult::None) return;
+    // Any result ends the wait, also one of an attempt that never ends before it.
+    m_showPending.Value(false);
     if (m_asked.erase(record.attempt) == 0) {
-        io::Log::Warning("An ad result for " + AdService::NetworkPlacement(record.placement) +
+        io::Log::Warning("An ad result for " + AdService::PlacementName(record.placement) +
                          " that this scene did not ask for is ignored");
         return;
     }
-    m_showPending.Value(!m_asked.empty());
     switch (record.result) {
         case V2PShowResult::Failed:
             m_failed.OnNext(true);
@@ -122,7 +123,8 @@ void AdRunner::RecordFinished(AdPlacement placement) {
 }
 
 bool AdRunner::IsAdReady(AdPlacement placement) const {
-    return AdService::Instance().IsAvailable(placement);
+    // The mediation offers the best ad it holds to any placement.
+    return placement != AdPlacement::None && IsDefined(placement) && m_adReady.Value();
 }
 
 bool AdRunner::IsAvailable(AdPlacement placement) const {

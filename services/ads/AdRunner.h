@@ -7,9 +7,11 @@
 //
 // Only outcomes of the attempts this runner asked for are passed on, each once: an outcome that
 // no feature of this scene asked for (another scene's attempt ending late, the service's latest
-// record held from before, a placement nobody requested) grants nothing. The subscriptions end
-// with the scene's loader, so an outcome after the scene was released reaches no feature. The
-// runner is a root context of the screen binding (AdReady, ShowPending).
+// record held from before, a placement nobody requested) grants nothing. Every outcome that
+// arrives while the runner exists ends ShowPending, so an attempt whose show never ends keeps it
+// true only until the next outcome. The subscriptions end with the scene's loader, so an outcome
+// after the scene was released reaches no feature. The runner is a root context of the screen
+// binding (AdReady, ShowPending).
 
 #include <cstdint>
 #include <set>
@@ -31,7 +33,7 @@ public:
     // neither the pacing nor the readiness: callers offer an ad only when it is available.
     void ShowAd(AdPlacement placement);
 
-    // The network holds an ad for the placement now.
+    // The mediation holds an ad it could show for the placement now.
     [[nodiscard]] bool IsAdReady(AdPlacement placement) const;
     // Ready, and the placement's wait is over.
     [[nodiscard]] bool IsAvailable(AdPlacement placement) const;
@@ -40,7 +42,7 @@ public:
 
     // True while the ad service holds an ad for some placement.
     [[nodiscard]] rx::ReadOnlyReactiveProperty<bool> AdReady() const { return m_adReady; }
-    // True from a ShowAd until each attempt asked for has its outcome.
+    // True from a ShowAd until the next outcome arrives.
     [[nodiscard]] rx::ReadOnlyReactiveProperty<bool> ShowPending() const { return m_showPending; }
 
     // One value per outcome taken, also a repeat; nothing is replayed to a later subscriber.

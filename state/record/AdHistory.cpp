@@ -24,7 +24,7 @@ std::int64_t ReadTime(const io::Json& entry) {
 AdPlacement ReadPlacement(const io::Json& entry) {
     const io::Json* placement = entry.Find("Placement");
     if (placement == nullptr || !placement->IsString()) return AdPlacement::None;
-    return Parse<AdPlacement>(placement->Text()).value_or(AdPlacement::None);
+    return AdHistory::ParsePlacement(placement->Text());
 }
 
 }  // namespace
@@ -54,6 +54,10 @@ io::Json AdHistory::ToJSON() const {
     entry.Add("Time", io::Json::String(std::to_string(TimeStamp)));
     entry.Add("Placement", io::Json::String(ToString(Placement)));
     return entry;
+}
+
+AdPlacement AdHistory::ParsePlacement(std::string_view text) {
+    return Parse<AdPlacement>(text).value_or(AdPlacement::None);
 }
 
 std::int64_t AdHistory::OldestThatCounts() {

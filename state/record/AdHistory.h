@@ -4,6 +4,7 @@
 // hours; the save keeps only that window.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/io/Json.h"
@@ -28,6 +29,8 @@ struct AdHistory {
     [[nodiscard]] static std::vector<AdHistory> JSONToAdHistories(const io::Json& json);
     // One entry as the save writes it: {"Time": decimal text, "Placement": member name}.
     [[nodiscard]] io::Json ToJSON() const;
+    // The placement of that member name; None for any other text.
+    [[nodiscard]] static AdPlacement ParsePlacement(std::string_view text);
     // Now on the server-synchronised clock minus 24 hours: older entries no longer count.
     [[nodiscard]] static std::int64_t OldestThatCounts();
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for the timed features of the main scene (offline earnings, the drill): a server clock
-// the test moves and synchronises, a scripted ad network that finishes its ads, a fresh ad service
-// that saves nothing, and an empty "Main" to load; everything is put back afterwards.
+// the test moves and synchronises, a fresh mediation over a scripted ad network (ScriptedAds), and
+// an empty "Main" to load; everything is put back afterwards.
 
 #include <cstdint>
 #include <string>
@@ -10,8 +10,7 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/rx/FrameLoop.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "platform/sdk/ads/CorvaneClientLocal.h"
-#include "services/ads/AdService.h"
+#include "tests/services/ads/ScriptedAds.h"
 #include "world/progress/TimedFeatureClock.h"
 
 namespace delve::testing {
@@ -26,27 +25,20 @@ protected:
             {[this] { return synced.AsObservable(); }, [this] { return now; }});
         SceneLoader::ResetProcessStateForTests();
         this->engine.Scenes().Register("Main", [](engine::Scene&) {});
-        AdService::DestroyInstanceForTests();
-        previousNetwork = sdk::CorvaneClient::SetCurrent(&network);
-        previousSave = AdService::SetSaveRequest([](const std::string&) {});
     }
     ~TimedFeatureTest() override {
         SingletonManager::ReleaseAll();
         SceneLoader::ResetProcessStateForTests();
-        AdService::DestroyInstanceForTests();
-        AdService::SetSaveRequest(previousSave);
-        sdk::CorvaneClient::SetCurrent(previousNetwork);
         TimedFeatureClock::SetSource(previousClock);
     }
 
     rx::ReactiveProperty<bool> synced{true};
     std::int64_t now = kStart;
-    sdk::CorvaneClientLocal network{rx::FrameLoop::Main()};
+    ScriptedAds mediation;
+    sdk::CorvaneClientLocal& network = mediation.network;
 
 private:
     TimedFeatureClock::Source previousClock;
-    sdk::CorvaneClient* previousNetwork = nullptr;
-    AdService::SaveRequest previousSave;
 };
 
 }  // namespace delve::testing

@@ -14,16 +14,6 @@ CorvaneClient*& Installed() {
 
 }  // namespace
 
-std::string_view ToString(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded:
-            return "Rewarded";
-        case AdFormat::Interstitial:
-            return "Interstitial";
-    }
-    return "Unknown";
-}
-
 std::string_view ToString(AdOutcome outcome) {
     switch (outcome) {
         case AdOutcome::Failed:

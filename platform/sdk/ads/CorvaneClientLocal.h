@@ -1,20 +1,28 @@
 #pragma once
-// The ad-network stand-in for tests, headless runs and the desktop. Whether it holds an ad is set
-// per placement id (with a default for the others), and the outcome of each shown ad comes from a
-// script: a queue per placement, then a general queue, in order, one outcome per ad. An ad shown
-// without a scripted outcome stays open until Complete is called. In "finish every ad" mode it
-// holds an ad for every placement and every ad without a scripted outcome finishes at once, as a
-// headless run needs.
+// The Corvane stand-in for tests, headless runs and the desktop. Like the library it loads each
+// placement by itself: the first question about a placement starts a load, which its script
+// (AdNetworkScript) decides by placement id (fill or no fill, the answer's latency in game time,
+// how long a loaded ad stays good); a placement whose ad was shown, expired or did not fill loads
+// again at the next question. SetAvailable and SetDefaultAvailable set the fill of a placement,
+// or of the others, with an answer at once.
+//
+// The outcome of each shown ad comes from a script: a queue of outcomes per placement, then a
+// general one (any value, also one the library does not name), then the show scripts of its
+// AdNetworkScript (reward then close: finished; close without reward or reward after the close:
+// skipped; a show that does not start: failed, and the ad stays loaded; a show that never ends).
+// Without any of these an ad stays open until Complete is called; in "finish every ad" mode
+// every placement fills and every ad without an outcome of its own finishes.
 //
 // Like a real network it shows one ad at a time: a show while another ad is open (shown, its
-// outcome not decided yet), or of a placement it holds no ad for, fails. Outcomes are handed to the
-// frame loop and delivered a set number of frames later (one by default), so a callback never runs
-// inside Show. It records every show, with its outcome, and how often each placement's readiness
-// was asked.
+// outcome not decided yet), or of a placement without a loaded ad, fails. Outcomes are handed to
+// the frame loop and delivered a set number of frames later (one by default), so a callback never
+// runs inside Show. It records every show, with its outcome, and how often each placement's
+// readiness was asked.
 
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +31,7 @@
 
 #include "platform/rx/Disposable.h"
 #include "platform/rx/FrameLoop.h"
+#include "platform/sdk/ads/AdNetworkScript.h"
 #include "platform/sdk/ads/CorvaneClient.h"
 
 namespace delve::sdk {
@@ -33,8 +42,8 @@ public:
     struct ShowRecord {
         std::size_t id = 0;  // 0 for the first show, counting up
         std::string placement;
-        AdFormat format = AdFormat::Rewarded;
-        // The ad was put on screen; false when the show was refused (no ad, another one open).
+        // The ad was put on screen; false when the show was refused (no ad, another one open,
+        // a show that did not start).
         bool shown = false;
         // The outcome once decided; none while the ad waits for Complete.
         std::optional<AdOutcome> outcome;
@@ -49,23 +58,26 @@ public:
     CorvaneClientLocal(const CorvaneClientLocal&) = delete;
     CorvaneClientLocal& operator=(const CorvaneClientLocal&) = delete;
 
-    // --- CorvaneClient --------------------------------------------------------------------
+    // --- CorvaneClient ----------------------------------------------------------------------
     [[nodiscard]] bool IsReady(std::string_view placement) override;
-    void Show(std::string_view placement, AdFormat format, ResultCallback onResult) override;
+    void Show(std::string_view placement, ShowOptions options) override;
 
     // --- the script -------------------------------------------------------------------------
-    // Whether an ad is held for the placement; overrides the default for it.
+    // The loads and the show scripts (latency, expiry, fill rate, show scripts).
+    [[nodiscard]] AdNetworkScript& Script() { return m_network; }
+    // Whether the placement fills, answered at once; overrides the default for it.
     void SetAvailable(std::string_view placement, bool available);
-    // For placements without a setting of their own; false at first.
-    void SetDefaultAvailable(bool available) { m_defaultAvailable = available; }
+    // For placements without a setting of their own, answered at once; false at first.
+    void SetDefaultAvailable(bool available);
     // The outcome of the next shown ad of any placement (after the placement's own queue).
-    void QueueOutcome(AdOutcome outcome) { m_script.push_back(outcome); }
+    void QueueOutcome(AdOutcome outcome) { m_outcomes.push_back(outcome); }
     // The outcome of the next shown ad of this placement.
     void QueueOutcome(std::string_view placement, AdOutcome outcome);
-    // Every placement ready, and every ad without a scripted outcome finished at once.
-    void SetFinishEveryAd(bool on) { m_finishEveryAd = on; }
+    // Every placement fills, and every ad without a scripted outcome finishes.
+    void SetFinishEveryAd(bool on);
     [[nodiscard]] bool FinishEveryAd() const { return m_finishEveryAd; }
-    // How many frames after its outcome is decided a callback runs; at least 1.
+    // How many frames after its outcome is decided a callback runs; at least 1. A shown ad whose
+    // script gives show seconds reaches its callback that many real seconds after the show.
     void SetResultDelayFrames(int frames) { m_delayFrames = frames < 1 ? 1 : frames; }
     // Ends an open ad with this outcome; false (nothing happens) when it is not open or has its
     // outcome already.
@@ -81,22 +93,36 @@ public:
     // The ad on screen (shown, its outcome not decided yet), if any. An ad closes when its
     // outcome is decided; the callback may run frames later.
     [[nodiscard]] std::optional<std::size_t> OpenAd() const;
+    // A shown ad is on screen: its outcome has not reached its callback yet.
+    [[nodiscard]] bool AdOnScreen() const;
     [[nodiscard]] std::size_t ScriptedOutcomesLeft() const;
-    // Forgets the records, the scripts, the availability and the outcomes not yet delivered.
+    // Forgets the records, the scripts, the availability, the loads and the outcomes not yet
+    // delivered.
     void Clear();
 
 private:
-    [[nodiscard]] bool Holds(std::string_view placement) const;
+    // What the library holds for one placement.
+    struct Zone {
+        enum class Phase { Idle, Loading, Ready } phase = Phase::Idle;
+        bool filled = false;
+        double answersAt = 0.0;  // game time of the load's answer
+        double expiry = 0.0;     // 0: the ad stays good
+        double expiresAt = std::numeric_limits<double>::infinity();
+    };
+
+    // Brings the placement's load up to the loop's time, starting one when it has none.
+    bool Holds(std::string_view placement);
+    void Forget(std::string_view placement);
     std::optional<AdOutcome> NextScripted(const std::string& placement);
     void Decide(std::size_t id, AdOutcome outcome);
     void Deliver(std::size_t id);
 
     rx::FrameLoop& m_loop;
-    std::map<std::string, bool, std::less<>> m_available;
-    bool m_defaultAvailable = false;
+    AdNetworkScript m_network;
+    std::map<std::string, Zone, std::less<>> m_zones;
     bool m_finishEveryAd = false;
     int m_delayFrames = 1;
-    std::deque<AdOutcome> m_script;
+    std::deque<AdOutcome> m_outcomes;
     std::map<std::string, std::deque<AdOutcome>, std::less<>> m_placementScripts;
     std::map<std::string, int, std::less<>> m_readyQueries;
 

@@ -9,6 +9,8 @@ struct ZoneData {
     std::string Zone;
     std::string AdUnit;
     int Floor = 0;
+
+    friend bool operator==(const ZoneData&, const ZoneData&) = default;
 };
 
 }  // namespace delve

@@ -377,7 +377,7 @@ protected:
 
 TEST_F(ChestRunnerAdTest, AFinishedAdOpensADoubleKeyChestAndStartsTheWait) {
     SetFrequencies("KeyChest\t5\t10\n");
-    network.SetFinishEveryAd(true);
+    mediation.SetFinishEveryAd(true);
     EXPECT_EQ(chests->DoubleAdTime.Value(), 0);
     EXPECT_EQ(chests->DoubleAdTimeLeft.Value(), "AD.Placement.NotAvailable");
     PlayerData::Instance().Keys.Value(21);
@@ -402,11 +402,10 @@ TEST_F(ChestRunnerAdTest, AFinishedAdOpensADoubleKeyChestAndStartsTheWait) {
 TEST_F(ChestRunnerAdTest, SkippedFailedAndOtherPlacementsOpenNothing) {
     SetFrequencies("KeyChest\t5\t10\nDrill\t5\t10\n");
     PlayerData::Instance().Keys.Value(40);
-    network.SetAvailable("KeyChest", true);
+    mediation.SetAvailable(true);
     network.QueueOutcome(sdk::AdOutcome::Skipped);
     ads->ShowAd(AdPlacement::KeyChest);
     Frames(3);
-    network.SetAvailable("Drill", true);
     network.QueueOutcome(sdk::AdOutcome::Finished);
     ads->ShowAd(AdPlacement::Drill);
     Frames(3);

@@ -218,7 +218,7 @@ TEST_F(SkillAdTest, OnlyTheSkillsOwnAdOutcomeActsOnIt) {
         GameSeconds(25);
         ASSERT_TRUE(runner.Cooldown.Value());
         if (c.placement == AdPlacement::TapBoost) {
-            network.SetAvailable(AdService::NetworkPlacement(c.placement), true);
+            mediation.SetAvailable(true);
             network.QueueOutcome(c.outcome);
             runner.WatchAd();  // through the skill's own call
             for (int i = 0; i < 3; ++i) engine.Step();

@@ -1,7 +1,8 @@
 #pragma once
 // Fixtures of the skill and timed-boost tests: a fresh economy with the five skill rows, game
 // time pushed as MasterTicks (the wall clock stands still) and wall time moved on its own; and,
-// for the ad-paid features, a scene with its loader, the ad runner and a scripted ad network.
+// for the ad-paid features, a scene with its loader, the ad runner and a mediation over a scripted
+// ad network (ScriptedAds).
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,8 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/rx/FrameLoop.h"
-#include "platform/sdk/ads/CorvaneClientLocal.h"
 #include "services/ads/AdRunner.h"
-#include "services/ads/AdService.h"
+#include "tests/services/ads/ScriptedAds.h"
 #include "tests/economy/EconomyTestSupport.h"
 
 namespace delve::testing {
@@ -46,8 +46,6 @@ protected:
 class SkillAdTest : public SkillTest {
 protected:
     SkillAdTest() {
-        AdService::DestroyInstanceForTests();
-        m_previousClient = sdk::CorvaneClient::SetCurrent(&network);
         Economies::Instance().LoadTable("Ads/frequencies", "Placement\tDailyCap\tCooldown\n");
         SceneLoader::ResetProcessStateForTests();
         engine.Scenes().Register("Main", [](engine::Scene&) {});
@@ -58,23 +56,19 @@ protected:
     }
     ~SkillAdTest() override {
         SingletonManager::ReleaseAll();
-        AdService::DestroyInstanceForTests();
-        sdk::CorvaneClient::SetCurrent(m_previousClient);
         SceneLoader::ResetProcessStateForTests();
     }
 
     // Scripts the network's next outcome for the placement and lets a few frames deliver it.
     void Watch(AdPlacement placement, sdk::AdOutcome outcome) {
-        network.SetAvailable(AdService::NetworkPlacement(placement), true);
+        mediation.SetAvailable(true);
         network.QueueOutcome(outcome);
         AdRunner::Instance()->ShowAd(placement);
         for (int i = 0; i < 3; ++i) engine.Step();
     }
 
-    sdk::CorvaneClientLocal network{rx::FrameLoop::Main()};
-
-private:
-    sdk::CorvaneClient* m_previousClient = nullptr;
+    ScriptedAds mediation;
+    sdk::CorvaneClientLocal& network = mediation.network;
 };
 
 }  // namespace delve::testing

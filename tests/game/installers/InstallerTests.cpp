@@ -15,6 +15,7 @@
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
+#include "services/ads/cachers/AdNetworkCachers.h"
 #include "state/record/PlayerData.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
 
@@ -40,9 +41,10 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->GetContext("PlayerData", *engine.FindObject("SceneLoader")).As<PlayerData>(),
               &PlayerData::Instance());
-    // The binding, the balance formulas, the wallet and the pod's rules; the other runners join as
-    // they are built.
-    EXPECT_EQ(SingletonManager::Count(), 4u);
+    // The binding, the balance formulas, the ad preloading, the wallet and the pod's rules; the
+    // other runners join as they are built.
+    EXPECT_EQ(SingletonManager::Count(), 5u);
+    EXPECT_NE(AdNetworkCachers::Instance(), nullptr);
     EXPECT_NE(EconomyHelpers::Instance(), nullptr);
     EXPECT_EQ(BindingManager::Instance(), nullptr);
 

@@ -62,6 +62,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/Screen.h"
 #include "scenes/world/BiomeTemplates.h"
+#include "services/ads/cachers/AdNetworkCachers.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "sound/AudioBindingManager.h"
 #include "sound/players/AudioGroupComponent.h"
@@ -524,8 +525,9 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EXPECT_EQ(EntityPoolManager::Instance(), nullptr);
     EXPECT_EQ(ResetRunner::Instance(), nullptr);
     ASSERT_NE(PropertyManager::Instance(), nullptr);  // the gamble scene's own
-    // Its own binding, balance formulas, wallet and the pod's rules.
-    EXPECT_EQ(SingletonManager::Count(), 4u);
+    // Its own binding, balance formulas, ad preloading, wallet and the pod's rules.
+    EXPECT_EQ(SingletonManager::Count(), 5u);
+    EXPECT_NE(AdNetworkCachers::Instance(), nullptr);
     SceneLoadHelper::LoadMainScene();
     ASSERT_GT(StepUntil("Main"), 0);
     EXPECT_EQ(GamblingBindingManager::Instance(), nullptr);

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/sdk/ads/CorvaneClient.h"
 #include "tests/services/ads/AdTesting.h"
+#include "tests/services/ads/FakeFlooredProvider.h"
 
 namespace delve {
 namespace {
@@ -44,7 +45,7 @@ protected:
         AdRunner& runner = AdRunner::Construct();
         const auto note = [this](const char* outcome) {
             return [this, outcome](AdPlacement p) {
-                heard.push_back(std::string(outcome) + ":" + AdService::NetworkPlacement(p));
+                heard.push_back(std::string(outcome) + ":" + AdService::PlacementName(p));
             };
         };
         runner.AdPlacementFinished().Subscribe(note("finished")).AddTo(SceneLoader::Instance());
@@ -78,7 +79,7 @@ TEST_F(AdRunnerTest, EachOutcomeReachesItsStreamOnceAndOnlyAFinishedAdIsRecorded
         heard.clear();
         PlayerData::Instance().AdsWatched.Clear();
         PlayerData::Instance().AdsInSession = 0;
-        network.SetAvailable("Drill", c.available);
+        mediation.SetAvailable(c.available);
         for (AdOutcome o : c.script) network.QueueOutcome(o);
 
         runner.ShowAd(AdPlacement::Drill);
@@ -94,7 +95,7 @@ TEST_F(AdRunnerTest, EachOutcomeReachesItsStreamOnceAndOnlyAFinishedAdIsRecorded
 
 TEST_F(AdRunnerTest, AFinishedAdIsInTheHistoryBeforeItsOwnerGrants) {
     SetFrequencies("KeyChest\t5\t10\n");
-    network.SetFinishEveryAd(true);
+    mediation.SetFinishEveryAd(true);
     AdRunner& runner = *AdRunner::Instance();
     std::size_t seenByOwner = 0;
     runner.AdPlacementFinished()
@@ -107,7 +108,7 @@ TEST_F(AdRunnerTest, AFinishedAdIsInTheHistoryBeforeItsOwnerGrants) {
 }
 
 TEST_F(AdRunnerTest, AResultNoFeatureOfTheSceneAskedForGrantsNothing) {
-    network.SetFinishEveryAd(true);
+    mediation.SetFinishEveryAd(true);
     AdRunner& runner = *AdRunner::Instance();
     AdService::Instance().ShowAd(AdPlacement::HammerTime);  // not through the runner
     runner.ShowAd(AdPlacement::None);                       // no placement: nothing is asked
@@ -121,7 +122,7 @@ TEST_F(AdRunnerTest, AResultNoFeatureOfTheSceneAskedForGrantsNothing) {
 }
 
 TEST_F(AdRunnerTest, AResultAfterTheAskingSceneWasReleasedGrantsNothing) {
-    network.SetDefaultAvailable(true);
+    mediation.SetAvailable(true);
     AdRunner::Instance()->ShowAd(AdPlacement::DailyDouble);  // stays open: nothing scripted
     Frames();
 
@@ -141,7 +142,7 @@ TEST_F(AdRunnerTest, AResultAfterTheAskingSceneWasReleasedGrantsNothing) {
 }
 
 TEST_F(AdRunnerTest, ANewRunnerDoesNotTakeTheOutcomeTheServiceStillHolds) {
-    network.SetFinishEveryAd(true);
+    mediation.SetFinishEveryAd(true);
     AdRunner::Instance()->ShowAd(AdPlacement::Drill);
     Frames(2);
     ASSERT_EQ(heard.size(), 1u);
@@ -153,18 +154,37 @@ TEST_F(AdRunnerTest, ANewRunnerDoesNotTakeTheOutcomeTheServiceStillHolds) {
     EXPECT_EQ(PlayerData::Instance().AdsInLifetime, 1);
 }
 
-TEST_F(AdRunnerTest, TwoAttemptsInFlightStayPendingUntilBothEnd) {
-    network.SetDefaultAvailable(true);
-    AdRunner& runner = *AdRunner::Instance();
+TEST_F(AdRunnerTest, TwoAttemptsInFlightArePendingUntilTheNextResultAndEachGrantsItsOwn) {
+    // A second network with a better ad once the first one's show is on screen.
+    auto better = std::make_shared<testing::FakeFlooredProvider>(AdNetwork::AdMob, "high", 60);
+    mediation.AddProviders({better});
+    AdRunner& runner = EnterScene("Other");
+    mediation.SetAvailable(true);
     runner.ShowAd(AdPlacement::TNT);  // stays on screen: nothing scripted
-    runner.ShowAd(AdPlacement::TNT);  // the network has one ad on screen: this one fails
+    Frames(3);
+    EXPECT_TRUE(runner.ShowPending().Value());
+    EXPECT_TRUE(heard.empty());
+
+    better->SetReady(true);
+    runner.ShowAd(AdPlacement::Drill);
+    better->Finish(V2PShowResult::Finished);
     Frames();
-    EXPECT_EQ(heard, std::vector<std::string>{"failed:TNT"});
-    EXPECT_TRUE(runner.ShowPending().Value()) << "one outcome is still to come";
+    EXPECT_EQ(heard, std::vector<std::string>{"finished:Drill"}) << "the open TNT ad grants nothing";
+    EXPECT_FALSE(runner.ShowPending().Value()) << "any result ends the wait";
+
     ASSERT_TRUE(network.CompleteOpen(AdOutcome::Finished));
-    Frames();
-    EXPECT_FALSE(runner.ShowPending().Value());
-    EXPECT_EQ(heard, (std::vector<std::string>{"failed:TNT", "finished:TNT"}));
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"finished:Drill", "finished:TNT"}));
+}
+
+TEST_F(AdRunnerTest, AShowThatNeverEndsStaysPendingAndGrantsNothing) {
+    mediation.SetAvailable(true);
+    AdRunner& runner = *AdRunner::Instance();
+    runner.ShowAd(AdPlacement::KeyChest);  // nothing scripted: never ends
+    Frames(600);
+    EXPECT_TRUE(runner.ShowPending().Value());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(PlayerData::Instance().AdsInLifetime, 0);
 }
 
 TEST_F(AdRunnerTest, TheWaitFollowsTheDailyCapAndTheCooldown) {
@@ -211,8 +231,9 @@ TEST_F(AdRunnerTest, AvailabilityNeedsAnAdAndAnEndedWait) {
     SetFrequencies("Drill\t3\t30\n");
     AdRunner& runner = *AdRunner::Instance();
     EXPECT_FALSE(runner.IsAvailable(AdPlacement::Drill));
-    network.SetAvailable("Drill", true);
+    mediation.SetAvailable(true);
     EXPECT_TRUE(runner.IsAvailable(AdPlacement::Drill));
+    EXPECT_FALSE(runner.IsAdReady(AdPlacement::None)) << "no placement";
     PlayerData::Instance().AdsWatched.Add(AdHistory(environment.Now(), AdPlacement::Drill));
     EXPECT_FALSE(runner.IsAvailable(AdPlacement::Drill));
     EXPECT_TRUE(runner.IsAdReady(AdPlacement::Drill));
@@ -245,7 +266,7 @@ TEST_F(AdRunnerTest, RecordingKeepsOnlyTheNewestEntryWithoutACapAndNothingWithou
         {"Goldfinger\t100\t0\n", 0},
         {"", 0},
     };
-    network.SetFinishEveryAd(true);
+    mediation.SetFinishEveryAd(true);
     AdRunner& runner = *AdRunner::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -265,7 +286,7 @@ TEST_F(AdRunnerTest, RecordingKeepsOnlyTheNewestEntryWithoutACapAndNothingWithou
 }
 
 TEST_F(AdRunnerTest, CountersHoldAtTheirLargestValueAndANewSessionClearsTheSessionCount) {
-    network.SetFinishEveryAd(true);
+    mediation.SetFinishEveryAd(true);
     PlayerData::Instance().AdsInLifetime = std::numeric_limits<std::int32_t>::max();
     AdRunner::Instance()->ShowAd(AdPlacement::Drill);
     Frames(2);

@@ -1,8 +1,7 @@
 #pragma once
-// The fixture of the ad service tests: a headless engine whose frames deliver the outcomes, a
-// scripted ad network installed in place of the built-in one, a fresh ad service whose save
-// requests are recorded, a new game in the player record on a fixed server time, and the
-// "Ads/frequencies" rows a test sets.
+// The fixture of the ad tests: a headless engine whose frames deliver the outcomes, a mediation
+// over a scripted network (ScriptedAds) whose save requests are recorded, a new game in the
+// player record on a fixed server time, and the "Ads/frequencies" rows a test sets.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +11,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
-#include "platform/rx/FrameLoop.h"
-#include "platform/sdk/ads/CorvaneClientLocal.h"
-#include "services/ads/AdService.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
+#include "tests/services/ads/ScriptedAds.h"
 #include "tests/state/record/PlayerDataTesting.h"
 
 namespace delve::testing {
@@ -28,19 +25,11 @@ protected:
     static constexpr std::int64_t kMinute = 60 * kSecond;
 
     AdTest() {
-        AdService::DestroyInstanceForTests();
-        m_previousClient = sdk::CorvaneClient::SetCurrent(&network);
-        m_previousSave = AdService::SetSaveRequest(
-            [this](const std::string& reason) { saves.push_back(reason); });
         NewGame::Fill(PlayerData::Instance(), environment.Now());
         SetFrequencies("");
+        mediation.saves.clear();
     }
-    ~AdTest() override {
-        AdService::DestroyInstanceForTests();
-        AdService::SetSaveRequest(m_previousSave);
-        sdk::CorvaneClient::SetCurrent(m_previousClient);
-        SetFrequencies("");
-    }
+    ~AdTest() override { SetFrequencies(""); }
 
     // The rows of "Ads/frequencies" under its header: "placement\tcap\tcooldown" lines.
     static void SetFrequencies(const std::string& rows) {
@@ -53,13 +42,10 @@ protected:
 
     engine::Engine engine;
     FixedEnvironment environment;
-    sdk::CorvaneClientLocal network{rx::FrameLoop::Main()};
-    std::vector<std::string> saves;
+    ScriptedAds mediation;
+    sdk::CorvaneClientLocal& network = mediation.network;
+    std::vector<std::string>& saves = mediation.saves;
     io::LogCapture log;
-
-private:
-    sdk::CorvaneClient* m_previousClient = nullptr;
-    AdService::SaveRequest m_previousSave;
 };
 
 }  // namespace delve::testing

@@ -49,8 +49,7 @@ protected:
         Data().DrillTimeStamp.Value(0);
         Data().MainChunk.Value(0);
         Data().LifetimeChunk.Value(0);
-        network.SetDefaultAvailable(true);
-        network.SetFinishEveryAd(true);
+        mediation.SetFinishEveryAd(true);
     }
     DrillRunner& Start() {
         engine.Scenes().LoadScene("Main");

@@ -193,7 +193,7 @@ TEST_F(WelcomeBackTest, AFinishedDailyDoubleAdPaysTheFactorOnce) {
     Data().BoostersEffect[3].Value(2.0f);
     WelcomeBackRunner& runner = Start();
     EXPECT_EQ(runner.WelcomeBackMultiplier.Value(), "2X");
-    network.SetDefaultAvailable(true);
+    mediation.SetAvailable(true);
 
     Data().WelcomebackCoins.Value(BigDouble(1000.0));
     network.QueueOutcome(sdk::AdOutcome::Skipped);
@@ -211,7 +211,7 @@ TEST_F(WelcomeBackTest, AFinishedDailyDoubleAdPaysTheFactorOnce) {
 
 TEST_F(WelcomeBackTest, ACollectDuringTheAdLeavesNothingForTheAdToPay) {
     WelcomeBackRunner& runner = Start();
-    network.SetDefaultAvailable(true);
+    mediation.SetAvailable(true);
     Data().WelcomebackCoins.Value(BigDouble(1000.0));
     network.QueueOutcome(sdk::AdOutcome::Finished);
     ads->ShowAd(AdPlacement::DailyDouble);

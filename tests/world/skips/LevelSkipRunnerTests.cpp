@@ -53,8 +53,7 @@ protected:
         Data().MainChunk.Value(0);
         Data().LifetimeChunk.Value(0);
         Data().Gems.Value(0);
-        network.SetDefaultAvailable(true);
-        network.SetFinishEveryAd(true);
+        mediation.SetFinishEveryAd(true);
     }
     ~LevelSkipTest() override { subscriptions.Dispose(); }
 

@@ -15,17 +15,19 @@ namespace {
 // A stand-in on a frame loop of its own, with the outcomes each show's callback heard.
 class CorvaneClientLocalTest : public ::testing::Test {
 protected:
-    void Show(const std::string& placement, AdFormat format = AdFormat::Rewarded) {
+    void Show(const std::string& placement) {
         const std::size_t index = heard.size();
         heard.emplace_back();
-        client.Show(placement, format, [this, index](AdOutcome outcome) {
-            if (heard[index].has_value()) ++repeats;
-            heard[index] = outcome;
-        });
+        client.Show(placement, {[this, index](AdOutcome outcome) {
+                        if (heard[index].has_value()) ++repeats;
+                        heard[index] = outcome;
+                    }});
     }
-    void Frame() {
-        ++m_frame;
-        loop.Advance(static_cast<double>(m_frame), static_cast<double>(m_frame), m_frame);
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            ++m_frame;
+            loop.Advance(static_cast<double>(m_frame), static_cast<double>(m_frame), m_frame);
+        }
     }
 
     rx::FrameLoop loop;
@@ -105,7 +107,7 @@ TEST_F(CorvaneClientLocalTest, AvailabilityIsPerPlacementAndAShowWithoutAnAdFail
 
 TEST_F(CorvaneClientLocalTest, OneAdAtATimeAndAnOpenAdEndsWhenCompleted) {
     client.SetDefaultAvailable(true);
-    Show("A", AdFormat::Interstitial);
+    Show("A");
     Show("B");  // while A is on screen
     Frame();
     EXPECT_FALSE(heard[0].has_value());
@@ -122,7 +124,6 @@ TEST_F(CorvaneClientLocalTest, OneAdAtATimeAndAnOpenAdEndsWhenCompleted) {
     EXPECT_EQ(heard[0], AdOutcome::Skipped);
     const auto& record = client.Shows()[0];
     EXPECT_EQ(record.placement, "A");
-    EXPECT_EQ(record.format, AdFormat::Interstitial);
     EXPECT_TRUE(record.shown);
     EXPECT_TRUE(record.delivered);
     EXPECT_EQ(repeats, 0);
@@ -170,10 +171,10 @@ TEST_F(CorvaneClientLocalTest, ACallbackMayShowTheNextAd) {
     client.QueueOutcome(AdOutcome::Skipped);
     client.QueueOutcome(AdOutcome::Finished);
     std::vector<AdOutcome> outcomes;
-    client.Show("A", AdFormat::Rewarded, [&](AdOutcome first) {
-        outcomes.push_back(first);
-        client.Show("A", AdFormat::Rewarded, [&](AdOutcome second) { outcomes.push_back(second); });
-    });
+    client.Show("A", {[&](AdOutcome first) {
+                    outcomes.push_back(first);
+                    client.Show("A", {[&](AdOutcome second) { outcomes.push_back(second); }});
+                }});
     Frame();
     Frame();
     EXPECT_EQ(outcomes, (std::vector<AdOutcome>{AdOutcome::Skipped, AdOutcome::Finished}));
@@ -185,10 +186,60 @@ TEST_F(CorvaneClientLocalTest, OutcomesNotDeliveredDieWithTheClient) {
     {
         CorvaneClientLocal shortLived(loop);
         shortLived.SetFinishEveryAd(true);
-        shortLived.Show("A", AdFormat::Rewarded, [&](AdOutcome) { called = true; });
+        shortLived.Show("A", {[&](AdOutcome) { called = true; }});
     }
     Frame();
     EXPECT_FALSE(called);
+}
+
+TEST_F(CorvaneClientLocalTest, APlacementLoadsByItselfAfterItsLatencyAndAgainOnceUsedOrStale) {
+    client.Script().SetZone("z", {true, 2.0, 5.0});
+    client.SetFinishEveryAd(false);
+    client.QueueOutcome(AdOutcome::Finished);
+    EXPECT_FALSE(client.IsReady("z")) << "the first question starts the load";
+    Frame();
+    EXPECT_FALSE(client.IsReady("z"));
+    Frame();
+    EXPECT_TRUE(client.IsReady("z"));
+    Frame(5);  // the ad loaded at 2 goes stale at 7
+    EXPECT_FALSE(client.IsReady("z"));
+    Frame(2);
+    EXPECT_TRUE(client.IsReady("z"));
+    Show("z");
+    EXPECT_FALSE(client.IsReady("z")) << "used up: loading again";
+    Frame(2);
+    EXPECT_TRUE(client.IsReady("z"));
+    EXPECT_EQ(client.Script().Requests(), (std::vector<std::string>{"z", "z", "z"}));
+}
+
+TEST_F(CorvaneClientLocalTest, ShowScriptsAndOutcomesTheLibraryDoesNotNameReachTheCallback) {
+    const auto other = static_cast<AdOutcome>(7);
+    struct Case {
+        std::optional<AdShowScript> script;
+        std::optional<AdOutcome> outcome;  // queued instead of a script
+        std::optional<AdOutcome> heard;
+        bool shown;
+    };
+    const Case cases[] = {
+        {AdShowScript::RewardThenClose, {}, AdOutcome::Finished, true},
+        {AdShowScript::CloseWithoutReward, {}, AdOutcome::Skipped, true},
+        {AdShowScript::RewardAfterClose, {}, AdOutcome::Skipped, true},
+        {AdShowScript::NotStarted, {}, AdOutcome::Failed, false},
+        {{}, other, other, true},
+    };
+    client.SetDefaultAvailable(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown ? "shown" : "not started");
+        heard.clear();
+        if (c.script) client.Script().QueueShow(*c.script);
+        if (c.outcome) client.QueueOutcome(*c.outcome);
+        Show("z");
+        Frame();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0], c.heard);
+        EXPECT_EQ(client.Shows().back().shown, c.shown);
+        EXPECT_TRUE(client.IsReady("z")) << "loads again at once";
+    }
 }
 
 TEST(CorvaneClient, TheBuiltInNetworkFinishesEveryAdAndAnInstalledOneTakesOver) {
