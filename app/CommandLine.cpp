@@ -114,6 +114,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                     "https, or http to this machine (127.0.0.1, localhost, [::1])";
                 return std::nullopt;
             }
+        } else if (arg == "--ad-fill") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            const std::optional<double> percent = NumberFormat::ParseDouble(text);
+            if (!percent || !std::isfinite(*percent) || *percent < 0.0 || *percent > 100.0) {
+                error = "--ad-fill needs a percentage from 0 to 100";
+                return std::nullopt;
+            }
+            options.adFill = *percent / 100.0;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return std::nullopt;
         } else if (arg == "--font") {
@@ -231,6 +240,10 @@ Options:
   --backend URL    The game backend's client address, ending in "/Client/", in
                    place of the product's: https, or http to this machine (a
                    local backend for an end-to-end run). Not with --seed.
+  --ad-fill PERCENT
+                   The share of ad requests the four stand-in ad networks fill
+                   (0 to 100, default 100); with --seed which ones fill is drawn
+                   from the seed. Every ad shown plays to its reward.
   --size WxH       The window's size in pixels (default 1280x720).
   --font FILE      The font of the interface's texts (default: DejaVu Sans of
                    fonts-dejavu-core).

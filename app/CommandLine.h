@@ -29,6 +29,8 @@ struct Options {
     // Headless, seeded: simulated minutes that pass between the save in the data folder and the
     // start of the run, as a player's time away.
     double awayMinutes = 0.0;
+    // The share of ad loads the stand-in ad networks fill, 0 to 1.
+    double adFill = 1.0;
     // The scene the process starts in.
     std::string scene = "Initialize";
     // Window runs: the window's size, and the font file of the interface's texts (empty: the

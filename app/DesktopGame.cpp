@@ -100,7 +100,10 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err,
     // A seeded screenshot run is played by the scripted player, unless the caller watches the
     // frames itself.
     std::optional<player::ScriptedPlayer> player;
-    if (shot && options.seed && !observer) player.emplace(engine, *options.seed);
+    if (shot && options.seed && !observer) {
+        player.emplace(engine, *options.seed);
+        player->SetScreenCovered([&standIns] { return standIns.ads.AdOnScreen(); });
+    }
     if (options.verbose) {
         MainLoader::SetStepListener([&out](MainLoader::Step step) {
             out << "Start-up step " << (static_cast<int>(step) + 1) << ": "

@@ -7,6 +7,7 @@
 #include "core/config/ProductSettings.h"
 #include "game/startup/MainLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/time/SystemClock.h"
 #include "platform/sdk/system/AndroidBridge.h"
 #include "platform/sdk/system/NativeDialogs.h"
 #include "game/installers/SceneInstallers.h"
@@ -47,6 +48,10 @@ bool PrepareGame(const Options& options, engine::Engine& engine, PlatformStandIn
     // The desktop has no Play services to keep up to date: the app's check passes.
     standIns.bridge.SetStaticBool(ProductSettings::Instance().PlayServicesCheckerClass(),
                                   "checkPlayServices", true);
+    // A seeded run draws its partial fill from its seed; another run from the clock.
+    standIns.ads.SetFill(options.adFill,
+                         options.seed.value_or(
+                             static_cast<std::uint64_t>(engine::SystemClock().UtcNowTicks())));
     SceneInstallers::RegisterScenes(engine.Scenes());
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // What every run of the game sets up before its first frame, with or without a window: the
 // platform's stand-ins for the phone (the Play-services check passes, the terms question is
-// answered yes on the player's behalf, other messages are closed), the resource folder and the
-// scenes.
+// answered yes on the player's behalf, other messages are closed, the four ad networks fill as
+// the run asks), the resource folder and the scenes.
 
 #include <filesystem>
 #include <iosfwd>
 
+#include "app/AdNetworkStandIns.h"
 #include "app/CommandLine.h"
 #include "platform/sdk/system/AndroidBridgeLocal.h"
 #include "platform/sdk/system/NativeDialogsLocal.h"
@@ -27,13 +28,14 @@ public:
 
     sdk::AndroidBridgeLocal bridge;
     sdk::NativeDialogsLocal dialogs;
+    AdNetworkStandIns ads;
 };
 
 // "resources" beside the executable.
 std::filesystem::path DefaultResourceFolder();
 
 // Points the engine at the signed content, loads the product settings, lets the Play-services
-// check pass and registers the scenes. False (with the reason on `err`) when there is no
+// check pass, sets the ad networks' fill and registers the scenes. False (with the reason on `err`) when there is no
 // resource folder.
 bool PrepareGame(const Options& options, engine::Engine& engine, PlatformStandIns& standIns,
                  std::ostream& err);

@@ -86,6 +86,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         player.emplace(
             engine,
             options.seed.value_or(static_cast<std::uint64_t>(engine::SystemClock().UtcNowTicks())));
+        player->SetScreenCovered([&standIns] { return standIns.ads.AdOnScreen(); });
     }
 
     if (options.verbose) {

@@ -105,6 +105,7 @@ void ScriptedPlayer::AfterFrame() {
         }
         return;
     }
+    if (m_covered && m_covered()) return;
     for (const auto& step : m_steps) step->Watch(play);
     if (m_finger.Busy()) return;
     for (std::size_t i = 0; i < m_steps.size(); ++i) {

@@ -7,6 +7,7 @@
 // come from a source seeded apart from the game's, so that a seeded run plays the same each time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,9 @@ public:
 
     // Looks at the frame just stepped and gives the finger its next gesture when it is free.
     void AfterFrame();
+    // What covers the whole screen from outside the game (a network's full-screen ad): while it
+    // does, the player waits, as a person watching the ad does.
+    void SetScreenCovered(std::function<bool()> covered) { m_covered = std::move(covered); }
 
     [[nodiscard]] const PlayStats& Stats() const { return m_stats; }
     // How often each step acted, in the order the player asks them.
@@ -48,6 +52,7 @@ private:
     std::vector<std::unique_ptr<PlayStep>> m_steps;
     std::vector<std::int64_t> m_acts;
     std::int64_t m_frame = 0;
+    std::function<bool()> m_covered;
 };
 
 }  // namespace delve::app::player

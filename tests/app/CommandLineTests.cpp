@@ -1,5 +1,5 @@
-// The report, time-away and backend options of the command line: what they take, what they need
-// beside them, and the message a refused line gets.
+// The report, time-away, backend and ad-fill options of the command line: what they take, what
+// they need beside them, and the message a refused line gets.
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--headless", "--seed", "1", "--away", "10081"}, "--away needs a number"},
         Refused{{"--headless", "--seed", "1", "--away", "nan"}, "--away needs a number"},
         Refused{{"--headless", "--seed", "1", "--away", "1h"}, "--away needs a number"},
-        Refused{{"--seed", "1", "--away", "60"}, "add --headless"}));
+        Refused{{"--seed", "1", "--away", "60"}, "add --headless"},
+        Refused{{"--headless", "--ad-fill"}, "--ad-fill needs a value"},
+        Refused{{"--headless", "--ad-fill", "101"}, "--ad-fill needs a percentage"},
+        Refused{{"--headless", "--ad-fill", "-5"}, "--ad-fill needs a percentage"},
+        Refused{{"--headless", "--ad-fill", "half"}, "--ad-fill needs a percentage"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Backend, RefusedLines,
@@ -80,6 +84,16 @@ TEST(CommandLine, TakesTheReportFileAndTheMinutesAway) {
     const auto week = ParseCommandLine({"--headless", "--seed", "1", "--away", "10080"}, error);
     ASSERT_TRUE(week.has_value()) << error;
     EXPECT_EQ(week->awayMinutes, 10080.0);
+}
+
+TEST(CommandLine, TakesTheShareOfAdRequestsTheNetworksFill) {
+    std::string error;
+    const auto partial = ParseCommandLine({"--headless", "--ad-fill", "62.5"}, error);
+    ASSERT_TRUE(partial.has_value()) << error;
+    EXPECT_DOUBLE_EQ(partial->adFill, 0.625);
+    const auto full = ParseCommandLine({"--headless"}, error);
+    ASSERT_TRUE(full.has_value()) << error;
+    EXPECT_EQ(full->adFill, 1.0);
 }
 
 }  // namespace
