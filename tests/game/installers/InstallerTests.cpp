@@ -15,7 +15,9 @@
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
+#include "platform/sdk/ads/AdColonyClientLocal.h"
 #include "services/ads/cachers/AdNetworkCachers.h"
+#include "services/ads/providers/AdColonyProvider.h"
 #include "state/record/PlayerData.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
 
@@ -60,6 +62,24 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     ASSERT_GT(StepUntil("AR"), 0);
     EXPECT_EQ(FundRunner::Instance(), nullptr);
     EXPECT_EQ(PlayerData::Instance().Coins.Value(), before + BigDouble(25.0));
+}
+
+TEST_F(InstallerTest, MainPreloadsTheAdNetworksAndStartsAdColonyAtEveryEntry) {
+    sdk::AdColonyClientLocal adColony;
+    sdk::AdColonyClient* previous = sdk::AdColonyClient::SetCurrent(&adColony);
+    StartUp();
+    EXPECT_NE(AdNetworkCachers::Instance(), nullptr) << "among the runners of Main";
+    EXPECT_EQ(adColony.Configurations().size(), 1u) << "once the scene has started";
+    SceneLoadHelper::LoadGamblingScene();
+    ASSERT_GT(StepUntil("TimeMachine", 200), 0);
+    EXPECT_NE(AdNetworkCachers::Instance(), nullptr) << "and of TimeMachine";
+    SceneLoadHelper::LoadMainScene();
+    ASSERT_GT(StepUntil("Main", 200), 0);
+    engine.StepFrames(2);
+    EXPECT_EQ(adColony.Configurations().size(), 2u);
+    SingletonManager::ReleaseAll();
+    AdColonyProvider::DestroyInstanceForTests();
+    sdk::AdColonyClient::SetCurrent(previous);
 }
 
 TEST_F(InstallerTest, EditorScenesGetOneInstallerThatInstallsTheScene) {

@@ -39,6 +39,9 @@
 #include "state/remote/ConfigLoader.h"
 #include "state/save/MainSaver.h"
 #include "state/tables/Economies.h"
+#include "services/ads/AdService.h"
+#include "services/ads/providers/AdColonyProvider.h"
+#include "services/ads/providers/FlooredProvidersFactory.h"
 #include "state/time/ConnectivityService.h"
 #include "state/time/ServerTimeService.h"
 #include "state/time/SessionService.h"
@@ -60,6 +63,9 @@ inline void ResetStartupProcess() {
     GameSettings::Instance() = GameSettings();
     PlayFabService::DestroyInstanceForTests();
     FacebookAPIService::DestroyInstanceForTests();
+    AdService::DestroyInstanceForTests();
+    FlooredProvidersFactory::DestroyInstanceForTests();
+    AdColonyProvider::DestroyInstanceForTests();
     io::MainThreadQueue::Instance().Drain();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/io/Json.h"
 #include "platform/ui/Slider.h"
 #include "scenes/initialize/InitializeScene.h"
+#include "services/ads/AdProviderDelegate.h"
 #include "state/record/AdHistory.h"
 #include "state/save/SaveLoad.h"
 #include "state/time/ServerTimeService.h"
@@ -187,6 +188,28 @@ TEST_F(StartupSequenceTests, TheRecordsAdWindowFollowsTheServerClockThroughASave
     EXPECT_EQ(data.AdsWatched.Items(), counted);
     EXPECT_EQ(ads(), counted);
     EXPECT_EQ(savedTimes(SaveLoad::Instance().LoadToJSON(SaveLoad::BAK_FILE)), countedTimes);
+}
+
+TEST_F(StartupSequenceTests, TheAdProvidersAreBuiltFromTheShippedTablesAndTheServiceTakesTheirList) {
+    SaveAcceptedPlayer();
+    h.Launch();
+    ASSERT_TRUE(h.RunUntilFirstScene());
+    const auto& list = FlooredProvidersFactory::Instance().FlooredAdProviders();
+    EXPECT_EQ(AdService::Instance().Providers(), list) << "the same list object";
+    // Each entry by its network, and a delegate's zone and the floor it was given.
+    std::vector<std::string> entries;
+    for (const auto& provider : *list) {
+        std::string entry(ToString(provider->NetworkId()));
+        if (const auto* delegate = dynamic_cast<const AdProviderDelegate*>(provider.get())) {
+            entry += "/" + delegate->Zone().Value().value_or("") + "/" +
+                     std::to_string(delegate->MaxFloor());
+        }
+        entries.push_back(entry);
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{
+                           "AdMob", "Corvane", "Facebook/rewarded_high/50",
+                           "Facebook/rewarded_mid/25", "Facebook/rewarded_low/8",
+                           "AdColony/rewarded_high/40"}));
 }
 
 TEST_F(StartupSequenceTests, TheProgressBarFollowsTheBackgroundLoad) {
