@@ -1,7 +1,8 @@
 #pragma once
 // "Main" entered the way the start-up ends, for the benchmarks of the main scene: the game's
-// scenes registered, "Initialize" holding its loader only (so the start-up sequence itself stays
-// out of the figures), then "Main" loaded in the background.
+// scenes registered with their installers (so "Main" builds its runners), "Initialize" holding
+// its loader only (so the start-up sequence itself stays out of the figures), then "Main" loaded
+// in the background.
 
 #include <fstream>
 #include <sstream>
@@ -11,12 +12,17 @@
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
+#include "game/installers/SceneInstallers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "scenes/Scenes.h"
 #include "scenes/creatures/CreatureTemplates.h"
+#include "services/ads/AdService.h"
+#include "services/ads/providers/FlooredProvidersFactory.h"
+#include "state/tables/Economies.h"
+#include "state/tables/loading/ConfigTextSource.h"
 
 namespace delve::bench {
 
@@ -29,9 +35,21 @@ inline void ResetSceneFlow() {
     SceneLoadHelper::ClearReleaseSteps();
 }
 
+// The rewarded-ad mediation as the start-up builds it, over the shipped ad tables and the
+// built-in network stand-ins (which fill every request and finish every ad): the scene's
+// preloading and Corvane's readiness poll run in every frame measured. Its saves go nowhere.
+inline void StartAds() {
+    Economies::Instance().LoadAdTables(
+        ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
+    AdService::SetSaveRequest([](const std::string&) {});
+    FlooredProvidersFactory::Instance().Init();
+    AdService::Instance().Init();
+}
+
 // True when "Main" is the active scene after at most 20 frames of loading.
 inline bool EnterMain(engine::Engine& engine) {
-    scenes::RegisterAll(engine.Scenes());
+    StartAds();
+    SceneInstallers::RegisterScenes(engine.Scenes());
     engine.Scenes().Register("Initialize", [](engine::Scene&) {
         engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
     });
