@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "platform/rx/FrameLoop.h"
+#include "tests/platform/sdk/ads/StandInTesting.h"
 
 namespace delve::sdk {
 namespace {
 
 // The stand-in on a frame loop of its own, one game and real second per frame, and an ad whose
 // handlers note what they heard and on which thread.
-class AdMobClientLocalTest : public ::testing::Test {
+class AdMobClientLocalTest : public testing::StandInTest {
 protected:
     AdMobClientLocalTest() { client.Initialize("app"); }
 
@@ -27,26 +28,8 @@ protected:
         ad->SetOnAdClosed([this] { Note("closed"); });
         return ad;
     }
-    void Note(const std::string& what) {
-        std::lock_guard lock(m_mutex);
-        heard.push_back(what);
-        threads.push_back(std::this_thread::get_id());
-    }
-    void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            ++m_frame;
-            loop.Advance(static_cast<double>(m_frame), static_cast<double>(m_frame), m_frame);
-        }
-    }
 
-    rx::FrameLoop loop;
     AdMobClientLocal client{loop};
-    std::vector<std::string> heard;
-    std::vector<std::thread::id> threads;
-
-private:
-    std::mutex m_mutex;
-    std::int64_t m_frame = 0;
 };
 
 TEST_F(AdMobClientLocalTest, ALoadIsAnsweredAfterItsLatencyOnTheLibrarysOwnThread) {

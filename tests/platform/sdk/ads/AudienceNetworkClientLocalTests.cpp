@@ -12,13 +12,14 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/rx/FrameLoop.h"
+#include "tests/platform/sdk/ads/StandInTesting.h"
 
 namespace delve::sdk {
 namespace {
 
 // The stand-in on a frame loop of its own (one second per frame), a listener object in the
 // engine's scene, and objects whose callbacks note what they heard and on which thread.
-class AudienceNetworkClientLocalTest : public ::testing::Test {
+class AudienceNetworkClientLocalTest : public testing::StandInTest {
 protected:
     std::shared_ptr<AudienceNetworkRewardedVideo> Video(const std::string& placement,
                                                         bool registered = true) {
@@ -32,28 +33,10 @@ protected:
         if (registered) video->Register(listener);
         return video;
     }
-    void Note(const std::string& what) {
-        std::lock_guard lock(m_mutex);
-        heard.push_back(what);
-        threads.push_back(std::this_thread::get_id());
-    }
-    void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            ++m_frame;
-            loop.Advance(static_cast<double>(m_frame), static_cast<double>(m_frame), m_frame);
-        }
-    }
 
     engine::Engine engine;
     engine::GameObject& listener = engine::GameObject::Create("Listener");
-    rx::FrameLoop loop;
     AudienceNetworkClientLocal client{loop};
-    std::vector<std::string> heard;
-    std::vector<std::thread::id> threads;
-
-private:
-    std::mutex m_mutex;
-    std::int64_t m_frame = 0;
 };
 
 TEST_F(AudienceNetworkClientLocalTest, ALoadIsAnsweredAfterItsLatencyOnTheLibrarysOwnThread) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <typeinfo>
-
 #include "services/ads/cachers/AdColonyCacher.h"
 #include "services/ads/cachers/AdMobCacher.h"
 #include "services/ads/cachers/FacebookCacher.h"
@@ -21,9 +19,9 @@ TEST_F(AdNetworkCachersTest, WithoutAdMobAndFacebookZonesOnlyAdColonyIsPreloaded
     AdColonyProvider::Instance().LateInitialize();
     AdNetworkCachers cachers;
     ASSERT_EQ(cachers.Cachers().size(), 3u);
-    EXPECT_EQ(typeid(*cachers.Cachers()[0]), typeid(FacebookCacher));
-    EXPECT_EQ(typeid(*cachers.Cachers()[1]), typeid(AdMobCacher));
-    EXPECT_EQ(typeid(*cachers.Cachers()[2]), typeid(AdColonyCacher));
+    EXPECT_NE(dynamic_cast<const FacebookCacher*>(cachers.Cachers()[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const AdMobCacher*>(cachers.Cachers()[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const AdColonyCacher*>(cachers.Cachers()[2].get()), nullptr);
     Seconds(61.0);
     EXPECT_EQ(adColony.Script().Requests().size(), 2u);
     EXPECT_TRUE(admob.Script().Requests().empty());
