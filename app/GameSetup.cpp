@@ -49,9 +49,9 @@ bool PrepareGame(const Options& options, engine::Engine& engine, PlatformStandIn
     standIns.bridge.SetStaticBool(ProductSettings::Instance().PlayServicesCheckerClass(),
                                   "checkPlayServices", true);
     // A seeded run draws its partial fill from its seed; another run from the clock.
-    standIns.ads.SetFill(options.adFill,
-                         options.seed.value_or(
-                             static_cast<std::uint64_t>(engine::SystemClock().UtcNowTicks())));
+    standIns.ads.SetFill(
+        options.adFill,
+        options.seed.value_or(static_cast<std::uint64_t>(engine::SystemClock().UtcNowTicks())));
     SceneInstallers::RegisterScenes(engine.Scenes());
     return true;
 }

@@ -35,8 +35,8 @@ public:
 std::filesystem::path DefaultResourceFolder();
 
 // Points the engine at the signed content, loads the product settings, lets the Play-services
-// check pass, sets the ad networks' fill and registers the scenes. False (with the reason on `err`) when there is no
-// resource folder.
+// check pass, sets the ad networks' fill and registers the scenes. False (with the reason on `err`)
+// when there is no resource folder.
 bool PrepareGame(const Options& options, engine::Engine& engine, PlatformStandIns& standIns,
                  std::ostream& err);
 

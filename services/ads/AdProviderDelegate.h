@@ -16,8 +16,7 @@ namespace delve {
 
 class AdProviderDelegate final : public FlooredAdProvider {
 public:
-    AdProviderDelegate(std::shared_ptr<AdProvider> provider, std::string zone,
-                       std::int32_t floor);
+    AdProviderDelegate(std::shared_ptr<AdProvider> provider, std::string zone, std::int32_t floor);
     ~AdProviderDelegate() override;
     AdProviderDelegate(const AdProviderDelegate&) = delete;
     AdProviderDelegate& operator=(const AdProviderDelegate&) = delete;

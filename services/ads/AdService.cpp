@@ -43,7 +43,8 @@ void AdService::Init() {
     // current floor on subscription); the property publishes when the chosen object changes.
     std::vector<rx::Observable<std::int32_t>> floors;
     floors.reserve(_adSources->size());
-    for (const auto& provider : *_adSources) floors.push_back(provider->FloorValue().AsObservable());
+    for (const auto& provider : *_adSources)
+        floors.push_back(provider->FloorValue().AsObservable());
     rx::Merge(std::move(floors))
         .Subscribe([this](std::int32_t) { m_currentProvider.Value(chooseSource()); })
         .AddTo(_disposable);
@@ -123,8 +124,8 @@ rx::Observable<AdWatched> AdService::TryToShow(AdPlacement placement) {
     return TryToShow(placement, m_currentProvider.Value(), ++m_attempts);
 }
 
-rx::Observable<AdWatched> AdService::TryToShow(
-    AdPlacement placement, const std::shared_ptr<FlooredAdProvider>& provider) {
+rx::Observable<AdWatched> AdService::TryToShow(AdPlacement placement,
+                                               const std::shared_ptr<FlooredAdProvider>& provider) {
     return TryToShow(placement, provider, ++m_attempts);
 }
 

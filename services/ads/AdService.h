@@ -64,8 +64,8 @@ public:
     [[nodiscard]] rx::Observable<AdWatched> AdStarted() const { return m_started.AsObservable(); }
     [[nodiscard]] rx::ReadOnlyReactiveProperty<AdWatched> AdResults() const { return m_results; }
     // The provider a show would use now; none until the first choice (and with no providers).
-    [[nodiscard]] rx::ReadOnlyReactiveProperty<std::shared_ptr<FlooredAdProvider>>
-    CurrentProvider() const {
+    [[nodiscard]] rx::ReadOnlyReactiveProperty<std::shared_ptr<FlooredAdProvider>> CurrentProvider()
+        const {
         return m_currentProvider;
     }
     [[nodiscard]] const std::shared_ptr<ProviderList>& Providers() const { return _adSources; }

@@ -14,8 +14,7 @@ namespace delve {
 class FlooredAdProvider : public AdProvider {
 public:
     [[nodiscard]] virtual rx::ReadOnlyReactiveProperty<std::int32_t> FloorValue() const = 0;
-    [[nodiscard]] virtual rx::ReadOnlyReactiveProperty<std::optional<std::string>> Zone()
-        const = 0;
+    [[nodiscard]] virtual rx::ReadOnlyReactiveProperty<std::optional<std::string>> Zone() const = 0;
 };
 
 }  // namespace delve

@@ -42,7 +42,8 @@ protected:
         NewGameAt(40);
         // Every skill unlocked: their ads are offered while they cool down.
         HeroStateFactory::GetOrCreateHeroState(0).LifetimeLevel.Value(100);
-        m_previousSave = AdService::SetSaveRequest([this](const std::string& r) { saves.push_back(r); });
+        m_previousSave =
+            AdService::SetSaveRequest([this](const std::string& r) { saves.push_back(r); });
         FlooredProvidersFactory::Instance().Init();
         AdService& service = AdService::Instance();
         service.Init();
@@ -115,8 +116,8 @@ TEST_F(MediatedGameTest, EveryAdThePlayerAsksForIsTheBestReadyOneSavedPacedAndPa
     // Each start and each outcome saved with its reason, in order.
     std::map<AdPlacement, int> finished;
     for (const AdWatched& s : started) {
-        const std::string head = "ads_" + std::string(ToString(s.network)) + "_" +
-                                 AdService::PlacementName(s.placement);
+        const std::string head =
+            "ads_" + std::string(ToString(s.network)) + "_" + AdService::PlacementName(s.placement);
         EXPECT_NE(std::find(saves.begin(), saves.end(), head), saves.end()) << head;
     }
     for (const AdWatched& result : results) {

@@ -80,9 +80,9 @@ void AdColonyClientLocal::RequestInterstitialAd(std::string_view zoneId, const A
         if (const auto onFailed = c.events.OnRequestInterstitialFailed) onFailed(zone);
     };
     const bool named =
-        !core.configurations.empty() &&
-        std::find(core.configurations.back().zoneIds.begin(),
-                  core.configurations.back().zoneIds.end(), zone) != core.configurations.back().zoneIds.end();
+        !core.configurations.empty() && std::find(core.configurations.back().zoneIds.begin(),
+                                                  core.configurations.back().zoneIds.end(),
+                                                  zone) != core.configurations.back().zoneIds.end();
     if (!core.configured || !named) {
         Later(m_core, 0.0, false, failed);
         return;

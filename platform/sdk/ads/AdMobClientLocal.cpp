@@ -77,7 +77,8 @@ public:
         if (script == AdShowScript::NeverEnds) return;
         // An ad that does not start closes at once (this library has no other word for it); a
         // shown one after its time on screen.
-        const double seconds = script == AdShowScript::NotStarted ? 0.0 : core->script.ShowSeconds();
+        const double seconds =
+            script == AdShowScript::NotStarted ? 0.0 : core->script.ShowSeconds();
         auto self = weak_from_this();
         std::weak_ptr<AdMobClientLocal::Core> weakCore = core;
         m_answers.AfterReal(seconds, [self, weakCore, script] {
@@ -171,8 +172,7 @@ void AdMobClientLocal::Initialize(std::string_view appId) {
 
 std::shared_ptr<AdMobRewardedAd> AdMobClientLocal::CreateRewardedAd(std::string_view adUnitId) {
     auto ad = std::make_shared<RewardedAdLocal>(m_core, std::string(adUnitId));
-    std::erase_if(m_core->ads,
-                  [](const std::weak_ptr<AdMobRewardedAd>& w) { return w.expired(); });
+    std::erase_if(m_core->ads, [](const std::weak_ptr<AdMobRewardedAd>& w) { return w.expired(); });
     m_core->ads.push_back(ad);
     return ad;
 }

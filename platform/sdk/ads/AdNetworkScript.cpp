@@ -28,9 +28,8 @@ AdNetworkScript::LoadAnswer AdNetworkScript::Load(std::string_view id) {
     m_requests.emplace_back(id);
     const AdZoneScript zone = Zone(id);
     LoadAnswer answer;
-    answer.latencySeconds = std::isfinite(zone.latencySeconds) && zone.latencySeconds > 0.0
-                                ? zone.latencySeconds
-                                : 0.0;
+    answer.latencySeconds =
+        std::isfinite(zone.latencySeconds) && zone.latencySeconds > 0.0 ? zone.latencySeconds : 0.0;
     answer.expirySeconds =
         std::isfinite(zone.expirySeconds) && zone.expirySeconds > 0.0 ? zone.expirySeconds : 0.0;
     if (!valid) return answer;
@@ -48,7 +47,8 @@ AdNetworkScript::LoadAnswer AdNetworkScript::Load(std::string_view id) {
 
 void AdNetworkScript::QueueShow(std::string_view id, AdShowScript script) {
     auto it = m_zoneShows.find(id);
-    if (it == m_zoneShows.end()) it = m_zoneShows.emplace(std::string(id), std::deque<AdShowScript>{}).first;
+    if (it == m_zoneShows.end())
+        it = m_zoneShows.emplace(std::string(id), std::deque<AdShowScript>{}).first;
     it->second.push_back(script);
 }
 

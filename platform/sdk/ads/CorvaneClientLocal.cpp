@@ -110,8 +110,8 @@ void CorvaneClientLocal::Decide(std::size_t id, AdOutcome outcome) {
     m_shows[id].outcome = outcome;
     const double seconds = m_network.ShowSeconds();
     if (m_shows[id].shown && seconds > 0.0) {
-        m_deliveries[id] = m_loop.ScheduleAtUnscaled(m_loop.UnscaledTime() + seconds,
-                                                     [this, id] { Deliver(id); });
+        m_deliveries[id] =
+            m_loop.ScheduleAtUnscaled(m_loop.UnscaledTime() + seconds, [this, id] { Deliver(id); });
         return;
     }
     m_deliveries[id] = m_loop.AfterFrames(m_delayFrames, [this, id] { Deliver(id); });

@@ -8,8 +8,8 @@ namespace delve {
 
 void AdColonyCacher::Init() {
     // The process-wide provider, not owned here.
-    bindSinglePreloader(std::shared_ptr<AdProvider>(std::shared_ptr<AdProvider>(),
-                                                    &AdColonyProvider::Instance()));
+    bindSinglePreloader(
+        std::shared_ptr<AdProvider>(std::shared_ptr<AdProvider>(), &AdColonyProvider::Instance()));
 }
 
 }  // namespace delve

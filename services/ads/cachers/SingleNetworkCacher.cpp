@@ -43,9 +43,8 @@ void SingleNetworkCacher::bindSinglePreloader(const std::shared_ptr<AdProvider>&
 }
 
 void SingleNetworkCacher::bindWaterfall(rx::Observable<bool> readiness,
-                                        rx::Observable<bool> loading,
-                                        rx::Observable<bool> ready, std::size_t zones,
-                                        std::function<void(std::size_t)> ask) {
+                                        rx::Observable<bool> loading, rx::Observable<bool> ready,
+                                        std::size_t zones, std::function<void(std::size_t)> ask) {
     rx::SerialDisposable pass = m_pass;
     beginningsOfLoadingCycle(std::move(readiness))
         .Subscribe([pass, loading, ready, zones, ask](rx::Unit) {

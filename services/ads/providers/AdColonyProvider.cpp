@@ -47,15 +47,17 @@ void AdColonyProvider::LateInitialize() {
         });
     events.OnRequestInterstitialFailed =
         on([](AdColonyProvider& p, const std::string&) { p.SetMyAd(nullptr); });
-    events.OnOpened = on([](AdColonyProvider& p, const std::shared_ptr<sdk::AdColonyInterstitial>&) {
-        p.HoldTheGame();
-        p.SetMyAd(nullptr);
-    });
-    events.OnClosed = on([](AdColonyProvider& p, const std::shared_ptr<sdk::AdColonyInterstitial>&) {
-        p.ReleaseTheGame();
-        p.AdFinished.OnNext(true);
-        p.SetMyAd(nullptr);
-    });
+    events.OnOpened =
+        on([](AdColonyProvider& p, const std::shared_ptr<sdk::AdColonyInterstitial>&) {
+            p.HoldTheGame();
+            p.SetMyAd(nullptr);
+        });
+    events.OnClosed =
+        on([](AdColonyProvider& p, const std::shared_ptr<sdk::AdColonyInterstitial>&) {
+            p.ReleaseTheGame();
+            p.AdFinished.OnNext(true);
+            p.SetMyAd(nullptr);
+        });
     events.OnExpiring =
         on([](AdColonyProvider& p, const std::shared_ptr<sdk::AdColonyInterstitial>&) {
             p.SetMyAd(nullptr);
@@ -90,21 +92,21 @@ void AdColonyProvider::ConfigureAds() {
 }
 
 void AdColonyProvider::RequestInterstitial() {
-    sdk::AdColonyClient::Current().RequestInterstitialAd(ProductSettings::Instance().AdColonyZoneId(),
-                                                         sdk::AdColonyAdOptions{});
+    sdk::AdColonyClient::Current().RequestInterstitialAd(
+        ProductSettings::Instance().AdColonyZoneId(), sdk::AdColonyAdOptions{});
 }
 
 void AdColonyProvider::TryToCache() {
     std::weak_ptr<AdColonyProvider*> weak = m_self;
     // Sent once the network is configured (at once when it is); the wait ends with the scene.
-    rx::Disposable waiting =
-        m_configured.Where([](bool configured) { return configured; })
-            .First()
-            .Subscribe(
-                [weak](bool) {
-                    if (auto alive = weak.lock(); alive && *alive) (*alive)->RequestInterstitial();
-                },
-                [](std::exception_ptr) {});
+    rx::Disposable waiting = m_configured.Where([](bool configured) { return configured; })
+                                 .First()
+                                 .Subscribe(
+                                     [weak](bool) {
+                                         if (auto alive = weak.lock(); alive && *alive)
+                                             (*alive)->RequestInterstitial();
+                                     },
+                                     [](std::exception_ptr) {});
     if (SceneLoader* loader = SceneLoader::Instance()) {
         waiting.AddTo(loader);
     } else {

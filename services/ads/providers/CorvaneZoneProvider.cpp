@@ -75,14 +75,13 @@ rx::Observable<V2PShowResult> CorvaneZoneProvider::Show() {
     const std::string placement = current->AdUnit;
     return rx::Observable<V2PShowResult>::Create([placement](rx::ObserverPtr<V2PShowResult> down) {
         auto answered = std::make_shared<bool>(false);
-        sdk::CorvaneClient::Current().Show(
-            placement, {[down, answered](sdk::AdOutcome outcome) {
-                // A library that reports twice is heard once.
-                if (*answered) return;
-                *answered = true;
-                down->OnNext(ResultOf(outcome));
-                down->OnCompleted();
-            }});
+        sdk::CorvaneClient::Current().Show(placement, {[down, answered](sdk::AdOutcome outcome) {
+                                               // A library that reports twice is heard once.
+                                               if (*answered) return;
+                                               *answered = true;
+                                               down->OnNext(ResultOf(outcome));
+                                               down->OnCompleted();
+                                           }});
         return rx::Disposable::Create([answered] { *answered = true; });
     });
 }

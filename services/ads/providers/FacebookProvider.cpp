@@ -26,7 +26,8 @@ engine::GameObject* Listener() {
     engine::Engine* engine = engine::Engine::TryCurrent();
     if (engine == nullptr) return nullptr;
     engine::SceneManager& scenes = engine->Scenes();
-    if (auto* kept = FindTopObject(scenes.dontDestroyOnLoadScene(), FacebookProvider::kListenerName))
+    if (auto* kept =
+            FindTopObject(scenes.dontDestroyOnLoadScene(), FacebookProvider::kListenerName))
         return kept;
     if (auto* found = FindTopObject(scenes.activeScene(), FacebookProvider::kListenerName)) {
         engine::Object::DontDestroyOnLoad(*found);
@@ -103,38 +104,39 @@ void FacebookProvider::RequestNewAd() {
 }
 
 rx::Observable<V2PShowResult> FacebookProvider::Show() {
-    if (!adReady.Value() || !ad) return rx::Observable<V2PShowResult>::Return(V2PShowResult::Failed);
+    if (!adReady.Value() || !ad)
+        return rx::Observable<V2PShowResult>::Return(V2PShowResult::Failed);
     std::weak_ptr<FacebookProvider> weak = weak_from_this();
     // The object is the show's from now on: the provider holds none until its next load.
     std::shared_ptr<sdk::AudienceNetworkRewardedVideo> shown = std::move(ad);
     ad.reset();
     rx::Observable<bool> outcome = CloseAfterReward::Outcome(adFinished, adRewarded);
-    return rx::Observable<V2PShowResult>::Create([weak, shown,
-                                                  outcome](rx::ObserverPtr<V2PShowResult> down) {
-        // The wait keeps the object alive until the show's outcome.
-        rx::Disposable waiting = outcome.Subscribe(
-            [weak, down, shown](bool rewarded) {
-                if (auto self = weak.lock()) self->SetAdReady(false);
-                down->OnNext(rewarded ? V2PShowResult::Finished : V2PShowResult::Failed);
-            },
-            [down](std::exception_ptr error) { down->OnError(error); },
-            [down] { down->OnCompleted(); });
-        const sdk::AudienceNetworkRewardedVideo* object = shown.get();
-        const auto closed = [weak, object] {
-            OnMainThread(weak, object, [](FacebookProvider& p) { p.adFinished.OnNext(false); });
-        };
-        shown->SetRewardedVideoAdDidFailWithError([closed](const std::string&) { closed(); });
-        shown->SetRewardedVideoAdDidClose(closed);
-        shown->SetRewardedVideoAdActivityDestroyed(closed);
-        shown->SetRewardedVideoAdComplete([weak, object] {
-            OnMainThread(weak, object, [](FacebookProvider& p) { p.adRewarded.OnNext(true); });
+    return rx::Observable<V2PShowResult>::Create(
+        [weak, shown, outcome](rx::ObserverPtr<V2PShowResult> down) {
+            // The wait keeps the object alive until the show's outcome.
+            rx::Disposable waiting = outcome.Subscribe(
+                [weak, down, shown](bool rewarded) {
+                    if (auto self = weak.lock()) self->SetAdReady(false);
+                    down->OnNext(rewarded ? V2PShowResult::Finished : V2PShowResult::Failed);
+                },
+                [down](std::exception_ptr error) { down->OnError(error); },
+                [down] { down->OnCompleted(); });
+            const sdk::AudienceNetworkRewardedVideo* object = shown.get();
+            const auto closed = [weak, object] {
+                OnMainThread(weak, object, [](FacebookProvider& p) { p.adFinished.OnNext(false); });
+            };
+            shown->SetRewardedVideoAdDidFailWithError([closed](const std::string&) { closed(); });
+            shown->SetRewardedVideoAdDidClose(closed);
+            shown->SetRewardedVideoAdActivityDestroyed(closed);
+            shown->SetRewardedVideoAdComplete([weak, object] {
+                OnMainThread(weak, object, [](FacebookProvider& p) { p.adRewarded.OnNext(true); });
+            });
+            if (auto self = weak.lock()) self->m_current = object;
+            if (!shown->Show()) {
+                if (auto self = weak.lock()) self->adFinished.OnNext(false);
+            }
+            return waiting;
         });
-        if (auto self = weak.lock()) self->m_current = object;
-        if (!shown->Show()) {
-            if (auto self = weak.lock()) self->adFinished.OnNext(false);
-        }
-        return waiting;
-    });
 }
 
 void FacebookProvider::SetAdReady(bool ready) {

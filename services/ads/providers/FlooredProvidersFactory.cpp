@@ -72,8 +72,8 @@ void FlooredProvidersFactory::addAdMobZones(ProviderList& list) {
 }
 
 void FlooredProvidersFactory::addCorvaneZones(ProviderList& list) {
-    std::vector<ZoneData> zones = UsableZones(Economies::Instance().CorvaneZoneData(),
-                                              NetworkConfigParser::kCorvaneZonesKey);
+    std::vector<ZoneData> zones =
+        UsableZones(Economies::Instance().CorvaneZoneData(), NetworkConfigParser::kCorvaneZonesKey);
     if (zones.empty()) return;
     auto provider = std::make_shared<CorvaneZoneProvider>(std::move(zones));
     provider->Init();
@@ -97,8 +97,9 @@ void FlooredProvidersFactory::addFacebookZones(ProviderList& list) {
         }
         if (mapping == nullptr) continue;
         if (!IsUsableKey(floor.Zone) || !IsUsableKey(mapping->Id)) {
-            io::Log::Warning(std::string("An ad zone of \"") + NetworkConfigParser::kFacebookZonesKey +
-                             "\" (floor row " + std::to_string(row + 1) +
+            io::Log::Warning(std::string("An ad zone of \"") +
+                             NetworkConfigParser::kFacebookZonesKey + "\" (floor row " +
+                             std::to_string(row + 1) +
                              ") has a label or id that is not a short printable key; left out");
             continue;
         }

@@ -15,8 +15,8 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/rx/FrameLoop.h"
 #include "services/ads/AdRunner.h"
-#include "tests/services/ads/ScriptedAds.h"
 #include "tests/economy/EconomyTestSupport.h"
+#include "tests/services/ads/ScriptedAds.h"
 
 namespace delve::testing {
 

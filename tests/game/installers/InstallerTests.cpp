@@ -8,11 +8,10 @@
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/sceneflow/SceneLoadHelper.h"
-#include "world/editor/ARInstaller.h"
-#include "game/installers/GamblingInstaller.h"
-#include "game/installers/MainInstaller.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/wallet/FundRunner.h"
+#include "game/installers/GamblingInstaller.h"
+#include "game/installers/MainInstaller.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/sdk/ads/AdColonyClientLocal.h"
@@ -20,6 +19,7 @@
 #include "services/ads/providers/AdColonyProvider.h"
 #include "state/record/PlayerData.h"
 #include "tests/core/sceneflow/SceneFlowTestSupport.h"
+#include "world/editor/ARInstaller.h"
 
 namespace delve {
 namespace {

@@ -190,7 +190,8 @@ TEST_F(StartupSequenceTests, TheRecordsAdWindowFollowsTheServerClockThroughASave
     EXPECT_EQ(savedTimes(SaveLoad::Instance().LoadToJSON(SaveLoad::BAK_FILE)), countedTimes);
 }
 
-TEST_F(StartupSequenceTests, TheAdProvidersAreBuiltFromTheShippedTablesAndTheServiceTakesTheirList) {
+TEST_F(StartupSequenceTests,
+       TheAdProvidersAreBuiltFromTheShippedTablesAndTheServiceTakesTheirList) {
     SaveAcceptedPlayer();
     h.Launch();
     ASSERT_TRUE(h.RunUntilFirstScene());
@@ -206,10 +207,10 @@ TEST_F(StartupSequenceTests, TheAdProvidersAreBuiltFromTheShippedTablesAndTheSer
         }
         entries.push_back(entry);
     }
-    EXPECT_EQ(entries, (std::vector<std::string>{
-                           "AdMob", "Corvane", "Facebook/rewarded_high/50",
-                           "Facebook/rewarded_mid/25", "Facebook/rewarded_low/8",
-                           "AdColony/rewarded_high/40"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{"AdMob", "Corvane", "Facebook/rewarded_high/50",
+                                        "Facebook/rewarded_mid/25", "Facebook/rewarded_low/8",
+                                        "AdColony/rewarded_high/40"}));
 }
 
 TEST_F(StartupSequenceTests, TheProgressBarFollowsTheBackgroundLoad) {

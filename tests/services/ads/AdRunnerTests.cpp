@@ -169,7 +169,8 @@ TEST_F(AdRunnerTest, TwoAttemptsInFlightArePendingUntilTheNextResultAndEachGrant
     runner.ShowAd(AdPlacement::Drill);
     better->Finish(V2PShowResult::Finished);
     Frames();
-    EXPECT_EQ(heard, std::vector<std::string>{"finished:Drill"}) << "the open TNT ad grants nothing";
+    EXPECT_EQ(heard, std::vector<std::string>{"finished:Drill"})
+        << "the open TNT ad grants nothing";
     EXPECT_FALSE(runner.ShowPending().Value()) << "any result ends the wait";
 
     ASSERT_TRUE(network.CompleteOpen(AdOutcome::Finished));

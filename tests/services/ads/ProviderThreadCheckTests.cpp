@@ -90,8 +90,8 @@ TEST_F(ProviderThreadTest, LoadsAndShowsReportedFromAWorkerChangeNothingBeforeTh
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(admobProvider->AdsReady().Value());
     io::MainThreadQueue::Instance().Drain();
-    EXPECT_EQ(results, (std::vector<V2PShowResult>{V2PShowResult::Finished,
-                                                   V2PShowResult::Finished}));
+    EXPECT_EQ(results,
+              (std::vector<V2PShowResult>{V2PShowResult::Finished, V2PShowResult::Finished}));
 
     ASSERT_EQ(changes.size(), 6u);
     for (const Change& change : changes) {

@@ -27,8 +27,8 @@ public:
         AdService::DestroyInstanceForTests();
         FlooredProvidersFactory::DestroyInstanceForTests();
         m_previousNetwork = sdk::CorvaneClient::SetCurrent(&network);
-        m_previousSave =
-            AdService::SetSaveRequest([this](const std::string& reason) { saves.push_back(reason); });
+        m_previousSave = AdService::SetSaveRequest(
+            [this](const std::string& reason) { saves.push_back(reason); });
         Economies::Instance().LoadAdTables(ConfigTextSources::FromMap({
             {"Ads/network_floors", std::string("Zone\tCorvane\n") + kZone + "\t10\n"},
             {"Ads/corvane_zones_android", std::string("Zone\tId\n") + kZone + "\t" + kPlacementId},

@@ -19,7 +19,8 @@ class AdMobCacherTest : public testing::ProviderTest {
 protected:
     AdMobCacherTest() {
         Tables("Zone\tAdMob\nz1\t30\nz2\t20\nz3\t10\n", "z1\tam1\nz2\tam2\nz3\tam3\n");
-        for (const char* unit : {"am1", "am2", "am3"}) admob.Script().SetZone(unit, {false, 1.0, 0.0});
+        for (const char* unit : {"am1", "am2", "am3"})
+            admob.Script().SetZone(unit, {false, 1.0, 0.0});
         FlooredProvidersFactory::Instance().Init();
         provider = std::dynamic_pointer_cast<AdMobFlooredProvider>(
             FlooredProvidersFactory::Instance().FlooredAdProviders()->front());

@@ -15,8 +15,8 @@ using AdMobFlooredProviderTest = testing::ProviderTest;
 
 TEST_F(AdMobFlooredProviderTest, TheCurrentZonesFloorCountsWhileAnAdIsHeldAndSetZoneMovesIt) {
     auto zones = std::make_shared<AdMobZoneProvider>();
-    AdMobFlooredProvider provider(
-        zones, {{"z1", "am1", 30}, {"z2", "am2", 20}, {"z2", "am2-second", 5}});
+    AdMobFlooredProvider provider(zones,
+                                  {{"z1", "am1", 30}, {"z2", "am2", 20}, {"z2", "am2-second", 5}});
     provider.Init();
     EXPECT_EQ(provider.Zone().Value(), "z1");
     EXPECT_EQ(provider.FloorValue().Value(), 0);

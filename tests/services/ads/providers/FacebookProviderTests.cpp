@@ -95,8 +95,8 @@ TEST_F(FacebookProviderTest, AnAdActivityDestroyedWhileItPlaysIsAFailure) {
     audience.Script().QueueShow(AdShowScript::NeverEnds);
     Collect(provider->Show());
     const auto shown = audience.Videos().back();
-    sdk::AudienceNetworkClientLocal::Fire(*shown,
-                                          sdk::AudienceNetworkClientLocal::Event::ActivityDestroyed);
+    sdk::AudienceNetworkClientLocal::Fire(
+        *shown, sdk::AudienceNetworkClientLocal::Event::ActivityDestroyed);
     Frames(2);
     EXPECT_EQ(results, std::vector<V2PShowResult>{V2PShowResult::Failed});
 }

@@ -37,14 +37,23 @@ TEST_F(FlooredProvidersFactoryTest, TheListTakesEachNetworkInItsPlaceFromTheFloo
     const std::vector<Case> cases = {
         {"every network, in the list's order",
          "Zone\tAdColony\tFacebook\tCorvane\tAdMob\nhigh\t40\t50\t45\t60\nlow\t5\t8\t5\t10\n",
-         "high\tam-h\nlow\tam-l\n", "high\tfan-h\nlow\tfan-l\n", "low\tcv-l\n",
+         "high\tam-h\nlow\tam-l\n",
+         "high\tfan-h\nlow\tfan-l\n",
+         "low\tcv-l\n",
          {"AdMob/high: 0", "Corvane/: 0", "Facebook/high: 0/50", "Facebook/low: 0/8",
           "AdColony/high: 0/40"}},
         {"a Facebook zone needs a floor above 0 and a mapping",
-         "Zone\tFacebook\nz1\t40\nz2\t0\nz3\t25\n", "", "z1\tf1\nz2\tf2\n", "",
+         "Zone\tFacebook\nz1\t40\nz2\t0\nz3\t25\n",
+         "",
+         "z1\tf1\nz2\tf2\n",
+         "",
          {"Facebook/z1: 0/40"}},
         {"AdColony takes only its first row, and only above 0",
-         "Zone\tAdColony\na\t0\nb\t50\n", "", "", "", {}},
+         "Zone\tAdColony\na\t0\nb\t50\n",
+         "",
+         "",
+         "",
+         {}},
         {"no floors: no list", "Zone\tAdMob\n", "z\tid\n", "", "", {}},
     };
     for (const Case& c : cases) {
@@ -79,7 +88,9 @@ TEST_F(FlooredProvidersFactoryTest, EveryProviderIsStartedAsItJoinsAndTheListOnc
 TEST_F(FlooredProvidersFactoryTest, ARowWhoseLabelOrIdIsNoShortPrintableKeyIsLeftOut) {
     const std::string longId(FlooredProvidersFactory::kMaxKeyLength + 1, 'x');
     Tables("Zone\tAdMob\tFacebook\tCorvane\nok\t60\t50\t45\nbad\t30\t25\t20\n",
-           "ok\tam-ok\nbad\t" + longId + "\n", "ok\tfan-ok\nbad\tfan\x01" "bad\n",
+           "ok\tam-ok\nbad\t" + longId + "\n",
+           "ok\tfan-ok\nbad\tfan\x01"
+           "bad\n",
            "ok\tcv ok\nbad\t%s%n\n");
     FlooredProvidersFactory::Instance().Init();
     const auto& list = *FlooredProvidersFactory::Instance().FlooredAdProviders();

@@ -35,10 +35,9 @@ class ProviderTest : public ::testing::Test {
 protected:
     ProviderTest() {
         ForgetServices();
-        m_previous = {sdk::AdMobClient::SetCurrent(&admob),
-                      sdk::AudienceNetworkClient::SetCurrent(&audience),
-                      sdk::AdColonyClient::SetCurrent(&adColony),
-                      sdk::CorvaneClient::SetCurrent(&corvane)};
+        m_previous = {
+            sdk::AdMobClient::SetCurrent(&admob), sdk::AudienceNetworkClient::SetCurrent(&audience),
+            sdk::AdColonyClient::SetCurrent(&adColony), sdk::CorvaneClient::SetCurrent(&corvane)};
         m_previousSave = AdService::SetSaveRequest([](const std::string&) {});
     }
     ~ProviderTest() override {
