@@ -16,8 +16,8 @@
 #include "core/files/Encryptor.h"
 #include "platform/app/Files.h"
 #include "platform/io/Json.h"
-#include "platform/sdk/NativeDialogs.h"
-#include "platform/sdk/NativeDialogsLocal.h"
+#include "platform/sdk/system/NativeDialogs.h"
+#include "platform/sdk/system/NativeDialogsLocal.h"
 #include "tests/online/backend/BackendHarness.h"
 
 namespace delve {
