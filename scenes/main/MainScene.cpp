@@ -48,6 +48,7 @@
 #include "scenes/main/PopupParts.h"
 #include "scenes/main/PrestigeHud.h"
 #include "scenes/main/StartAdventureButton.h"
+#include "scenes/ui/CanvasFit.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
