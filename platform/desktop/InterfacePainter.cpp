@@ -151,8 +151,17 @@ void DrawSprite(SDL_Renderer* r, TextCache& texts, const ui::Image& image,
         for (const SDL_FPoint& p : outline) vertices.push_back(SDL_Vertex{q.At(p.x, p.y), c, {0, 0}});
         const int n = static_cast<int>(outline.size());
         for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
-        SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+        if (n > 8) {
+            SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+            return;
+        }
+        // A few big triangles one by one: SDL's software renderer takes two triangles in a row
+        // that share an upright and a level edge for a rectangle, which cuts a diamond wrong.
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                               &indices[t], 3);
+        }
     };
     const engine::Color edge = sprite.edge * tint;
     if (edge.a > 0.0f && sprite.edgeWidth > 0.0f) {

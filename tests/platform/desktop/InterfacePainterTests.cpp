@@ -259,5 +259,26 @@ TEST_F(InterfacePainterTest, ADescribedSpriteIsDrawnAsItsShapeEdgeAndGlyphInTheI
     EXPECT_GT(ink, 100) << "the glyph in its ink";
 }
 
+TEST_F(InterfacePainterTest, ADiamondSpriteIsWholeAndLeavesItsCorners) {
+    engine::Sprite gem;
+    gem.shape = engine::Sprite::Shape::Diamond;
+    gem.fill = Color::green();
+    engine.Resources().RegisterSprite("UI/Icons/Gem", gem);
+    Panel("Gem", 100, 100, 100, 100, Color::white())
+        .gameObject()
+        .GetComponent<ui::Image>()
+        ->SetSprite("UI/Icons/Gem");
+    const RgbaPicture p = Frame();
+    // Each quarter of the diamond round its middle, and none of the rect's corners.
+    for (const auto& [x, y] : {std::pair{150, 150}, std::pair{130, 130}, std::pair{170, 130},
+                               std::pair{130, 170}, std::pair{170, 170}}) {
+        EXPECT_EQ(At(p, x, y), 0x00FF00FFu) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{105, 105}, std::pair{195, 105}, std::pair{105, 195},
+                               std::pair{195, 195}}) {
+        EXPECT_EQ(At(p, x, y), testing::kBackground) << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace delve::desktop
