@@ -80,7 +80,7 @@ TEST(DesktopGameTest, AClickOnHeroZerosUpgradeButtonLevelsItOnceItCanBePaid) {
     options.frames = 1200;
 
     const char* kButton = "Canvas/Heroes/Hero0/Upgrade";
-    const char* kLevel = "Canvas/Heroes/Hero0/Level";
+    const char* kLevel = "Canvas/Heroes/Hero0/Info/Stats/Level";
     long long clickedUnpaid = 0;
     long long paid = 0;
     long long clicked = 0;
