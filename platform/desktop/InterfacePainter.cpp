@@ -166,7 +166,11 @@ void DrawSprite(SDL_Renderer* r, TextCache& texts, const ui::Image& image,
     const engine::Color edge = sprite.edge * tint;
     if (edge.a > 0.0f && sprite.edgeWidth > 0.0f) {
         fill(Outline(sprite.shape, 0.0f, 0.0f, 1.0f, 1.0f, aspect), edge);
-        const float inset = std::min(width, height) * std::min(sprite.edgeWidth, 0.45f);
+        // A share of the shorter side, but never more than kMaxEdge pixels: a big panel keeps
+        // a line round it, not a frame.
+        constexpr float kMaxEdge = 4.0f;
+        const float inset =
+            std::min(std::min(width, height) * std::min(sprite.edgeWidth, 0.45f), kMaxEdge);
         const float du = inset / width;
         const float dv = inset / height;
         fill(Outline(sprite.shape, du, dv, 1.0f - du, 1.0f - dv,

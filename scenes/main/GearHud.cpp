@@ -186,7 +186,8 @@ private:
 constexpr float kPanelWidth = 1120.0f;
 constexpr float kPanelHeight = 880.0f;
 constexpr float kListWidth = kPanelWidth - 40.0f;
-constexpr float kRowHeight = 64.0f;
+constexpr float kRowHeight = 70.0f;
+constexpr float kBankHeight = 56.0f;
 constexpr float kRowSpacing = 6.0f;
 // Captions beside the values they name.
 constexpr engine::Color kLabelColor(0.74f, 0.8f, 0.9f, 1.0f);
@@ -237,14 +238,23 @@ protected:
 
 // One text of a gear card, bound to a field of the card's gear.
 template <class Element>
-Element& GearField(GameObject& card, const char* name, const char* cls, const char* field,
-                   float width, int size = 20) {
-    ui::Text& text = Label(card, name, width, kRowHeight, size);
+Element& GearField(GameObject& parent, const char* name, const char* cls, const char* field,
+                   float width, float height, int size = 19) {
+    ui::Text& text = Label(parent, name, width, height, size);
     return text.gameObject().AddComponent<Element>(cls, field);
 }
 
-// One gear: shown while its set is; its name, level, boosts, the price of its next level and
-// the button that pays it from the banked materials.
+// A column of a gear card: its parts one over the other.
+GameObject& Column(GameObject& card, const char* name, float width) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &card);
+    rt.SetSizeDelta({width, kRowHeight - 6});
+    auto& layout = rt.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
+    return rt.gameObject();
+}
+
+// One gear: shown while its set is; its name over its level, its two boosts one over the other,
+// the price of its next level and the button that pays it from the banked materials.
 void GearCard(GameObject& list, int gear) {
     ui::RectTransform& card = ui::RectTransform::Create("Gear" + std::to_string(gear), &list);
     card.SetSizeDelta({kListWidth, kRowHeight});
@@ -254,18 +264,24 @@ void GearCard(GameObject& list, int gear) {
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
     auto& context = card.gameObject().AddComponent<GearRunnerContext>(gear);
     card.gameObject().AddComponent<UIPropertySetActive>("GearViewRunner", "Show");
-    GearField<UIPropertyText>(card.gameObject(), "Name", "GearViewRunner", "LocalizedName", 200,
-                              24);
-    ui::Text& level = Label(card.gameObject(), "LevelLabel", 36, kRowHeight, 18);
+    GameObject& info = Column(card.gameObject(), "Info", 210);
+    GearField<UIPropertyText>(info, "Name", "GearViewRunner", "LocalizedName", 210, 32, 22);
+    ui::RectTransform& line = ui::RectTransform::Create("Line", &info);
+    line.SetSizeDelta({210, 26});
+    auto& lineLayout = line.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    lineLayout.spacing = 4;
+    lineLayout.childAlignment = ui::TextAnchor::MiddleLeft;
+    ui::Text& level = Label(line.gameObject(), "LevelLabel", 34, 26, 17);
     level.SetColor(kLabelColor);
     ShowKey(level, "Hud.Gear.Level");
-    GearField<UIPropertyIntText>(card.gameObject(), "Level", "GearRunner", "Level", 44, 22);
-    GearField<UIPropertyText>(card.gameObject(), "Boost1", "GearViewRunner", "Boost1Text", 210);
-    GearField<UIPropertyText>(card.gameObject(), "Boost2", "GearViewRunner", "Boost2Text", 210);
+    GearField<UIPropertyIntText>(line.gameObject(), "Level", "GearRunner", "Level", 60, 26, 19);
+    GameObject& boosts = Column(card.gameObject(), "Boosts", 450);
+    GearField<UIPropertyText>(boosts, "Boost1", "GearViewRunner", "Boost1Text", 450, 29);
+    GearField<UIPropertyText>(boosts, "Boost2", "GearViewRunner", "Boost2Text", 450, 29);
     GearField<UIPropertyText>(card.gameObject(), "Cost", "GearViewRunner", "UpgradeRequirementText",
-                              180);
+                              210, kRowHeight - 6);
     ui::Button& upgrade =
-        LabelledButton(card.gameObject(), "Upgrade", "Hud.Gear.Upgrade", 120, kRowHeight - 8, 22);
+        LabelledButton(card.gameObject(), "Upgrade", "Hud.Gear.Upgrade", 140, kRowHeight - 14, 22);
     upgrade.gameObject().AddComponent<UIPropertyInteractable>("GearRunner", "UpgradeAvailable");
     engine::Ref<GearRunnerContext> target(&context);
     upgrade.onClick.AddListener([target] {
@@ -273,18 +289,18 @@ void GearCard(GameObject& list, int gear) {
     });
 }
 
-// The head of the gear panel: the banked materials, the milestone progress and its chest
-// collector, and the close button (which the back key presses too).
+// The head of the gear panel: its name, the milestone progress and its chest collector, and
+// the close button (which the back key presses too); under it the banked materials.
 void PanelHead(GameObject& panel) {
     ui::RectTransform& head = ui::RectTransform::Create("Head", &panel);
     head.SetSizeDelta({kListWidth, 72});
     auto& layout = head.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     layout.spacing = 12;
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
-    Label(head.gameObject(), "Banked", 560, 72, 22).gameObject().AddComponent<BankedMaterialsText>();
-    Label(head.gameObject(), "Milestone", 120, 72, 26)
-        .gameObject()
-        .AddComponent<UIPropertyText>("GearMilestoneRunner", "ProgressText");
+    ShowKey(Label(head.gameObject(), "Title", 420, 72, 40), "Hud.Gear");
+    ui::Text& milestone = Label(head.gameObject(), "Milestone", 260, 72, 26);
+    milestone.SetAlignment(ui::TextAnchor::MiddleRight);
+    milestone.gameObject().AddComponent<UIPropertyText>("GearMilestoneRunner", "ProgressText");
     ui::Button& collect =
         LabelledButton(head.gameObject(), "CollectChests", "Hud.Gear.CollectChests", 180, 64);
     collect.gameObject().AddComponent<UIPropertyInteractable>("GearMilestoneRunner",
@@ -299,6 +315,7 @@ void PanelHead(GameObject& panel) {
         if (target) target->SetActive(false);
     });
     close.gameObject().AddComponent<AndroidBackButton>();
+    Label(panel, "Bank", kListWidth, kBankHeight, 20).gameObject().AddComponent<BankedMaterialsText>();
 }
 
 // The gear panel over the middle of the screen, hidden until its button opens it: its head and
@@ -313,7 +330,7 @@ GameObject& GearPanel(GameObject& canvas) {
     layout.spacing = 12;
     PanelHead(panel.gameObject());
     ui::RectTransform& list = ui::RectTransform::Create("List", &panel.gameObject());
-    list.SetSizeDelta({kListWidth, kPanelHeight - 40 - 72 - 12});
+    list.SetSizeDelta({kListWidth, kPanelHeight - 40 - 72 - kBankHeight - 2 * 12});
     auto& scroll = list.gameObject().AddComponent<ui::ScrollRect>();
     scroll.horizontal = false;
     ui::RectTransform& viewport = ui::RectTransform::Create("Viewport", &list.gameObject());

@@ -174,7 +174,7 @@ void BuildGoalHud(GameObject& canvas) {
     ui::RectTransform& line = ui::RectTransform::Create("Description", &title.gameObject());
     line.SetAnchors({0, 0}, {1, 0});
     line.SetPivot({0.5f, 0});
-    line.SetSizeDelta({0, 44});
+    line.SetSizeDelta({0, 52});
     auto& description = line.gameObject().AddComponent<ui::Text>();
     description.SetFontSize(20);
     description.SetAlignment(ui::TextAnchor::UpperLeft);

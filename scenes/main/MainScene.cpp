@@ -531,7 +531,8 @@ void BuildDrill(GameObject& canvas) {
 // Where the pieces of the heads-up display built in their own files stand on the 1920 x 1080
 // design, so that the screen's layout is decided in one place and the corridor stays clear:
 // the boss timer under the health bar, the tutorial goal and the level skips over the skill
-// cards, the start of the adventure in the middle of the empty camp, and down the right edge
+// cards, the start of the adventure under the middle of the empty camp (clear of the welcome
+// back offer in the middle), and down the right edge
 // the drill, the level editor, the collectable spots, the fortune pod and the gear button. A
 // piece that is not built is left out.
 void PlaceHudPieces(GameObject& canvas) {
@@ -550,7 +551,7 @@ void PlaceHudPieces(GameObject& canvas) {
         {"LevelSkip", {0.5f, 0}, {0, kFoot + 120.0f}, {920, 100}},
         {"LevelEditorButton", {1, 1}, {-kHudMargin, -kHudBarHeight - 116.0f}, {}},
         {"FortunePod", {1, 0}, {-kHudMargin, 300}, {}},
-        {"StartAdventureHolder", {0.5f, 0.5f}, {0, 0}, {}},
+        {"StartAdventureHolder", {0.5f, 0.5f}, {0, -170}, {}},
     };
     for (const Place& place : places) {
         GameObject* piece = canvas.Find(place.name);

@@ -44,8 +44,8 @@ void BuildPrestigeHud(engine::GameObject& canvas) {
     // The caption over what a prestige needs.
     auto& layout = button.gameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.childAlignment = ui::TextAnchor::MiddleCenter;
-    ShowKey(Line(button.gameObject(), "Label", 50, 30), "Hud.Prestige");
-    Line(button.gameObject(), "Requirement", 40, 20)
+    ShowKey(Line(button.gameObject(), "Label", 42, 30), "Hud.Prestige");
+    Line(button.gameObject(), "Requirement", 52, 19)
         .gameObject()
         .AddComponent<UIPropertyText>("PrestigeRunner", "PrestigeRequirementText");
     button.gameObject().AddComponent<ui::Button>().onClick.AddListener([] {

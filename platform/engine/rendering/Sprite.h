@@ -18,7 +18,8 @@ struct Sprite {
     Color fill = Color::white();
     // Alpha 0: no edge.
     Color edge = Color::clear();
-    // The edge's width as a share of the rect's shorter side.
+    // The edge's width as a share of the rect's shorter side (the window draws it at most a few
+    // pixels wide).
     float edgeWidth = 0.08f;
     // UTF-8; empty: none.
     std::string glyph;

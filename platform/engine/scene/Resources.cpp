@@ -65,6 +65,13 @@ const Sprite* Resources::FindSprite(std::string_view path) const {
     return it != m_sprites.end() ? &it->second : nullptr;
 }
 
+std::vector<std::string> Resources::TemplatePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(m_templates.size());
+    for (const auto& [path, prefab] : m_templates) paths.push_back(path);
+    return paths;
+}
+
 std::vector<std::string> Resources::SpritePaths() const {
     std::vector<std::string> paths;
     paths.reserve(m_sprites.size());

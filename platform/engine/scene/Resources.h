@@ -47,6 +47,8 @@ public:
     // The template at path; an invalid Prefab when there is none.
     [[nodiscard]] Prefab GetTemplate(std::string_view path) const;
     [[nodiscard]] bool HasTemplate(std::string_view path) const;
+    // Every registered template's path, in order.
+    [[nodiscard]] std::vector<std::string> TemplatePaths() const;
 
     // Registers (or replaces) the picture of a sprite path.
     void RegisterSprite(std::string path, Sprite sprite);

@@ -60,18 +60,20 @@ protected:
             StringCache::Instance().Clear();
             io::LogCapture quiet;  // no texts: every key is missing, which is said once
             LocalizationService::Instance().ParseLocalization();
+            LocalizationService::Instance().SetLanguageStore(nullptr);
             PlayerData::Instance().Language.reset();
         }
     }
 
-    // The shipped texts in English, for tests that read what the screens write.
-    void LoadShippedTexts() {
+    // The shipped texts in a language, for tests that read what the screens write.
+    void LoadShippedTexts(const std::string& language = "English") {
         std::ifstream in(std::filesystem::path(DELVE_SOURCE_DIR) / "content/config/texts.tsv");
         std::stringstream table;
         table << in.rdbuf();
         m_product.emplace();  // the cache's cipher key
         StringCache::Instance().Cache("texts", table.str());
-        PlayerData::Instance().Language = std::string("English");
+        PlayerData::Instance().Language = language;
+        LocalizationService::Instance().SetLanguageStore(&PlayerData::Instance().Language);
         LocalizationService::Instance().ParseLocalization();
         m_textsLoaded = true;
     }

@@ -247,7 +247,8 @@ TEST_F(InterfacePainterTest, ADescribedSpriteIsDrawnAsItsShapeEdgeAndGlyphInTheI
         ->SetSprite("UI/Icons/Badge");
     const RgbaPicture p = Frame();
     EXPECT_EQ(At(p, 70, 70) >> 8, 0xFFFF00u) << "the fill in the middle";
-    EXPECT_EQ(At(p, 70, 24) >> 8, 0x0000FFu) << "the edge at the foot";
+    EXPECT_EQ(At(p, 70, 22) >> 8, 0x0000FFu) << "the edge at the foot, a few pixels wide";
+    EXPECT_EQ(At(p, 70, 28) >> 8, 0xFFFF00u) << "the fill inside it";
     EXPECT_EQ(At(p, 22, 22), testing::kBackground) << "an ellipse leaves the corners";
     EXPECT_EQ(At(p, 190, 70) >> 8, 0x808000u) << "tinted by the image's colour";
     EXPECT_EQ(At(p, 261, 21), testing::kBackground) << "rounded corners";

@@ -952,7 +952,7 @@ TEST_F(MainSceneTapTest, TheGearPanelShowsTheShownSetsAndUpgradesAGearFromTheBan
     ASSERT_NE(cards, nullptr);
     EXPECT_TRUE(cards->Find("Gear0")->activeSelf());
     EXPECT_FALSE(cards->Find("Gear3")->activeSelf());
-    EXPECT_EQ(TextAt("Canvas/GearPanel/List/Viewport/Content/Gear0/Level"), "0");
+    EXPECT_EQ(TextAt("Canvas/GearPanel/List/Viewport/Content/Gear0/Info/Line/Level"), "0");
     EXPECT_NE(TextAt("Canvas/GearPanel/List/Viewport/Content/Gear0/Cost"), "");
 
     GearRunner& gear = GearCollectionRunner::Instance()->GetOrCreateGearRunner(0);
@@ -963,7 +963,7 @@ TEST_F(MainSceneTapTest, TheGearPanelShowsTheShownSetsAndUpgradesAGearFromTheBan
     ASSERT_TRUE(upgrade->Press());
     engine.Step();
     EXPECT_EQ(gear.Level.Value(), 1);
-    EXPECT_EQ(TextAt("Canvas/GearPanel/List/Viewport/Content/Gear0/Level"), "1");
+    EXPECT_EQ(TextAt("Canvas/GearPanel/List/Viewport/Content/Gear0/Info/Line/Level"), "1");
     std::int64_t taken = 0;
     for (std::size_t t = 0; t < price.Resources.size(); ++t) {
         const std::int64_t paid = std::max<std::int64_t>(0, price.Resources[t]);
