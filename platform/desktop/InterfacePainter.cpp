@@ -80,7 +80,7 @@ struct Quad {
 // the element (u right, v up); `aspect` is the element's width over its height in pixels, so
 // that rounded corners stay round.
 std::vector<SDL_FPoint> Outline(engine::Sprite::Shape shape, float u0, float v0, float u1,
-                                float v1, float aspect) {
+                                float v1, float aspect, float heightPixels) {
     std::vector<SDL_FPoint> points;
     const float cu = (u0 + u1) * 0.5f;
     const float cv = (v0 + v1) * 0.5f;
@@ -101,10 +101,13 @@ std::vector<SDL_FPoint> Outline(engine::Sprite::Shape shape, float u0, float v0,
             break;
         }
         case engine::Sprite::Shape::Rounded: {
-            // Corners of a quarter of the shorter side, clockwise from the upper left.
+            // Corners of a quarter of the shorter side, at most kMaxRadius pixels (a big panel
+            // keeps small corners), clockwise from the upper left.
+            constexpr float kMaxRadius = 14.0f;
             const float height = v1 - v0;
             const float width = u1 - u0;
-            const float rv = std::min(height, width * aspect) * 0.25f;
+            const float rv = std::min(std::min(height, width * aspect) * 0.25f,
+                                      heightPixels > 0.0f ? kMaxRadius / heightPixels : 1.0f);
             const float ru = rv / aspect;
             const struct {
                 float u, v, start;
@@ -165,7 +168,7 @@ void DrawSprite(SDL_Renderer* r, TextCache& texts, const ui::Image& image,
     };
     const engine::Color edge = sprite.edge * tint;
     if (edge.a > 0.0f && sprite.edgeWidth > 0.0f) {
-        fill(Outline(sprite.shape, 0.0f, 0.0f, 1.0f, 1.0f, aspect), edge);
+        fill(Outline(sprite.shape, 0.0f, 0.0f, 1.0f, 1.0f, aspect, height), edge);
         // A share of the shorter side, but never more than kMaxEdge pixels: a big panel keeps
         // a line round it, not a frame.
         constexpr float kMaxEdge = 4.0f;
@@ -174,10 +177,10 @@ void DrawSprite(SDL_Renderer* r, TextCache& texts, const ui::Image& image,
         const float du = inset / width;
         const float dv = inset / height;
         fill(Outline(sprite.shape, du, dv, 1.0f - du, 1.0f - dv,
-                     (width - 2.0f * inset) / std::max(1.0f, height - 2.0f * inset)),
+                     (width - 2.0f * inset) / std::max(1.0f, height - 2.0f * inset), height),
              sprite.fill * tint);
     } else {
-        fill(Outline(sprite.shape, 0.0f, 0.0f, 1.0f, 1.0f, aspect), sprite.fill * tint);
+        fill(Outline(sprite.shape, 0.0f, 0.0f, 1.0f, 1.0f, aspect, height), sprite.fill * tint);
     }
     if (sprite.glyph.empty()) return;
     const engine::Color ink = sprite.ink * tint;

@@ -31,7 +31,7 @@ using engine::GameObject;
 
 ui::Text& Label(GameObject& parent, const char* name, float width, int size) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
-    rt.SetSizeDelta({width, 70});
+    rt.SetSizeDelta({width, 60});
     auto& label = rt.gameObject().AddComponent<ui::Text>();
     label.SetFontSize(size);
     label.SetRaycastTarget(false);
@@ -43,40 +43,42 @@ template <class Element>
 void Value(GameObject& parent, const char* name, const char* icon, const char* cls,
            const char* field, float width) {
     ui::RectTransform& rt = ui::RectTransform::Create(std::string(name) + "Icon", &parent);
-    rt.SetSizeDelta({48, 48});
+    rt.SetSizeDelta({40, 40});
     rt.gameObject().AddComponent<ui::Image>(icon).SetRaycastTarget(false);
-    ui::Text& text = Label(parent, name, width, 36);
+    ui::Text& text = Label(parent, name, width, 30);
     text.SetAlignment(ui::TextAnchor::MiddleLeft);
     text.gameObject().AddComponent<Element>(cls, field);
 }
 
-ui::Button& Button(GameObject& parent, const char* name, const char* key, float width) {
+ui::Button& Button(GameObject& parent, const char* name, const char* key, float width,
+                   int size = 30) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
-    rt.SetSizeDelta({width, 72});
+    rt.SetSizeDelta({width, 64});
     rt.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/") + name);
-    KeyCaption(rt.gameObject(), key, 30);
+    KeyCaption(rt.gameObject(), key, size);
     return rt.gameObject().AddComponent<ui::Button>();
 }
 
 // Seconds left, the boss's hit points and the give-up button, shown while the fight is on.
 void BossTimer(GameObject& canvas) {
+    // Between the hero list and the drill, under the chunk's health bar.
     ui::RectTransform& bar = ui::RectTransform::Create("BossTimer", &canvas);
     bar.SetAnchors({0.5f, 1}, {0.5f, 1});
     bar.SetPivot({0.5f, 1});
     bar.SetAnchoredPosition({0, -130});
-    bar.SetSizeDelta({860, 90});
+    bar.SetSizeDelta({584, 80});
     bar.gameObject().AddComponent<ui::Image>("UI/Boss/TimerBar");
     auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-    layout.padding = {16, 16, 8, 8};
-    layout.spacing = 16;
+    layout.padding = {12, 12, 6, 6};
+    layout.spacing = 8;
     layout.childAlignment = ui::TextAnchor::MiddleCenter;
     bar.gameObject().AddComponent<UIPropertySetActive>("BossBattleRunner", "BossBattleActive");
-    ShowKey(Label(bar.gameObject(), "Caption", 150, 36), "Hud.Boss");
+    ShowKey(Label(bar.gameObject(), "Caption", 100, 30), "Hud.Boss");
     Value<UIPropertyIntText>(bar.gameObject(), "SecondsLeft", "UI/Icons/Timer", "BossBattleRunner",
-                             "BattleSecondsLeft", 80);
+                             "BattleSecondsLeft", 60);
     Value<UIPropertyBigDoubleText>(bar.gameObject(), "BossHP", "UI/Icons/BossHealth",
-                                   "BossBattleRunner", "BossCurrentHP", 170);
-    Button(bar.gameObject(), "GiveUp", "Hud.Boss.GiveUp", 230).onClick.AddListener([] {
+                                   "BossBattleRunner", "BossCurrentHP", 140);
+    Button(bar.gameObject(), "GiveUp", "Hud.Boss.GiveUp", 140, 26).onClick.AddListener([] {
         if (BossBattleRunner* boss = BossBattleRunner::Instance()) boss->LoseBossBattle();
     });
 }

@@ -563,6 +563,11 @@ void PlaceHudPieces(GameObject& canvas) {
         rt->SetAnchoredPosition(place.position);
         if (place.size.x > 0.0f) rt->SetSizeDelta(place.size);
     }
+    // Over the pieces, in this order: the gear panel, the screens' popups and overlays, and the
+    // boss's reward panels.
+    for (const char* name : {"GearPanel", "Screens", "BossSuccess"}) {
+        if (GameObject* piece = canvas.Find(name)) piece->SetAsLastSibling();
+    }
 }
 
 // A popup of a timed reward: its title, a text bound to the runner and a button that closes it.
