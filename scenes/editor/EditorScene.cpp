@@ -263,6 +263,11 @@ void BuildPlacementUI(ARBindingManager& r, GameObject& canvas, GameObject& edito
     r.RotationSlider->onValueChanged.AddListener([](float) {
         if (PlaceARWorld* p = PlaceARWorld::Instance()) p->OnRotate();
     });
+    // While the world is placed the back key leaves the editor too.
+    Button("Leave", intro.gameObject(), "Editor.Leave", {0, 1}, {20, -30},
+           &EditorSceneSwitch::LeaveEditor)
+        .gameObject()
+        .AddComponent<AndroidBackButton>();
     Button("Begin", intro.gameObject(), "Editor.Begin", {0.5f, 0}, {0, 40}, [] {
         if (PlaceARWorld* p = PlaceARWorld::Instance()) p->OnBegin();
     });

@@ -4,6 +4,7 @@
 
 #include "core/registries/BindingManager.h"
 #include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/components/AndroidBackButton.h"
 #include "core/ui/bound/UIPropertySetActive.h"
 #include "core/ui/texts/UIPropertyBigDoubleText.h"
 #include "core/ui/texts/UIPropertyIntText.h"
@@ -109,9 +110,11 @@ void Panel(GameObject& root, const char* titleKey) {
 void RegisterRewardPanels(engine::Resources& resources) {
     resources.RegisterTemplate(UIBossSuccessManager::kRewardPanelPath, [](GameObject& root) {
         Panel(root, "Hud.Boss.Beaten");
-        Button(root, "Collect", "Hud.Collect", 260)
-            .gameObject()
-            .AddComponent<UIPropertyInteractable>("BossSuccessRunner", "ApplyAvailable");
+        ui::Button& collect = Button(root, "Collect", "Hud.Collect", 260);
+        collect.gameObject().AddComponent<UIPropertyInteractable>("BossSuccessRunner",
+                                                                  "ApplyAvailable");
+        // The back key takes the reward as the button does.
+        collect.gameObject().AddComponent<AndroidBackButton>();
         root.Find("Collect")->GetComponent<ui::Button>()->onClick.AddListener([] {
             if (BossSuccessRunner* success = BossSuccessRunner::Instance()) success->Collect();
         });
@@ -121,9 +124,11 @@ void RegisterRewardPanels(engine::Resources& resources) {
         ui::RectTransform& figure = ui::RectTransform::Create("Companion", &root);
         figure.SetSizeDelta({300, 240});
         figure.gameObject().AddComponent<SuccessBossParent>();
-        Button(root, "AddToTeam", "Hud.Boss.AddToTeam", 300).onClick.AddListener([] {
+        ui::Button& add = Button(root, "AddToTeam", "Hud.Boss.AddToTeam", 300);
+        add.onClick.AddListener([] {
             if (BossSuccessRunner* success = BossSuccessRunner::Instance()) success->AddToTeam();
         });
+        add.gameObject().AddComponent<AndroidBackButton>();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "core/registries/BindingManager.h"
 #include "core/registries/UIPopupManager.h"
 #include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/components/AndroidBackButton.h"
 #include "core/ui/bound/UIPropertySetActive.h"
 #include "core/ui/texts/UIPropertyBigDoubleRollingText.h"
 #include "core/ui/texts/UIPropertyBigDoubleText.h"
@@ -501,10 +502,13 @@ void BuildWelcomeBack(GameObject& canvas) {
     panel.AddComponent<UIPropertySetActive>("WelcomeBackRunner", "WelcomeBackAvailable");
     auto& collect = panel.AddComponent<UIWelcomeBack>();
     engine::Ref<UIWelcomeBack> target(&collect);
-    RewardButton(panel, "Collect", "WelcomeBackRunner", "WelcomeBackAvailable", "Hud.Collect")
-        .onClick.AddListener([target] {
-            if (target) target->OnWelcomeBack();
-        });
+    ui::Button& take =
+        RewardButton(panel, "Collect", "WelcomeBackRunner", "WelcomeBackAvailable", "Hud.Collect");
+    take.onClick.AddListener([target] {
+        if (target) target->OnWelcomeBack();
+    });
+    // The back key takes the offer as it stands.
+    take.gameObject().AddComponent<AndroidBackButton>();
     RewardButton(panel, "Double", "WelcomeBackRunner", "DoubleAdAvailable",
                  "Hud.WelcomeBack.Double")
         .onClick.AddListener([] {

@@ -1,6 +1,7 @@
 #include "scenes/main/PrestigeHud.h"
 
 #include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/components/AndroidBackButton.h"
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "platform/engine/scene/GameObject.h"
@@ -74,6 +75,7 @@ void BuildPrestigeHud(engine::GameObject& canvas) {
             prestige->CompletePrestigeSequence();
         }
     });
+    close.gameObject().AddComponent<AndroidBackButton>();
 }
 
 }  // namespace delve::scenes

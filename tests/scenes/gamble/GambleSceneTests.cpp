@@ -14,6 +14,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "scenes/gamble/GambleSceneSwitch.h"
 #include "state/record/NewGame.h"
@@ -155,6 +156,24 @@ TEST_F(GambleSceneTest, AFailIsPaidInGemsAndLeavingLosesTheUnclaimedPot) {
     EXPECT_EQ(Data().Gems.Value(), 75) << "nothing is granted beyond what was claimed";
     EXPECT_EQ(Data().LifetimeGamblings.Value(), 2);
     EXPECT_EQ(Data().Gambling.Value()->CurrentGamblingLevel.Value(), -1);
+}
+
+TEST_F(GambleSceneTest, TheBackKeyClosesAPopupFirstThenLeavesThePod) {
+    EnterMain();
+    EnterPod();
+    GameObject* registry = engine.FindObject(GamblingBindingManager::kObjectName);
+    ASSERT_NE(registry, nullptr);
+    GameObject* gems = registry->GetComponent<GamblingBindingManager>()->NotEnoughGemsOverlay.Get();
+    ASSERT_NE(gems, nullptr);
+    gems->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(engine.FindObject("Canvas/Screen/Actions"), nullptr) << "a popup waits for its answer";
+    ui::EventSystem::current()->ReleaseBackKey();
+    engine.StepFrames(2);
+    EXPECT_FALSE(gems->activeSelf()) << "the back key closed the popup";
+    EXPECT_EQ(Active(), "TimeMachine") << "and did not leave";
+    ui::EventSystem::current()->ReleaseBackKey();
+    EXPECT_GT(StepUntil("Main", 90), 0) << "the next one leaves";
 }
 
 }  // namespace

@@ -973,5 +973,29 @@ TEST_F(MainSceneTapTest, TheGearPanelShowsTheShownSetsAndUpgradesAGearFromTheBan
     EXPECT_GT(taken, 0);
 }
 
+TEST_F(MainSceneTest, TheBackKeyClosesTheOpenPanelAndPopup) {
+    EnterMain();
+    GameObject* panel = engine.FindObject("Canvas")->Find("GearPanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(engine.FindObject("Canvas/GearButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    ASSERT_TRUE(panel->activeSelf());
+    ui::EventSystem::current()->ReleaseBackKey();
+    engine.Step();
+    EXPECT_FALSE(panel->activeSelf()) << "the gear panel";
+
+    UIPopupManager* holder = BindingManager::Instance()->KeyTutorialParent.Get();
+    ASSERT_NE(holder, nullptr);
+    holder->ShowInfo();
+    engine.StepFrames(2);
+    GameObject* popup = holder->m_popup.Get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->activeSelf());
+    ui::EventSystem::current()->ReleaseBackKey();
+    engine.Step();
+    EXPECT_FALSE(popup->activeSelf()) << "a popup";
+    EXPECT_EQ(Active(), "Main") << "nothing left open, the game stays";
+}
+
 }  // namespace
 }  // namespace delve
