@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/Screen.h"
 
 namespace delve::testing {
 
@@ -305,6 +306,8 @@ std::vector<std::string> LegibilityCheck::Faults(const engine::Resources& resour
     };
     const auto covered = [&](std::size_t at, const Box& box) { return seenPart(at, box).Empty(); };
 
+    const Box screen{0.0f, 0.0f, static_cast<float>(ui::Screen::width()),
+                     static_cast<float>(ui::Screen::height())};
     std::vector<SeenText> seen;
     for (std::size_t i = 0; i < order.items.size(); ++i) {
         const auto* text = dynamic_cast<const ui::Text*>(order.items[i].graphic);
@@ -331,6 +334,8 @@ std::vector<std::string> LegibilityCheck::Faults(const engine::Resources& resour
         box.y0 = box.y1 - static_cast<float>(th);
         const Box shown = seenPart(i, box.Cut(order.items[i].clip));
         if (shown.Empty()) continue;
+        // On the screen, not cut by its edge.
+        if (!screen.HoldsBox(shown, 1.0f)) fault(name + " runs off the screen");
         // It fits its rect: the lines within its height, no word broken over two lines, every
         // character in the font.
         if (static_cast<float>(th) > height + 1.0f) {
@@ -417,6 +422,9 @@ std::vector<std::string> LegibilityCheck::Faults(const engine::Resources& resour
             if (rt == nullptr) continue;
             const Box box = BoxOf(*rt).Cut(order.items[i].clip);
             if (box.Empty() || covered(i, box)) continue;
+            if (!screen.HoldsBox(box, 1.0f)) {
+                fault(Describe(g->gameObject()) + " is a button off the screen's edge");
+            }
             const float height = BoxOf(*rt).y1 - BoxOf(*rt).y0;
             if (height + 0.5f < kMinButtonPixels) {
                 std::ostringstream what;

@@ -7,6 +7,7 @@
 // - a text's colour against what is drawn beneath it has a contrast ratio of at least 4.5:1 (the
 //   web's accessibility formula); where no opaque picture lies beneath, the corridor could show
 //   anything, so the text must read over black and over white alike;
+// - every text and every button that can be seen lies on the screen, not cut by its edge;
 // - every button that can be seen is at least kMinButtonPixels high (asked for at 1280 x 720).
 // A text or button covered by a picture drawn over it (a popup's panel) is not seen, and what
 // a scroll view holds is seen only inside its viewport. Texts on canvases in the world (the

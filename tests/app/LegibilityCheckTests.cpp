@@ -140,6 +140,18 @@ TEST_F(LegibilityCheckTest, WhatIsCoveredOrScrolledOutIsNotSeen) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << faults.front();
 }
 
+TEST_F(LegibilityCheckTest, WhatRunsOffTheScreenIsFound) {
+    if (!check.ready()) GTEST_SKIP() << "no font";
+    Panel("Tall", 100, 300, 600, 600, kDark);
+    Text("Header", "A header above the screen", 120, 680, 400, 60);
+    Text("Inside", "A line inside", 120, 400, 400, 60);
+    Panel("Low", 800, -40, 200, 80, kDark).gameObject().AddComponent<ui::Button>();
+    const std::vector<std::string> faults = Faults();
+    EXPECT_TRUE(Names(faults, "Canvas/Header/ \"A header above the screen\" runs off the screen"));
+    EXPECT_TRUE(Names(faults, "Canvas/Low/ is a button off the screen's edge"));
+    EXPECT_FALSE(Names(faults, "Canvas/Inside/"));
+}
+
 TEST_F(LegibilityCheckTest, ButtonsUnder32PixelsAreFoundWhenAsked) {
     if (!check.ready()) GTEST_SKIP() << "no font";
     Panel("Back", 0, 0, 1280, 720, kDark);

@@ -2,6 +2,7 @@
 // of the texts, is legible (see LegibilityCheck): a new game's and one well under way.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Case {
     const char* language;
     bool underWay;
 };
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.language << (c.underWay ? ", under way" : ", new game");
+}
 
 class ScreenLegibilityTest : public testing::ScreenTour,
                              public ::testing::WithParamInterface<Case> {
