@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/ManualClock.h"
 #include "platform/engine/time/SystemClock.h"
+#include "platform/io/Log.h"
 #include "scenes/PlatformLinks.h"
 #include "state/save/SaveLoad.h"
 
@@ -32,6 +33,8 @@ constexpr double kLongestFrame = 0.1;
 // The progress of the run is on disk only when every save and backup was written: 0, or 1 with
 // the reason.
 int SavedStatus(std::ostream& err) {
+    // The counts of the repeated log lines, before the run's last words.
+    io::Log::Flush();
     if (const auto& failure = SaveLoad::Instance().WriteFailure()) {
         err << "delve: the game could not be saved: " << *failure << '\n';
         return 1;

@@ -21,6 +21,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/engine/Engine.h"
+#include "platform/io/Log.h"
 #include "platform/engine/time/ManualClock.h"
 #include "platform/engine/time/SystemClock.h"
 #include "platform/sdk/system/AndroidBridge.h"
@@ -179,6 +180,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         }
         PlayFabService::Instance().ShutDown();
     }
+    // The counts of the repeated log lines, before the run's last words.
+    io::Log::Flush();
     if (tablesFailed) return 1;  // the start-up has logged its one line
     if (forcedUpdate) {
         err << "delve: this version is older than the configuration's minimum supported version; "

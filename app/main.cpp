@@ -8,6 +8,24 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessGame.h"
 #include "app/WindowModule.h"
+#include "platform/io/Log.h"
+
+namespace {
+
+int Run(const delve::app::Options& options) {
+    if (!options.headless) {
+#ifdef DELVE_WINDOW_MODULE
+        return delve::app::WindowModule::Run(options, std::cout, std::cerr);
+#else
+        std::cerr << "delve: this build has no desktop window; run with --headless "
+                     "(see --help)\n";
+        return 3;
+#endif
+    }
+    return delve::app::RunHeadless(options, std::cout, std::cerr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,14 +39,8 @@ int main(int argc, char** argv) {
         std::cout << delve::app::HelpText();
         return 0;
     }
-    if (!options->headless) {
-#ifdef DELVE_WINDOW_MODULE
-        return delve::app::WindowModule::Run(*options, std::cout, std::cerr);
-#else
-        std::cerr << "delve: this build has no desktop window; run with --headless "
-                     "(see --help)\n";
-        return 3;
-#endif
-    }
-    return delve::app::RunHeadless(*options, std::cout, std::cerr);
+    const int status = Run(*options);
+    // The warnings that came again and again, with their counts.
+    delve::io::Log::Flush();
+    return status;
 }

@@ -67,8 +67,18 @@ foreach(clip_file ${delve_boss_clip_files})
     VERBATIM)
   list(APPEND delve_boss_clip_outputs "${clip_out}")
 endforeach()
+# The drawn pictures of the interface's sprites: content/pictures/pictures.tsv becomes
+# "Pictures/pictures".
+set(delve_pictures "${DELVE_RESOURCE_DIR}/Pictures/pictures.txt")
+add_custom_command(
+  OUTPUT "${delve_pictures}"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/content/pictures/pictures.tsv"
+          "${delve_pictures}"
+  DEPENDS "${CMAKE_SOURCE_DIR}/content/pictures/pictures.tsv"
+  VERBATIM)
 add_custom_target(delve_content ALL DEPENDS "${delve_content_stamp}" ${delve_chunk_outputs}
-                  "${delve_biome_looks}" ${delve_creature_outputs} ${delve_boss_clip_outputs})
+                  "${delve_biome_looks}" ${delve_creature_outputs} ${delve_boss_clip_outputs}
+                  "${delve_pictures}")
 
 # The game and the tests are defined after this file is included: link them to the content once
 # the whole project has been read.

@@ -178,6 +178,7 @@ void LocalizationService::ChangeLanguage() {
 
 std::optional<std::string> LocalizationService::Text(std::string_view key,
                                                      std::span<const std::string> args) const {
+    if (m_keyListener) m_keyListener(key);
     const auto found = m_texts.find(std::string(key));
     if (found == m_texts.end()) return std::nullopt;
     return Format(found->second, args);

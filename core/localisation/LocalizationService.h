@@ -62,6 +62,12 @@ public:
     // Stores the picked language in the player record, parses again and reloads the main scene.
     // An index outside SupportedLanguages changes nothing.
     void ChangeLanguage();
+    // Hears every key that Text or TextOr is asked for, found or not (a check of the shipped
+    // texts collects them); empty: none is heard.
+    void SetKeyListener(std::function<void(std::string_view)> listener) {
+        m_keyListener = std::move(listener);
+    }
+
     // How the main scene is reloaded (set by the scene flow; empty: not reloaded).
     void SetReloadMainScene(std::function<void()> reload) { m_reloadMainScene = std::move(reload); }
     // Where the chosen language is kept (the player record's field, handed in at start-up); none
@@ -96,6 +102,7 @@ private:
     std::function<void()> m_reloadMainScene;
     std::optional<std::string>* m_languageStore = nullptr;
     std::optional<std::string> m_ownLanguage;
+    std::function<void(std::string_view)> m_keyListener;
 };
 
 }  // namespace delve

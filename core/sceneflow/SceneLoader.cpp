@@ -6,6 +6,8 @@
 #include "core/sceneflow/SceneKind.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneNames.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
 
 namespace delve {
@@ -25,6 +27,11 @@ void SceneLoader::Awake() {
         s_initialScene = active;
         m_redirected = true;
         SceneLoadHelper::LoadInitSceneNow();
+        // The scene is left at the end of this frame without its installer: its other objects
+        // stay asleep (its screens would bind before there is anything to bind to).
+        for (engine::GameObject* root : gameObject().scene().GetRootObjects()) {
+            if (root != &gameObject()) root->SetActive(false);
+        }
         return;
     }
     if (active == SceneNames::kMain) {

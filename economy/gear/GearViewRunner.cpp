@@ -98,7 +98,10 @@ std::string GearViewRunner::GetRequirementText(const CraftingRequirement& requir
         const std::int64_t amount = requirement.Resources[static_cast<std::size_t>(t)];
         if (amount <= 0) continue;
         if (!text.empty()) text += ", ";
-        text += std::to_string(amount) + " " + ToString(static_cast<BlockType>(t));
+        // The material's name in the player's language, its member name without a text.
+        const std::string name = ToString(static_cast<BlockType>(t));
+        text += std::to_string(amount) + " " +
+                LocalizationService::Instance().TextOr("Material." + name, name);
     }
     return text;
 }

@@ -36,8 +36,10 @@ Desktop::~Desktop() {
 
 void Desktop::Draw() {
     const engine::Camera* camera = engine::Camera::main();
-    m_window->Clear(camera != nullptr ? camera->backgroundColor : m_options.background);
-    m_world->Draw();
+    const engine::Color background =
+        camera != nullptr ? camera->backgroundColor : m_options.background;
+    m_window->Clear(background);
+    m_world->Draw(background);
     m_interface->Draw();
     m_interface->EndFrame();
 }

@@ -11,6 +11,8 @@
 #include "platform/desktop/TextCache.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/rendering/Sprite.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Graphic.h"
@@ -73,6 +75,129 @@ struct Quad {
         return {x, y};
     }
 };
+
+// The outline of a shape inside the rect [u0, u1] x [v0, v1] of an element, as fractions of
+// the element (u right, v up); `aspect` is the element's width over its height in pixels, so
+// that rounded corners stay round.
+std::vector<SDL_FPoint> Outline(engine::Sprite::Shape shape, float u0, float v0, float u1,
+                                float v1, float aspect, float heightPixels) {
+    std::vector<SDL_FPoint> points;
+    const float cu = (u0 + u1) * 0.5f;
+    const float cv = (v0 + v1) * 0.5f;
+    switch (shape) {
+        case engine::Sprite::Shape::Rectangle:
+            points = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+            break;
+        case engine::Sprite::Shape::Diamond:
+            points = {{cu, v1}, {u1, cv}, {cu, v0}, {u0, cv}};
+            break;
+        case engine::Sprite::Shape::Ellipse: {
+            constexpr int kSegments = 48;
+            for (int i = 0; i < kSegments; ++i) {
+                const float a = -2.0f * kPi * static_cast<float>(i) / kSegments;
+                points.push_back({cu + (u1 - u0) * 0.5f * std::sin(a),
+                                  cv + (v1 - v0) * 0.5f * std::cos(a)});
+            }
+            break;
+        }
+        case engine::Sprite::Shape::Rounded: {
+            // Corners of a quarter of the shorter side, at most kMaxRadius pixels (a big panel
+            // keeps small corners), clockwise from the upper left.
+            constexpr float kMaxRadius = 14.0f;
+            const float height = v1 - v0;
+            const float width = u1 - u0;
+            const float rv = std::min(std::min(height, width * aspect) * 0.25f,
+                                      heightPixels > 0.0f ? kMaxRadius / heightPixels : 1.0f);
+            const float ru = rv / aspect;
+            const struct {
+                float u, v, start;
+            } corners[] = {{u0 + ru, v1 - rv, 270.0f},
+                           {u1 - ru, v1 - rv, 0.0f},
+                           {u1 - ru, v0 + rv, 90.0f},
+                           {u0 + ru, v0 + rv, 180.0f}};
+            constexpr int kSteps = 6;
+            for (const auto& c : corners) {
+                for (int i = 0; i <= kSteps; ++i) {
+                    const float a = (c.start + 90.0f * static_cast<float>(i) / kSteps) * kPi / 180.0f;
+                    points.push_back({c.u + ru * std::sin(a), c.v + rv * std::cos(a)});
+                }
+            }
+            break;
+        }
+    }
+    return points;
+}
+
+// Draws a described picture into the quad of an image, tinted by the image's colour.
+void DrawSprite(SDL_Renderer* r, TextCache& texts, const ui::Image& image,
+                const engine::Sprite& sprite, const Quad& q) {
+    const engine::Color tint = image.drawColor();
+    const float width = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
+    const float height = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
+    if (!(width > 0.0f) || !(height > 0.0f)) return;
+    const float aspect = width / height;
+    // A shape as a fan of triangles round its middle.
+    const auto fill = [&](const std::vector<SDL_FPoint>& outline, const engine::Color& color) {
+        if (color.a <= 0.0f || outline.size() < 3) return;
+        const SDL_Color c = ToSdl(color);
+        std::vector<SDL_Vertex> vertices;
+        float cu = 0.0f;
+        float cv = 0.0f;
+        for (const SDL_FPoint& p : outline) {
+            cu += p.x;
+            cv += p.y;
+        }
+        cu /= static_cast<float>(outline.size());
+        cv /= static_cast<float>(outline.size());
+        std::vector<int> indices;
+        vertices.push_back(SDL_Vertex{q.At(cu, cv), c, SDL_FPoint{0, 0}});
+        for (const SDL_FPoint& p : outline) vertices.push_back(SDL_Vertex{q.At(p.x, p.y), c, {0, 0}});
+        const int n = static_cast<int>(outline.size());
+        for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+        if (n > 8) {
+            SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+            return;
+        }
+        // A few big triangles one by one: SDL's software renderer takes two triangles in a row
+        // that share an upright and a level edge for a rectangle, which cuts a diamond wrong.
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                               &indices[t], 3);
+        }
+    };
+    const engine::Color edge = sprite.edge * tint;
+    if (edge.a > 0.0f && sprite.edgeWidth > 0.0f) {
+        fill(Outline(sprite.shape, 0.0f, 0.0f, 1.0f, 1.0f, aspect, height), edge);
+        // A share of the shorter side, but never more than kMaxEdge pixels: a big panel keeps
+        // a line round it, not a frame.
+        constexpr float kMaxEdge = 4.0f;
+        const float inset =
+            std::min(std::min(width, height) * std::min(sprite.edgeWidth, 0.45f), kMaxEdge);
+        const float du = inset / width;
+        const float dv = inset / height;
+        fill(Outline(sprite.shape, du, dv, 1.0f - du, 1.0f - dv,
+                     (width - 2.0f * inset) / std::max(1.0f, height - 2.0f * inset), height),
+             sprite.fill * tint);
+    } else {
+        fill(Outline(sprite.shape, 0.0f, 0.0f, 1.0f, 1.0f, aspect, height), sprite.fill * tint);
+    }
+    if (sprite.glyph.empty()) return;
+    const engine::Color ink = sprite.ink * tint;
+    if (ink.a <= 0.0f) return;
+    // The glyph upright in the middle, about two thirds of the shorter side high.
+    const int size = std::max(1, static_cast<int>(std::lround(std::min(width, height) * 0.62f)));
+    const TextCache::Rendered& rendered = texts.Get(sprite.glyph, size, 0, 1);
+    if (rendered.texture == nullptr) return;
+    const SDL_Color c = ToSdl(ink);
+    SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(rendered.texture, c.a);
+    const SDL_FPoint middle = q.At(0.5f, 0.5f);
+    const SDL_FRect to{middle.x - static_cast<float>(rendered.width) * 0.5f,
+                       middle.y - static_cast<float>(rendered.height) * 0.5f,
+                       static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+    SDL_RenderCopyF(r, rendered.texture, nullptr, &to);
+}
 
 }  // namespace
 
@@ -273,6 +398,16 @@ void InterfacePainter::DrawImage(const Item& item) {
         if (!ToWindow(corners[i], item.world, q.p[i])) return;
     }
     const Picture* picture = PictureOf(image);
+    const engine::Sprite* drawn = nullptr;
+    if (picture == nullptr) {
+        if (engine::Engine* engine = engine::Engine::TryCurrent())
+            drawn = engine->Resources().FindSprite(image.activeSprite());
+    }
+    if (drawn != nullptr && image.type() != ui::Image::Type::Filled) {
+        DrawSprite(m_window.renderer(), m_texts, image, *drawn, q);
+        ++m_drawn;
+        return;
+    }
     // The part of the picture shown, as fractions of the element (u right, v up).
     float u0 = 0.0f;
     float v0 = 0.0f;
@@ -295,7 +430,7 @@ void InterfacePainter::DrawImage(const Item& item) {
             }
         }
     }
-    const SDL_Color c = ToSdl(color);
+    const SDL_Color c = ToSdl(drawn != nullptr ? drawn->fill * color : color);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     auto vertex = [&](float u, float v) {

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the interface widgets of the loaded scenes into the desktop window, in the order the
 // event system hit-tests them (lower sorting order first, then hierarchy order): images as
-// coloured quads or their picture (the material's texture, else a PNG file of the sprite's path
-// under the sprite folder), texts through SDL2_ttf, the check marks, fills and handles of toggles
+// their picture (the material's texture, else a PNG file of the sprite's path under the sprite
+// folder, else the sprite's drawn picture registered with the resources: a shape with an edge
+// and a glyph) or, without any, as quads of their colour, texts through SDL2_ttf, the check marks, fills and handles of toggles
 // and sliders as the images they are, scroll views clipped to their viewport, and the caret of a
 // focused input field. Pressed and disabled states show through the tint the widgets set.
 // World-space canvases (labels and texts floating in the world) are drawn where the main camera

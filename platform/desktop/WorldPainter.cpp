@@ -66,7 +66,9 @@ bool Opaque(const WorldPainter::Triangle& t) {
 WorldPainter::WorldPainter(DesktopWindow& window)
     : m_window(window), m_cube(engine::Mesh::CreateBox(Vector3{1.0f, 1.0f, 1.0f})) {}
 
-WorldPainter::~WorldPainter() = default;
+WorldPainter::~WorldPainter() {
+    if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
+}
 
 WorldPainter::Pose WorldPainter::PoseOf(std::string_view animation) {
     std::string name(animation);
@@ -143,6 +145,7 @@ void WorldPainter::AddMesh(const View& view, const engine::Mesh& mesh,
             tri.v[k].position = {(clip.x / clip.w * 0.5f + 0.5f) * width,
                                  (0.5f - clip.y / clip.w * 0.5f) * height};
             tri.v[k].tex_coord = {0.0f, 0.0f};
+            tri.inverseW[k] = 1.0f / clip.w;
             depth += clip.w;
         }
         if (!visible) continue;
@@ -250,20 +253,137 @@ void WorldPainter::AddParticles(const View& view, const engine::ParticleSystem& 
     }
 }
 
-void WorldPainter::Draw() {
+namespace {
+
+// Whether an edge from a to b (clockwise, y down) is a top or a left edge: pixels on it belong to
+// the triangle, pixels on its other edges to the neighbour, so shared edges are filled once.
+bool TopLeft(const SDL_FPoint& a, const SDL_FPoint& b) {
+    return (a.y == b.y && b.x > a.x) || b.y < a.y;
+}
+
+float Edge(const SDL_FPoint& a, const SDL_FPoint& b, float x, float y) {
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+}  // namespace
+
+void WorldPainter::Fill(const Triangle& t) {
+    const SDL_FPoint& a = t.v[0].position;
+    const SDL_FPoint& b = t.v[1].position;
+    const SDL_FPoint& c = t.v[2].position;
+    const float area = Edge(a, b, c.x, c.y);
+    if (!(area > 0.0f)) return;
+    const auto clampTo = [](float v, int hi) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi)));
+    };
+    const int x0 = clampTo(std::floor(std::min({a.x, b.x, c.x})), m_width);
+    const int x1 = clampTo(std::ceil(std::max({a.x, b.x, c.x})), m_width);
+    const int y0 = clampTo(std::floor(std::min({a.y, b.y, c.y})), m_height);
+    const int y1 = clampTo(std::ceil(std::max({a.y, b.y, c.y})), m_height);
+    if (x0 >= x1 || y0 >= y1) return;
+    const bool opaque = Opaque(t);
+    // The edge functions change by fixed steps along a row and down a column.
+    const SDL_FPoint* corners[3] = {&b, &c, &a};  // edge k is opposite corner k
+    const SDL_FPoint* ends[3] = {&c, &a, &b};
+    float stepX[3];
+    float stepY[3];
+    float rowStart[3];
+    bool inclusive[3];
+    const float px0 = static_cast<float>(x0) + 0.5f;
+    const float py0 = static_cast<float>(y0) + 0.5f;
+    for (int k = 0; k < 3; ++k) {
+        const SDL_FPoint& p = *corners[k];
+        const SDL_FPoint& q = *ends[k];
+        stepX[k] = -(q.y - p.y);
+        stepY[k] = q.x - p.x;
+        rowStart[k] = Edge(p, q, px0, py0);
+        inclusive[k] = TopLeft(p, q);
+    }
+    const float inverseArea = 1.0f / area;
+    float colour[3][4];
+    for (int k = 0; k < 3; ++k) {
+        const SDL_Color& v = t.v[k].color;
+        const float w = t.inverseW[k];
+        colour[k][0] = static_cast<float>(v.r) * w;
+        colour[k][1] = static_cast<float>(v.g) * w;
+        colour[k][2] = static_cast<float>(v.b) * w;
+        colour[k][3] = static_cast<float>(v.a) * w;
+    }
+    for (int y = y0; y < y1; ++y) {
+        float e[3] = {rowStart[0], rowStart[1], rowStart[2]};
+        for (int x = x0; x < x1; ++x) {
+            const bool inside = (e[0] > 0.0f || (e[0] == 0.0f && inclusive[0])) &&
+                                (e[1] > 0.0f || (e[1] == 0.0f && inclusive[1])) &&
+                                (e[2] > 0.0f || (e[2] == 0.0f && inclusive[2]));
+            if (inside) {
+                const float l0 = e[0] * inverseArea;
+                const float l1 = e[1] * inverseArea;
+                const float l2 = e[2] * inverseArea;
+                const float z = l0 * t.inverseW[0] + l1 * t.inverseW[1] + l2 * t.inverseW[2];
+                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                                       static_cast<std::size_t>(x);
+                if (z > m_depth[at]) {
+                    float rgba[4];
+                    for (int ch = 0; ch < 4; ++ch) {
+                        rgba[ch] = std::clamp(
+                            (l0 * colour[0][ch] + l1 * colour[1][ch] + l2 * colour[2][ch]) / z,
+                            0.0f, 255.0f);
+                    }
+                    std::uint8_t* px = &m_pixels[at * 4];
+                    if (opaque) {
+                        for (int ch = 0; ch < 3; ++ch)
+                            px[ch] = static_cast<std::uint8_t>(std::lround(rgba[ch]));
+                        px[3] = 255;
+                        m_depth[at] = z;
+                    } else {
+                        const float alpha = rgba[3] / 255.0f;
+                        for (int ch = 0; ch < 3; ++ch) {
+                            px[ch] = static_cast<std::uint8_t>(std::lround(
+                                rgba[ch] * alpha + static_cast<float>(px[ch]) * (1.0f - alpha)));
+                        }
+                    }
+                }
+            }
+            for (int k = 0; k < 3; ++k) e[k] += stepX[k];
+        }
+        for (int k = 0; k < 3; ++k) rowStart[k] += stepY[k];
+    }
+}
+
+void WorldPainter::Present() {
+    SDL_Renderer* r = m_window.renderer();
+    if (m_texture == nullptr || m_textureWidth != m_width || m_textureHeight != m_height) {
+        if (m_texture != nullptr) SDL_DestroyTexture(m_texture);
+        m_texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      m_width, m_height);
+        m_textureWidth = m_width;
+        m_textureHeight = m_height;
+        if (m_texture == nullptr) return;
+        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(m_texture, nullptr, m_pixels.data(), m_width * 4);
+    SDL_RenderCopy(r, m_texture, nullptr, nullptr);
+}
+
+void WorldPainter::Draw(const Color& background) {
     m_drawn = 0;
+    m_width = std::max(0, m_window.width());
+    m_height = std::max(0, m_window.height());
+    if (m_width == 0 || m_height == 0) return;
+    const std::size_t count = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     std::stable_sort(
         cameras.begin(), cameras.end(),
         [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
     const auto renderers = engine::MeshRenderer::allEnabled();
     FindAnimated();
+    bool painted = false;
     for (engine::Camera* camera : cameras) {
         View view;
         view.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
         view.nearPlane = std::max(1e-4f, camera->nearClipPlane);
-        view.width = static_cast<float>(m_window.width());
-        view.height = static_cast<float>(m_window.height());
+        view.width = static_cast<float>(m_width);
+        view.height = static_cast<float>(m_height);
         view.cullingMask = camera->cullingMask;
         m_triangles.clear();
         for (engine::MeshRenderer* renderer : renderers) {
@@ -282,31 +402,26 @@ void WorldPainter::Draw() {
         }
         for (const engine::SkeletonAnimation* figure : m_figures) AddFigure(view, *figure);
         for (const engine::ParticleSystem* particles : m_particles) AddParticles(view, *particles);
+        if (m_triangles.empty()) continue;
         std::stable_sort(m_triangles.begin(), m_triangles.end(),
                          [](const Triangle& x, const Triangle& y) {
                              if (x.queue != y.queue) return x.queue < y.queue;
                              return x.depth > y.depth;
                          });
-        // Runs of opaque triangles are filled without blending (much cheaper in software); the
-        // rest blend over what lies behind them.
-        std::size_t start = 0;
-        while (start < m_triangles.size()) {
-            const bool opaque = Opaque(m_triangles[start]);
-            std::size_t end = start;
-            m_vertices.clear();
-            while (end < m_triangles.size() && Opaque(m_triangles[end]) == opaque) {
-                const Triangle& tri = m_triangles[end++];
-                m_vertices.insert(m_vertices.end(), std::begin(tri.v), std::end(tri.v));
-            }
-            SDL_SetRenderDrawBlendMode(m_window.renderer(),
-                                       opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(m_window.renderer(), nullptr, m_vertices.data(),
-                               static_cast<int>(m_vertices.size()), nullptr, 0);
-            start = end;
+        if (!painted) {
+            m_pixels.resize(count * 4);
+            const std::uint8_t clear[4] = {Channel(background.r), Channel(background.g),
+                                           Channel(background.b), 255};
+            for (std::size_t i = 0; i < count; ++i) std::copy(clear, clear + 4, &m_pixels[i * 4]);
+            painted = true;
         }
-        SDL_SetRenderDrawBlendMode(m_window.renderer(), SDL_BLENDMODE_BLEND);
+        // Each camera sees only its own depths.
+        m_depth.assign(count, 0.0f);
+        for (const Triangle& triangle : m_triangles) Fill(triangle);
         m_drawn += m_triangles.size();
     }
+    // Nothing in view: the window keeps its background.
+    if (painted) Present();
 }
 
 }  // namespace delve::desktop

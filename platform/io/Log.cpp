@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/io/ConsoleLog.h"
+
 namespace delve::io {
 namespace {
 
@@ -15,9 +17,12 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
-void WriteToStderr(LogLevel level, std::string_view message) {
-    std::fprintf(stderr, "[%s] %.*s\n", level == LogLevel::Error ? "error" : "warning",
-                 static_cast<int>(message.size()), message.data());
+// Lines no sink takes go to stderr for a person to read.
+ConsoleLog& Console() {
+    static ConsoleLog console([](std::string_view line) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    return console;
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (sink) {
         sink(level, message);
     } else {
-        WriteToStderr(level, message);
+        Console().Write(level, message);
     }
 }
 
@@ -48,6 +53,10 @@ Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
+}
+
+void Log::Flush() {
+    Console().Flush();
 }
 
 LogCapture::LogCapture() {

@@ -1,6 +1,8 @@
 #pragma once
 // Warning and error logging. The game logs nothing below a warning. Tests capture what is
-// logged with a LogCapture; never pass a secret, a token or a save's contents to the log.
+// logged with a LogCapture (the messages as they were written, markup and repeats included);
+// without a sink the lines go to stderr through a ConsoleLog, plain and each written once. Never
+// pass a secret, a token or a save's contents to the log.
 
 #include <functional>
 #include <mutex>
@@ -27,6 +29,8 @@ public:
 
     // Replaces where records go; returns the previous sink. An empty sink restores stderr.
     static Sink SetSink(Sink sink);
+    // Writes to stderr how often each repeated line came (see ConsoleLog); call before exit.
+    static void Flush();
 };
 
 // Collects every record written while it lives, and restores the previous sink after.

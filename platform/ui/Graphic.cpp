@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/engine/scene/GameObject.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
 
@@ -8,7 +9,8 @@ namespace delve::ui {
 
 bool Graphic::Raycast(const engine::Vector2& screenPoint) const {
     const RectTransform* rt = rectTransform();
-    return rt != nullptr && rt->ContainsWorldPoint(screenPoint);
+    return rt != nullptr && rt->ContainsWorldPoint(screenPoint) &&
+           !ScrollRect::ClipsAway(gameObject(), screenPoint);
 }
 
 Canvas* Graphic::canvas() const {

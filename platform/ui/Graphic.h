@@ -42,7 +42,8 @@ public:
     // Rises whenever a graphic's raycastTarget turns on or off.
     [[nodiscard]] static std::uint64_t raycastTargetsChanged() { return s_raycastTargetsChanged; }
 
-    // Whether the pointer at a screen point hits this element: a point on its rect.
+    // Whether the pointer at a screen point hits this element: a point on its rect, and inside
+    // the viewport of any scroll view it lies in.
     [[nodiscard]] bool Raycast(const engine::Vector2& screenPoint) const;
 
     // The nearest enabled canvas at or above the element, or nullptr.

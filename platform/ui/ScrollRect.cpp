@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -166,6 +167,23 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     d.y = -d.y;
     if (!vertical && horizontal) d = {-d.y, 0.0f};
     MoveContent(d);
+}
+
+bool ScrollRect::ClipsAway(const engine::GameObject& object, const engine::Vector2& screenPoint) {
+    if (s_enabled <= 0) return false;
+    // Walking up from the graphic: a scroll view above it clips it when its viewport is an
+    // object passed on the way (or the scroll view's own object).
+    std::vector<const engine::GameObject*> passed;
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->parent()) {
+        passed.push_back(at);
+        const ScrollRect* scroll = at->GetComponent<ScrollRect>();
+        if (scroll == nullptr || !scroll->isActiveAndEnabled()) continue;
+        const RectTransform* view = scroll->View();
+        if (view == nullptr) continue;
+        if (std::find(passed.begin(), passed.end(), &view->gameObject()) == passed.end()) continue;
+        if (!view->ContainsWorldPoint(screenPoint)) return true;
+    }
+    return false;
 }
 
 }  // namespace delve::ui

@@ -3,7 +3,9 @@
 // by dragging, the scroll wheel or code. The normalised position is 0 at the bottom or left end
 // of the content and 1 at the top or right end. Clamped movement keeps the content covering the
 // viewport (or inside it, when the content is the smaller). The content is a child of the
-// viewport. onValueChanged hears every change of the normalised position.
+// viewport. onValueChanged hears every change of the normalised position. What lies in the
+// viewport is seen and touched only inside it: the painter clips it there, and a graphic under
+// the viewport is hit only at points inside the viewport's rect.
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Behaviour.h"
@@ -50,6 +52,15 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
 
+    // Whether a graphic of `object` is cut away at a screen point by the viewport of a scroll
+    // view it lies in.
+    [[nodiscard]] static bool ClipsAway(const engine::GameObject& object,
+                                        const engine::Vector2& screenPoint);
+
+protected:
+    void OnEnable() override { ++s_enabled; }
+    void OnDisable() override { --s_enabled; }
+
 private:
     [[nodiscard]] RectTransform* View() const;
     // The content's bounds and the view's, both in the viewport's space.
@@ -59,6 +70,8 @@ private:
     void Notify(const engine::Vector2& before);
 
     bool m_dragging = false;
+    // Scroll views enabled anywhere: none, and no graphic needs to look for one above it.
+    inline static int s_enabled = 0;
 };
 
 }  // namespace delve::ui

@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/config/EnumNames.h"
 #include "core/registries/ARBindingManager.h"
 #include "world/editor/ARInstaller.h"
 #include "core/ui/bound/UIPropertySetActive.h"
+#include "core/ui/components/AndroidBackButton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/math/Quaternion.h"
@@ -32,6 +34,8 @@
 #include "scenes/audio/SoundBank.h"
 #include "scenes/audio/SoundNames.h"
 #include "scenes/editor/EditorBlockTemplates.h"
+#include "scenes/ui/CanvasFit.h"
+#include "scenes/ui/Captions.h"
 #include "world/chunks/Playfield.h"
 #include "world/editor/EditorSceneSwitch.h"
 #include "world/editor/LevelEditorControls.h"
@@ -70,23 +74,25 @@ ui::RectTransform& Panel(const char* name, GameObject& parent, Vector2 anchor, V
     return rt;
 }
 
-ui::Text& Label(GameObject& parent, std::string text, int size = 40) {
+// A text filling its parent that shows the text of `key` (with `args`).
+ui::Text& Label(GameObject& parent, std::string key, int size = 36,
+                std::vector<std::string> args = {}) {
     ui::RectTransform& rt = ui::RectTransform::Create("Label", &parent);
     rt.StretchToParent();
-    auto& label = rt.gameObject().AddComponent<ui::Text>(std::move(text));
+    auto& label = rt.gameObject().AddComponent<ui::Text>();
     label.SetFontSize(size);
     label.SetAlignment(ui::TextAnchor::MiddleCenter);
     label.SetRaycastTarget(false);
+    if (!key.empty()) ShowKey(label, std::move(key), std::move(args));
     return label;
 }
 
-ui::Button& Button(const char* name, GameObject& parent, const char* text, Vector2 anchor,
-                   Vector2 position, std::function<void()> onClick, Vector2 size = {200, 110}) {
+ui::Button& Button(const char* name, GameObject& parent, const char* key, Vector2 anchor,
+                   Vector2 position, std::function<void()> onClick, Vector2 size = {200, 100},
+                   std::vector<std::string> args = {}) {
     ui::RectTransform& rt = Panel(name, parent, anchor, position, size);
-    rt.gameObject()
-        .AddComponent<ui::Image>("UI/Buttons/Editor")
-        .SetColor(engine::Color(0.15f, 0.15f, 0.2f, 0.85f));
-    Label(rt.gameObject(), text);
+    rt.gameObject().AddComponent<ui::Image>("UI/Buttons/Editor");
+    Label(rt.gameObject(), key, 32, std::move(args));
     auto& button = rt.gameObject().AddComponent<ui::Button>();
     button.onClick.AddListener(std::move(onClick));
     return button;
@@ -95,16 +101,11 @@ ui::Button& Button(const char* name, GameObject& parent, const char* text, Vecto
 ui::Slider& Slider(const char* name, GameObject& parent, const char* caption, Vector2 position,
                    float min, float max, float value) {
     ui::RectTransform& rt = Panel(name, parent, {0.5f, 0}, position, {800, 80});
-    rt.gameObject()
-        .AddComponent<ui::Image>("UI/Sliders/Back")
-        .SetColor(engine::Color(0.15f, 0.15f, 0.2f, 0.85f));
+    rt.gameObject().AddComponent<ui::Image>("UI/Sliders/Back");
     ui::RectTransform& fill = ui::RectTransform::Create("Fill", &rt.gameObject());
     fill.StretchToParent();
-    fill.gameObject()
-        .AddComponent<ui::Image>("UI/Sliders/Fill")
-        .SetColor(engine::Color(0.45f, 0.6f, 0.85f, 0.9f));
-    fill.gameObject().GetComponent<ui::Image>()->SetRaycastTarget(false);
-    Label(rt.gameObject(), caption, 36);
+    fill.gameObject().AddComponent<ui::Image>("UI/Sliders/Fill").SetRaycastTarget(false);
+    Label(rt.gameObject(), caption, 34);
     auto& slider = rt.gameObject().AddComponent<ui::Slider>();
     slider.fillRect = fill;
     slider.SetMinValue(min);
@@ -170,29 +171,32 @@ void BuildWorld(ARBindingManager& r, float scale) {
 }
 
 // A count and its caption at the top of the screen.
-GameObject& CountPanel(const char* name, const char* textName, const char* caption,
+GameObject& CountPanel(const char* name, const char* textName, const char* captionKey,
                        engine::Ref<ui::Text>& text, GameObject& ui) {
-    ui::RectTransform& panel = Panel(name, ui, {0.5f, 1}, {0, -30}, {600, 130});
-    text = &Label(Panel(textName, panel.gameObject(), {0.5f, 1}, {0, 0}, {600, 80}).gameObject(),
-                  "", 64);
-    Label(Panel("Caption", panel.gameObject(), {0.5f, 0}, {0, 0}, {600, 45}).gameObject(), caption,
-          30);
+    ui::RectTransform& panel = Panel(name, ui, {0.5f, 1}, {0, -30}, {600, 140});
+    panel.gameObject().AddComponent<ui::Image>("UI/Editor/Panel");
+    text = &Label(Panel(textName, panel.gameObject(), {0.5f, 1}, {0, -5}, {600, 80}).gameObject(),
+                  "", 60);
+    Label(Panel("Caption", panel.gameObject(), {0.5f, 0}, {0, 5}, {600, 45}).gameObject(),
+          captionKey, 28);
     return panel.gameObject();
 }
 
 void BuildCounts(ARBindingManager& r, GameObject& ui) {
     r.StateMinBlocks =
-        CountPanel("StateMinBlocks", "BlockMinText", "blocks to go", r.BlockMinText, ui);
-    r.StateMaxBlocks =
-        &Hidden(CountPanel("StateMaxBlocks", "BlockMaxText", "blocks left", r.BlockMaxText, ui));
+        CountPanel("StateMinBlocks", "BlockMinText", "Editor.BlocksToGo", r.BlockMinText, ui);
+    r.StateMaxBlocks = &Hidden(
+        CountPanel("StateMaxBlocks", "BlockMaxText", "Editor.BlocksLeft", r.BlockMaxText, ui));
 }
 
 // The material, size and edit controls, on the left and right edges.
 void BuildEditingUI(GameObject& editor, EditorKind kind) {
-    float y = -200;
+    // Down the left edge under the counts, clear of the controls along the foot.
+    float y = -190;
     for (BlockType type : kMaterials) {
         const std::string name = ToString(type);
-        ui::Button& button = Button(name.c_str(), editor, name.c_str(), {0, 1}, {20, y}, [] {});
+        const std::string key = "Material." + name;
+        ui::Button& button = Button(name.c_str(), editor, key.c_str(), {0, 1}, {20, y}, [] {});
         auto& change = button.gameObject().AddComponent<UIChangeBlock>(type, 1);
         engine::Ref<UIChangeBlock> ref(change);
         button.onClick.AddListener([ref] {
@@ -200,37 +204,41 @@ void BuildEditingUI(GameObject& editor, EditorKind kind) {
         });
         button.gameObject().AddComponent<UIPropertySetActive>("ARMaterialRunner",
                                                               name + "Available");
-        y -= 130;
+        y -= 120;
     }
-    y = -200;
+    y = -190;
     for (int size : kSizes) {
         const std::string name = "Size" + std::to_string(size);
-        const std::string text = std::to_string(size) + "x" + std::to_string(size);
-        ui::Button& button = Button(name.c_str(), editor, text.c_str(), {1, 1}, {-20, y}, [] {});
+        ui::Button& button = Button(name.c_str(), editor, "Editor.Size", {1, 1}, {-20, y}, [] {},
+                                    {200, 100}, {std::to_string(size)});
         auto& change = button.gameObject().AddComponent<UIChangeBlock>(BlockType::Grass, size);
         engine::Ref<UIChangeBlock> ref(change);
         button.onClick.AddListener([ref] {
             if (UIChangeBlock* c = ref.Get()) c->OnChangeSize();
         });
-        y -= 130;
+        y -= 120;
     }
     {
-        ui::Button& button = Button("Remove", editor, "Remove", {1, 1}, {-20, y}, [] {});
+        ui::Button& button = Button("Remove", editor, "Editor.Remove", {1, 1}, {-20, y}, [] {});
         auto& change = button.gameObject().AddComponent<UIChangeBlock>(BlockType::Grass, 0);
         engine::Ref<UIChangeBlock> ref(change);
         button.onClick.AddListener([ref] {
             if (UIChangeBlock* c = ref.Get()) c->OnChangeSize();
         });
     }
-    Button("Undo", editor, "Undo", {0, 0}, {20, 20}, [] {
+    Button("Undo", editor, "Editor.Undo", {0, 0}, {20, 20}, [] {
         if (LevelEditorControls* c = LevelEditorControls::Instance()) c->OnUndo();
     });
-    Button("Clear", editor, "Clear", {0, 0}, {240, 20}, [] {
+    Button("Clear", editor, "Editor.Clear", {0, 0}, {240, 20}, [] {
         if (LevelEditorControls* c = LevelEditorControls::Instance()) c->OnClearBlocks();
     });
-    Button("SwitchEditor", editor, kind == EditorKind::AR ? "Simple" : "AR", {1, 0}, {-240, 20},
-           &EditorSceneSwitch::SwitchEditor);
-    Button("Exit", editor, "Done", {1, 0}, {-20, 20}, &EditorSceneSwitch::LeaveEditor);
+    Button("SwitchEditor", editor,
+           kind == EditorKind::AR ? "Editor.SwitchToSimple" : "Editor.SwitchToAR", {1, 0},
+           {-260, 20}, &EditorSceneSwitch::SwitchEditor, {260, 100});
+    // The back key leaves the editor as its button does.
+    Button("Exit", editor, "Editor.Done", {1, 0}, {-20, 20}, &EditorSceneSwitch::LeaveEditor)
+        .gameObject()
+        .AddComponent<AndroidBackButton>();
 }
 
 // The placement phase of "AR": a wait, then the world with its two sliders and the start
@@ -238,21 +246,29 @@ void BuildEditingUI(GameObject& editor, EditorKind kind) {
 void BuildPlacementUI(ARBindingManager& r, GameObject& canvas, GameObject& editor) {
     ui::RectTransform& pre = ui::RectTransform::Create("PreIntroUI", &canvas);
     pre.StretchToParent();
-    Label(pre.gameObject(), "Getting the world ready", 48).SetRaycastTarget(false);
+    ui::RectTransform& wait = Panel("Wait", pre.gameObject(), {0.5f, 0.5f}, {0, 0}, {900, 140});
+    wait.gameObject().AddComponent<ui::Image>("UI/Editor/Panel");
+    Label(wait.gameObject(), "Editor.Preparing", 44);
     r.PreIntroUI = pre.gameObject();
 
     ui::RectTransform& intro = ui::RectTransform::Create("IntroUI", &canvas);
     intro.StretchToParent();
-    r.ScaleSlider = Slider("ScaleSlider", intro.gameObject(), "Size", {0, 320}, 0.25f, 3.0f, 1.0f);
+    r.ScaleSlider =
+        Slider("ScaleSlider", intro.gameObject(), "Editor.Scale", {0, 280}, 0.25f, 3.0f, 1.0f);
     r.RotationSlider =
-        Slider("RotationSlider", intro.gameObject(), "Turn", {0, 200}, 0.0f, 1.0f, 0.0f);
+        Slider("RotationSlider", intro.gameObject(), "Editor.Turn", {0, 170}, 0.0f, 1.0f, 0.0f);
     r.ScaleSlider->onValueChanged.AddListener([](float) {
         if (PlaceARWorld* p = PlaceARWorld::Instance()) p->OnScale();
     });
     r.RotationSlider->onValueChanged.AddListener([](float) {
         if (PlaceARWorld* p = PlaceARWorld::Instance()) p->OnRotate();
     });
-    Button("Begin", intro.gameObject(), "Build", {0.5f, 0}, {0, 40}, [] {
+    // While the world is placed the back key leaves the editor too.
+    Button("Leave", intro.gameObject(), "Editor.Leave", {0, 1}, {20, -30},
+           &EditorSceneSwitch::LeaveEditor)
+        .gameObject()
+        .AddComponent<AndroidBackButton>();
+    Button("Begin", intro.gameObject(), "Editor.Begin", {0.5f, 0}, {0, 40}, [] {
         if (PlaceARWorld* p = PlaceARWorld::Instance()) p->OnBegin();
     });
     r.IntroUI = &Hidden(intro.gameObject());
@@ -261,18 +277,20 @@ void BuildPlacementUI(ARBindingManager& r, GameObject& canvas, GameObject& edito
     selection.StretchToParent();
     r.WorldSelection = selection.gameObject();
 
-    ui::RectTransform& edit = Panel("WorldEdit", editor, {0.5f, 0}, {0, 20}, {440, 110});
-    Button("Readjust", edit.gameObject(), "Place", {0, 0}, {0, 0}, [] {
+    ui::RectTransform& edit = Panel("WorldEdit", editor, {0.5f, 0}, {0, 20}, {460, 100});
+    Button("Readjust", edit.gameObject(), "Editor.Readjust", {0, 0}, {0, 0}, [] {
         if (PlaceARWorld* p = PlaceARWorld::Instance()) p->OnReadjustWorldPlacement();
-    });
-    Button("Restart", edit.gameObject(), "Restart", {1, 0}, {0, 0}, [] {
+    }, {220, 100});
+    Button("Restart", edit.gameObject(), "Editor.Restart", {1, 0}, {0, 0}, [] {
         if (engine::GameObject* o = engine::Engine::Current().FindObject("ResetAREditor"))
             if (auto* reset = o->GetComponent<ResetAREditor>()) reset->OnResetGame();
-    });
+    }, {220, 100});
     r.WorldEdit = edit.gameObject();
 
-    ui::RectTransform& camera = Panel("CameraPermission", canvas, {0.5f, 1}, {0, -200}, {900, 60});
-    Label(camera.gameObject(), "No camera: the world stands on its own", 28);
+    // Under the counts at the top, clear of the placement's sliders at the foot.
+    ui::RectTransform& camera = Panel("CameraPermission", canvas, {0.5f, 1}, {0, -190}, {900, 60});
+    camera.gameObject().AddComponent<ui::Image>("UI/Editor/Panel");
+    Label(camera.gameObject(), "Editor.NoCamera", 26);
     camera.gameObject().AddComponent<UIPollCameraPermission>();
 }
 
@@ -290,6 +308,8 @@ void BuildEditorWorld(engine::Scene&, EditorKind kind) {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<ui::Canvas>();
     canvas.AddComponent<ui::CanvasScaler>();
+    // Laid out for 1920 x 1080 and fitted into any screen.
+    canvas.AddComponent<CanvasFit>();
     ui::RectTransform& editor = ui::RectTransform::Create("EditorUI", &canvas);
     editor.StretchToParent();
     r.EditorUI = editor.gameObject();

@@ -1,5 +1,6 @@
 #include "scenes/gamble/GamblePotView.h"
 
+#include "core/localisation/LocalizationService.h"
 #include "core/numbers/BigString.h"
 #include "economy/gamble/GamblingRunner.h"
 #include "platform/engine/scene/GameObject.h"
@@ -8,7 +9,9 @@
 namespace delve::scenes {
 
 std::string GamblePotView::Line(RewardEnum kind, const BigDouble& amount) {
-    return BigString::ToString(amount, 2) + " " + ToString(kind);
+    return LocalizationService::Instance()
+        .Text("Reward." + ToString(kind), {BigString::ToString(amount, 2)})
+        .value_or(std::string());
 }
 
 std::string GamblePotView::Text(const GamblingState::RewardPot& pot) {
@@ -19,14 +22,17 @@ std::string GamblePotView::Text(const GamblingState::RewardPot& pot) {
         if (!text.empty()) text += ", ";
         text += Line(static_cast<RewardEnum>(k), amount);
     }
-    return text.empty() ? "Empty" : text;
+    const LocalizationService& texts = LocalizationService::Instance();
+    return text.empty() ? texts.Text("Gamble.Pot.Empty").value_or(std::string())
+                        : texts.Text("Gamble.Pot", {text}).value_or(std::string());
 }
 
 void GamblePotView::Update() {
     const GamblingRunner* runner = GamblingRunner::Instance();
     ui::Text* text = GetComponent<ui::Text>();
     if (runner == nullptr || text == nullptr) return;
-    text->SetText(Text(runner->Rewards.Value()));
+    std::string pot = Text(runner->Rewards.Value());
+    if (text->text() != pot) text->SetText(pot);
 }
 
 }  // namespace delve::scenes

@@ -1,6 +1,6 @@
 #pragma once
 // The fortune pod's pot as a line of text: every reward kind it holds with its amount, in reward
-// order, or "Empty".
+// order, or that it is empty (in the player's language).
 
 #include <string>
 

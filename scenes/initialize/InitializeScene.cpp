@@ -19,14 +19,14 @@ void BuildInitializeScene(
     ui::RectTransform& bar = ui::RectTransform::Create("ProgressSlider", &canvas);
     bar.SetAnchors({0.1f, 0.1f}, {0.9f, 0.1f});
     bar.SetSizeDelta({0.0f, 40.0f});
-    bar.gameObject().AddComponent<ui::Image>();
+    bar.gameObject().AddComponent<ui::Image>("UI/Loading/Back");
     ui::Slider& slider = bar.gameObject().AddComponent<ui::Slider>();
     slider.SetInteractable(false);
 
     ui::RectTransform& fill = ui::RectTransform::Create("Fill", &bar.gameObject());
     fill.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     fill.SetSizeDelta({0.0f, 0.0f});
-    fill.gameObject().AddComponent<ui::Image>();
+    fill.gameObject().AddComponent<ui::Image>("UI/Loading/Fill");
     slider.fillRect = fill;
     slider.SetValue(0.0f);
 

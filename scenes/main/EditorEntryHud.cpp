@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/ui/Captions.h"
 #include "world/editor/EditorSceneSwitch.h"
 
 namespace delve::scenes {
@@ -16,14 +17,9 @@ void BuildEditorEntryHud(engine::GameObject& canvas) {
     rt.SetAnchors({1, 1}, {1, 1});
     rt.SetPivot({1, 1});
     rt.SetAnchoredPosition({-20, -130});
-    rt.SetSizeDelta({220, 100});
+    rt.SetSizeDelta({240, 90});
     rt.gameObject().AddComponent<ui::Image>("UI/Buttons/LevelEditor");
-    ui::RectTransform& label = ui::RectTransform::Create("Label", &rt.gameObject());
-    label.StretchToParent();
-    auto& text = label.gameObject().AddComponent<ui::Text>("Editor");
-    text.SetFontSize(40);
-    text.SetAlignment(ui::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
+    KeyCaption(rt.gameObject(), "Hud.LevelEditor", 32);
     rt.gameObject().AddComponent<ui::Button>().onClick.AddListener(&EditorSceneSwitch::EnterEditor);
     rt.gameObject().AddComponent<UIPropertySetActive>("ARRunner", "LevelEditorUnlocked");
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "scenes/gamble/GambleSceneSwitch.h"
+#include "scenes/ui/Captions.h"
 
 namespace delve::scenes {
 
@@ -17,7 +18,7 @@ void BuildGambleHud(engine::GameObject& canvas) {
     panel.SetAnchors({1, 0.5f}, {1, 0.5f});
     panel.SetPivot({1, 0.5f});
     panel.SetAnchoredPosition({-20, 0});
-    panel.SetSizeDelta({220, 170});
+    panel.SetSizeDelta({240, 170});
 
     ui::RectTransform& button = ui::RectTransform::Create("Enter", &panel.gameObject());
     button.SetAnchors({0, 1}, {1, 1});
@@ -26,11 +27,7 @@ void BuildGambleHud(engine::GameObject& canvas) {
     button.gameObject().AddComponent<ui::Image>("UI/Buttons/FortunePod");
     button.gameObject().AddComponent<UIPropertyInteractable>("GamblingAvailableRunner",
                                                              "GamblingAvailable");
-    ui::RectTransform& label = ui::RectTransform::Create("Label", &button.gameObject());
-    label.StretchToParent();
-    auto& caption = label.gameObject().AddComponent<ui::Text>("Pod");
-    caption.SetFontSize(36);
-    caption.SetRaycastTarget(false);
+    KeyCaption(button.gameObject(), "Hud.FortunePod", 28);
     auto& control =
         button.gameObject().AddComponent<GambleSceneSwitch>(GambleSceneSwitch::Target::TimeMachine);
     engine::Ref<GambleSceneSwitch> target(&control);
@@ -43,10 +40,13 @@ void BuildGambleHud(engine::GameObject& canvas) {
     timer.SetAnchors({0, 0}, {1, 0});
     timer.SetPivot({0.5f, 0});
     timer.SetSizeDelta({0, 60});
-    auto& text = timer.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(30);
+    timer.gameObject().AddComponent<ui::Image>("UI/Hud/Panel").SetRaycastTarget(false);
+    ui::RectTransform& time = ui::RectTransform::Create("Time", &timer.gameObject());
+    time.StretchToParent();
+    auto& text = time.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(28);
     text.SetRaycastTarget(false);
-    timer.gameObject().AddComponent<UIPropertyText>("GamblingAvailableRunner", "GamblingTimeLeft");
+    time.gameObject().AddComponent<UIPropertyText>("GamblingAvailableRunner", "GamblingTimeLeft");
     timer.gameObject().AddComponent<UIPropertySetActive>("GamblingAvailableRunner",
                                                          "GamblingTimerAvailable");
 }

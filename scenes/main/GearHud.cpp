@@ -6,13 +6,17 @@
 #include "core/config/EnumNames.h"
 #include "core/registries/BindingManager.h"
 #include "core/registries/UIPopupManager.h"
+#include "core/localisation/LocalizationService.h"
+#include "core/numbers/BigString.h"
 #include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/components/AndroidBackButton.h"
 #include "core/ui/bound/UIPropertySetActive.h"
 #include "core/ui/texts/UIPropertyIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/gear/GearMilestoneRunner.h"
+#include "economy/gear/GearRunner.h"
 #include "economy/gear/GearRunnerContext.h"
 #include "economy/gear/GearSetCollectionRunner.h"
 #include "economy/gear/GearViewRunner.h"
@@ -23,11 +27,13 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/CachedLookup.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "scenes/ui/Captions.h"
 #include "state/record/PlayerData.h"
 
 namespace delve::scenes {
@@ -45,14 +51,27 @@ void Show(ui::Text* label, const std::string& text) {
 // The materials banked for crafting, as the gear cards' prices are written.
 class BankedMaterialsText : public engine::Behaviour {
 public:
+    BankedMaterialsText() = default;
+    BankedMaterialsText(const BankedMaterialsText& other) : engine::Behaviour(other) {}
+
     void Update() override {
         CraftingRequirement banked;
         const auto& cells = PlayerData::Instance().BlocksCollected;
         for (std::size_t t = 0; t < cells.size() && t < banked.Resources.size(); ++t)
             banked.Resources[t] = cells[t].Value();
         const std::string materials = GearViewRunner::GetRequirementText(banked);
-        Show(GetComponent<ui::Text>(), "Banked: " + (materials.empty() ? "nothing" : materials));
+        if (materials == m_materials && m_shown) return;
+        m_materials = materials;
+        m_shown = true;
+        const LocalizationService& texts = LocalizationService::Instance();
+        Show(GetComponent<ui::Text>(),
+             materials.empty() ? texts.Text("Hud.Gear.BankedNothing").value_or("")
+                               : texts.Text("Hud.Gear.Banked", {materials}).value_or(""));
     }
+
+private:
+    std::string m_materials;
+    bool m_shown = false;
 };
 
 // The gears of the sets shown last, by name, on the gear set popup. The text is made again only
@@ -75,15 +94,24 @@ public:
     }
 
 private:
+    // Per set shown, the set's name and its gears by name.
     void Make(GearCollectionRunner& gears, const std::vector<int>& unlocked) {
         m_made = false;
         m_gears.clear();
         m_names.clear();
         m_text.clear();
+        const LocalizationService& texts = LocalizationService::Instance();
+        int set = -1;
         for (int gear : unlocked) {
             const std::string& name = gears.GetOrCreateGearViewRunner(gear).LocalizedName;
-            if (!m_text.empty()) m_text += "\n";
-            m_text += name.empty() ? "Gear " + std::to_string(gear) : name;
+            if (gear / GearRunner::GearsPerSet != set) {
+                set = gear / GearRunner::GearsPerSet;
+                if (!m_text.empty()) m_text += "\n";
+                m_text += texts.Text("GearSet.Name." + std::to_string(set)).value_or("") + ": ";
+            } else {
+                m_text += ", ";
+            }
+            m_text += name;
             m_gears.push_back(gear);
             m_names.push_back(name);
         }
@@ -131,8 +159,14 @@ private:
             if (!cards.empty()) cards += "\n";
             const auto* coins = dynamic_cast<const MultiplyCoinRewardAction*>(action);
             const BigDouble amount = coins != nullptr ? coins->CoinAmount : action->Reward.Amount;
-            cards += ToString(action->Reward.Type) + " " + amount.ToString() + " (" +
-                     ToString(action->Rarity) + ")";
+            // "3 gems · Rare": the reward's text with its amount, and its rarity.
+            const LocalizationService& texts = LocalizationService::Instance();
+            const std::string reward =
+                texts.Text("Reward." + ToString(action->Reward.Type), {BigString::ToString(amount, 2)})
+                    .value_or(std::string());
+            const std::string rarity =
+                texts.Text("Rarity." + ToString(action->Rarity)).value_or(std::string());
+            cards += texts.Text("Hud.Chest.Card", {reward, rarity}).value_or(std::string());
         }
         m_cards->SetText(cards);
     }
@@ -149,55 +183,105 @@ private:
     std::vector<const RewardAction*> m_shown;
 };
 
-ui::Text& Label(GameObject& parent, const char* name, float width, float height, int size,
-                const std::string& initial = std::string()) {
+constexpr float kPanelWidth = 1120.0f;
+constexpr float kPanelHeight = 880.0f;
+constexpr float kListWidth = kPanelWidth - 40.0f;
+constexpr float kRowHeight = 70.0f;
+constexpr float kBankHeight = 56.0f;
+constexpr float kRowSpacing = 6.0f;
+// Captions beside the values they name.
+constexpr engine::Color kLabelColor(0.74f, 0.8f, 0.9f, 1.0f);
+
+ui::Text& Label(GameObject& parent, const char* name, float width, float height, int size) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
     rt.SetSizeDelta({width, height});
-    auto& text = rt.gameObject().AddComponent<ui::Text>(initial);
+    auto& text = rt.gameObject().AddComponent<ui::Text>();
     text.SetFontSize(size);
     text.SetAlignment(ui::TextAnchor::MiddleLeft);
     text.SetRaycastTarget(false);
     return text;
 }
 
-ui::Button& LabelledButton(GameObject& parent, const char* name, const char* caption, float width,
-                           float height) {
+ui::Button& LabelledButton(GameObject& parent, const char* name, const char* key, float width,
+                           float height, int size = 26) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
     rt.SetSizeDelta({width, height});
     rt.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/") + name);
-    ui::RectTransform& text = ui::RectTransform::Create("Label", &rt.gameObject());
-    text.StretchToParent();
-    auto& label = text.gameObject().AddComponent<ui::Text>(caption);
-    label.SetFontSize(30);
-    label.SetRaycastTarget(false);
+    KeyCaption(rt.gameObject(), key, size);
     return rt.gameObject().AddComponent<ui::Button>();
 }
 
+// Keeps the list's content as high as its shown rows, so that the scroll view scrolls exactly
+// over them.
+class ListHeight final : public engine::Behaviour {
+public:
+    ListHeight() = default;
+    ListHeight(const ListHeight& other) : engine::Behaviour(other) {}
+
+protected:
+    void LateUpdate() override {
+        auto* rt = GetComponent<ui::RectTransform>();
+        if (rt == nullptr) return;
+        float height = 0.0f;
+        int rows = 0;
+        for (const GameObject* row : gameObject().Children()) {
+            if (!row->activeSelf()) continue;
+            if (const auto* rowRect = row->GetComponent<ui::RectTransform>()) {
+                height += rowRect->sizeDelta().y;
+                ++rows;
+            }
+        }
+        if (rows > 1) height += kRowSpacing * static_cast<float>(rows - 1);
+        if (rt->sizeDelta().y != height) rt->SetSizeDelta({rt->sizeDelta().x, height});
+    }
+};
+
 // One text of a gear card, bound to a field of the card's gear.
 template <class Element>
-void GearField(GameObject& card, const char* name, const char* cls, const char* field,
-               float width) {
-    ui::Text& text = Label(card, name, width, 56, 26);
-    text.gameObject().AddComponent<Element>(cls, field);
+Element& GearField(GameObject& parent, const char* name, const char* cls, const char* field,
+                   float width, float height, int size = 19) {
+    ui::Text& text = Label(parent, name, width, height, size);
+    return text.gameObject().AddComponent<Element>(cls, field);
 }
 
-// One gear: shown while its set is; its number, name, level, boosts, the price of its next level
-// and the button that pays it from the banked materials.
+// A column of a gear card: its parts one over the other.
+GameObject& Column(GameObject& card, const char* name, float width) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &card);
+    rt.SetSizeDelta({width, kRowHeight - 6});
+    auto& layout = rt.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
+    return rt.gameObject();
+}
+
+// One gear: shown while its set is; its name over its level, its two boosts one over the other,
+// the price of its next level and the button that pays it from the banked materials.
 void GearCard(GameObject& list, int gear) {
     ui::RectTransform& card = ui::RectTransform::Create("Gear" + std::to_string(gear), &list);
-    card.SetSizeDelta({1000, 56});
+    card.SetSizeDelta({kListWidth, kRowHeight});
     auto& layout = card.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.padding = {10, 10, 0, 0};
     layout.spacing = 10;
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
     auto& context = card.gameObject().AddComponent<GearRunnerContext>(gear);
     card.gameObject().AddComponent<UIPropertySetActive>("GearViewRunner", "Show");
-    Label(card.gameObject(), "Number", 60, 56, 26, "#" + std::to_string(gear));
-    GearField<UIPropertyText>(card.gameObject(), "Name", "GearViewRunner", "LocalizedName", 170);
-    GearField<UIPropertyIntText>(card.gameObject(), "Level", "GearRunner", "Level", 50);
-    GearField<UIPropertyText>(card.gameObject(), "Boost1", "GearViewRunner", "Boost1Text", 180);
-    GearField<UIPropertyText>(card.gameObject(), "Boost2", "GearViewRunner", "Boost2Text", 180);
+    GameObject& info = Column(card.gameObject(), "Info", 210);
+    GearField<UIPropertyText>(info, "Name", "GearViewRunner", "LocalizedName", 210, 32, 22);
+    ui::RectTransform& line = ui::RectTransform::Create("Line", &info);
+    line.SetSizeDelta({210, 26});
+    auto& lineLayout = line.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    lineLayout.spacing = 4;
+    lineLayout.childAlignment = ui::TextAnchor::MiddleLeft;
+    ui::Text& level = Label(line.gameObject(), "LevelLabel", 34, 26, 17);
+    level.SetColor(kLabelColor);
+    ShowKey(level, "Hud.Gear.Level");
+    GearField<UIPropertyIntText>(line.gameObject(), "Level", "GearRunner", "Level", 60, 26, 19);
+    GameObject& boosts = Column(card.gameObject(), "Boosts", 450);
+    GearField<UIPropertyText>(boosts, "Boost1", "GearViewRunner", "Boost1Text", 450, 29);
+    GearField<UIPropertyText>(boosts, "Boost2", "GearViewRunner", "Boost2Text", 450, 29);
     GearField<UIPropertyText>(card.gameObject(), "Cost", "GearViewRunner", "UpgradeRequirementText",
-                              200);
-    ui::Button& upgrade = LabelledButton(card.gameObject(), "Upgrade", "Up", 100, 56);
+                              210, kRowHeight - 6);
+    ui::Button& upgrade =
+        LabelledButton(card.gameObject(), "Upgrade", "Hud.Gear.Upgrade", 140, kRowHeight - 14, 22);
     upgrade.gameObject().AddComponent<UIPropertyInteractable>("GearRunner", "UpgradeAvailable");
     engine::Ref<GearRunnerContext> target(&context);
     upgrade.onClick.AddListener([target] {
@@ -205,20 +289,20 @@ void GearCard(GameObject& list, int gear) {
     });
 }
 
-// The head of the gear panel: the banked materials, the milestone progress and its chest
-// collector, and the close button.
+// The head of the gear panel: its name, the milestone progress and its chest collector, and
+// the close button (which the back key presses too); under it the banked materials.
 void PanelHead(GameObject& panel) {
     ui::RectTransform& head = ui::RectTransform::Create("Head", &panel);
-    head.SetSizeDelta({1000, 70});
+    head.SetSizeDelta({kListWidth, 72});
     auto& layout = head.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     layout.spacing = 12;
-    Label(head.gameObject(), "Banked", 520, 70, 26)
-        .gameObject()
-        .AddComponent<BankedMaterialsText>();
-    Label(head.gameObject(), "Milestone", 90, 70, 28)
-        .gameObject()
-        .AddComponent<UIPropertyText>("GearMilestoneRunner", "ProgressText");
-    ui::Button& collect = LabelledButton(head.gameObject(), "CollectChests", "Chests", 160, 70);
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
+    ShowKey(Label(head.gameObject(), "Title", 420, 72, 40), "Hud.Gear");
+    ui::Text& milestone = Label(head.gameObject(), "Milestone", 260, 72, 26);
+    milestone.SetAlignment(ui::TextAnchor::MiddleRight);
+    milestone.gameObject().AddComponent<UIPropertyText>("GearMilestoneRunner", "ProgressText");
+    ui::Button& collect =
+        LabelledButton(head.gameObject(), "CollectChests", "Hud.Gear.CollectChests", 180, 64);
     collect.gameObject().AddComponent<UIPropertyInteractable>("GearMilestoneRunner",
                                                               "GearChestsToCollect");
     collect.onClick.AddListener([] {
@@ -226,23 +310,43 @@ void PanelHead(GameObject& panel) {
             milestones->CollectGearChests();
     });
     engine::Ref<GameObject> target(&panel);
-    LabelledButton(head.gameObject(), "Close", "Close", 160, 70).onClick.AddListener([target] {
+    ui::Button& close = LabelledButton(head.gameObject(), "Close", "Hud.Close", 180, 64);
+    close.onClick.AddListener([target] {
         if (target) target->SetActive(false);
     });
+    close.gameObject().AddComponent<AndroidBackButton>();
+    Label(panel, "Bank", kListWidth, kBankHeight, 20).gameObject().AddComponent<BankedMaterialsText>();
 }
 
-// The gear panel over the middle of the screen, hidden until its button opens it.
+// The gear panel over the middle of the screen, hidden until its button opens it: its head and
+// the cards of the gears shown, in a list that scrolls (by dragging or the wheel) once they are
+// more than it holds.
 GameObject& GearPanel(GameObject& canvas) {
     ui::RectTransform& panel = ui::RectTransform::Create("GearPanel", &canvas);
-    panel.SetSizeDelta({1040, 1200});
-    auto& background = panel.gameObject().AddComponent<ui::Image>("UI/Popups/Panel");
-    background.SetColor(engine::Color(0.1f, 0.1f, 0.15f, 0.95f));
+    panel.SetSizeDelta({kPanelWidth, kPanelHeight});
+    panel.gameObject().AddComponent<ui::Image>("UI/Popups/Panel");
     auto& layout = panel.gameObject().AddComponent<ui::VerticalLayoutGroup>();
     layout.padding = {20, 20, 20, 20};
-    layout.spacing = 6;
+    layout.spacing = 12;
     PanelHead(panel.gameObject());
+    ui::RectTransform& list = ui::RectTransform::Create("List", &panel.gameObject());
+    list.SetSizeDelta({kListWidth, kPanelHeight - 40 - 72 - kBankHeight - 2 * 12});
+    auto& scroll = list.gameObject().AddComponent<ui::ScrollRect>();
+    scroll.horizontal = false;
+    ui::RectTransform& viewport = ui::RectTransform::Create("Viewport", &list.gameObject());
+    viewport.StretchToParent();
+    viewport.gameObject().AddComponent<ui::Image>("UI/Gear/List");
+    ui::RectTransform& content = ui::RectTransform::Create("Content", &viewport.gameObject());
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    auto& rows = content.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+    rows.spacing = kRowSpacing;
+    content.gameObject().AddComponent<ListHeight>();
+    scroll.viewport = &viewport;
+    scroll.content = &content;
     for (int gear = 0; gear < GearCollectionRunner::GearCount(); ++gear) {
-        GearCard(panel.gameObject(), gear);
+        GearCard(content.gameObject(), gear);
     }
     panel.gameObject().SetActive(false);
     return panel.gameObject();
@@ -257,13 +361,11 @@ void GearButton(GameObject& canvas, GameObject& panel) {
     button.SetAnchoredPosition({-20, 10});
     button.SetSizeDelta({200, 100});
     button.gameObject().AddComponent<ui::Image>("UI/Buttons/Gear");
-    ui::RectTransform& label = ui::RectTransform::Create("Label", &button.gameObject());
-    label.StretchToParent();
-    label.gameObject().AddComponent<ui::Text>("Gear").SetRaycastTarget(false);
+    KeyCaption(button.gameObject(), "Hud.Gear", 34);
     ui::RectTransform& mark = ui::RectTransform::Create("UpgradeAvailable", &button.gameObject());
     mark.SetAnchors({1, 1}, {1, 1});
     mark.SetSizeDelta({40, 40});
-    mark.gameObject().AddComponent<ui::Image>("UI/Icons/Upgrade");
+    mark.gameObject().AddComponent<ui::Image>("UI/Icons/Upgrade").SetRaycastTarget(false);
     mark.gameObject().AddComponent<UIPropertySetActive>("GearCollectionRunner",
                                                         "GearUpgradeAvailable");
     engine::Ref<GameObject> target(&panel);
@@ -280,12 +382,14 @@ void RegisterGearSetPopup() {
         auto& layout = root.AddComponent<ui::VerticalLayoutGroup>();
         layout.padding = {30, 30, 30, 30};
         layout.spacing = 10;
-        Label(root, "Title", 640, 70, 40, "New gear set");
-        Label(root, "Gears", 640, 260, 32).gameObject().AddComponent<NewGearsText>();
+        ShowKey(Label(root, "Title", 640, 70, 40), "Hud.Gear.NewSet");
+        Label(root, "Gears", 640, 260, 28).gameObject().AddComponent<NewGearsText>();
         engine::Ref<GameObject> popup(&root);
-        LabelledButton(root, "Close", "Close", 220, 80).onClick.AddListener([popup] {
+        ui::Button& close = LabelledButton(root, "Close", "Hud.Close", 220, 80, 32);
+        close.onClick.AddListener([popup] {
             if (popup) popup->SetActive(false);
         });
+        close.gameObject().AddComponent<AndroidBackButton>();
     });
 }
 
@@ -300,13 +404,16 @@ void BuildChestReveal(BindingManager& registry) {
     auto& layout = content.AddComponent<ui::VerticalLayoutGroup>();
     layout.padding = {30, 30, 30, 30};
     layout.spacing = 10;
-    ui::Text& cards = Label(content, "Cards", 740, 700, 30);
+    ShowKey(Label(content, "Title", 740, 70, 40), "Hud.Chest.Reveal");
+    ui::Text& cards = Label(content, "Cards", 740, 620, 30);
     auto& reveal = parent->AddComponent<ChestReveal>();
     reveal.m_cards = engine::Ref<ui::Text>(&cards);
     engine::Ref<ChestReveal> target(&reveal);
-    LabelledButton(content, "Collect", "Collect", 260, 90).onClick.AddListener([target] {
+    ui::Button& collect = LabelledButton(content, "Collect", "Hud.Collect", 260, 90, 32);
+    collect.onClick.AddListener([target] {
         if (target) target->Collect();
     });
+    collect.gameObject().AddComponent<AndroidBackButton>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/localisation/LocalizationService.h"
 #include "core/ui/bound/UIPropertyInteractable.h"
 #include "economy/goals/PlayerGoalCollectionRunner.h"
 #include "economy/goals/PlayerGoalRunner.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/ui/Captions.h"
 #include "state/enums/PlayerGoalTask.h"
 
 namespace delve::scenes {
@@ -56,6 +58,7 @@ public:
     GoalHudPanel(const GoalHudPanel& other) : engine::Behaviour(other) {}
 
     engine::Ref<ui::Text> title;
+    engine::Ref<ui::Text> description;
     engine::Ref<ui::Text> progress;
     engine::Ref<ui::Button> next;
 
@@ -105,6 +108,12 @@ private:
     void Show(PlayerGoalRunner* goal) {
         m_goal.Set(rx::Disposable());
         if (title) title->SetText(goal != nullptr ? Title(*goal) : std::string());
+        if (description) {
+            description->SetText(goal != nullptr ? LocalizationService::Instance()
+                                                       .Text("PlayerGoal.Desc." + goal->GoalConfig.ID)
+                                                       .value_or(std::string())
+                                                 : std::string());
+        }
         if (progress) progress->SetText(std::string());
         if (TutorialGoalCollectionRunner* tutorial = TutorialGoalCollectionRunner::Instance()) {
             UpdateNext(*tutorial);
@@ -112,8 +121,12 @@ private:
             next->SetInteractable(false);
         }
         if (goal == nullptr) return;
-        m_goal.Set(goal->ProgressText.Subscribe([this](const std::string& text) {
-            if (progress) progress->SetText(text);
+        // A goal with every star reached is done: its next threshold is none.
+        m_goal.Set(goal->ProgressText.Subscribe([this, goal](const std::string& text) {
+            if (!progress) return;
+            progress->SetText(goal->FullyCompleted.Value()
+                                  ? LocalizationService::Instance().Text("Hud.Goal.Done").value_or("")
+                                  : text);
         }));
     }
 
@@ -132,15 +145,11 @@ ui::Text& Label(GameObject& panel, const char* name, float width, int size) {
     return text;
 }
 
-ui::Button& PanelButton(GameObject& panel, const char* name, const char* caption) {
+ui::Button& PanelButton(GameObject& panel, const char* name, const char* key) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &panel);
-    rt.SetSizeDelta({180, 90});
+    rt.SetSizeDelta({180, 80});
     rt.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/Goal") + name);
-    ui::RectTransform& label = ui::RectTransform::Create("Label", &rt.gameObject());
-    label.StretchToParent();
-    auto& text = label.gameObject().AddComponent<ui::Text>(caption);
-    text.SetFontSize(36);
-    text.SetRaycastTarget(false);
+    KeyCaption(rt.gameObject(), key, 32);
     return rt.gameObject().AddComponent<ui::Button>();
 }
 
@@ -152,23 +161,35 @@ void BuildGoalHud(GameObject& canvas) {
     panel.SetPivot({0.5f, 0});
     panel.SetAnchoredPosition({0, 0});
     panel.SetSizeDelta({0, 110});
-    auto& background = panel.gameObject().AddComponent<ui::Image>("UI/Hud/Goal");
-    background.SetColor(engine::Color(0.1f, 0.15f, 0.1f, 0.8f));
+    panel.gameObject().AddComponent<ui::Image>("UI/Hud/Goal");
     auto& layout = panel.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     layout.padding = {20, 20, 10, 10};
     layout.spacing = 20;
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
     auto& hud = panel.gameObject().AddComponent<GoalHudPanel>();
-    hud.title = engine::Ref<ui::Text>(&Label(panel.gameObject(), "Title", 380, 36));
-    hud.progress = engine::Ref<ui::Text>(&Label(panel.gameObject(), "Progress", 200, 32));
+    // The title on the upper line, the goal's line under it.
+    ui::Text& title = Label(panel.gameObject(), "Title", 430, 28);
+    title.SetAlignment(ui::TextAnchor::UpperLeft);
+    hud.title = engine::Ref<ui::Text>(&title);
+    ui::RectTransform& line = ui::RectTransform::Create("Description", &title.gameObject());
+    line.SetAnchors({0, 0}, {1, 0});
+    line.SetPivot({0.5f, 0});
+    line.SetSizeDelta({0, 52});
+    auto& description = line.gameObject().AddComponent<ui::Text>();
+    description.SetFontSize(20);
+    description.SetAlignment(ui::TextAnchor::UpperLeft);
+    description.SetColor(engine::Color(0.74f, 0.8f, 0.9f, 1.0f));
+    description.SetRaycastTarget(false);
+    hud.description = engine::Ref<ui::Text>(&description);
+    hud.progress = engine::Ref<ui::Text>(&Label(panel.gameObject(), "Progress", 160, 30));
     engine::Ref<GoalHudPanel> target(&hud);
-    ui::Button& next = PanelButton(panel.gameObject(), "Next", "OK");
+    ui::Button& next = PanelButton(panel.gameObject(), "Next", "Hud.Goal.Next");
     next.SetInteractable(false);
     next.onClick.AddListener([target] {
         if (target) target->OnNext();
     });
     hud.next = engine::Ref<ui::Button>(&next);
-    ui::Button& claim = PanelButton(panel.gameObject(), "Claim", "Claim");
+    ui::Button& claim = PanelButton(panel.gameObject(), "Claim", "Hud.Goal.Claim");
     claim.gameObject().AddComponent<UIPropertyInteractable>("PlayerGoalClaimRunner",
                                                             "ClaimAvailable");
     claim.onClick.AddListener([target] {

@@ -8,37 +8,9 @@
 
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/GameObject.h"
-#include "platform/ui/layout/Screen.h"
 #include "world/chunks/ChunkRunner.h"
 
 namespace delve::scenes {
-
-float CanvasFit::MatchFor(int width, int height) {
-    if (width <= 0 || height <= 0) return 1.0f;
-    // Wider than the design: the height is the tighter side.
-    return static_cast<float>(width) * kHudDesignHeight >=
-                   static_cast<float>(height) * kHudDesignWidth
-               ? 1.0f
-               : 0.0f;
-}
-
-void CanvasFit::OnEnable() {
-    Apply();
-}
-
-void CanvasFit::Update() {
-    if (m_screenVersion != ui::Screen::version()) Apply();
-}
-
-void CanvasFit::Apply() {
-    m_screenVersion = ui::Screen::version();
-    ui::CanvasScaler* scaler = GetComponent<ui::CanvasScaler>();
-    if (scaler == nullptr) return;
-    scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {kHudDesignWidth, kHudDesignHeight};
-    scaler->matchWidthOrHeight = MatchFor(ui::Screen::width(), ui::Screen::height());
-    scaler->Refresh();
-}
 
 float CameraFraming::FieldOfViewFor(float aspect) {
     if (!(aspect > 0.0f) || aspect >= 1.0f || !std::isfinite(aspect)) return kFieldOfView;

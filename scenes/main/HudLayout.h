@@ -1,7 +1,7 @@
 #pragma once
-// What keeps the heads-up display of "Main" and the corridor readable on any screen: the canvas
-// fits a 1920 x 1080 design inside the screen, the camera widens its view on narrow screens so
-// the corridor keeps its width, and the chunk's health bar fills with the health left.
+// What keeps the corridor of "Main" readable on any screen: the camera widens its view on narrow
+// screens so the corridor keeps its width, and the chunk's health bar fills with the health left.
+// (The canvas fits its design into the screen through CanvasFit.)
 
 #include <cstdint>
 
@@ -9,7 +9,6 @@
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/layout/CachedLookup.h"
-#include "platform/ui/layout/CanvasScaler.h"
 #include "platform/ui/layout/FreshOnCopy.h"
 
 namespace delve::engine {
@@ -17,30 +16,6 @@ class Camera;
 }
 
 namespace delve::scenes {
-
-// The design size of the heads-up display, in canvas units.
-inline constexpr float kHudDesignWidth = 1920.0f;
-inline constexpr float kHudDesignHeight = 1080.0f;
-
-// Scales the canvas on its object so the whole design fits the screen: by the height on screens
-// wider than the design, by the width on narrower ones (a portrait phone sees the design's full
-// width, with more room above and below).
-class CanvasFit final : public engine::Behaviour {
-public:
-    CanvasFit() = default;
-    CanvasFit(const CanvasFit&) = default;
-
-    // The scaler's blend for a screen of this size: 1 (match the height) or 0 (the width).
-    [[nodiscard]] static float MatchFor(int width, int height);
-
-protected:
-    void OnEnable() override;
-    void Update() override;
-
-private:
-    void Apply();
-    std::uint64_t m_screenVersion = ~std::uint64_t{0};
-};
 
 // Sets the camera's vertical field of view so that its horizontal view never falls below that of
 // a square screen at kFieldOfView: on a landscape screen the view is kFieldOfView high, on a

@@ -17,6 +17,7 @@
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "scenes/main/PopupParts.h"
+#include "scenes/ui/Captions.h"
 #include "services/ads/AdRunner.h"
 #include "world/skips/LevelSkipRunner.h"
 
@@ -28,12 +29,12 @@ using engine::GameObject;
 constexpr const char* kRunner = "LevelSkipRunner";
 
 // A popup of the skip sequence: a caption, an optional bound value, and a close button.
-void RegisterPopup(const std::string& path, const char* caption, const char* field,
+void RegisterPopup(const std::string& path, const char* captionKey, const char* field,
                    bool bigNumber) {
     engine::Resources::Current().RegisterTemplate(
-        path, [caption, field, bigNumber](GameObject& root) {
+        path, [captionKey, field, bigNumber](GameObject& root) {
             PopupPanel(root, 700, 400);
-            PopupLine(root, "Caption", caption, 100);
+            PopupLine(root, "Caption", captionKey, 100);
             if (field != nullptr) PopupValue(root, kRunner, field, bigNumber, 0);
             PopupClose(root, -140);
         });
@@ -44,26 +45,23 @@ void BuildPopups(BindingManager& r) {
         if (UIPopupManager* manager = holder.Get())
             manager->m_popupTemplate = engine::Resources::Current().GetTemplate(path);
     };
-    RegisterPopup("UI/Popups/LevelSkipEntry", "Skip ahead", "FreeSkipToLevel", false);
-    RegisterPopup("UI/Popups/LevelSkipLoading", "Skipping...", nullptr, false);
-    RegisterPopup("UI/Popups/LevelSkipSuccess", "Skipped", "CoinReward", true);
-    RegisterPopup("UI/Popups/LevelSkipUnlocked", "Level skips are open", nullptr, false);
+    RegisterPopup("UI/Popups/LevelSkipEntry", "Hud.Popup.LevelSkipEntry", "FreeSkipToLevel",
+                  false);
+    RegisterPopup("UI/Popups/LevelSkipLoading", "Hud.Popup.LevelSkipLoading", nullptr, false);
+    RegisterPopup("UI/Popups/LevelSkipSuccess", "Hud.Popup.LevelSkipSuccess", "CoinReward", true);
+    RegisterPopup("UI/Popups/LevelSkipUnlocked", "Hud.Popup.LevelSkipUnlocked", nullptr, false);
     place(r.GoatEntryParent, "UI/Popups/LevelSkipEntry");
     place(r.GoatLoadingParent, "UI/Popups/LevelSkipLoading");
     place(r.GoatSuccessParent, "UI/Popups/LevelSkipSuccess");
     place(r.GoatUnlockedParent, "UI/Popups/LevelSkipUnlocked");
 }
 
-ui::Button& SkipButton(GameObject& row, const char* name, const char* flag, const char* caption) {
+ui::Button& SkipButton(GameObject& row, const char* name, const char* flag, const char* key) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &row);
-    rt.SetSizeDelta({220, 80});
+    rt.SetSizeDelta({210, 72});
     rt.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/Skip") + name);
     rt.gameObject().AddComponent<UIPropertyInteractable>(kRunner, flag);
-    ui::RectTransform& label = ui::RectTransform::Create("Label", &rt.gameObject());
-    label.StretchToParent();
-    auto& text = label.gameObject().AddComponent<ui::Text>(caption);
-    text.SetFontSize(36);
-    text.SetRaycastTarget(false);
+    KeyCaption(rt.gameObject(), key, 26);
     return rt.gameObject().AddComponent<ui::Button>();
 }
 
@@ -76,22 +74,31 @@ void BuildLevelSkipScreens(BindingManager& registry, GameObject& canvas) {
     row.SetPivot({0.5f, 0});
     row.SetAnchoredPosition({0, 360});
     row.SetSizeDelta({0, 100});
+    row.gameObject().AddComponent<ui::Image>("UI/Hud/Panel");
     auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     layout.padding = {20, 20, 10, 10};
     layout.spacing = 20;
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
     row.gameObject().AddComponent<UIPropertySetActive>(kRunner, "LevelSkipUnlocked");
+    ui::RectTransform& caption = ui::RectTransform::Create("Caption", &row.gameObject());
+    caption.SetSizeDelta({160, 80});
+    auto& label = caption.gameObject().AddComponent<ui::Text>();
+    label.SetFontSize(26);
+    label.SetColor(engine::Color(0.74f, 0.8f, 0.9f, 1.0f));
+    label.SetRaycastTarget(false);
+    ShowKey(label, "Hud.LevelSkip");
     ui::RectTransform& target = ui::RectTransform::Create("Target", &row.gameObject());
-    target.SetSizeDelta({300, 80});
+    target.SetSizeDelta({230, 80});
     auto& text = target.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(36);
+    text.SetFontSize(30);
     text.SetRaycastTarget(false);
     target.gameObject().AddComponent<UIPropertyText>(kRunner, "FreeSkipToLevel");
     // The free skip comes with a finished ad of its placement.
-    SkipButton(row.gameObject(), "Free", "FreeSkipAvailable", "Free skip").onClick.AddListener([] {
-        if (AdRunner* ads = AdRunner::Instance()) ads->ShowAd(AdPlacement::LevelSkip);
-    });
-    SkipButton(row.gameObject(), "Small", "SmallSkipAvailable", "Small skip")
+    SkipButton(row.gameObject(), "Free", "FreeSkipAvailable", "Hud.LevelSkip.Free")
+        .onClick.AddListener([] {
+            if (AdRunner* ads = AdRunner::Instance()) ads->ShowAd(AdPlacement::LevelSkip);
+        });
+    SkipButton(row.gameObject(), "Small", "SmallSkipAvailable", "Hud.LevelSkip.Small")
         .onClick.AddListener([] {
             LevelSkipRunner* skips = LevelSkipRunner::Instance();
             if (skips == nullptr) return;

@@ -9,10 +9,14 @@
 #include "core/registries/BindingManager.h"
 #include "core/registries/UIPopupManager.h"
 #include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/components/AndroidBackButton.h"
 #include "core/ui/bound/UIPropertySetActive.h"
 #include "core/ui/texts/UIPropertyBigDoubleRollingText.h"
 #include "core/ui/texts/UIPropertyBigDoubleText.h"
+#include "core/localisation/LocalizationService.h"
 #include "core/ui/texts/UIPropertyIntText.h"
+#include "core/ui/texts/UIPropertyLocalizedBigDoubleText.h"
+#include "core/ui/texts/UIPropertyLocalizedIntText.h"
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/chests/ChestRunner.h"
 #include "economy/heroes/HeroRunnerContext.h"
@@ -20,6 +24,7 @@
 #include "economy/skills/SkillRunnerContext.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Scene.h"
@@ -48,6 +53,8 @@
 #include "scenes/main/PopupParts.h"
 #include "scenes/main/PrestigeHud.h"
 #include "scenes/main/StartAdventureButton.h"
+#include "scenes/ui/CanvasFit.h"
+#include "scenes/ui/Captions.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
@@ -69,12 +76,17 @@ using engine::GameObject;
 // top, the hero list down the left, the skill cards along the foot; the corridor between them.
 constexpr float kHudMargin = 16.0f;
 constexpr float kHudBarHeight = 96.0f;
-constexpr float kHeroListWidth = 680.0f;
-constexpr float kHeroRowHeight = 60.0f;
-constexpr float kSkillCardWidth = 240.0f;
-constexpr float kSkillCardHeight = 112.0f;
-constexpr float kRewardPanelWidth = 640.0f;
-constexpr engine::Color kPlainButtonColor(0.28f, 0.36f, 0.55f, 1.0f);
+constexpr float kHeroListWidth = 650.0f;
+constexpr float kHeroRowHeight = 64.0f;
+constexpr float kSkillBadgeWidth = 100.0f;
+constexpr float kSkillButtonWidth = 52.0f;
+// 32 pixels at 1280 x 720, where a design unit is two thirds of a pixel.
+constexpr float kSkillButtonHeight = 48.0f;
+constexpr float kSkillCardWidth = 12.0f + kSkillBadgeWidth + 3 * (kSkillButtonWidth + 4.0f);
+constexpr float kSkillCardHeight = 100.0f;
+constexpr float kRewardButtonWidth = 140.0f;
+// Captions and labels beside the values they name.
+constexpr engine::Color kLabelColor(0.74f, 0.8f, 0.9f, 1.0f);
 
 // An anchor the registry holds as a scene object (or a transform).
 void Anchor(engine::Ref<GameObject>& field, const char* name, GameObject& parent) {
@@ -128,52 +140,101 @@ GameObject& BuildCanvas() {
     return canvas;
 }
 
-// The backdrop of a panel of the heads-up display: dark and see-through.
+// The backdrop of a panel of the heads-up display (its look is the picture table's).
 void Backdrop(GameObject& panel, const char* sprite) {
-    auto& image = panel.AddComponent<ui::Image>(sprite);
-    image.SetColor(engine::Color(0.07f, 0.08f, 0.12f, 0.72f));
+    panel.AddComponent<ui::Image>(sprite);
 }
 
-// A caption over a button, not in the way of its clicks.
-void Caption(GameObject& button, const char* text, int size) {
-    ui::RectTransform& label = ui::RectTransform::Create("Label", &button);
-    label.StretchToParent();
-    auto& caption = label.gameObject().AddComponent<ui::Text>(text);
-    caption.SetFontSize(size);
-    caption.SetRaycastTarget(false);
+// A text of the heads-up display, `width` by `height`, not in the way of clicks.
+ui::Text& HudText(GameObject& parent, const char* name, float width, float height, int size,
+                  ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
+    ui::RectTransform& rt = ui::RectTransform::Create(name, &parent);
+    rt.SetSizeDelta({width, height});
+    auto& text = rt.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(size);
+    text.SetAlignment(alignment);
+    text.SetRaycastTarget(false);
+    return text;
 }
 
-// One counter of the heads-up display: an icon and a text bound to a field of the player record.
+// One counter of the heads-up display: an icon, a label and the value of a field of the player
+// record (or of `cls`) under it.
 template <class Element>
-void Counter(GameObject& bar, const char* name, const char* field, const char* icon,
-             const engine::Color& tint, const char* cls = "PlayerData") {
+void Counter(GameObject& bar, const char* name, float width, const char* field, const char* icon,
+             const char* labelKey, const char* cls = "PlayerData") {
     ui::RectTransform& slot = ui::RectTransform::Create(name, &bar);
-    slot.SetSizeDelta({250, 72});
+    slot.SetSizeDelta({width, 72});
     ui::RectTransform& image = ui::RectTransform::Create("Icon", &slot.gameObject());
     image.SetAnchors({0, 0.5f}, {0, 0.5f});
     image.SetPivot({0, 0.5f});
     image.SetSizeDelta({56, 56});
-    image.gameObject().AddComponent<ui::Image>(icon).SetColor(tint);
-    ui::RectTransform& label = ui::RectTransform::Create("Value", &slot.gameObject());
-    label.StretchToParent();
-    label.SetSizeDelta({-68, 0});
-    label.SetAnchoredPosition({34, 0});
-    auto& text = label.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(40);
+    image.gameObject().AddComponent<ui::Image>(icon).SetRaycastTarget(false);
+    // The label along the top, the value under it, both right of the icon.
+    ui::RectTransform& label = ui::RectTransform::Create("Label", &slot.gameObject());
+    label.SetAnchors({0, 1}, {1, 1});
+    label.SetPivot({0, 1});
+    label.SetSizeDelta({-68, 26});
+    label.SetAnchoredPosition({68, 0});
+    auto& caption = label.gameObject().AddComponent<ui::Text>();
+    caption.SetFontSize(20);
+    caption.SetAlignment(ui::TextAnchor::MiddleLeft);
+    caption.SetColor(kLabelColor);
+    caption.SetRaycastTarget(false);
+    ShowKey(caption, labelKey);
+    ui::RectTransform& value = ui::RectTransform::Create("Value", &slot.gameObject());
+    value.SetAnchors({0, 0}, {1, 0});
+    value.SetPivot({0, 0});
+    value.SetSizeDelta({-68, 46});
+    value.SetAnchoredPosition({68, 0});
+    auto& text = value.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(34);
     text.SetAlignment(ui::TextAnchor::MiddleLeft);
     text.SetRaycastTarget(false);
-    label.gameObject().AddComponent<Element>(cls, field);
+    value.gameObject().AddComponent<Element>(cls, field);
 }
+
+// The chest button's caption: the name of the chest a press opens (normal, then silver, then
+// gold), and of the normal chest while none is stocked.
+class ChestButtonCaption final : public engine::Behaviour {
+public:
+    ChestButtonCaption() = default;
+    ChestButtonCaption(const ChestButtonCaption& other) : engine::Behaviour(other) {}
+
+protected:
+    void Update() override {
+        const ChestRunner* chests = ChestRunner::Instance();
+        const char* chest = "Chest.Name.BronzeChest";
+        if (chests != nullptr && !chests->CanOpenNormalChest.Value()) {
+            if (chests->CanOpenSilverChest.Value()) {
+                chest = "Chest.Name.SilverChest";
+            } else if (chests->CanOpenGoldChest.Value()) {
+                chest = "Chest.Name.GoldChest";
+            }
+        }
+        if (chest == m_shown) return;
+        m_shown = chest;
+        const LocalizationService& texts = LocalizationService::Instance();
+        const std::string name = texts.Text(chest).value_or(std::string());
+        if (auto* text = GetComponent<ui::Text>())
+            text->SetText(texts.Text("Hud.Chest.Open", {name}).value_or(std::string()));
+    }
+
+private:
+    const char* m_shown = nullptr;
+};
 
 // Opens the first stocked chest: normal, then silver, then gold. Usable while any is stocked.
 void ChestButton(GameObject& bar) {
     ui::RectTransform& button = ui::RectTransform::Create("ChestButton", &bar);
-    button.SetSizeDelta({150, 72});
-    button.gameObject()
-        .AddComponent<ui::Image>("UI/Buttons/Chest")
-        .SetColor(engine::Color(0.62f, 0.42f, 0.2f, 1.0f));
+    button.SetSizeDelta({240, 72});
+    button.gameObject().AddComponent<ui::Image>("UI/Buttons/Chest");
     button.gameObject().AddComponent<UIPropertyInteractable>("ChestRunner", "HaveFreeChestsToOpen");
-    Caption(button.gameObject(), "Chest", 32);
+    ui::RectTransform& label = ui::RectTransform::Create("Label", &button.gameObject());
+    label.StretchToParent();
+    auto& caption = label.gameObject().AddComponent<ui::Text>();
+    caption.SetFontSize(26);
+    caption.SetRaycastTarget(false);
+    label.gameObject().AddComponent<ChestButtonCaption>();
     button.gameObject().AddComponent<ui::Button>().onClick.AddListener([] {
         ChestRunner* chests = ChestRunner::Instance();
         if (chests == nullptr) return;
@@ -194,14 +255,11 @@ void BuildChunkHealthBar(GameObject& canvas) {
     bar.SetPivot({0.5f, 1});
     bar.SetAnchoredPosition({0, -kHudBarHeight - 10});
     bar.SetSizeDelta({560, 26});
-    auto& back = bar.gameObject().AddComponent<ui::Image>("UI/Hud/HealthBack");
-    back.SetColor(engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
-    back.SetRaycastTarget(false);
+    bar.gameObject().AddComponent<ui::Image>("UI/Hud/HealthBack").SetRaycastTarget(false);
     ui::RectTransform& fill = ui::RectTransform::Create("Fill", &bar.gameObject());
     fill.StretchToParent();
     fill.SetSizeDelta({-6, -6});
     auto& image = fill.gameObject().AddComponent<ui::Image>("UI/Hud/HealthFill");
-    image.SetColor(engine::Color(0.85f, 0.2f, 0.2f, 1.0f));
     image.SetType(ui::Image::Type::Filled);
     image.SetFillMethod(ui::Image::FillMethod::Horizontal);
     image.SetRaycastTarget(false);
@@ -221,35 +279,39 @@ void BuildHud(GameObject& canvas) {
     layout.spacing = 24;
     layout.childAlignment = ui::TextAnchor::MiddleCenter;
     // Coins roll up to the wallet's balance; the other counters show theirs at once.
-    Counter<UIPropertyBigDoubleRollingText>(bar.gameObject(), "Coins", "Coins", "UI/Icons/Coin",
-                                            engine::Color(0.95f, 0.78f, 0.18f, 1.0f));
-    Counter<UIPropertyIntText>(bar.gameObject(), "Gems", "Gems", "UI/Icons/Gem",
-                               engine::Color(0.3f, 0.85f, 0.55f, 1.0f));
-    Counter<UIPropertyIntText>(bar.gameObject(), "Keys", "Keys", "UI/Icons/Key",
-                               engine::Color(0.75f, 0.75f, 0.8f, 1.0f));
-    Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", "MainChunk", "UI/Icons/Chunk",
-                               engine::Color(0.55f, 0.4f, 0.28f, 1.0f));
-    Counter<UIPropertyBigDoubleText>(bar.gameObject(), "ChunkHealth", "CurrentChunkHealth",
-                                     "UI/Icons/ChunkHealth", engine::Color(0.85f, 0.2f, 0.2f, 1.0f),
-                                     "ChunkRunner");
+    Counter<UIPropertyBigDoubleRollingText>(bar.gameObject(), "Coins", 250, "Coins",
+                                            "UI/Icons/Coin", "Hud.Coins");
+    Counter<UIPropertyIntText>(bar.gameObject(), "Gems", 210, "Gems", "UI/Icons/Gem", "Hud.Gems");
+    Counter<UIPropertyIntText>(bar.gameObject(), "Keys", 200, "Keys", "UI/Icons/Key", "Hud.Keys");
+    Counter<UIPropertyIntText>(bar.gameObject(), "Chunk", 210, "MainChunk", "UI/Icons/Chunk",
+                               "Hud.Chunk");
+    Counter<UIPropertyBigDoubleText>(bar.gameObject(), "ChunkHealth", 250, "CurrentChunkHealth",
+                                     "UI/Icons/ChunkHealth", "Hud.ChunkHealth", "ChunkRunner");
     ChestButton(bar.gameObject());
     BuildChunkHealthBar(canvas);
 }
 
-// One text of a hero row, bound to a field of one of the hero's runners.
+// A text of a hero row bound to a field of one of the hero's runners.
 template <class Element>
-void HeroField(GameObject& row, const char* name, const char* cls, const char* field, float width) {
-    ui::RectTransform& rt = ui::RectTransform::Create(name, &row);
-    rt.SetSizeDelta({width, kHeroRowHeight});
-    auto& text = rt.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(30);
-    text.SetAlignment(ui::TextAnchor::MiddleLeft);
-    text.SetRaycastTarget(false);
-    rt.gameObject().AddComponent<Element>(cls, field);
+Element& HeroField(GameObject& parent, const char* name, const char* cls, const char* field,
+                   float width, float height, int size) {
+    ui::Text& text = HudText(parent, name, width, height, size);
+    return text.gameObject().AddComponent<Element>(cls, field);
 }
 
-// The hero list down the left edge, clear of the corridor: per hero its level, damage and
-// upgrade cost, and a button that buys the chosen upgrade step.
+// A line of parts side by side, `width` by `height`.
+GameObject& Line(GameObject& parent, const char* name, float width, float height, float spacing) {
+    ui::RectTransform& line = ui::RectTransform::Create(name, &parent);
+    line.SetSizeDelta({width, height});
+    auto& layout = line.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    layout.spacing = spacing;
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
+    return line.gameObject();
+}
+
+// The hero list down the left edge, clear of the corridor: per hero its name, level and damage,
+// the button that buys the chosen upgrade step with its price, and the evolve button while the
+// hero's berries reach its next tier.
 void BuildHeroList(GameObject& canvas) {
     ui::RectTransform& list = ui::RectTransform::Create("Heroes", &canvas);
     list.SetAnchors({0, 1}, {0, 1});
@@ -267,34 +329,49 @@ void BuildHeroList(GameObject& canvas) {
         row.SetSizeDelta({kHeroListWidth, kHeroRowHeight});
         Backdrop(row.gameObject(), "UI/Heroes/Row");
         auto& rowLayout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-        rowLayout.padding = {12, 6, 0, 0};
+        rowLayout.padding = {12, 6, 4, 4};
         rowLayout.spacing = 10;
         rowLayout.childAlignment = ui::TextAnchor::MiddleLeft;
         auto& context = row.gameObject().AddComponent<HeroRunnerContext>(h);
-        HeroField<UIPropertyIntText>(row.gameObject(), "Level", "HeroRunner", "Level", 70);
-        HeroField<UIPropertyBigDoubleText>(row.gameObject(), "Damage", "HeroDamageRunner", "Damage",
-                                           130);
-        HeroField<UIPropertyBigDoubleText>(row.gameObject(), "Cost", "HeroCostRunner", "Cost", 130);
+        // The name over the level and the damage.
+        ui::RectTransform& info = ui::RectTransform::Create("Info", &row.gameObject());
+        info.SetSizeDelta({262, kHeroRowHeight - 8});
+        auto& infoLayout = info.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+        infoLayout.childAlignment = ui::TextAnchor::MiddleLeft;
+        HeroField<UIPropertyText>(info.gameObject(), "Name", "HeroRunner", "LocalizedName", 262, 30,
+                                  24);
+        GameObject& stats = Line(info.gameObject(), "Stats", 262, 26, 4);
+        ui::Text& lv = HudText(stats, "LevelLabel", 34, 26, 18);
+        lv.SetColor(kLabelColor);
+        ShowKey(lv, "Hud.Hero.Level");
+        HeroField<UIPropertyIntText>(stats, "Level", "HeroRunner", "Level", 56, 26, 20);
+        HeroField<UIPropertyLocalizedBigDoubleText>(stats, "Damage", "HeroDamageRunner", "Damage",
+                                                    160, 26, 20)
+            .m_key = "Hud.Hero.Damage";
+        // The upgrade: its caption over its price.
         ui::RectTransform& button = ui::RectTransform::Create("Upgrade", &row.gameObject());
-        button.SetSizeDelta({180, kHeroRowHeight - 8});
-        button.gameObject()
-            .AddComponent<ui::Image>("UI/Buttons/Upgrade")
-            .SetColor(engine::Color(0.25f, 0.6f, 0.3f, 1.0f));
+        button.SetSizeDelta({220, kHeroRowHeight - 8});
+        button.gameObject().AddComponent<ui::Image>("UI/Buttons/Upgrade");
         button.gameObject().AddComponent<UIPropertyInteractable>("HeroCostRunner",
                                                                  "UpgradeAvailable");
-        Caption(button.gameObject(), "Level up", 28);
+        auto& buttonLayout = button.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+        buttonLayout.childAlignment = ui::TextAnchor::MiddleCenter;
+        ShowKey(HudText(button.gameObject(), "Label", 210, 26, 20, ui::TextAnchor::MiddleCenter),
+                "Hud.Hero.LevelUp");
+        auto& cost = HudText(button.gameObject(), "Cost", 210, 24, 18, ui::TextAnchor::MiddleCenter)
+                         .gameObject()
+                         .AddComponent<UIPropertyLocalizedBigDoubleText>("HeroCostRunner", "Cost");
+        cost.m_key = "Hud.Hero.Cost";
         engine::Ref<HeroRunnerContext> target(&context);
         button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
             if (target) target->OnHeroUpgrade();
         });
         // Feeds the hero's berries once they reach its next tier, shown only then.
         ui::RectTransform& evolve = ui::RectTransform::Create("Evolve", &row.gameObject());
-        evolve.SetSizeDelta({110, kHeroRowHeight - 8});
-        evolve.gameObject()
-            .AddComponent<ui::Image>("UI/Buttons/Evolve")
-            .SetColor(engine::Color(0.6f, 0.3f, 0.6f, 1.0f));
+        evolve.SetSizeDelta({130, kHeroRowHeight - 8});
+        evolve.gameObject().AddComponent<ui::Image>("UI/Buttons/Evolve");
         evolve.gameObject().AddComponent<UIPropertySetActive>("HeroRunner", "TierUpAvailable");
-        Caption(evolve.gameObject(), "Evolve", 26);
+        KeyCaption(evolve.gameObject(), "Hud.Hero.Evolve", 20);
         evolve.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
             if (target) target->OnFeedBerries();
         });
@@ -303,15 +380,13 @@ void BuildHeroList(GameObject& canvas) {
 
 // A button of a skill card that calls one operation of the card's context.
 ui::RectTransform& SkillButton(GameObject& card, const char* name, const char* interactableField,
-                               const char* label, SkillRunnerContext& context,
+                               const char* key, SkillRunnerContext& context,
                                void (SkillRunnerContext::*call)()) {
     ui::RectTransform& button = ui::RectTransform::Create(name, &card);
-    button.SetSizeDelta({44, 44});
-    button.gameObject()
-        .AddComponent<ui::Image>(std::string("UI/Buttons/Skill") + name)
-        .SetColor(engine::Color(0.3f, 0.45f, 0.75f, 1.0f));
+    button.SetSizeDelta({kSkillButtonWidth, kSkillButtonHeight});
+    button.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/Skill") + name);
     button.gameObject().AddComponent<UIPropertyInteractable>("SkillRunner", interactableField);
-    Caption(button.gameObject(), label, 22);
+    KeyCaption(button.gameObject(), key, 20);
     engine::Ref<SkillRunnerContext> target(&context);
     button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target, call] {
         if (target) (target.Get()->*call)();
@@ -319,42 +394,25 @@ ui::RectTransform& SkillButton(GameObject& card, const char* name, const char* i
     return button;
 }
 
-// One text of a skill card, bound to a field of the card's skill.
-template <class Element>
-void SkillField(GameObject& row, const char* name, const char* field, float width) {
-    ui::RectTransform& rt = ui::RectTransform::Create(name, &row);
-    rt.SetSizeDelta({width, 40});
-    auto& text = rt.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(22);
-    text.SetAlignment(ui::TextAnchor::MiddleLeft);
-    text.SetRaycastTarget(false);
-    rt.gameObject().AddComponent<Element>("SkillRunner", field);
+// A state badge of a skill card, shown while its flag is true: a fixed text, or the bound
+// seconds in the key's text.
+ui::Text& SkillBadge(GameObject& card, const char* name, const char* flag, const char* key,
+                     const char* seconds = nullptr) {
+    ui::Text& text = HudText(card, name, kSkillBadgeWidth, kSkillButtonHeight, 18,
+                             ui::TextAnchor::MiddleCenter);
+    if (seconds != nullptr) {
+        text.gameObject().AddComponent<UIPropertyLocalizedIntText>("SkillRunner", seconds).m_key =
+            key;
+    } else {
+        ShowKey(text, key);
+    }
+    text.gameObject().AddComponent<UIPropertySetActive>("SkillRunner", flag);
+    return text;
 }
 
-// A state badge of a skill card, shown while its flag is true.
-void SkillBadge(GameObject& card, const char* name, const char* flag) {
-    ui::RectTransform& rt = ui::RectTransform::Create(name, &card);
-    rt.SetSizeDelta({80, 44});
-    auto& text = rt.gameObject().AddComponent<ui::Text>(name);
-    text.SetFontSize(20);
-    text.SetRaycastTarget(false);
-    rt.gameObject().AddComponent<UIPropertySetActive>("SkillRunner", flag);
-}
-
-// A line of a skill card: its parts side by side.
-GameObject& SkillLine(const char* name, GameObject& card) {
-    ui::RectTransform& line = ui::RectTransform::Create(name, &card);
-    line.SetSizeDelta({kSkillCardWidth - 12, 44});
-    auto& layout = line.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-    layout.spacing = 4;
-    layout.childAlignment = ui::TextAnchor::MiddleLeft;
-    return line.gameObject();
-}
-
-// The skill cards in a row along the foot of the screen, under the corridor: per skill its name,
-// stock, seconds left of the activity and of the cooldown on one line; a badge for its state
-// (ready, active, cooling down, locked) and the buttons that activate it, buy more with gems and
-// watch its ad on the next.
+// The skill cards in a row along the foot of the screen, under the corridor: per skill its name
+// and stock, a badge for its state (ready, active with its seconds left, cooling down with the
+// seconds to go, locked) and the buttons that activate it, buy more with gems and watch its ad.
 void BuildSkillCards(GameObject& canvas) {
     constexpr int kCards = static_cast<int>(SkillsEnum::NumSkills);
     ui::RectTransform& bar = ui::RectTransform::Create("Skills", &canvas);
@@ -373,61 +431,65 @@ void BuildSkillCards(GameObject& canvas) {
         cardLayout.padding = {6, 6, 6, 6};
         cardLayout.spacing = 4;
         auto& context = card.gameObject().AddComponent<SkillRunnerContext>(skill);
-        GameObject& top = SkillLine("Counts", card.gameObject());
-        SkillField<UIPropertyText>(top, "Name", "LocalizedName", 92);
-        SkillField<UIPropertyIntText>(top, "Amount", "Amount", 30);
-        SkillField<UIPropertyIntText>(top, "SecondsLeft", "SecondsLeft", 44);
-        SkillField<UIPropertyIntText>(top, "CooldownSeconds", "CooldownSeconds", 50);
-        GameObject& bottom = SkillLine("Actions", card.gameObject());
-        SkillBadge(bottom, "Ready", "Available");
-        SkillBadge(bottom, "Active", "Active");
-        SkillBadge(bottom, "Cooldown", "Cooldown");
-        SkillBadge(bottom, "Locked", "Locked");
-        SkillButton(bottom, "Activate", "Available", "Go", context,
+        GameObject& top = Line(card.gameObject(), "Counts", kSkillCardWidth - 12, 34, 4);
+        HudText(top, "Name", kSkillCardWidth - 76, 34, 22)
+            .gameObject()
+            .AddComponent<UIPropertyText>("SkillRunner", "LocalizedName");
+        HudText(top, "Amount", 56, 34, 22, ui::TextAnchor::MiddleRight)
+            .gameObject()
+            .AddComponent<UIPropertyLocalizedIntText>("SkillRunner", "Amount")
+            .m_key = "Hud.Skill.Amount";
+        GameObject& bottom =
+            Line(card.gameObject(), "Actions", kSkillCardWidth - 12, kSkillButtonHeight, 4);
+        SkillBadge(bottom, "Ready", "Available", "Hud.Skill.Ready");
+        SkillBadge(bottom, "Active", "Active", "Hud.Skill.Active", "SecondsLeft");
+        SkillBadge(bottom, "Cooldown", "Cooldown", "Hud.Skill.Cooldown", "CooldownSeconds");
+        SkillBadge(bottom, "Locked", "Locked", "Hud.Skill.Locked");
+        SkillButton(bottom, "Activate", "Available", "Hud.Skill.Go", context,
                     &SkillRunnerContext::OnSkillActivated);
-        SkillButton(bottom, "BuyMore", "CanAffordPurchase", "Buy", context,
+        SkillButton(bottom, "BuyMore", "CanAffordPurchase", "Hud.Skill.Buy", context,
                     &SkillRunnerContext::OnBuyMore);
-        SkillButton(bottom, "WatchAd", "AdAvailable", "Ad", context,
+        SkillButton(bottom, "WatchAd", "AdAvailable", "Hud.Skill.Ad", context,
                     &SkillRunnerContext::OnWatchAd);
     }
 }
 
 // A labelled button of a timed reward, usable while the runner's flag is true.
 ui::Button& RewardButton(GameObject& panel, const char* name, const char* cls, const char* flag,
-                         const char* label) {
+                         const char* key) {
     ui::RectTransform& rt = ui::RectTransform::Create(name, &panel);
-    rt.SetSizeDelta({180, 64});
-    rt.gameObject()
-        .AddComponent<ui::Image>(std::string("UI/Buttons/") + name)
-        .SetColor(engine::Color(0.25f, 0.6f, 0.3f, 1.0f));
+    rt.SetSizeDelta({kRewardButtonWidth, 64});
+    rt.gameObject().AddComponent<ui::Image>(std::string("UI/Buttons/") + name);
     rt.gameObject().AddComponent<UIPropertyInteractable>(cls, flag);
-    Caption(rt.gameObject(), label, 30);
+    KeyCaption(rt.gameObject(), key, 22);
     return rt.gameObject().AddComponent<ui::Button>();
 }
 
-// A panel of a timed reward: a text bound to the runner and its buttons side by side, anchored
-// at `anchor` of the screen.
+// A panel of a timed reward: its caption, a text bound to the runner and its buttons side by
+// side, anchored at `anchor` of the screen.
 GameObject& RewardPanel(GameObject& canvas, const char* name, const engine::Vector2& anchor,
-                        const engine::Vector2& position, const char* cls, const char* field) {
+                        const engine::Vector2& position, const char* captionKey,
+                        const char* cls, const char* field) {
+    constexpr float kCaptionWidth = 130.0f;
+    constexpr float kValueWidth = 170.0f;
     ui::RectTransform& panel = ui::RectTransform::Create(name, &canvas);
     panel.SetAnchors(anchor, anchor);
     panel.SetPivot(anchor);
     panel.SetAnchoredPosition(position);
-    panel.SetSizeDelta({kRewardPanelWidth, 84});
+    panel.SetSizeDelta({16 + kCaptionWidth + kValueWidth + 2 * kRewardButtonWidth + 3 * 12 + 16, 84});
     Backdrop(panel.gameObject(), "UI/Hud/Panel");
     auto& layout = panel.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     layout.padding = {16, 16, 10, 10};
     layout.spacing = 12;
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
-    ui::RectTransform& value = ui::RectTransform::Create("Value", &panel.gameObject());
-    value.SetSizeDelta({kRewardPanelWidth - 2 * 180 - 56, 64});
-    auto& text = value.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(34);
-    text.SetRaycastTarget(false);
+    ui::Text& caption = HudText(panel.gameObject(), "Caption", kCaptionWidth, 64, 24);
+    caption.SetColor(kLabelColor);
+    ShowKey(caption, captionKey);
+    ui::Text& text = HudText(panel.gameObject(), "Value", kValueWidth, 64, 30);
     if (std::string(field) == "Coins") {
-        value.gameObject().AddComponent<UIPropertyBigDoubleText>(cls, field);
+        text.gameObject().AddComponent<UIPropertyBigDoubleText>(cls, field);
     } else {
-        value.gameObject().AddComponent<UIPropertyText>(cls, field);
+        text.gameObject().AddComponent<UIPropertyText>(cls, field);
     }
     return panel.gameObject();
 }
@@ -435,16 +497,20 @@ GameObject& RewardPanel(GameObject& canvas, const char* name, const engine::Vect
 // The welcome-back offer in the middle of the screen while offline coins wait: the amount,
 // collect, and double by ad.
 void BuildWelcomeBack(GameObject& canvas) {
-    GameObject& panel =
-        RewardPanel(canvas, "WelcomeBack", {0.5f, 0.5f}, {0, 0}, "WelcomeBackRunner", "Coins");
+    GameObject& panel = RewardPanel(canvas, "WelcomeBack", {0.5f, 0.5f}, {0, 0},
+                                    "Hud.WelcomeBack", "WelcomeBackRunner", "Coins");
     panel.AddComponent<UIPropertySetActive>("WelcomeBackRunner", "WelcomeBackAvailable");
     auto& collect = panel.AddComponent<UIWelcomeBack>();
     engine::Ref<UIWelcomeBack> target(&collect);
-    RewardButton(panel, "Collect", "WelcomeBackRunner", "WelcomeBackAvailable", "Collect")
-        .onClick.AddListener([target] {
-            if (target) target->OnWelcomeBack();
-        });
-    RewardButton(panel, "Double", "WelcomeBackRunner", "DoubleAdAvailable", "x2")
+    ui::Button& take =
+        RewardButton(panel, "Collect", "WelcomeBackRunner", "WelcomeBackAvailable", "Hud.Collect");
+    take.onClick.AddListener([target] {
+        if (target) target->OnWelcomeBack();
+    });
+    // The back key takes the offer as it stands.
+    take.gameObject().AddComponent<AndroidBackButton>();
+    RewardButton(panel, "Double", "WelcomeBackRunner", "DoubleAdAvailable",
+                 "Hud.WelcomeBack.Double")
         .onClick.AddListener([] {
             if (AdRunner* ads = AdRunner::Instance()) ads->ShowAd(AdPlacement::DailyDouble);
         });
@@ -455,21 +521,24 @@ void BuildWelcomeBack(GameObject& canvas) {
 void BuildDrill(GameObject& canvas) {
     GameObject& panel =
         RewardPanel(canvas, "Drill", {1, 1}, {-kHudMargin, -kHudBarHeight - kHudMargin},
-                    "DrillRunner", "DurationLeft");
-    RewardButton(panel, "Collect", "DrillRunner", "DrillCollectable", "Collect")
+                    "Hud.Drill", "DrillRunner", "DurationLeft");
+    RewardButton(panel, "Collect", "DrillRunner", "DrillCollectable", "Hud.Collect")
         .onClick.AddListener([] {
             if (DrillRunner* drill = DrillRunner::Instance()) drill->CollectDrillReward();
         });
-    RewardButton(panel, "Ad", "DrillRunner", "DrillAdAvailable", "Drill").onClick.AddListener([] {
-        if (AdRunner* ads = AdRunner::Instance()) ads->ShowAd(AdPlacement::Drill);
-    });
+    RewardButton(panel, "Ad", "DrillRunner", "DrillAdAvailable", "Hud.Drill.Ad")
+        .onClick.AddListener([] {
+            if (AdRunner* ads = AdRunner::Instance()) ads->ShowAd(AdPlacement::Drill);
+        });
 }
 
 // Where the pieces of the heads-up display built in their own files stand on the 1920 x 1080
 // design, so that the screen's layout is decided in one place and the corridor stays clear:
 // the boss timer under the health bar, the tutorial goal and the level skips over the skill
-// cards, and down the right edge the drill, the level editor, the collectable spots, the fortune
-// pod and the gear button. A piece that is not built is left out.
+// cards, the start of the adventure under the middle of the empty camp (clear of the welcome
+// back offer in the middle), and down the right edge
+// the drill, the level editor, the collectable spots, the fortune pod and the gear button. A
+// piece that is not built is left out.
 void PlaceHudPieces(GameObject& canvas) {
     struct Place {
         const char* name;
@@ -482,10 +551,11 @@ void PlaceHudPieces(GameObject& canvas) {
     const Place places[] = {
         {"BossTimer", {0.5f, 1}, {0, kUnderHealthBar}, {}},
         {"BossFightAgain", {0.5f, 1}, {0, kUnderHealthBar - 100.0f}, {}},
-        {"Goal", {0.5f, 0}, {0, kFoot}, {1040, 110}},
-        {"LevelSkip", {0.5f, 0}, {0, kFoot + 120.0f}, {820, 100}},
+        {"Goal", {0.5f, 0}, {0, kFoot}, {1060, 110}},
+        {"LevelSkip", {0.5f, 0}, {0, kFoot + 120.0f}, {920, 100}},
         {"LevelEditorButton", {1, 1}, {-kHudMargin, -kHudBarHeight - 116.0f}, {}},
         {"FortunePod", {1, 0}, {-kHudMargin, 300}, {}},
+        {"StartAdventureHolder", {0.5f, 0.5f}, {0, -170}, {}},
     };
     for (const Place& place : places) {
         GameObject* piece = canvas.Find(place.name);
@@ -497,40 +567,42 @@ void PlaceHudPieces(GameObject& canvas) {
         rt->SetAnchoredPosition(place.position);
         if (place.size.x > 0.0f) rt->SetSizeDelta(place.size);
     }
-    // Buttons whose picture has no tint of its own: until their art exists they would be white
-    // boxes behind white captions.
-    for (ui::Button* button : canvas.GetComponentsInChildren<ui::Button>(true)) {
-        ui::Image* image = button->GetComponent<ui::Image>();
-        if (image != nullptr && image->color() == engine::Color::white()) {
-            image->SetColor(kPlainButtonColor);
-        }
+    // Over the pieces, in this order: the gear panel, the screens' popups and overlays, and the
+    // boss's reward panels.
+    for (const char* name : {"GearPanel", "Screens", "BossSuccess"}) {
+        if (GameObject* piece = canvas.Find(name)) piece->SetAsLastSibling();
     }
 }
 
-// A popup of a timed reward: a text bound to the runner and a button that closes it.
-void RegisterRewardPopup(const char* path, const char* cls, const char* field, bool bigNumber) {
-    engine::Resources::Current().RegisterTemplate(path, [cls, field, bigNumber](GameObject& root) {
-        PopupPanel(root, 700, 400);
-        PopupValue(root, cls, field, bigNumber, 0);
-        PopupClose(root, -140);
-    });
+// A popup of a timed reward: its title, a text bound to the runner and a button that closes it.
+void RegisterRewardPopup(const char* path, const char* titleKey, const char* cls,
+                         const char* field, bool bigNumber) {
+    engine::Resources::Current().RegisterTemplate(
+        path, [titleKey, cls, field, bigNumber](GameObject& root) {
+            PopupPanel(root, 700, 400);
+            PopupLine(root, "Title", titleKey, 100);
+            PopupValue(root, cls, field, bigNumber, 0);
+            PopupClose(root, -140);
+        });
 }
 
 // A popup that tells the player of something new: its line and a button that closes it.
-void RegisterNoticePopup(const char* path, const char* line) {
-    engine::Resources::Current().RegisterTemplate(path, [line](GameObject& root) {
-        PopupPanel(root, 700, 300);
-        PopupLine(root, "Value", line, 50);
+void RegisterNoticePopup(const char* path, const char* lineKey) {
+    engine::Resources::Current().RegisterTemplate(path, [lineKey](GameObject& root) {
+        PopupPanel(root, 760, 300);
+        PopupLine(root, "Value", lineKey, 50);
         PopupClose(root, -90);
     });
 }
 
 // The popups the welcome-back and drill runners show, on their holders.
 void BuildTimedRewardPopups(BindingManager& r) {
-    RegisterRewardPopup("UI/Popups/WelcomeBack", "WelcomeBackRunner", "Coins", true);
-    RegisterRewardPopup("UI/Popups/WelcomeBackCollected", "WelcomeBackRunner", "CollectedCoins",
-                        true);
-    RegisterRewardPopup("UI/Popups/Drill", "DrillRunner", "DurationLeft", false);
+    RegisterRewardPopup("UI/Popups/WelcomeBack", "Hud.Popup.WelcomeBack", "WelcomeBackRunner",
+                        "Coins", true);
+    RegisterRewardPopup("UI/Popups/WelcomeBackCollected", "Hud.Popup.WelcomeBackCollected",
+                        "WelcomeBackRunner", "CollectedCoins", true);
+    RegisterRewardPopup("UI/Popups/Drill", "Hud.Popup.Drill", "DrillRunner", "DurationLeft",
+                        false);
     const engine::Resources& resources = engine::Resources::Current();
     const auto place = [](engine::Ref<UIPopupManager>& holder, engine::Prefab popup) {
         if (UIPopupManager* manager = holder.Get()) manager->m_popupTemplate = std::move(popup);
@@ -540,13 +612,13 @@ void BuildTimedRewardPopups(BindingManager& r) {
     place(r.WelcomeBackSuccessParent, resources.GetTemplate("UI/Popups/WelcomeBackCollected"));
     place(r.DrillEntryParent, resources.GetTemplate("UI/Popups/Drill"));
     place(r.DrillSuccessParent, resources.GetTemplate("UI/Popups/Drill"));
-    RegisterNoticePopup("UI/Popups/LevelEditorUnlocked", "Level editor unlocked");
+    RegisterNoticePopup("UI/Popups/LevelEditorUnlocked", "Hud.Popup.LevelEditorUnlocked");
     place(r.LevelEditorUnlockedParent, resources.GetTemplate("UI/Popups/LevelEditorUnlocked"));
-    RegisterNoticePopup("UI/Popups/KeyTutorial", "Keys drop from blocks: they open chests");
+    RegisterNoticePopup("UI/Popups/KeyTutorial", "Hud.Popup.KeyTutorial");
     place(r.KeyTutorialParent, resources.GetTemplate("UI/Popups/KeyTutorial"));
-    RegisterNoticePopup("UI/Popups/BerryTutorial", "Berries drop from blocks: they evolve heroes");
+    RegisterNoticePopup("UI/Popups/BerryTutorial", "Hud.Popup.BerryTutorial");
     place(r.BerryTutorialParent, resources.GetTemplate("UI/Popups/BerryTutorial"));
-    RegisterNoticePopup("UI/Popups/PrestigeLoading", "A new run begins");
+    RegisterNoticePopup("UI/Popups/PrestigeLoading", "Hud.Popup.PrestigeLoading");
     place(r.PrestigeLoadingParent, resources.GetTemplate("UI/Popups/PrestigeLoading"));
 }
 

@@ -12,12 +12,12 @@ namespace delve::scenes {
 
 // The popup's panel, `width` by `height`, on the popup's root.
 void PopupPanel(engine::GameObject& root, float width, float height);
-// A fixed line at height `y` of the panel.
-void PopupLine(engine::GameObject& root, const char* name, const std::string& line, float y);
+// The text of `key` at height `y` of the panel.
+void PopupLine(engine::GameObject& root, const char* name, const std::string& key, float y);
 // A text at height `y` bound to `field` of `cls`: a big number or a text.
 void PopupValue(engine::GameObject& root, const char* cls, const char* field, bool bigNumber,
                 float y);
-// The "Close" button at height `y`, which hides the popup.
+// The "Close" button at height `y`, which hides the popup (the back key too).
 void PopupClose(engine::GameObject& root, float y);
 
 }  // namespace delve::scenes

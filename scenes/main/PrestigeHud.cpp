@@ -1,6 +1,7 @@
 #include "scenes/main/PrestigeHud.h"
 
 #include "core/ui/bound/UIPropertyInteractable.h"
+#include "core/ui/components/AndroidBackButton.h"
 #include "core/ui/texts/UIPropertyText.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "platform/engine/scene/GameObject.h"
@@ -9,17 +10,22 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "scenes/ui/Captions.h"
 
 namespace delve::scenes {
 namespace {
 
-ui::RectTransform& Label(engine::GameObject& parent, const char* text) {
-    ui::RectTransform& label = ui::RectTransform::Create("Label", &parent);
-    label.StretchToParent();
-    auto& caption = label.gameObject().AddComponent<ui::Text>(text);
-    caption.SetFontSize(36);
-    caption.SetRaycastTarget(false);
-    return label;
+constexpr float kButtonWidth = 210.0f;
+
+// A line of the button, `height` high, across its width.
+ui::Text& Line(engine::GameObject& parent, const char* name, float height, int size) {
+    ui::RectTransform& line = ui::RectTransform::Create(name, &parent);
+    line.SetSizeDelta({kButtonWidth - 12, height});
+    auto& text = line.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(size);
+    text.SetRaycastTarget(false);
+    return text;
 }
 
 }  // namespace
@@ -31,12 +37,16 @@ void BuildPrestigeHud(engine::GameObject& canvas) {
     holder.SetAnchors({0, 0}, {0, 0});
     holder.SetPivot({0, 0});
     holder.SetAnchoredPosition({20, 10});
-    holder.SetSizeDelta({260, 100});
+    holder.SetSizeDelta({kButtonWidth, 100});
     ui::RectTransform& button = ui::RectTransform::Create("Prestige", &holder.gameObject());
     button.StretchToParent();
     button.gameObject().AddComponent<ui::Image>("UI/Buttons/Prestige");
     button.gameObject().AddComponent<UIPropertyInteractable>("PrestigeRunner", "CanPrestige");
-    Label(button.gameObject(), "Prestige")
+    // The caption over what a prestige needs.
+    auto& layout = button.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+    layout.childAlignment = ui::TextAnchor::MiddleCenter;
+    ShowKey(Line(button.gameObject(), "Label", 42, 30), "Hud.Prestige");
+    Line(button.gameObject(), "Requirement", 52, 19)
         .gameObject()
         .AddComponent<UIPropertyText>("PrestigeRunner", "PrestigeRequirementText");
     button.gameObject().AddComponent<ui::Button>().onClick.AddListener([] {
@@ -56,8 +66,8 @@ void BuildPrestigeHud(engine::GameObject& canvas) {
     close.SetPivot({0.5f, 0});
     close.SetAnchoredPosition({0, 300});
     close.SetSizeDelta({300, 100});
-    close.gameObject().AddComponent<ui::Image>("UI/Buttons/Close");
-    Label(close.gameObject(), "Continue");
+    close.gameObject().AddComponent<ui::Image>("UI/Buttons/Continue");
+    KeyCaption(close.gameObject(), "Hud.Continue", 36);
     engine::Ref<engine::GameObject> screen(bag);
     close.gameObject().AddComponent<ui::Button>().onClick.AddListener([screen] {
         if (screen) screen->SetActive(false);
@@ -65,6 +75,7 @@ void BuildPrestigeHud(engine::GameObject& canvas) {
             prestige->CompletePrestigeSequence();
         }
     });
+    close.gameObject().AddComponent<AndroidBackButton>();
 }
 
 }  // namespace delve::scenes

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/ui/Captions.h"
 #include "state/record/PlayerData.h"
 #include "world/chunks/ChunkRunner.h"
 
@@ -39,20 +40,14 @@ private:
 
 void BuildStartAdventureButton(engine::GameObject& canvas) {
     ui::RectTransform& holder = ui::RectTransform::Create("StartAdventureHolder", &canvas);
-    holder.SetAnchors({0.5f, 0}, {0.5f, 0});
-    holder.SetPivot({0.5f, 0});
-    // Along the foot of the screen, under the timed rewards' rows, clear of the hero list and
-    // the skill cards at either orientation.
-    holder.SetAnchoredPosition({0, 10});
-    holder.SetSizeDelta({420, 100});
+    holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    holder.SetPivot({0.5f, 0.5f});
+    // In the middle of the empty camp (the heads-up display's layout places it).
+    holder.SetSizeDelta({460, 110});
     ui::RectTransform& button = ui::RectTransform::Create("StartAdventure", &holder.gameObject());
     button.StretchToParent();
     button.gameObject().AddComponent<ui::Image>("UI/Buttons/StartAdventure");
-    ui::RectTransform& label = ui::RectTransform::Create("Label", &button.gameObject());
-    label.StretchToParent();
-    auto& caption = label.gameObject().AddComponent<ui::Text>("Start");
-    caption.SetFontSize(48);
-    caption.SetRaycastTarget(false);
+    KeyCaption(button.gameObject(), "Hud.StartAdventure", 44);
     button.gameObject().AddComponent<ui::Button>().onClick.AddListener(&UIStartAdventure::OnClick);
     button.gameObject().SetActive(false);
     holder.gameObject().AddComponent<UIStartAdventure>(button.gameObject());

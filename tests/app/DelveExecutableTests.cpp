@@ -169,7 +169,9 @@ TEST_F(DelveExecutableTests, HeadlessRunsTheStartUpIntoMainAndKeepsTheSave) {
 }
 
 TEST_F(DelveExecutableTests, MinutesRunThatManySimulatedMinutesInTheSceneTheRunStartedIn) {
-    const Outcome run = Delve(kSeeded + "--minutes 0.5 --scene TimeMachine --data " + Data());
+    // Idle: the scripted player would press the back key, which leaves the pod for the mine.
+    const Outcome run =
+        Delve(kSeeded + "--minutes 0.5 --idle --scene TimeMachine --data " + Data());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Ran 1800 frames (30 simulated seconds), in scene TimeMachine"),
               std::string::npos)
@@ -323,13 +325,14 @@ TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherS
         const int digits = shot.Bright(px(268), px(12), px(450), px(84));
         EXPECT_GT(digits, px(12) * px(12)) << "the coin counter's text";
         EXPECT_LT(digits, px(182) * px(72) / 2) << "glyphs, not a filled box";
-        // Down the left under the bar the hero list: hero 0 at level 1 costing 5, and its
-        // upgrade button (faded: a new game cannot pay for it).
-        EXPECT_GT(shot.Bright(px(28), px(116), px(98), px(168)), px(6) * px(6)) << "level";
-        EXPECT_GT(shot.Bright(px(248), px(116), px(378), px(168)), px(6) * px(6)) << "cost";
-        const unsigned char* button = shot.At(px(394), px(122));
+        // Down the left under the bar the hero list: hero 0 by name over its level, and its
+        // upgrade button with its caption over its price (dimmed: a new game cannot pay for it).
+        EXPECT_GT(shot.Bright(px(28), px(116), px(98), px(168)), px(6) * px(6)) << "name, level";
+        EXPECT_GT(shot.Bright(px(310), px(116), px(510), px(168)), px(6) * px(6))
+            << "caption and price";
+        const unsigned char* button = shot.At(px(310), px(160));
         EXPECT_GT(button[1], button[0]) << "the upgrade button's green";
-        EXPECT_LT(button[1], 160) << "drawn disabled, half faded";
+        EXPECT_LT(button[1], 160) << "drawn disabled, dimmed";
         // The middle of the screen is the corridor's: no text or panel over it.
         EXPECT_EQ(shot.Bright(px(600), px(140), px(1260), px(500)), 0);
         fs::remove(path);

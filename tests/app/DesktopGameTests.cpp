@@ -8,12 +8,15 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/player/ScriptedPlayer.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/sceneflow/SceneLoader.h"
 #include "core/numbers/BigDouble.h"
 #include "core/registries/BindingManager.h"
 #include "economy/wallet/FundRunner.h"
@@ -28,6 +31,7 @@
 #include "platform/engine/rendering/MeshRenderer.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -35,6 +39,8 @@
 #include "state/record/PlayerData.h"
 #include "tests/support/TempFolder.h"
 #include "world/blocks/BlockController.h"
+#include "economy/gamble/GamblingRunner.h"
+#include "world/boss/BossBattleRunner.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
@@ -80,7 +86,7 @@ TEST(DesktopGameTest, AClickOnHeroZerosUpgradeButtonLevelsItOnceItCanBePaid) {
     options.frames = 1200;
 
     const char* kButton = "Canvas/Heroes/Hero0/Upgrade";
-    const char* kLevel = "Canvas/Heroes/Hero0/Level";
+    const char* kLevel = "Canvas/Heroes/Hero0/Info/Stats/Level";
     long long clickedUnpaid = 0;
     long long paid = 0;
     long long clicked = 0;
@@ -362,6 +368,181 @@ TEST_F(DesktopCorridorTest, AClickAtABlocksPlaceOnTheScreenDamagesThatBlock) {
     ASSERT_TRUE(untouchedBefore) << "no block stood still on the screen: " << log;
     EXPECT_TRUE(damaged) << "the click left the block at its hit points";
 }
+
+}  // namespace
+}  // namespace delve::app
+
+namespace delve::app {
+namespace {
+
+// What a part of the picture holds: a region of one colour where a caption must be, or a white
+// box, is something a person cannot read.
+struct RegionLook {
+    int pixels = 0;
+    int colours = 0;
+    int white = 0;  // near white
+    // The share of the region taken by its most common colour.
+    float dominant = 0.0f;
+    std::uint32_t dominantColour = 0;
+};
+
+// The region of an element's rect (interface points, y up) in the picture.
+RegionLook LookAt(const desktop::RgbaPicture& picture, const ui::Rect& rect) {
+    RegionLook look;
+    std::map<std::uint32_t, int> counts;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.yMax()); ++y) {
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.xMax()); ++x) {
+            const std::uint32_t px = picture.Pixel(x, picture.height - 1 - y) >> 8;
+            ++counts[px];
+            ++look.pixels;
+            const int r = static_cast<int>(px >> 16);
+            const int g = static_cast<int>((px >> 8) & 0xFF);
+            const int b = static_cast<int>(px & 0xFF);
+            if (r > 235 && g > 235 && b > 235) ++look.white;
+        }
+    }
+    look.colours = static_cast<int>(counts.size());
+    for (const auto& [colour, n] : counts) {
+        const float share = look.pixels > 0 ? static_cast<float>(n) / look.pixels : 0.0f;
+        if (share > look.dominant) {
+            look.dominant = share;
+            look.dominantColour = colour;
+        }
+    }
+    return look;
+}
+
+// Whether the element's region reads as a caption on a picture: more than one colour, a little
+// white of the letters, and not mostly white.
+::testing::AssertionResult Readable(const desktop::RgbaPicture& picture, const char* path) {
+    engine::GameObject* object = engine::Engine::Current().FindObject(path);
+    if (object == nullptr) return ::testing::AssertionFailure() << path << " is not shown";
+    const RegionLook look = LookAt(picture, object->GetComponent<ui::RectTransform>()->WorldRect());
+    if (look.pixels == 0) return ::testing::AssertionFailure() << path << " has no pixels";
+    if (look.dominant > 0.97f)
+        return ::testing::AssertionFailure() << path << " is one colour " << std::hex
+                                             << look.dominantColour;
+    if (look.white * 2 > look.pixels)
+        return ::testing::AssertionFailure() << path << " is a white box";
+    if (look.white < 10) return ::testing::AssertionFailure() << path << " holds no letters";
+    return ::testing::AssertionSuccess();
+}
+
+// A scene in the window at 1280 x 720, seeded, until `ready`, then drawn and captured.
+class DesktopSceneShotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::is_directory(Resources())) GTEST_SKIP() << "the content is not built";
+        options.dataFolder = data.Path().string();
+        options.resourceFolder = Resources().string();
+        options.screenshot = (data.Path() / "shot.png").string();
+        options.seed = 3;
+        options.windowWidth = 1280;
+        options.windowHeight = 720;
+    }
+
+    // Runs until `ready` has said for half a second that the scene is as it should be
+    // photographed (its texts written, its layout settled); the picture then.
+    desktop::RgbaPicture Shoot(const std::string& scene, int frames,
+                               const std::function<bool()>& ready, bool scripted = false) {
+        options.scene = scene;
+        options.frames = frames;
+        desktop::RgbaPicture picture;
+        std::optional<player::ScriptedPlayer> player;
+        std::ostringstream out;
+        std::ostringstream err;
+        int readyFrames = 0;
+        const FrameObserver observer = [&](long long frame, desktop::Desktop& window) {
+            if (scripted) {
+                if (!player) player.emplace(engine::Engine::Current(), *options.seed);
+                player->AfterFrame();
+            }
+            const bool there = engine::Engine::Current().Scenes().activeSceneName() == scene;
+            readyFrames = there && ready() ? readyFrames + 1 : 0;
+            if (readyFrames < 30) {
+                if (frame >= options.frames) player.reset();
+                return frame < options.frames;
+            }
+            window.Draw();
+            picture = window.Capture();
+            for (const auto& [path, look] : Checks(picture)) checks.emplace_back(path, look);
+            player.reset();
+            return false;
+        };
+        EXPECT_EQ(RunDesktop(options, out, err, observer), 0) << err.str();
+        log = out.str() + err.str();
+        return picture;
+    }
+
+    // The buttons shown, each with whether it reads.
+    std::vector<std::pair<std::string, ::testing::AssertionResult>> Checks(
+        const desktop::RgbaPicture& picture) {
+        std::vector<std::pair<std::string, ::testing::AssertionResult>> out;
+        for (const std::string& path : paths) out.emplace_back(path, Readable(picture, path.c_str()));
+        return out;
+    }
+
+    delve::testing::TempFolder data;
+    Options options;
+    std::vector<std::string> paths;
+    std::vector<std::pair<std::string, ::testing::AssertionResult>> checks;
+    std::string log;
+};
+
+TEST_F(DesktopSceneShotTest, TheFortunePodsCapsulesAndButtonsAreDrawnReadable) {
+    paths = {"Canvas/Screen/Actions/Claim", "Canvas/Screen/Actions/GiveUp",
+             "Canvas/Screen/Actions/Leave", "Canvas/Screen/CardButtons/Capsule0",
+             "Canvas/Screen/CardButtons/Capsule3", "Canvas/Screen/Title", "Canvas/Screen/Level"};
+    const auto picture = Shoot("TimeMachine", 1200, [] {
+        return GamblingRunner::Instance() != nullptr &&
+               engine::Engine::Current().FindObject("Canvas/Screen/CardButtons") != nullptr;
+    });
+    ASSERT_GT(picture.width, 0) << "the pod never showed its capsules: " << log;
+    ASSERT_EQ(checks.size(), paths.size());
+    for (const auto& [path, readable] : checks) EXPECT_TRUE(readable) << path;
+}
+
+TEST_F(DesktopSceneShotTest, ABossFightsBarShowsItsCaptionSecondsAndHitPointsReadable) {
+    paths = {"Canvas/BossTimer/Caption", "Canvas/BossTimer/SecondsLeft", "Canvas/BossTimer/BossHP",
+             "Canvas/BossTimer/GiveUp"};
+    // The scripted player plays up to the first boss (chunk 4), whose bar then shows.
+    const auto picture = Shoot(
+        "Main", 60 * 60 * 3,
+        [] {
+            const BossBattleRunner* boss = BossBattleRunner::Instance();
+            return boss != nullptr && boss->BossBattleActive.Value();
+        },
+        true);
+    ASSERT_GT(picture.width, 0) << "no boss fight in three minutes: " << log;
+    ASSERT_EQ(checks.size(), paths.size());
+    for (const auto& [path, readable] : checks) EXPECT_TRUE(readable) << path;
+}
+
+class DesktopSceneButtonsTest : public DesktopSceneShotTest,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DesktopSceneButtonsTest, EveryButtonShownInTheSceneIsDrawnWithItsCaption) {
+    const std::string scene = GetParam();
+    const auto picture = Shoot(scene, 1200, [&] {
+        if (SceneLoader::Instance() == nullptr) return false;
+        // The buttons with a caption that a person sees.
+        paths.clear();
+        for (ui::Button* button : engine::Engine::Current().FindObjectsOfType<ui::Button>()) {
+            engine::GameObject& object = button->gameObject();
+            if (object.GetComponentInChildren<ui::Text>() == nullptr) continue;
+            std::string path = SceneObjectExtensions::GetPath(object);
+            path.pop_back();  // without its trailing slash
+            paths.push_back(path);
+        }
+        return !paths.empty();
+    });
+    ASSERT_GT(picture.width, 0) << scene << " never showed a button: " << log;
+    ASSERT_FALSE(checks.empty());
+    for (const auto& [path, readable] : checks) EXPECT_TRUE(readable) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DesktopSceneButtonsTest,
+                         ::testing::Values("Main", "TimeMachine", "LevelEditor", "AR"));
 
 }  // namespace
 }  // namespace delve::app

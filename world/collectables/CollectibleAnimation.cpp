@@ -29,10 +29,14 @@ void CollectibleAnimation::OnEnable() {
     jump.OnComplete([hop, end] {
         if (hop) hop->transform().SetLocalPosition(end);
     });
-    engine::Tweens::NewSequence()
+    m_popIn = engine::Tweens::NewSequence()
         .Append(engine::Tweens::Scale(t, {kPopScale, kPopScale, kPopScale}, kGrowSeconds))
         .Join(jump)
         .Append(engine::Tweens::Scale(t, {1.0f, 1.0f, 1.0f}, kShrinkSeconds));
+}
+
+void CollectibleAnimation::OnDestroy() {
+    m_popIn.Kill();
 }
 
 }  // namespace delve

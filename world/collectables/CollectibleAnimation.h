@@ -2,6 +2,7 @@
 // The pop-in of a collectable reward when it is enabled: its visual grows to 1.6 while it hops
 // sideways twice, then shrinks back to its own size.
 
+#include "platform/engine/animation/Tween.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Ref.h"
 
@@ -22,13 +23,21 @@ public:
     static constexpr float kMaxSideways = 25.0f;
 
     CollectibleAnimation() = default;
-    CollectibleAnimation(const CollectibleAnimation&) = default;
+    // A copy pops in on its own.
+    CollectibleAnimation(const CollectibleAnimation& other)
+        : engine::Behaviour(other), target(other.target) {}
 
     // The visual that pops in; the object itself when none is set.
     engine::Ref<engine::GameObject> target;
 
 protected:
     void OnEnable() override;
+    // The pop-in stops with the reward: a tap takes the reward away in the middle of it.
+    void OnDestroy() override;
+
+private:
+    // The pop-in under way (its hop runs inside it).
+    engine::Tween m_popIn;
 };
 
 }  // namespace delve

@@ -65,6 +65,11 @@ void BlockFeedback::DamageFeedback() {
     }
 }
 
+void BlockFeedback::OnDestroy() {
+    engine::Tweens::Kill(gameObject());
+    if (scaleObject) engine::Tweens::Kill(*scaleObject);
+}
+
 void BlockFeedback::CrackUpdate() {
     m_crackMeshCycle += 1;
     if (m_crackMeshCycle < CrackMeshCycle) return;

@@ -51,6 +51,11 @@ public:
     // The object the squash scales (the block itself when not set).
     engine::Ref<engine::GameObject> scaleObject;
 
+protected:
+    // A squash still running stops with the block (a scene switch or a cleared chunk destroys
+    // blocks in the middle of their squash).
+    void OnDestroy() override;
+
 private:
     [[nodiscard]] engine::Mesh* DamageMesh();
     // The particle of the template at pos with the block's rotation, once per frame at most.

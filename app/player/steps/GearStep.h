@@ -1,8 +1,9 @@
 #pragma once
 // Crafts and levels gear the way a person does it from the foot of the screen: when the gear
 // button carries its mark (some gear can be paid for from the banked materials), it opens the
-// gear panel, pays for the card of the lowest level whose upgrade can be pressed, collects the
-// milestone chests the levels have earned, and closes the panel once nothing more can be bought.
+// gear panel, pays for the card of the lowest level whose upgrade can be paid (dragging the list
+// first when that card lies outside it), collects the milestone chests the levels have earned,
+// and closes the panel once nothing more can be bought.
 
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     static constexpr const char* kButton = "Canvas/GearButton";
     static constexpr const char* kMark = "Canvas/GearButton/UpgradeAvailable";
     static constexpr const char* kPanel = "Canvas/GearPanel";
+    static constexpr const char* kList = "Canvas/GearPanel/List/Viewport";
+    static constexpr const char* kCards = "Canvas/GearPanel/List/Viewport/Content";
     static constexpr const char* kCollectChests = "Canvas/GearPanel/Head/CollectChests";
     static constexpr const char* kClose = "Canvas/GearPanel/Head/Close";
 
@@ -30,6 +33,8 @@ private:
     InterfaceLookup::Path m_button{kButton};
     InterfaceLookup::Path m_mark{kMark};
     InterfaceLookup::Path m_panel{kPanel};
+    InterfaceLookup::Path m_list{kList};
+    InterfaceLookup::Path m_cards{kCards};
     InterfaceLookup::Path m_collectChests{kCollectChests};
     InterfaceLookup::Path m_close{kClose};
 };

@@ -122,7 +122,8 @@ public:
     static Tween DelayedCall(float seconds, std::function<void()> callback);
     static Sequence NewSequence();
 
-    // Kills the tweens of an object's transform (or of a given id); returns how many.
+    // Kills the tweens of an object's transform (or of a given id), those inside sequences too;
+    // returns how many.
     static int Kill(const GameObject& target, bool complete = false);
     static int Kill(const std::string& id, bool complete = false);
     static int KillAll(bool complete = false);

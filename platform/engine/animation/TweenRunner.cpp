@@ -237,17 +237,31 @@ Tween RotationTween(const char* kind, Transform& t, const Quaternion& to, float 
     return Register(std::move(s), to.eulerAngles());
 }
 
+// Kills the matching tweens among `tweens` and, inside sequences that do not match themselves,
+// among their children (a sequence of an object's scale steps goes with the object).
+int KillMatching(const std::vector<std::shared_ptr<TweenState>>& tweens,
+                 const std::function<bool(const TweenState&)>& match, bool complete) {
+    int n = 0;
+    for (const auto& s : tweens) {
+        if (s->done()) continue;
+        if (match(*s)) {
+            Tween(s).Kill(complete);
+            ++n;
+        } else if (s->isSequence) {
+            std::vector<std::shared_ptr<TweenState>> children;
+            for (const auto& child : s->children) children.push_back(child.tween);
+            n += KillMatching(children, match, complete);
+        }
+    }
+    return n;
+}
+
 int KillWhere(const std::function<bool(const TweenState&)>& match, bool complete) {
     TweenRunner* r = TweenRunner::Current();
     if (r == nullptr) return 0;
-    int n = 0;
+    // A copy: completion calls may add tweens.
     const auto tweens = r->tweens();
-    for (const auto& s : tweens) {
-        if (s->done() || !match(*s)) continue;
-        Tween(s).Kill(complete);
-        ++n;
-    }
-    return n;
+    return KillMatching(tweens, match, complete);
 }
 
 }  // namespace

@@ -56,6 +56,29 @@ bool Resources::HasTemplate(std::string_view path) const {
     return m_templates.find(path) != m_templates.end();
 }
 
+void Resources::RegisterSprite(std::string path, Sprite sprite) {
+    m_sprites.insert_or_assign(std::move(path), std::move(sprite));
+}
+
+const Sprite* Resources::FindSprite(std::string_view path) const {
+    const auto it = m_sprites.find(path);
+    return it != m_sprites.end() ? &it->second : nullptr;
+}
+
+std::vector<std::string> Resources::TemplatePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(m_templates.size());
+    for (const auto& [path, prefab] : m_templates) paths.push_back(path);
+    return paths;
+}
+
+std::vector<std::string> Resources::SpritePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(m_sprites.size());
+    for (const auto& [path, sprite] : m_sprites) paths.push_back(path);
+    return paths;
+}
+
 void Resources::RegisterText(std::string path, std::string text) {
     m_texts.insert_or_assign(std::move(path), std::move(text));
 }

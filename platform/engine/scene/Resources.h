@@ -1,6 +1,7 @@
 #pragma once
-// What the build ships besides code: object templates by resource path ("Blocks/StoneCube_2x2")
-// and text assets by path ("Config/biomes"). One per engine; scenes/ registers the templates.
+// What the build ships besides code: object templates by resource path ("Blocks/StoneCube_2x2"),
+// text assets by path ("Config/biomes") and the drawn pictures of sprite paths ("UI/Icons/Coin").
+// One per engine; scenes/ registers the templates and the pictures.
 //
 // Instantiate makes a new object tree from a template (its builder runs on a fresh root named
 // after the template) or copies an existing object tree, and places it under parent keeping its
@@ -18,9 +19,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/rendering/Sprite.h"
 #include "platform/engine/scene/Parameters.h"
 #include "platform/engine/scene/Prefab.h"
 
@@ -44,6 +47,15 @@ public:
     // The template at path; an invalid Prefab when there is none.
     [[nodiscard]] Prefab GetTemplate(std::string_view path) const;
     [[nodiscard]] bool HasTemplate(std::string_view path) const;
+    // Every registered template's path, in order.
+    [[nodiscard]] std::vector<std::string> TemplatePaths() const;
+
+    // Registers (or replaces) the picture of a sprite path.
+    void RegisterSprite(std::string path, Sprite sprite);
+    // The picture of a sprite path; nullptr when none is registered.
+    [[nodiscard]] const Sprite* FindSprite(std::string_view path) const;
+    // Every registered sprite path, in order.
+    [[nodiscard]] std::vector<std::string> SpritePaths() const;
 
     void RegisterText(std::string path, std::string text);
     // Where text files are read from; an empty path reads none.
@@ -89,6 +101,7 @@ private:
     Engine& m_engine;
     std::map<std::string, Prefab, std::less<>> m_templates;
     std::map<std::string, std::string, std::less<>> m_texts;
+    std::map<std::string, Sprite, std::less<>> m_sprites;
     std::filesystem::path m_root;
 };
 

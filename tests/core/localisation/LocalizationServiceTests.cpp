@@ -187,6 +187,19 @@ TEST_F(LocalizationServiceTest, TextOrFallsBackForAMissingOrEmptyText) {
     EXPECT_EQ(LocalizationService().TextOr("Hello", "before parsing"), "before parsing");
 }
 
+TEST_F(LocalizationServiceTest, TheKeyListenerHearsEveryKeyAskedForFoundOrNot) {
+    Texts(kTable);
+    service.ParseLocalization();
+    std::vector<std::string> heard;
+    service.SetKeyListener([&](std::string_view key) { heard.emplace_back(key); });
+    (void)service.Text("Hello");
+    (void)service.Text("Missing", {"1"});
+    (void)service.TextOr("Bye", "fallback");
+    service.SetKeyListener({});
+    (void)service.Text("Hello");
+    EXPECT_EQ(heard, (std::vector<std::string>{"Hello", "Missing", "Bye"}));
+}
+
 TEST_F(LocalizationServiceTest, TextFormatsPositionalArguments) {
     Texts(
         "Key\tEnglish\n"

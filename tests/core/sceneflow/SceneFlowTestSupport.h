@@ -5,20 +5,31 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include "core/config/StringCache.h"
 #include "core/lifetimes/SingletonManager.h"
+#include "core/localisation/LocalizationService.h"
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/io/Log.h"
 #include "platform/ui/Button.h"
 #include "game/installers/SceneInstallers.h"
 #include "online/backend/PlayFabService.h"
+#include "state/record/PlayerData.h"
 #include "scenes/Scenes.h"
+#include "tests/core/config/TestProduct.h"
 #include "tests/support/CreatureClips.h"
+#include "tests/support/ShippedPictures.h"
 
 namespace delve::testing {
 
@@ -36,13 +47,40 @@ protected:
         ResetSceneFlow();
         SceneInstallers::RegisterScenes(engine.Scenes());
         RegisterShippedCreatureClips(engine.Resources());
+        RegisterShippedPictures(engine.Resources());
         // These tests stand in for the start-up sequence (FinishStartUp): "Initialize" holds
         // only its loader here, so the real sequence does not run beside them.
         engine.Scenes().Register("Initialize", [](engine::Scene&) {
             engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
         });
     }
-    ~SceneFlowTest() override { ResetSceneFlow(); }
+    ~SceneFlowTest() override {
+        ResetSceneFlow();
+        if (m_textsLoaded) {
+            StringCache::Instance().Clear();
+            io::LogCapture quiet;  // no texts: every key is missing, which is said once
+            LocalizationService::Instance().ParseLocalization();
+            LocalizationService::Instance().SetLanguageStore(nullptr);
+            PlayerData::Instance().Language.reset();
+        }
+    }
+
+    // The shipped texts in a language, for tests that read what the screens write.
+    void LoadShippedTexts(const std::string& language = "English") {
+        std::ifstream in(std::filesystem::path(DELVE_SOURCE_DIR) / "content/config/texts.tsv");
+        std::stringstream table;
+        table << in.rdbuf();
+        m_product.emplace();  // the cache's cipher key
+        StringCache::Instance().Cache("texts", table.str());
+        PlayerData::Instance().Language = language;
+        LocalizationService::Instance().SetLanguageStore(&PlayerData::Instance().Language);
+        LocalizationService::Instance().ParseLocalization();
+        m_textsLoaded = true;
+    }
+    // The text of a key with its arguments, as the screens write it.
+    static std::string Said(const std::string& key, std::initializer_list<std::string> args = {}) {
+        return LocalizationService::Instance().Text(key, args).value_or("<no text " + key + ">");
+    }
 
     [[nodiscard]] std::string Active() const { return engine.Scenes().activeSceneName(); }
 
@@ -84,6 +122,10 @@ protected:
     }
 
     engine::Engine engine;
+
+private:
+    bool m_textsLoaded = false;
+    std::optional<ScopedProduct> m_product;
 };
 
 }  // namespace delve::testing

@@ -165,6 +165,19 @@ TEST_F(SceneLoaderTest, AProcessThatStartsElsewhereGoesThroughInitializeAndComes
     }
 }
 
+TEST_F(SceneLoaderTest, TheScenesObjectsStayAsleepWhileItsLoaderSendsTheProcessToInitialize) {
+    // Their screens would bind in their first frame, before the scene's installer has run.
+    for (const char* start : {"TimeMachine", "Main", "AR", "LevelEditor"}) {
+        SCOPED_TRACE(start);
+        testing::ResetSceneFlow();
+        io::LogCapture log;
+        StartIn(start);
+        engine.Step();
+        EXPECT_EQ(Active(), "Initialize");
+        EXPECT_EQ(log.Messages(io::LogLevel::Error), std::vector<std::string>{});
+    }
+}
+
 TEST_F(SceneLoaderTest, AProcessThatStartsInInitializeGoesOnIntoMain) {
     StartIn("Initialize");
     EXPECT_TRUE(SceneLoader::Loaded());

@@ -220,5 +220,66 @@ TEST_F(InterfacePainterTest, ASpriteWithAPictureFileIsDrawnFromIt) {
     EXPECT_EQ(At(p, 270, 70), 0x0000FFFFu) << "a path out of the folder is not followed";
 }
 
+TEST_F(InterfacePainterTest, ADescribedSpriteIsDrawnAsItsShapeEdgeAndGlyphInTheImagesTint) {
+    engine::Sprite coin;
+    coin.shape = engine::Sprite::Shape::Ellipse;
+    coin.fill = Color(1.0f, 1.0f, 0.0f);
+    coin.edge = Color(0.0f, 0.0f, 1.0f);
+    coin.edgeWidth = 0.1f;
+    engine.Resources().RegisterSprite("UI/Icons/Coin", coin);
+    engine::Sprite badge;
+    badge.shape = engine::Sprite::Shape::Rounded;
+    badge.fill = Color(0.0f, 0.0f, 0.0f);
+    badge.glyph = "\u2605";  // a star
+    badge.ink = Color(0.0f, 1.0f, 0.0f);
+    engine.Resources().RegisterSprite("UI/Icons/Badge", badge);
+    Panel("Coin", 20, 20, 100, 100, Color::white())
+        .gameObject()
+        .GetComponent<ui::Image>()
+        ->SetSprite("UI/Icons/Coin");
+    Panel("Dim", 140, 20, 100, 100, Color(0.5f, 0.5f, 0.5f))
+        .gameObject()
+        .GetComponent<ui::Image>()
+        ->SetSprite("UI/Icons/Coin");
+    Panel("Badge", 260, 20, 100, 100, Color::white())
+        .gameObject()
+        .GetComponent<ui::Image>()
+        ->SetSprite("UI/Icons/Badge");
+    const RgbaPicture p = Frame();
+    EXPECT_EQ(At(p, 70, 70) >> 8, 0xFFFF00u) << "the fill in the middle";
+    EXPECT_EQ(At(p, 70, 22) >> 8, 0x0000FFu) << "the edge at the foot, a few pixels wide";
+    EXPECT_EQ(At(p, 70, 28) >> 8, 0xFFFF00u) << "the fill inside it";
+    EXPECT_EQ(At(p, 22, 22), testing::kBackground) << "an ellipse leaves the corners";
+    EXPECT_EQ(At(p, 190, 70) >> 8, 0x808000u) << "tinted by the image's colour";
+    EXPECT_EQ(At(p, 261, 21), testing::kBackground) << "rounded corners";
+    EXPECT_EQ(At(p, 268, 30) >> 8, 0x000000u) << "the fill";
+    int ink = 0;
+    for (int y = 40; y < 100; ++y) {
+        for (int x = 280; x < 340; ++x) ink += (At(p, x, y) >> 8) == 0x00FF00u ? 1 : 0;
+    }
+    EXPECT_GT(ink, 100) << "the glyph in its ink";
+}
+
+TEST_F(InterfacePainterTest, ADiamondSpriteIsWholeAndLeavesItsCorners) {
+    engine::Sprite gem;
+    gem.shape = engine::Sprite::Shape::Diamond;
+    gem.fill = Color::green();
+    engine.Resources().RegisterSprite("UI/Icons/Gem", gem);
+    Panel("Gem", 100, 100, 100, 100, Color::white())
+        .gameObject()
+        .GetComponent<ui::Image>()
+        ->SetSprite("UI/Icons/Gem");
+    const RgbaPicture p = Frame();
+    // Each quarter of the diamond round its middle, and none of the rect's corners.
+    for (const auto& [x, y] : {std::pair{150, 150}, std::pair{130, 130}, std::pair{170, 130},
+                               std::pair{130, 170}, std::pair{170, 170}}) {
+        EXPECT_EQ(At(p, x, y), 0x00FF00FFu) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{105, 105}, std::pair{195, 105}, std::pair{105, 195},
+                               std::pair{195, 195}}) {
+        EXPECT_EQ(At(p, x, y), testing::kBackground) << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace delve::desktop

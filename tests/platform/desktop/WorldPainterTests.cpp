@@ -96,6 +96,25 @@ TEST_F(WorldPainterTest, NearerBoxesCoverFartherOnesWhateverTheirOrder) {
     EXPECT_GT(Blue(far), 100) << "and shows beside it";
 }
 
+TEST_F(WorldPainterTest, ABlockStandingFarOnALongFloorIsNotCutByTheFloorsTriangles) {
+    // Looking down a long floor: each of its two big triangles is nearer on average than a block
+    // at its far end, yet the block stands on the floor, in front of it, pixel by pixel.
+    camera->transform().SetPosition({0, 8, -12});
+    camera->transform().LookAt({0, 0, 14});
+    engine::GameObject& floor = Box("Floor", {0, -0.05f, 10}, Color::green());
+    floor.transform().SetLocalScale({6.0f, 0.05f, 22.0f});
+    for (const float x : {-1.5f, 1.5f}) Box("Block", {x, 0.5f, 19}, Color::red(), 1.0f);
+    const RgbaPicture p = Frame();
+    for (const float x : {-1.5f, 1.5f}) {
+        for (const Vector3& at : {Vector3{x, 1.0f, 19}, Vector3{x, 0.5f, 18.5f}}) {
+            const std::uint32_t px = Seen(p, at);
+            EXPECT_GT(Red(px), 100) << x << " " << at.y;
+            EXPECT_EQ(Green(px), 0) << x << " " << at.y;
+        }
+    }
+    EXPECT_GT(Green(Seen(p, {0, 0, 5})), 100) << "the floor shows around the blocks";
+}
+
 TEST_F(WorldPainterTest, FacesTurnedToTheLightDifferAndVertexColoursTint) {
     engine::GameObject& box = Box("Turned", {0, 0, 0}, Color::white(), 3.0f);
     box.transform().SetRotation(engine::Quaternion::Euler(30, 40, 0));

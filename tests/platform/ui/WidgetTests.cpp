@@ -151,6 +151,31 @@ TEST_F(WidgetTest, ScrollViewNormalisedPositionAndClamping) {
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, -700.0f);
 }
 
+TEST_F(WidgetTest, WhatAScrollViewHoldsIsTouchedOnlyInsideItsViewport) {
+    RectTransform& frame = Panel("Frame", 0, 0, 400, 600);
+    ScrollRect& scroll = frame.gameObject().AddComponent<ScrollRect>();
+    RectTransform& view = Panel("Viewport", 0, 100, 400, 400, &frame.gameObject());
+    scroll.viewport = &view;
+    RectTransform& content = Panel("Content", 0, 0, 400, 1200, &view.gameObject());
+    scroll.content = &content;
+    // Rows of 100 from the content's foot, the first one at the viewport's foot.
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back(
+            &Panel("Row" + std::to_string(i), 0, i * 100.0f, 400, 100, &content.gameObject())
+                 .gameObject());
+    }
+    engine.Step();
+    const auto topmost = [&](float y) { return events->Topmost({200, y}); };
+    EXPECT_EQ(topmost(150), rows[0]);
+    scroll.MoveContent({0, -100});  // row 0 moves out below the viewport, still over the frame
+    engine.Step();
+    EXPECT_EQ(topmost(50), &frame.gameObject()) << "row 0 is cut away outside the viewport";
+    EXPECT_EQ(topmost(150), rows[1]);
+    scroll.SetEnabled(false);
+    EXPECT_EQ(topmost(50), rows[0]) << "no scroll view, no clipping";
+}
+
 TEST_F(WidgetTest, LayoutGroupsPlaceActiveChildren) {
     RectTransform& row = Panel("Row", 0, 0, 500, 100);
     auto& h = row.gameObject().AddComponent<HorizontalLayoutGroup>();

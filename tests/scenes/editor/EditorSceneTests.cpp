@@ -23,6 +23,7 @@
 #include "platform/io/Log.h"
 #include "platform/sdk/system/NativeDialogsLocal.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/record/PlayerData.h"
@@ -221,6 +222,23 @@ TEST_P(EachEditorTest, TapsPlaceBlocksOnTheGridAndUndoAndRemovalTakeThemBack) {
     EXPECT_EQ(OnDisk(), before);
     EXPECT_TRUE(ARService::Instance().ShowCustomLevel.Value());
     EXPECT_EQ(PlayerData::Instance().ARTutorialStep.Value(), 2);
+    EXPECT_GT(StepUntil("Main", 120), 0);
+}
+
+TEST_P(EachEditorTest, TheBackKeyLeavesTheEditorForTheMine) {
+    Enter(GetParam());
+    ui::EventSystem::current()->ReleaseBackKey();
+    EXPECT_GT(StepUntil("Main", 120), 0);
+}
+
+TEST_F(EditorSceneTest, TheBackKeyLeavesTheCameraEditorWhileItsWorldIsPlaced) {
+    StartInMain();
+    engine.Step(PlaceARWorld::kShowAfterSeconds);
+    SceneLoadHelper::LoadARScene();
+    ASSERT_GT(StepUntil("AR"), 0);
+    engine.StepFrames(2);
+    ASSERT_NE(engine.FindObject("Canvas/IntroUI/Leave"), nullptr) << "the placement shows";
+    ui::EventSystem::current()->ReleaseBackKey();
     EXPECT_GT(StepUntil("Main", 120), 0);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "scenes/gamble/GambleSceneSwitch.h"
 #include "state/record/NewGame.h"
@@ -39,9 +40,12 @@ protected:
         NewGame::Fill(PlayerData::Instance(), 0);
         Data().LifetimeGamblings.Value(1);  // past the first run, whose openings always win
         Data().Gems.Value(100);
+        LoadShippedTexts();
     }
 
     static PlayerData& Data() { return PlayerData::Instance(); }
+    // Five gems, as the pot and a capsule write them.
+    static std::string FiveGems() { return Said("Reward.AddToGems", {"5"}); }
 
     void EnterMain() {
         StartIn("Initialize");
@@ -103,9 +107,9 @@ TEST_F(GambleSceneTest, AWonCapsuleIsClaimedOnceAndThePodWaitsForItsCooldown) {
     random.Then({kGems, 0, kGems, 0, kGems, 0, kGems, 0, 0.9f});
     ASSERT_TRUE(Press("Canvas/Screen/CardButtons/Capsule1"));
     engine.Step();
-    EXPECT_EQ(TextAt("Canvas/Screen/Pot"), "5 AddToGems");
-    EXPECT_EQ(TextAt("Canvas/Screen/CardButtons/Capsule1/Face"), "5 AddToGems");
-    EXPECT_EQ(TextAt("Canvas/Screen/CardButtons/Capsule0/Face"), "Villain");
+    EXPECT_EQ(TextAt("Canvas/Screen/Pot"), Said("Gamble.Pot", {FiveGems()}));
+    EXPECT_EQ(TextAt("Canvas/Screen/CardButtons/Capsule1/Face"), FiveGems());
+    EXPECT_EQ(TextAt("Canvas/Screen/CardButtons/Capsule0/Face"), Said("Gamble.Card.Villain"));
     ASSERT_TRUE(Press("Canvas/Screen/Actions/Claim"));
     Press("Canvas/Screen/Actions/Claim");  // a double tap
     EXPECT_EQ(Data().Gems.Value(), 105);
@@ -137,7 +141,7 @@ TEST_F(GambleSceneTest, AFailIsPaidInGemsAndLeavingLosesTheUnclaimedPot) {
     Press("Canvas/Screen/CardButtons/Capsule0");
     EXPECT_EQ(GamblingRunner::Instance()->CardState(0), GamblingRunner::kLocked);
     engine.Step();
-    EXPECT_EQ(TextAt("Canvas/Screen/CardButtons/Capsule0/Face"), "Locked");
+    EXPECT_EQ(TextAt("Canvas/Screen/CardButtons/Capsule0/Face"), Said("Gamble.Card.Locked"));
     ASSERT_TRUE(Press("Canvas/Screen/ZeVerezStealPopup/Buttons/Pay"));
     EXPECT_EQ(Data().Gems.Value(), 75);
     EXPECT_FALSE(r->ZeVerezStealPopup->activeSelf());
@@ -146,12 +150,30 @@ TEST_F(GambleSceneTest, AFailIsPaidInGemsAndLeavingLosesTheUnclaimedPot) {
     ASSERT_TRUE(Press("Canvas/Screen/CardButtons/Capsule0"));
     EXPECT_EQ(GamblingRunner::Instance()->CardState(0), GamblingRunner::kWon);
     engine.Step();
-    EXPECT_EQ(TextAt("Canvas/Screen/Pot"), "5 AddToGems");
+    EXPECT_EQ(TextAt("Canvas/Screen/Pot"), Said("Gamble.Pot", {FiveGems()}));
 
     Leave();
     EXPECT_EQ(Data().Gems.Value(), 75) << "nothing is granted beyond what was claimed";
     EXPECT_EQ(Data().LifetimeGamblings.Value(), 2);
     EXPECT_EQ(Data().Gambling.Value()->CurrentGamblingLevel.Value(), -1);
+}
+
+TEST_F(GambleSceneTest, TheBackKeyClosesAPopupFirstThenLeavesThePod) {
+    EnterMain();
+    EnterPod();
+    GameObject* registry = engine.FindObject(GamblingBindingManager::kObjectName);
+    ASSERT_NE(registry, nullptr);
+    GameObject* gems = registry->GetComponent<GamblingBindingManager>()->NotEnoughGemsOverlay.Get();
+    ASSERT_NE(gems, nullptr);
+    gems->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(engine.FindObject("Canvas/Screen/Actions"), nullptr) << "a popup waits for its answer";
+    ui::EventSystem::current()->ReleaseBackKey();
+    engine.StepFrames(2);
+    EXPECT_FALSE(gems->activeSelf()) << "the back key closed the popup";
+    EXPECT_EQ(Active(), "TimeMachine") << "and did not leave";
+    ui::EventSystem::current()->ReleaseBackKey();
+    EXPECT_GT(StepUntil("Main", 90), 0) << "the next one leaves";
 }
 
 }  // namespace

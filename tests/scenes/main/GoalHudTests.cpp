@@ -151,13 +151,14 @@ protected:
                 }
             }
             // While the camera moves on to a new chunk, its blocks may still stand under the
-            // counters at the top: a player waits for them to come into the open.
+            // counters at the top: a player waits for them to come into the open, and closes a
+            // popup that has opened over them.
             if (!target) {
                 if (++coveredFrames > kLongestCameraWait) {
                     ADD_FAILURE() << "every block is under the interface";
                     return;
                 }
-                engine.Step();
+                ClosePopups();
                 continue;
             }
             coveredFrames = 0;

@@ -226,21 +226,24 @@ void LoadHeroTables(const std::string& rows) {
 TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
     LoadHeroTables("0\tGroundMelee\t0\t5\t2\t1\t2\t3\n1\tGroundMelee\t40\t100\t2\t1\t2\t10\n");
     PlayerData::Instance().Coins.Value(BigDouble(6.0));
+    LoadShippedTexts();
     io::LogCapture log;
     EnterMain();
     EXPECT_TRUE(log.Messages(io::LogLevel::Error).empty()) << log.Messages(io::LogLevel::Error)[0];
-    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Level"), "1");  // unlocked at chunk 0
-    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Damage"), "3");
-    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Cost"), "5");
-    EXPECT_EQ(TextAt("Canvas/Heroes/Hero1/Level"), "0");  // ahead of the run
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Info/Name"), Said("Companion.Name.0"));
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Info/Stats/Level"), "1");  // unlocked at chunk 0
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Info/Stats/Damage"), Said("Hud.Hero.Damage", {"3"}));
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Upgrade/Cost"), Said("Hud.Hero.Cost", {"5"}));
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero1/Info/Name"), Said("Companion.Name.1"));
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero1/Info/Stats/Level"), "0");  // ahead of the run
     ui::Button* upgrade =
         engine.FindObject("Canvas/Heroes/Hero0/Upgrade")->GetComponent<ui::Button>();
     ui::Button* locked =
         engine.FindObject("Canvas/Heroes/Hero1/Upgrade")->GetComponent<ui::Button>();
     EXPECT_FALSE(locked->interactable());
     ASSERT_TRUE(upgrade->Press());
-    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Level"), "2");
-    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Damage"), "6");
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Info/Stats/Level"), "2");
+    EXPECT_EQ(TextAt("Canvas/Heroes/Hero0/Info/Stats/Damage"), Said("Hud.Hero.Damage", {"6"}));
     EXPECT_EQ(PlayerData::Instance().Coins.Value(), BigDouble(6.0) - BigDouble(5.0));
     EXPECT_FALSE(upgrade->interactable());  // 10 coins for the next level, 1 held
 
@@ -339,6 +342,7 @@ TEST_F(MainSceneTest, ASkillCardShowsItsStateAndItsButtonsActivateAndBuy) {
     PlayerData::Instance().HeroStates.clear();
     HeroStateFactory::GetOrCreateHeroState(0).LifetimeLevel.Value(1);  // AutoMine unlocked
     PlayerData::Instance().Gems.Value(0);
+    LoadShippedTexts();
     io::LogCapture log;
     EnterMain();
     EXPECT_TRUE(log.Messages(io::LogLevel::Error).empty()) << log.Messages(io::LogLevel::Error)[0];
@@ -352,26 +356,30 @@ TEST_F(MainSceneTest, ASkillCardShowsItsStateAndItsButtonsActivateAndBuy) {
     EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Ready"));
     EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Actions/Active"));
     EXPECT_TRUE(shown("Canvas/Skills/TeamBoost/Actions/Locked"));
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/Amount"), "3");
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/Name"), Said("Skill.Name.AutoMine"));
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/Amount"), Said("Hud.Skill.Amount", {"3"}));
     EXPECT_FALSE(button("Canvas/Skills/TeamBoost/Actions/Activate")->interactable());
 
     ASSERT_TRUE(button("Canvas/Skills/AutoMine/Actions/Activate")->Press());
     EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Active"));
     EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Actions/Ready"));
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/SecondsLeft"), "30");
+    engine.Step();  // the badge shown binds in its first frame
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Actions/Active"), Said("Hud.Skill.Active", {"30"}));
     EXPECT_FALSE(button("Canvas/Skills/AutoMine/Actions/Activate")->interactable());
 
     for (int i = 0; i < 30; ++i) TickerService::MasterTicks().OnNext(10'000'000);
     EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Cooldown"));
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/SecondsLeft"), "0");
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/CooldownSeconds"), "600");
+    EXPECT_FALSE(shown("Canvas/Skills/AutoMine/Actions/Active"));
+    engine.Step();
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Actions/Cooldown"),
+              Said("Hud.Skill.Cooldown", {"600"}));
     EXPECT_FALSE(button("Canvas/Skills/AutoMine/Actions/BuyMore")->interactable());
 
     PlayerData::Instance().Gems.Value(10);
     engine.Step();  // one guarded click per frame
     ASSERT_TRUE(button("Canvas/Skills/AutoMine/Actions/BuyMore")->Press());
     EXPECT_EQ(PlayerData::Instance().Gems.Value(), 0);
-    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/Amount"), "4");
+    EXPECT_EQ(TextAt("Canvas/Skills/AutoMine/Counts/Amount"), Said("Hud.Skill.Amount", {"4"}));
     EXPECT_TRUE(shown("Canvas/Skills/AutoMine/Actions/Ready"));
     PlayerData::Instance().SkillStates.clear();
     PlayerData::Instance().HeroStates.clear();
@@ -402,6 +410,7 @@ TEST_F(MainSceneTest, TheChestButtonOpensTheStockedChestsInTurn) {
 TEST_F(MainSceneTest, TheChestRevealTurnsTheCardsAndEndsTheSequence) {
     PlayerData& data = PlayerData::Instance();
     data.NormalChests.Value(1);
+    LoadShippedTexts();
     EnterMain();
     Economies::Instance().LoadTable(
         "chests", "Reward\tRarity\tKey\tBronze\tSilver\tGold\nAddToGemsX5\tRare\t1\t1\t1\t1\n");
@@ -417,7 +426,9 @@ TEST_F(MainSceneTest, TheChestRevealTurnsTheCardsAndEndsTheSequence) {
     EXPECT_EQ(data.Gems.Value(), gems + 15);                    // granted at once
     EXPECT_EQ(FakeFundRunner::Instance()->Gems.Value(), gems);  // the display waits for the cards
     const std::string cards = TextAt("Canvas/Screens/ChestOpeningParent/Reveal/Cards");
-    EXPECT_NE(cards.find("AddToGems 5 (Rare)"), std::string::npos) << cards;
+    const std::string gemsCard =
+        Said("Hud.Chest.Card", {Said("Reward.AddToGems", {"5"}), Said("Rarity.Rare")});
+    EXPECT_NE(cards.find(gemsCard), std::string::npos) << cards;
 
     // A second chest opened while the first is shown: the reveal lists the new cards.
     data.NormalChests.Value(1);
@@ -428,8 +439,11 @@ TEST_F(MainSceneTest, TheChestRevealTurnsTheCardsAndEndsTheSequence) {
     ASSERT_TRUE(engine.FindObject("Canvas/Hud/ChestButton")->GetComponent<ui::Button>()->Press());
     engine.Step();
     const std::string again = TextAt("Canvas/Screens/ChestOpeningParent/Reveal/Cards");
-    EXPECT_NE(again.find("AddToKeys 2 (Epic)"), std::string::npos) << again;
-    EXPECT_EQ(again.find("AddToGems"), std::string::npos) << again;
+    EXPECT_NE(again.find(Said("Hud.Chest.Card", {Said("Reward.AddToKeys", {"2"}),
+                                                 Said("Rarity.Epic")})),
+              std::string::npos)
+        << again;
+    EXPECT_EQ(again.find(gemsCard), std::string::npos) << again;
     EXPECT_EQ(FakeFundRunner::Instance()->Keys.Value(), keys);
     ASSERT_TRUE(engine.FindObject("Canvas/Screens/ChestOpeningParent/Reveal/Collect")
                     ->GetComponent<ui::Button>()
@@ -728,6 +742,7 @@ protected:
 TEST_F(MainSceneTapTest, TheGearSetPopupNamesTheGearsOfTheLatestSetShown) {
     PlayerData& data = PlayerData::Instance();
     data.LifetimeChunk.Value(10);
+    LoadShippedTexts();
     EnterMain();
     GameObject* popup = engine::Resources::Current().Instantiate("UI/Popups/GearSetUnlocked",
                                                                  engine.FindObject("Canvas"));
@@ -735,19 +750,23 @@ TEST_F(MainSceneTapTest, TheGearSetPopupNamesTheGearsOfTheLatestSetShown) {
     ui::Text* gears = popup->Find("Gears")->GetComponent<ui::Text>();
     engine.Step();
     EXPECT_EQ(gears->text(), "") << "no set shown yet";
-    // Without texts for the gears' names each is named by its number.
+    const auto set = [](int index, int first, const std::string& second) {
+        return Said("GearSet.Name." + std::to_string(index)) + ": " +
+               Said("Gear.Name." + std::to_string(first)) + ", " + second + ", " +
+               Said("Gear.Name." + std::to_string(first + 2));
+    };
     data.LifetimeChunk.Value(15);
     engine.Step();
-    EXPECT_EQ(gears->text(), "Gear 3\nGear 4\nGear 5");
+    EXPECT_EQ(gears->text(), set(1, 3, Said("Gear.Name.4")));
     data.LifetimeChunk.Value(35);
     engine.Step();
-    EXPECT_EQ(gears->text(), "Gear 6\nGear 7\nGear 8") << "the next set's gears";
+    EXPECT_EQ(gears->text(), set(2, 6, Said("Gear.Name.7"))) << "the next set's gears";
     GearCollectionRunner::Instance()->GetOrCreateGearViewRunner(7).LocalizedName = "Anvil";
     engine.Step();
-    EXPECT_EQ(gears->text(), "Gear 6\nAnvil\nGear 8") << "a name given later";
+    EXPECT_EQ(gears->text(), set(2, 6, "Anvil")) << "a name given later";
     gears->SetText("written elsewhere");
     engine.Step();
-    EXPECT_EQ(gears->text(), "Gear 6\nAnvil\nGear 8");
+    EXPECT_EQ(gears->text(), set(2, 6, "Anvil"));
     data.LifetimeChunk.Value(0);
 }
 
@@ -929,20 +948,22 @@ TEST_F(MainSceneTapTest, TheGearPanelShowsTheShownSetsAndUpgradesAGearFromTheBan
     engine.Step();
     EXPECT_TRUE(panel->activeInHierarchy());
     // A new player sees the first set only.
-    EXPECT_TRUE(panel->Find("Gear0")->activeSelf());
-    EXPECT_FALSE(panel->Find("Gear3")->activeSelf());
-    EXPECT_EQ(TextAt("Canvas/GearPanel/Gear0/Level"), "0");
-    EXPECT_NE(TextAt("Canvas/GearPanel/Gear0/Cost"), "");
+    GameObject* cards = panel->Find("List/Viewport/Content");
+    ASSERT_NE(cards, nullptr);
+    EXPECT_TRUE(cards->Find("Gear0")->activeSelf());
+    EXPECT_FALSE(cards->Find("Gear3")->activeSelf());
+    EXPECT_EQ(TextAt("Canvas/GearPanel/List/Viewport/Content/Gear0/Info/Line/Level"), "0");
+    EXPECT_NE(TextAt("Canvas/GearPanel/List/Viewport/Content/Gear0/Cost"), "");
 
     GearRunner& gear = GearCollectionRunner::Instance()->GetOrCreateGearRunner(0);
     const CraftingRequirement price = gear.UpgradeRequirement.Value();
     ui::Button* upgrade =
-        engine.FindObject("Canvas/GearPanel/Gear0/Upgrade")->GetComponent<ui::Button>();
+        engine.FindObject("Canvas/GearPanel/List/Viewport/Content/Gear0/Upgrade")->GetComponent<ui::Button>();
     ASSERT_TRUE(upgrade->interactable());
     ASSERT_TRUE(upgrade->Press());
     engine.Step();
     EXPECT_EQ(gear.Level.Value(), 1);
-    EXPECT_EQ(TextAt("Canvas/GearPanel/Gear0/Level"), "1");
+    EXPECT_EQ(TextAt("Canvas/GearPanel/List/Viewport/Content/Gear0/Info/Line/Level"), "1");
     std::int64_t taken = 0;
     for (std::size_t t = 0; t < price.Resources.size(); ++t) {
         const std::int64_t paid = std::max<std::int64_t>(0, price.Resources[t]);
@@ -950,6 +971,30 @@ TEST_F(MainSceneTapTest, TheGearPanelShowsTheShownSetsAndUpgradesAGearFromTheBan
         taken += paid;
     }
     EXPECT_GT(taken, 0);
+}
+
+TEST_F(MainSceneTest, TheBackKeyClosesTheOpenPanelAndPopup) {
+    EnterMain();
+    GameObject* panel = engine.FindObject("Canvas")->Find("GearPanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(engine.FindObject("Canvas/GearButton")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    ASSERT_TRUE(panel->activeSelf());
+    ui::EventSystem::current()->ReleaseBackKey();
+    engine.Step();
+    EXPECT_FALSE(panel->activeSelf()) << "the gear panel";
+
+    UIPopupManager* holder = BindingManager::Instance()->KeyTutorialParent.Get();
+    ASSERT_NE(holder, nullptr);
+    holder->ShowInfo();
+    engine.StepFrames(2);
+    GameObject* popup = holder->m_popup.Get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->activeSelf());
+    ui::EventSystem::current()->ReleaseBackKey();
+    engine.Step();
+    EXPECT_FALSE(popup->activeSelf()) << "a popup";
+    EXPECT_EQ(Active(), "Main") << "nothing left open, the game stays";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/engine/random/RandomScope.h"
 #include "platform/engine/random/RandomScripted.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Object.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
@@ -162,6 +163,28 @@ TEST_F(CollectableTest, ASpawnedRewardPopsInAndSettlesAtItsSize) {
     EXPECT_EQ(reward->transform().localPosition().y, 0.0f);
     EXPECT_GE(reward->transform().localPosition().x, 0.0f);
     EXPECT_LE(reward->transform().localPosition().x, CollectibleAnimation::kMaxSideways);
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+TEST_F(CollectableTest, ARewardTakenAwayInItsPopInStopsItsTweensQuietly) {
+    engine::RandomScope random(11);
+    Layout(1);
+    CollectableRewardRunner& runner = Start();
+    runner.SpawnCollectableReward();
+    GameObject* reward = spots[0]->gameObject().GetChild(0);
+    ASSERT_NE(reward, nullptr);
+    engine.StepFrames(3);
+    ASSERT_GT(engine::Tweens::ActiveCount(), 0) << "the pop-in runs";
+    io::LogCapture log;
+    engine::Object::Destroy(*reward);
+    engine.StepFrames(30);
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+    EXPECT_FALSE(log.Contains("is gone")) << "no tween outlived its reward";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/time/Time.h"
+#include "platform/io/Log.h"
 #include "scenes/feedback/FeedbackTemplates.h"
 #include "scenes/world/BlockTemplates.h"
 #include "tests/world/blocks/BlockTestHost.h"
@@ -164,6 +165,18 @@ TEST_F(BlockFeedbackTest, TheSameSeedGivesTheSameCracksAndEachCrackStartsFromThe
         EXPECT_LE(std::abs(first[i].y - whole[i].y), BlockFeedback::DamageScale);
         EXPECT_EQ(first[i].z, whole[i].z);
     }
+}
+
+TEST_F(BlockFeedbackTest, ABlockDestroyedInItsSquashStopsItsTweensQuietly) {
+    BlockController& block = Make();
+    block.CauseDamage(BigDouble(1.0));
+    m_engine.Step();
+    ASSERT_GT(engine::Tweens::ActiveCount(block.gameObject()), 0) << "the squash runs";
+    io::LogCapture log;
+    engine::Object::Destroy(block.gameObject());
+    m_engine.StepFrames(20);
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+    EXPECT_FALSE(log.Contains("is gone")) << "no tween outlived its block";
 }
 
 TEST_F(BlockFeedbackTest, ABreakingBlockThrowsItsBreakParticle) {

@@ -153,6 +153,21 @@ TEST_F(TweenTest, KillingStopsOrCompletesAndEveryCallIsRecorded) {
                                }));
 }
 
+TEST_F(TweenTest, KillingAnObjectsTweensReachesThoseInsideASequence) {
+    GameObject& other = GameObject::Create("other");
+    Tween mine = Tweens::Scale(t, 2.0f, 0.5f);
+    Tween theirs = Tweens::Scale(other.transform(), 2.0f, 0.5f);
+    Tweens::NewSequence().Append(mine).Join(theirs).Append(Tweens::Scale(t, 1.0f, 0.5f));
+    engine.Step(kDt);  // the parts now run under the sequence only
+    EXPECT_EQ(Tweens::Kill(object), 2);
+    EXPECT_FALSE(mine.IsActive());
+    EXPECT_TRUE(theirs.IsActive()) << "another object's part runs on";
+    const Vector3 scale = t.localScale();
+    engine.StepFrames(12, kDt);
+    EXPECT_EQ(t.localScale(), scale);
+    EXPECT_EQ(other.transform().localScale(), Vector3(2, 2, 2));
+}
+
 TEST_F(TweenTest, ALongSessionKeepsTheLatestCallsInTheirOrder) {
     // The record must hold what a plain list trimmed by AppendCall holds after the same calls.
     constexpr int kLimit = static_cast<int>(kCallRecordLimit);
