@@ -187,6 +187,8 @@ TEST_F(StartupSequenceTests, TheRecordsAdWindowFollowsTheServerClockThroughASave
     ASSERT_TRUE(h.RunUntilFirstScene());
     EXPECT_EQ(data.AdsWatched.Items(), counted);
     EXPECT_EQ(ads(), counted);
+    // The backup is written by the writer thread: wait for it before reading it.
+    ASSERT_TRUE(app::FileWriter::Instance().Flush());
     EXPECT_EQ(savedTimes(SaveLoad::Instance().LoadToJSON(SaveLoad::BAK_FILE)), countedTimes);
 }
 
