@@ -19,7 +19,7 @@
 #include "online/backend/PlayFabService.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/Log.h"
 #include "platform/engine/time/ManualClock.h"
@@ -57,10 +57,9 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     // The cameras read the interface's screen, and the interface catches the fingers on it.
     const scenes::PlatformLinks links;
-    // Headless, the sound is followed rather than played; the clips still run their course. A run
-    // keeps what is audible but no list of records: nothing reads one, and over an hour it only
-    // churns memory.
-    audio::HeadlessAudioOutput heard(0);
+    // Headless, the sound is neither played nor recorded: nothing reads a record of it. The
+    // clips still run their course.
+    audio::SilentAudioOutput heard;
     audio::AudioSystem audio(engine, &heard);
     if (!PrepareGame(options, engine, standIns, err)) return 1;
     if (!options.backendUrl.empty()) PlayFabService::Instance().SetBaseUrl(options.backendUrl);

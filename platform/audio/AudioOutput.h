@@ -20,6 +20,9 @@ public:
         (void)dspTime;
         (void)frame;
     }
+    // False for an output that hears nothing: the audio system then builds no reports for it
+    // (the sources still run their course on the audio clock).
+    [[nodiscard]] virtual bool listening() const { return true; }
 };
 
 }  // namespace delve::audio

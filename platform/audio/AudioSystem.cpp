@@ -75,7 +75,13 @@ double AudioSystem::CurrentDspTime() {
 }
 
 void AudioSystem::SetOutput(AudioOutput* output) {
+    const bool wasListening = m_output->listening();
     m_output = output != nullptr ? output : &m_recorder;
+    // What the sources sent to an output that did not listen was never heard: the new one is
+    // told the state of every playing voice in the next frame.
+    if (!wasListening && m_output->listening()) {
+        for (AudioSource* source : m_playing) source->m_heardGain = -1.0f;
+    }
 }
 
 void AudioSystem::SetListenerVolume(float volume) {
@@ -129,10 +135,11 @@ float AudioSystem::GainOf(const AudioSource& source) const {
 }
 
 void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspTime) {
-    Report(event, source, dspTime, GainOf(source));
+    if (m_output->listening()) Report(event, source, dspTime, GainOf(source));
 }
 
 void AudioSystem::Report(AudioVoiceEvent event, AudioSource& source, double dspTime, float gain) {
+    if (!m_output->listening()) return;
     // The state is written over the one of the last report, which keeps its string's storage; an
     // output that reports again while it is told (it should only listen) gets a state of its own.
     AudioVoiceState nested;
@@ -212,11 +219,14 @@ void AudioSystem::Advance() {
         return true;
     });
     m_dspTime += dt;
-    for (AudioSource* source : m_playing) {
-        const float gain = GainOf(*source);
-        if (gain != source->m_heardGain || source->pitch() != source->m_heardPitch ||
-            source->panStereo() != source->m_heardPan) {
-            Report(AudioVoiceEvent::Changed, *source, m_dspTime, gain);
+    // What is heard changed: the output is told, if it listens.
+    if (m_output->listening()) {
+        for (AudioSource* source : m_playing) {
+            const float gain = GainOf(*source);
+            if (gain != source->m_heardGain || source->pitch() != source->m_heardPitch ||
+                source->panStereo() != source->m_heardPan) {
+                Report(AudioVoiceEvent::Changed, *source, m_dspTime, gain);
+            }
         }
     }
     m_output->OnFrameEnd(m_dspTime, Time::frameCount());

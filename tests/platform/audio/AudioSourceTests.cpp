@@ -11,6 +11,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
@@ -221,6 +222,34 @@ TEST_F(SourceTest, AClipStopsByItselfAtItsEnd) {
     EXPECT_EQ(ended[0].dspTime, 0.25);
     EXPECT_EQ(ended[0].position, 0.25);
     EXPECT_EQ(s.time(), 0.0f);
+}
+
+TEST_F(SourceTest, UnheardClipsStillEndAndAnOutputThatListensAgainHearsWhatStillPlays) {
+    AudioSource& longOne = Source("long", 1.0f);
+    longOne.SetVolume(0.5f);
+    longOne.Play();
+    Step();
+    audio.recorder().Clear();
+    SilentAudioOutput silent;
+    audio.SetOutput(&silent);
+    AudioSource& shortOne = Source("short", 0.25f);
+    shortOne.Play();
+    Step(16);
+    EXPECT_FALSE(shortOne.isPlaying());
+    EXPECT_EQ(shortOne.time(), 0.0f);
+    EXPECT_TRUE(longOne.isPlaying());
+    EXPECT_EQ(longOne.timeAsDouble(), 17 * kFrame);
+    EXPECT_EQ(audio.dspTime(), 17 * kFrame);
+    EXPECT_TRUE(audio.recorder().Records().empty());
+
+    // The recorder listens again: the voice still playing is told in the next frame, once.
+    audio.SetOutput(nullptr);
+    Step(2);
+    EXPECT_EQ(Events(), std::vector<Event>{Event::Changed});
+    EXPECT_EQ(audio.recorder().Records().front().clip, "long");
+    EXPECT_EQ(audio.recorder().Records().front().gain, 0.5f);
+    EXPECT_TRUE(audio.recorder().IsAudible("long"));
+    EXPECT_FALSE(audio.recorder().IsAudible("short"));
 }
 
 TEST_F(SourceTest, TheEndTimeFallsInsideTheFrameByPitch) {
