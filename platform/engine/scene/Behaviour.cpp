@@ -31,13 +31,10 @@ void Behaviour::LateUpdate() {
     if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().LeavePass(*this, true);
 }
 
+// The Update pass passes over a paused behaviour in its slot, so that resuming brings it back in
+// its place, and in the pass under way when that slot is still ahead.
 void Behaviour::SetUpdatePaused(bool paused) {
-    if (m_updatePaused == paused) return;
-    if (Engine* engine = Engine::TryCurrent()) {
-        engine->lifecycle().SetUpdatePaused(*this, paused);
-    } else {
-        m_updatePaused = paused;
-    }
+    m_updatePaused = paused;
 }
 
 void Behaviour::SetEnabled(bool enabled) {

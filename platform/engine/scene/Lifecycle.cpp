@@ -468,6 +468,7 @@ void Lifecycle::RunHooks(const std::vector<Behaviour*>& list, std::size_t& i, st
         if constexpr (kLate) {
             b->LateUpdate();
         } else {
+            if (b->m_updatePaused) continue;
             b->Update();
         }
     }
@@ -476,10 +477,11 @@ void Lifecycle::RunHooks(const std::vector<Behaviour*>& list, std::size_t& i, st
 // Behaviours that join during a pass wait for the next one; those that leave are skipped. An
 // error thrown by one behaviour's hook is logged and the pass goes on with the next one.
 void Lifecycle::RunPass(std::vector<Behaviour*>& list, bool late) {
-    if (m_passListsStale ||
-        (m_iterating == 0 &&
-         m_passListGaps * 2 > m_updateList.size() + m_lateUpdateList.size() + 64)) {
-        MakePassLists();
+    // A gap costs a skip in every pass until it is closed, and closing the gaps costs a walk over
+    // both lists: they are closed once a few have come.
+    if (m_iterating == 0 &&
+        m_passListGaps > kPassListGapsKept + (m_updateList.size() + m_lateUpdateList.size()) / 16) {
+        ClosePassListGaps();
     }
     ++m_iterating;
     const std::size_t n = list.size();
@@ -525,8 +527,6 @@ void Lifecycle::LeavePass(Behaviour& b, bool late) {
     bool& has = late ? b.m_hasLateUpdate : b.m_hasUpdate;
     has = false;
     if (b.m_updateIndex < 0) return;
-    Entry& e = m_behaviours[static_cast<std::size_t>(b.m_updateIndex)];
-    (late ? e.lateUpdate : e.update) = false;
     long& slot = late ? b.m_lateUpdateSlot : b.m_updateSlot;
     if (slot >= 0) {
         (late ? m_lateUpdateList : m_updateList)[static_cast<std::size_t>(slot)] = nullptr;
@@ -535,30 +535,20 @@ void Lifecycle::LeavePass(Behaviour& b, bool late) {
     slot = -1;
 }
 
-// A paused behaviour keeps its slot in the Update list, empty: resuming fills it again, so the
-// behaviour comes back in its place, and in the pass under way when that slot is still ahead.
-// The empty slot is not a gap: it is kept when the lists are made anew.
-void Lifecycle::SetUpdatePaused(Behaviour& b, bool paused) {
-    b.m_updatePaused = paused;
-    if (b.m_updateSlot >= 0) {
-        m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = paused ? nullptr : &b;
-    }
-}
-
 void Lifecycle::Register(Behaviour& b) {
     if (b.m_updateIndex >= 0) return;
     b.m_updateIndex = static_cast<long>(m_behaviours.size());
-    m_behaviours.push_back(Entry{&b, b.m_hasUpdate, b.m_hasLateUpdate});
+    m_behaviours.push_back(Entry{&b});
     // Last in m_behaviours, so last in the passes too; a pass under way ends before it.
     b.m_updateSlot = b.m_hasUpdate ? static_cast<long>(m_updateList.size()) : -1;
-    if (b.m_hasUpdate) m_updateList.push_back(b.m_updatePaused ? nullptr : &b);
+    if (b.m_hasUpdate) m_updateList.push_back(&b);
     b.m_lateUpdateSlot = b.m_hasLateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
     if (b.m_hasLateUpdate) m_lateUpdateList.push_back(&b);
 }
 
 void Lifecycle::Unregister(Behaviour& b) {
     if (b.m_updateIndex < 0) return;
-    m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = Entry{nullptr, false, false};
+    m_behaviours[static_cast<std::size_t>(b.m_updateIndex)] = Entry{nullptr};
     b.m_updateIndex = -1;
     ++m_gaps;
     if (b.m_updateSlot >= 0) {
@@ -592,19 +582,20 @@ void Lifecycle::CloseGaps() {
     m_gaps = 0;
 }
 
-void Lifecycle::MakePassLists() {
-    m_updateList.clear();
-    m_lateUpdateList.clear();
-    for (const Entry& e : m_behaviours) {
-        if (e.behaviour == nullptr) continue;
-        Behaviour& b = *e.behaviour;
-        b.m_updateSlot = e.update ? static_cast<long>(m_updateList.size()) : -1;
-        if (e.update) m_updateList.push_back(b.m_updatePaused ? nullptr : &b);
-        b.m_lateUpdateSlot = e.lateUpdate ? static_cast<long>(m_lateUpdateList.size()) : -1;
-        if (e.lateUpdate) m_lateUpdateList.push_back(&b);
-    }
+// Each list keeps its order; only the behaviours' slots move.
+void Lifecycle::ClosePassListGaps() {
+    const auto close = [](std::vector<Behaviour*>& list, long Behaviour::*slot) {
+        std::size_t w = 0;
+        for (Behaviour* b : list) {
+            if (b == nullptr) continue;
+            b->*slot = static_cast<long>(w);
+            list[w++] = b;
+        }
+        list.resize(w);
+    };
+    close(m_updateList, &Behaviour::m_updateSlot);
+    close(m_lateUpdateList, &Behaviour::m_lateUpdateSlot);
     m_passListGaps = 0;
-    m_passListsStale = false;
 }
 
 }  // namespace delve::engine

@@ -62,17 +62,13 @@ public:
     // Called by the base Update (late: LateUpdate) of a behaviour that does not override it: it
     // leaves that pass for good.
     void LeavePass(Behaviour& behaviour, bool late);
-    // Takes a behaviour out of the Update pass, or puts it back, keeping its place there.
-    void SetUpdatePaused(Behaviour& behaviour, bool paused);
 
 private:
-    // A listed behaviour and the per-frame passes that call it. The passes walk lists of their
-    // own, made from these entries when they changed, so that behaviours without work in a pass
-    // are not even looked at. Leaving the list leaves a gap, closed when no pass is running.
+    // A listed behaviour. The per-frame passes walk lists of their own, in the order of these
+    // entries, so that behaviours without work in a pass are not even looked at. Leaving a list
+    // leaves a gap there, closed when no pass is running.
     struct Entry {
         Behaviour* behaviour;
-        bool update;
-        bool lateUpdate;
     };
     // Lists lent out for the length of one call and then kept, so that activations (which nest,
     // as hooks activate other objects) reuse their storage instead of allocating each time.
@@ -95,7 +91,9 @@ private:
     };
 
     void CloseGaps();
-    void MakePassLists();
+    void ClosePassListGaps();
+    // Gaps left in the pass lists before they are closed, besides one for every 16 slots.
+    static constexpr std::size_t kPassListGapsKept = 8;
     void RunPass(std::vector<Behaviour*>& list, bool late);
     template <bool kLate>
     static void RunHooks(const std::vector<Behaviour*>& list, std::size_t& i, std::size_t n,
@@ -129,12 +127,11 @@ private:
     std::vector<Entry> m_behaviours;
     std::size_t m_gaps = 0;
     // The behaviours of each pass in the order of m_behaviours; a behaviour that joins is added
-    // at the end, one that leaves leaves a gap, and the lists are made anew from m_behaviours
-    // when gaps take over.
+    // at the end, one that leaves leaves a gap (nullptr), and the gaps are closed when a few
+    // have come.
     std::vector<Behaviour*> m_updateList;
     std::vector<Behaviour*> m_lateUpdateList;
     std::size_t m_passListGaps = 0;
-    bool m_passListsStale = false;
     int m_iterating = 0;
     std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<Ref<Object>> m_destroyQueue;

@@ -458,7 +458,7 @@ TEST_F(LifecycleTest, BehavioursEndedDuringAPassAreSkippedAndThoseMadeWaitForThe
 }
 
 // A paused behaviour misses only its Update; resumed, it is back in its place, also after the
-// pass lists were made anew meanwhile, and within the pass under way when its place is ahead.
+// pass lists closed their gaps meanwhile, and within the pass under way when its place is ahead.
 TEST_F(LifecycleTest, APausedBehaviourMissesItsUpdatesAndResumesInItsPlace) {
     GameObject& o = GameObject::Create("o");
     Probe& a = AddProbe(o, "a");
@@ -473,7 +473,7 @@ TEST_F(LifecycleTest, APausedBehaviourMissesItsUpdatesAndResumesInItsPlace) {
     EXPECT_EQ(Take(),
               (Log{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 
-    // Enough behaviours end for the lists to be made anew; b stays out, and keeps its place.
+    // Enough behaviours end for the lists to close their gaps; b stays out, and keeps its place.
     std::vector<GameObject*> others;
     for (int i = 0; i < 100; ++i) {
         others.push_back(&GameObject::Create("x"));
@@ -513,7 +513,7 @@ TEST_F(LifecycleTest, APausedBehaviourMissesItsUpdatesAndResumesInItsPlace) {
 }
 
 // Behaviours joining and leaving by the hundred, frame after frame (enough for the passes to
-// make their lists anew): each frame runs exactly the enabled ones, in the order they last
+// close their gaps): each frame runs exactly the enabled ones, in the order they last
 // joined.
 TEST_F(LifecycleTest, ThePassesKeepTheJoiningOrderThroughManyJoinsAndLeaves) {
     constexpr int kCount = 300;
