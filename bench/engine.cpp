@@ -1,6 +1,9 @@
 // One logic frame of the engine kernel with 5,000 active behaviours: the start pass, Update,
-// the routine pass, LateUpdate and the end of frame, as a busy scene runs them.
+// the routine pass, LateUpdate and the end of frame, as a busy scene runs them; and a frame of
+// a smaller scene whose behaviours pause, end and join.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Behaviour.h"
@@ -60,6 +63,34 @@ void BM_EngineStep(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_EngineStep, Ticker)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_EngineStep, Pulser)->Unit(benchmark::kMicrosecond);
+
+// A frame of a scene whose behaviours come and go: every third of 1,000 behaviours is paused,
+// and each frame one group of 10 is turned off and on again, as pooled effects are, so the pass
+// lists gain gaps and new slots every frame.
+void BM_EngineStepWithChurn(benchmark::State& state) {
+    Engine engine;
+    std::vector<GameObject*> groups;
+    int made = 0;
+    for (int p = 0; p < 100; ++p) {
+        GameObject& parent = GameObject::Create("group");
+        groups.push_back(&parent);
+        for (int c = 0; c < 10; ++c) {
+            auto& ticker = parent.AddChild("member").AddComponent<Ticker>();
+            if (made++ % 3 == 0) ticker.SetUpdatePaused(true);
+        }
+    }
+    engine.Step();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        GameObject& group = *groups[next];
+        next = (next + 1) % groups.size();
+        group.SetActive(false);
+        group.SetActive(true);
+        engine.Step();
+    }
+    state.counters["behaviours"] = static_cast<double>(made);
+}
+BENCHMARK(BM_EngineStepWithChurn)->Unit(benchmark::kMicrosecond);
 
 // Making and destroying a 10-object template tree, as pools do when they grow.
 void BM_InstantiateAndDestroy(benchmark::State& state) {
