@@ -225,7 +225,7 @@ std::vector<Entry> BuildCatalogue() {
     c.push_back(Field("RelicsFromBossStartChunk", &S::RelicsFromBossStartChunk));
     c.push_back(Field("RelicsFromBossChunkStep", &S::RelicsFromBossChunkStep));
     c.push_back(Field("DisplayedLeaderboardEntries", &S::DisplayedLeaderboardEntries));
-    Family(c, "PrestigeRequirement_", &S::PrestigeRequirement, kPrestigeSteps);
+    Family(c, "PrestigeRequirement_", &S::PrestigeRequirements, kPrestigeSteps);
     c.push_back(Field("OverflowDamageMaxJumpDistance", &S::OverflowDamageMaxJumpDistance));
     c.push_back(Field("OverflowDamageTickAmount", &S::OverflowDamageTickAmount));
     Family(c, "BlocksCollectStep_", &S::BlocksCollectStep, kCollectBlocks);

@@ -28,7 +28,7 @@ PrestigeRunner::PrestigeRunner()
     PrestigeRequirement =
         data.LifetimeGears
             .Select([](int gears) {
-                const auto& steps = GameSettings::Instance().PrestigeRequirement;
+                const auto& steps = GameSettings::Instance().PrestigeRequirements;
                 const int last = static_cast<int>(steps.size()) - 1;
                 return steps[static_cast<std::size_t>(std::clamp(gears, 0, last))];
             })

@@ -17,7 +17,7 @@ namespace {
 class PrestigeRunnerTest : public testing::EconomyTest {
 protected:
     PrestigeRunnerTest() {
-        GameSettings::Instance().PrestigeRequirement = {30, 40, 50, 60, 70};
+        GameSettings::Instance().PrestigeRequirements = {30, 40, 50, 60, 70};
         Data().LifetimeGears.Value(0);
         Data().LifetimePrestiges.Value(2);
         Data().MainChunk.Value(35);

@@ -831,8 +831,8 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
 TEST_F(MainSceneTapTest, APrestigeInABossArenaEmptiesThePlayfieldAndTheAdventureStartsAgain) {
     // The prestige offered from the first boss arena on.
     GameSettings& settings = GameSettings::Instance();
-    const auto requirement = settings.PrestigeRequirement;
-    settings.PrestigeRequirement.fill(4);
+    const auto requirement = settings.PrestigeRequirements;
+    settings.PrestigeRequirements.fill(4);
     EnterMainWithTheFieldInView();
     ChunkRunner* chunks = ChunkRunner::Instance();
     ASSERT_NE(chunks, nullptr);
@@ -856,7 +856,7 @@ TEST_F(MainSceneTapTest, APrestigeInABossArenaEmptiesThePlayfieldAndTheAdventure
     engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
     EXPECT_FALSE(chunks->Blocks().empty());
-    settings.PrestigeRequirement = requirement;
+    settings.PrestigeRequirements = requirement;
 }
 
 TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
