@@ -43,12 +43,14 @@
 #include "scenes/main/BossHud.h"
 #include "scenes/main/CollectableSpots.h"
 #include "scenes/main/EditorEntryHud.h"
+#include "scenes/main/FlyInTargets.h"
 #include "scenes/main/GambleHud.h"
 #include "scenes/main/GearHud.h"
 #include "scenes/main/GoalHud.h"
 #include "scenes/main/HeroListFold.h"
 #include "scenes/main/HudLayout.h"
 #include "scenes/main/LevelSkipScreens.h"
+#include "scenes/main/MapScreens.h"
 #include "scenes/main/MaterialHints.h"
 #include "scenes/main/PopupParts.h"
 #include "scenes/main/PrestigeHud.h"
@@ -58,6 +60,7 @@
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
+#include "scenes/world/TntTemplates.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
@@ -764,7 +767,10 @@ void BuildMainScene(engine::Scene&) {
     BuildLevelSkipScreens(registry, canvas);
     BuildBossHud(canvas, registry);
     BuildPrestigeHud(canvas);
+    BuildMapScreens(registry);
+    PlaceTntTemplates(registry);
     PlaceHudPieces(canvas);
+    PlaceFlyInTargets(registry, canvas);
     BuildWorldInput();
 }
 

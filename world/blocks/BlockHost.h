@@ -56,6 +56,8 @@ public:
     virtual void PayBlockReward(BlockType type, const engine::Vector3& position) = 0;
     // The live TNT cube a broken TNT block leaves.
     virtual void SpawnTntCube(const engine::Vector3& position) = 0;
+    // The cube going off at position: the blocks within reach are hit.
+    virtual void CauseTntCubeBlast(const engine::Vector3& position, float reach) = 0;
 
     // The parent of new blocks, or nullptr.
     [[nodiscard]] virtual engine::GameObject* BlockContainer() const = 0;

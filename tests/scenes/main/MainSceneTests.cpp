@@ -80,6 +80,7 @@
 #include "world/chunks/ChunkRunner.h"
 #include "world/events/DrillRunner.h"
 #include "world/progress/TimedFeatureClock.h"
+#include "world/progress/WorldRunner.h"
 
 namespace delve {
 namespace {
@@ -539,8 +540,9 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EXPECT_EQ(EntityPoolManager::Instance(), nullptr);
     EXPECT_EQ(ResetRunner::Instance(), nullptr);
     ASSERT_NE(PropertyManager::Instance(), nullptr);  // the gamble scene's own
-    // Its own binding, balance formulas, ad preloading, wallet and the pod's rules.
-    EXPECT_EQ(SingletonManager::Count(), 5u);
+    // Its own binding, balance formulas, ad preloading, wallet, view flags, gem shortfall and the
+    // pod's rules.
+    EXPECT_EQ(SingletonManager::Count(), 7u);
     EXPECT_NE(AdNetworkCachers::Instance(), nullptr);
     SceneLoadHelper::LoadMainScene();
     ASSERT_GT(StepUntil("Main"), 0);
@@ -645,6 +647,7 @@ protected:
     // their upgrade buttons would take the taps meant for the blocks behind them.
     void EnterMainWithTheFieldInView() {
         EnterMain();
+        PutAwayTheOpeningMap();
         GameObject* heroes = engine.FindObject("Canvas/Heroes");
         ASSERT_NE(heroes, nullptr);
         heroes->SetActive(false);
@@ -715,6 +718,21 @@ protected:
             }
         }
         return false;
+    }
+
+    // After a node's last boss the world map opens over the next node's first chunk: the
+    // player travels on once that chunk stands. False when the map never opens or stays.
+    bool TravelOnFromTheMap() {
+        const GameObject* map = BindingManager::Instance()->MapPanel.Get();
+        for (int frame = 0; frame < 300; ++frame) {
+            if (map->activeInHierarchy() && !ChunkRunner::Instance()->Blocks().empty()) break;
+            engine.Step();
+        }
+        GameObject* travel = engine.FindObject("Canvas/Screens/MapPanel/CloseMap");
+        if (!map->activeInHierarchy() || travel == nullptr) return false;
+        travel->GetComponent<ui::Button>()->Press();
+        engine.StepFrames(60);
+        return !map->activeInHierarchy() && !WorldRunner::Instance()->MapSequence.Value();
     }
 
     // Taps the arena's blocks, then the boss, then collects the reward; false when it fails.
@@ -802,11 +820,17 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
         }
     };
     int arenas = 0;
+    bool afterMap = false;
     for (int chunk = 1; chunk <= kLastChunk; ++chunk) {
         ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
         settle(chunk + arenas);
         EXPECT_GT(chunks->CurrentChunkHealth.Value(), BigDouble()) << "chunk " << chunk;
-        EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
+        // Untouched until the player taps, but for the chunk the companions already attack while
+        // the map is closed.
+        if (!afterMap) {
+            EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
+        }
+        afterMap = false;
         LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(ClearByTaps(*chunks, chunk)) << "chunk " << chunk << " never clears";
         if (chunks->BossBlock.Value() == nullptr) continue;
@@ -815,6 +839,11 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
         settle(chunk + ++arenas);
         LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(BeatBossByTaps(*chunks)) << "the boss of chunk " << chunk << " never falls";
+        if (chunk % ChunkRunner::ChunksPerNode != 9) continue;
+        // The node's end: the next chunk is laid out where the camera starts again.
+        ASSERT_TRUE(TravelOnFromTheMap()) << "the map after chunk " << chunk;
+        arenas = -(chunk + 1);
+        afterMap = true;
     }
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), kLastChunk + 1);
     EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), kLastChunk + 1);
@@ -892,6 +921,7 @@ protected:
 
 TEST_P(MainSceneScreenTest, TheCorridorsBlocksAreInTheMiddleAndClearOfTheInterface) {
     EnterMain();
+    PutAwayTheOpeningMap();
     ChunkRunner* chunks = ChunkRunner::Instance();
     ASSERT_NE(chunks, nullptr);
     chunks->StartAdventure();

@@ -41,6 +41,9 @@ public:
     }
     void PayBlockReward(BlockType type, const engine::Vector3&) override { paid.push_back(type); }
     void SpawnTntCube(const engine::Vector3&) override { ++tntCubes; }
+    void CauseTntCubeBlast(const engine::Vector3& position, float) override {
+        cubeBlasts.push_back(position);
+    }
     [[nodiscard]] engine::GameObject* BlockContainer() const override { return container; }
 
     struct Overflow {
@@ -63,6 +66,7 @@ public:
     std::vector<float> blastWeights;
     std::vector<BlockType> paid;
     int tntCubes = 0;
+    std::vector<engine::Vector3> cubeBlasts;
     int taps = 0;
     engine::GameObject* container = nullptr;
 

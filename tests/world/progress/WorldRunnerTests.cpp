@@ -44,7 +44,7 @@ TEST_F(WorldRunnerTest, TheCurrentChunkFollowsTheMainAndBonusChunks) {
         WorldRunner& world = WorldRunner::Construct();
         EXPECT_EQ(world.CurrentChunk(), c.expected) << c.main << "/" << c.bonus;
         EXPECT_EQ(world.InBaseCamp(), c.expected.Index == 0);
-        EXPECT_EQ(world.CurrentProgress(), c.progress) << c.main << "/" << c.bonus;
+        EXPECT_EQ(world.CurrentProgress.Value(), c.progress) << c.main << "/" << c.bonus;
         SingletonManager::ReleaseAll();
     }
 }
