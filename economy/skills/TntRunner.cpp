@@ -54,8 +54,7 @@ void TntRunner::PostInit() {
 
 void TntRunner::TriggerTnt() {
     BindingManager* binding = BindingManager::Instance();
-    PropertyManager* properties = PropertyManager::Instance();
-    if (binding == nullptr || properties == nullptr || !binding->TntBlockTemplate.valid()) {
+    if (binding == nullptr || !binding->TntBlockTemplate.valid()) {
         io::Log::Warning("The TNT skill has no TNT block to drop in this scene");
         return;
     }
@@ -64,8 +63,14 @@ void TntRunner::TriggerTnt() {
     const auto z = static_cast<float>(random.Range(-1, 2));
     const engine::Vector3 at =
         RigPosition(*binding) + engine::Vector3(0.0f, kDropHeight, 0.0f) + engine::Vector3(x, 0.0f, z);
-    engine::GameObject* block = properties->Instantiate(binding->TntBlockTemplate, at,
-                                                        engine::Quaternion::identity(), nullptr);
+    // Made with its screen bindings where the scene binds screens.
+    PropertyManager* properties = PropertyManager::Instance();
+    engine::GameObject* block =
+        properties != nullptr
+            ? properties->Instantiate(binding->TntBlockTemplate, at, engine::Quaternion::identity(),
+                                      nullptr)
+            : engine::Resources::Current().Instantiate(binding->TntBlockTemplate, at,
+                                                       engine::Quaternion::identity());
     if (block == nullptr) return;
     TntBlock = *block;
     const DisableAfter* fuse = block->GetComponent<DisableAfter>();

@@ -87,5 +87,20 @@ TEST_F(PrestigeRunnerTest, ThePhasesComeWithTheirTimingThenTheCountAndItsSave) {
     EXPECT_TRUE(prestige->SequenceDone.Value());
 }
 
+TEST_F(PrestigeRunnerTest, TheStripBehindTheCameraStartsWithTheSequenceOnItsHost) {
+    std::vector<engine::Behaviour*> strips;
+    std::size_t phasesAtStrip = 0;
+    prestige->SetPrestigeStrip([&](engine::Behaviour& on) {
+        strips.push_back(&on);
+        phasesAtStrip = phases.size();
+    });
+    prestige->StartPrestigeSequence(*host);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0], host);
+    EXPECT_EQ(phasesAtStrip, 1u) << "right after the start is broadcast";
+    engine.StepFrames(80, 0.1);
+    EXPECT_EQ(strips.size(), 1u) << "one strip per sequence";
+}
+
 }  // namespace
 }  // namespace delve
