@@ -55,6 +55,7 @@
 #include "scenes/main/PopupParts.h"
 #include "scenes/main/PrestigeHud.h"
 #include "scenes/main/StartAdventureButton.h"
+#include "scenes/main/UpgradeStepToggle.h"
 #include "scenes/ui/CanvasFit.h"
 #include "scenes/ui/Captions.h"
 #include "scenes/world/BlockTemplates.h"
@@ -751,6 +752,7 @@ void BuildMainScene(engine::Scene&) {
     GameObject& canvas = BuildCanvas();
     BuildHud(canvas);
     BuildHeroList(canvas);
+    BuildUpgradeStepToggle(canvas);
     BuildSkillCards(canvas);
     BuildWelcomeBack(canvas);
     BuildDrill(canvas);

@@ -265,6 +265,39 @@ TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
     LoadHeroTables("");  // no heroes for the tests after this one
 }
 
+// The upgrade step buttons under the hero list: each chooses its step, marks itself alone, and
+// the list's costs are read for that many levels.
+TEST_F(MainSceneTest, TheStepButtonsUnderTheHeroListChooseHowManyLevelsAButtonBuys) {
+    LoadHeroTables("0\tGroundMelee\t0\t5\t2\t1\t2\t3\n");
+    EnterMain();
+    UpgradeRunner* upgrades = UpgradeRunner::Instance();
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_EQ(upgrades->UpgradeStep.Value(), UpgradeEnum::One);
+    const std::string one = TextAt("Canvas/Heroes/Hero0/Cost");
+    const struct {
+        const char* button;
+        UpgradeEnum step;
+    } cases[] = {{"Ten", UpgradeEnum::Ten}, {"Max", UpgradeEnum::Max}, {"One", UpgradeEnum::One}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameObject* button = engine.FindObject(std::string("Canvas/UpgradeStep/") + c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetComponent<ui::Button>()->Press());
+        engine.Step();
+        EXPECT_EQ(upgrades->UpgradeStep.Value(), c.step);
+        for (const char* other : {"One", "Ten", "Max"}) {
+            GameObject* mark =
+                engine.FindObject(std::string("Canvas/UpgradeStep/") + other + "/Selected");
+            EXPECT_EQ(mark != nullptr, std::string(other) == c.button) << other;
+        }
+    }
+    // Ten levels cost more than one: the list follows the step.
+    ASSERT_TRUE(engine.FindObject("Canvas/UpgradeStep/Ten")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    EXPECT_NE(TextAt("Canvas/Heroes/Hero0/Cost"), one);
+    LoadHeroTables("");
+}
+
 TEST_F(MainSceneTest, TheHeroListShowsTheLatestFoundHeroesAndTheNextOneAsTheyChange) {
     std::string heroes;
     for (int h = 0; h < 9; ++h) {
