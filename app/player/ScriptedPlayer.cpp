@@ -43,9 +43,10 @@ std::vector<std::unique_ptr<PlayStep>> Steps() {
     std::vector<std::unique_ptr<PlayStep>> steps;
     steps.push_back(std::make_unique<BossWatch>());
     steps.push_back(Buttons("close popups", {}, "Canvas/Screens", {"Close"}, none, 10));
-    // The world map covers the mine until the player travels on from it.
+    // The world map covers the mine until the player travels on from it; the map takes half a
+    // second to clear away, which the player waits out rather than pressing again.
     steps.push_back(Buttons("close the map", {"Canvas/Screens/MapPanel/CloseMap"}, "", {},
-                            &PlayStats::mapsClosed, 30));
+                            &PlayStats::mapsClosed, 45));
     // An opened chest's cards stay over the popups until they are collected.
     steps.push_back(Buttons("collect the chest's cards",
                             {"Canvas/Screens/ChestOpeningParent/Reveal/Collect"}, "", {}, none,

@@ -286,6 +286,9 @@ TEST_F(HeadlessPlayTests, ASeededRunFromANewGameLeavesTheCampAndMinesChunkAfterC
     };
     EXPECT_GE(count("  bosses won "), 5) << run.out;
     EXPECT_GE(count("villain fights "), 1) << run.out;
+    // The world map is met and closed twice at least: the opening one of a first start and the
+    // one at the end of the first node (chunk 9).
+    EXPECT_GE(count(", maps "), 2) << run.out;
     EXPECT_NE(run.out.find("summary: 3.00 simulated minutes (10800 frames)"), std::string::npos)
         << run.out;
     // The tutorial's chain of goals is followed up to its goal of a first prestige (step 12 of
