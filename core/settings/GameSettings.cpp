@@ -8,6 +8,7 @@
 #include "core/config/JSONConverter.h"
 #include "core/config/JSONExtracting.h"
 #include "core/config/ProductSettings.h"
+#include "core/settings/SettingDivisor.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 
@@ -289,6 +290,8 @@ std::vector<std::string> GameSettings::Keys() {
 }
 
 void GameSettings::JSONToSettings(const io::Json& json, GameSettings& settings) {
+    // A configuration read afresh has its bad divisors logged afresh.
+    SettingDivisor::ForgetWarnings();
     const GameSettings defaults;
     for (const auto& entry : Catalogue()) {
         entry.apply(json, settings, defaults);

@@ -8,6 +8,7 @@
 #include "core/binding/PropertyManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/settings/GameSettings.h"
+#include "core/settings/SettingDivisor.h"
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Saturating.h"
@@ -66,7 +67,8 @@ GearMilestoneRunner::GearMilestoneRunner() {
 }
 
 int GearMilestoneRunner::MilestoneCount() {
-    return std::max(1, GameSettings::Instance().GearMilestoneCount);
+    return SettingDivisor::Of(GameSettings::Instance().GearMilestoneCount,
+                              "The setting GearMilestoneCount");
 }
 
 void GearMilestoneRunner::PostInit() {

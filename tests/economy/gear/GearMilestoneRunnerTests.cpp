@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/registries/BindingManager.h"
+#include "core/settings/GameSettings.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/io/Log.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "services/analytics/GameAnalytics.h"
 #include "tests/economy/gear/GearTestSupport.h"
@@ -47,6 +49,18 @@ TEST_F(GearMilestoneRunnerTest, EachMilestoneReachedOrCrossedAddsABronzeChest) {
     Gear(5).Level.Value(13);  // 26
     EXPECT_EQ(Bronze(), 4);
     EXPECT_TRUE(milestones->GearChestsToCollect.Value());
+}
+
+// GearMilestoneCount below 1 is logged like every other divisor of the settings and taken as 1:
+// every level is a milestone.
+TEST_F(GearMilestoneRunnerTest, AMilestoneCountBelowOneIsLoggedAndTakenAsOne) {
+    GameSettings::Instance().GearMilestoneCount = -2;
+    io::LogCapture log;
+    Start({1, 1});
+    EXPECT_TRUE(log.Contains("The setting GearMilestoneCount is -2: taken as 1"));
+    EXPECT_EQ(milestones->ProgressText.Value(), "0/1");
+    Gear(1).Level.Value(3);
+    EXPECT_EQ(Bronze(), 2);
 }
 
 TEST_F(GearMilestoneRunnerTest, LoadingAMultipleAddsNothing) {
