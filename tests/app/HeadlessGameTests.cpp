@@ -177,6 +177,28 @@ TEST_F(HeadlessGameTests, ALargeConfigurationFileIsAppliedInEveryRun) {
     }
 }
 
+// A configuration of many settings members (4.6 MB, under the size limit): merging them costs in
+// proportion to the members, so the start-up reaches "Main" in well under a second of work
+// (where a cost growing with their product took a minute).
+TEST_F(HeadlessGameTests, AConfigurationOfManySettingsMembersStartsUpAtOnce) {
+    const auto settings = [](int first, int count, int sign) {
+        std::string text = R"({"Settings": {"MaxBoosterPurchaseAmount": 33)";
+        for (int i = first; i < first + count; ++i)
+            text += ", \"Unused" + std::to_string(i) + "\": " + std::to_string(sign * i);
+        return text + "}}";
+    };
+    const std::string data = NewData();
+    app::Files::WriteAtomic(data + "/remote_config.json",
+                            R"({"first": )" + settings(0, 100000, 1) + R"(, "second": )" +
+                                settings(50000, 100000, -1) + "}");
+    const DelveRun run = RunDelve({{"--headless", "--seed", "3", "--data", data}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("in scene Main"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("Override configs and restart game"), std::string::npos) << run.err;
+    // Sanitizer builds and a loaded machine included: far from the minute of the product.
+    EXPECT_LT(run.elapsed.count(), 20.0);
+}
+
 TEST_F(HeadlessGameTests, AConfigurationFileOverTheLimitIsRefusedAloud) {
     const std::string data = NewData();
     {
