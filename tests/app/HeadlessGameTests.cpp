@@ -199,6 +199,23 @@ TEST_F(HeadlessGameTests, AConfigurationOfManySettingsMembersStartsUpAtOnce) {
     EXPECT_LT(run.elapsed.count(), 20.0);
 }
 
+// A configuration file whose every part is ignored: the start-up logs what it ignored and goes on
+// into "Main" without restarting.
+TEST_F(HeadlessGameTests, AConfigurationOfOnlyIgnoredContentDoesNotRestartTheGame) {
+    const std::string data = NewData();
+    app::Files::WriteAtomic(data + "/remote_config.json",
+                            R"({"n": 5, "a": {"Config": 5}, "b": {"Settings": [1]},
+                                "c": {"Config": {"weather": "x", "../saveGame.idl": "y"}}})");
+    const DelveRun run = RunDelve({{"--headless", "--seed", "3", "--data", data}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("in scene Main"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("Override configs and restart game"), std::string::npos) << run.err;
+    for (const char* ignored : {"'n' is not a JSON object", "\"Config\" is not an object",
+                                "\"Settings\" is not an object", "'weather' is no table",
+                                "'../saveGame.idl' is no table"})
+        EXPECT_NE(run.err.find(ignored), std::string::npos) << ignored << "\n" << run.err;
+}
+
 TEST_F(HeadlessGameTests, AConfigurationFileOverTheLimitIsRefusedAloud) {
     const std::string data = NewData();
     {

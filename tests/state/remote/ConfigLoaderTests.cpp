@@ -73,7 +73,7 @@ TEST_F(ConfigLoaderTests, MessagesGiveTheirTablesInOrderThenOneSettingsPairWhere
 }
 
 TEST_F(ConfigLoaderTests, TableTextsAreTakenAsWrittenWithOnlyTabAndLineFeedDecoded) {
-    Fetch({{"k", R"({"Config":{"t":"a\tb\n\"q\" c\\d \u0041 e\/f"}})"}});
+    Fetch({{"k", R"({"Config":{"texts":"a\tb\n\"q\" c\\d \u0041 e\/f"}})"}});
     ASSERT_EQ(Configs().size(), 1u);
     EXPECT_EQ(Configs()[0].second, "a\tb\n\\\"q\\\" c\\\\d \\u0041 e\\/f");
 }
@@ -83,10 +83,10 @@ TEST_F(ConfigLoaderTests, FaultyMessagesAreSkippedWithAnErrorButStillCountInTheC
         {"notJson", "{\"Config\": "},
         {"array", "[1, 2]"},
         {"configNotObject", R"({"Config": 5})"},
-        {"mixed", R"({"Config":{"number":1,"gears":"first","gears":"second","ok":"yes"}})"},
+        {"mixed", R"({"Config":{"number":1,"gears":"first","gears":"second","skills":"yes"}})"},
     };
     Fetch(values);
-    EXPECT_EQ(Configs(), (Pairs{{"gears", "first"}, {"ok", "yes"}}));
+    EXPECT_EQ(Configs(), (Pairs{{"gears", "first"}, {"skills", "yes"}}));
     EXPECT_TRUE(h.log.Contains("'notJson' is not JSON"));
     EXPECT_TRUE(h.log.Contains("'array' is not a JSON object"));
     EXPECT_TRUE(h.log.Contains("\"Config\" is not an object"));
@@ -219,6 +219,55 @@ TEST_F(ConfigOverrideTests, ANewConfigurationReplacesTheCacheStoresItsChecksumAn
 
     // The checksums now agree: a second call does nothing.
     EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+}
+
+// A configuration whose every part is ignored (with its reason in the log) changes none of the
+// texts the game reads: the override keeps its checksum and saves, but does not restart.
+TEST_F(ConfigOverrideTests, AConfigurationOfOnlyIgnoredContentIsLoggedAndRestartsNothing) {
+    const struct {
+        const char* name;
+        Values values;
+        const char* logged;
+    } cases[] = {
+        {"a value that is a number", {{"n", "5"}}, "'n' is not a JSON object"},
+        {"a member that is a number", {{"k", R"({"Version": 5})"}}, "member 'Version'"},
+        {"a Config that is no object", {{"k", R"({"Config": 5})"}}, "\"Config\" is not an object"},
+        {"a Settings array", {{"k", R"({"Settings": [1, 2]})"}}, "\"Settings\" is not an object"},
+        {"an unknown table", {{"k", R"({"Config": {"weather": "sunny"}})"}},
+         "'weather' is no table the game reads"},
+        {"a table key like a path", {{"k", R"({"Config": {"../saveGame.idl": "x"}})"}},
+         "'../saveGame.idl' is no table the game reads"},
+        {"an empty Settings object", {{"k", R"({"Settings": {}})"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData::Instance().StringCacheCrc32 = 0;
+        ConfigLoader::ResetForTests();
+        h.log.Clear();
+        Fetch(c.values);
+        ASSERT_NE(ConfigLoader::Crc32(), 0u);
+        EXPECT_TRUE(Configs().empty());
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(h.log.Contains(c.logged)) << c.logged;
+        }
+        EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs()) << "a restart";
+        EXPECT_TRUE(h.log.Contains("holds nothing the game reads"));
+        EXPECT_TRUE(h.CacheFiles().empty());
+        EXPECT_EQ(PlayerData::Instance().StringCacheCrc32,
+                  static_cast<std::int64_t>(ConfigLoader::Crc32()));
+        // The next start-up finds the checksums equal.
+        EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+    }
+}
+
+// Texts cached by an earlier configuration go when the new one holds nothing the game reads:
+// the game restarts on the shipped texts.
+TEST_F(ConfigOverrideTests, IgnoredContentOverAnEarlierCacheClearsItAndRestarts) {
+    StringCache::Instance().Cache("gears", testing::StartupHarness::Shipped("gears"));
+    PlayerData::Instance().StringCacheCrc32 = 12345;
+    Fetch({{"k", R"({"Config": {"weather": "sunny"}})"}});
+    EXPECT_TRUE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+    EXPECT_TRUE(h.CacheFiles().empty());
 }
 
 TEST_F(ConfigOverrideTests, AConfigurationWhoseTablesDoNotLoadIsNotApplied) {
