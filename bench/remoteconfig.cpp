@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/io/Json.h"
-#include "platform/sdk/RemoteConfigLocal.h"
+#include "platform/sdk/system/RemoteConfigLocal.h"
 #include "state/remote/ConfigLoader.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/io/Crc32.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
+#include "platform/sdk/analytics/Analytics.h"
 #include "platform/sdk/system/RemoteConfig.h"
 #include "state/record/PlayerData.h"
 #include "state/save/MainSaver.h"
@@ -432,9 +433,13 @@ bool ConfigLoader::OverrideCacheWithRemoteConfigs() {
 }
 
 void ConfigLoader::SendFetchStartErrorEvent(bool initialization) {
-    // "RemoteConfigInitializationException" {"InitializationException": true} or
-    // "RemoteConfigException" {"Exception": true}, once the analytics layer exists.
-    (void)initialization;
+    // A flag parameter is written as the analytics events write their flags.
+    if (initialization) {
+        sdk::Analytics::Current().LogEvent("RemoteConfigInitializationException",
+                                           {{"InitializationException", "True"}});
+    } else {
+        sdk::Analytics::Current().LogEvent("RemoteConfigException", {{"Exception", "True"}});
+    }
 }
 
 void ConfigLoader::ResetForTests() {

@@ -105,6 +105,12 @@ ChunkRunner::ChunkRunner() {
     ShowNotification = BlocksClearTriggered.Select([](bool) { return true; })
                            .ToReadOnlyReactiveProperty(false, rx::PublishMode::EveryValue);
     m_subscriptions.Add(ShowNotification.AsDisposable());
+    BlocksAmount = AllBlockAmount
+                       .Select([this](int all) {
+                           return BossBlock.Value() == nullptr ? all : std::max(0, all - 1);
+                       })
+                       .ToReadOnlyReactiveProperty();
+    m_subscriptions.Add(BlocksAmount.AsDisposable());
     ChunkProgress = rx::CombineLatest(CurrentChunkHealth, ChunkMaxHealth,
                                       [](const BigDouble& current, const BigDouble& max) {
                                           return (current / max).ToFloat();
@@ -1093,7 +1099,7 @@ BlockController* ChunkRunner::NearbySearch::Closest(const engine::Vector3& pos) 
 }  // namespace delve
 
 namespace delve {
-DELVE_PROPERTY_CLASS(ChunkRunner, AllBlockAmount, BlocksInChunk, GoldBlocks, GoldBlockReward,
+DELVE_PROPERTY_CLASS(ChunkRunner, AllBlockAmount, BlocksAmount, BlocksInChunk, GoldBlocks, GoldBlockReward,
                      ChunkMaxHealth, CurrentChunkHealth, ShowNotification, ChunkProgress,
                      ChunkHealthText, CustomLevel);
 }  // namespace delve

@@ -71,6 +71,10 @@ public:
     rx::ReactiveProperty<IBlock*> BossBlock{nullptr};
     // False until the first clear of the scene, then true again at every clear.
     rx::ReadOnlyReactiveProperty<bool> ShowNotification;
+    // AllBlockAmount without the boss block: read at each change of AllBlockAmount, one fewer
+    // while a boss block is registered (a boss registers after its count is raised, and
+    // unregisters after it is lowered), never below 0.
+    rx::ReadOnlyReactiveProperty<int> BlocksAmount;
     // The chunk's health left as a share of its full health.
     rx::ReadOnlyReactiveProperty<float> ChunkProgress;
     // "current / max" of the chunk's health in the short number form, for the heads-up display.

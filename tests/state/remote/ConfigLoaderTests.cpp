@@ -12,6 +12,7 @@
 #include "platform/app/Files.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Crc32.h"
+#include "platform/sdk/analytics/AnalyticsLocal.h"
 #include "state/save/SaveLoad.h"
 #include "tests/game/startup/StartupHarness.h"
 
@@ -159,6 +160,32 @@ TEST_F(ConfigLoaderTests, AFetchThatCannotStartEndsAtOnceWithAWarning) {
     EXPECT_TRUE(ConfigLoader::Fetched());
     EXPECT_FALSE(ConfigLoader::Configs().has_value());
     EXPECT_TRUE(h.log.Contains("ConfigLoader.FetchRemoteConfigs Remote config service is not"));
+}
+
+// The start's failure is reported as its analytics event: the service's initialisation error as
+// one, any other error as the other.
+TEST_F(ConfigLoaderTests, AFetchThatCannotStartSendsItsAnalyticsEvent) {
+    const struct {
+        sdk::RemoteConfigError::Kind kind;
+        const char* event;
+        const char* parameter;
+    } cases[] = {
+        {sdk::RemoteConfigError::Kind::NotInitialized, "RemoteConfigInitializationException",
+         "InitializationException"},
+        {sdk::RemoteConfigError::Kind::Other, "RemoteConfigException", "Exception"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        sdk::AnalyticsLocal analytics;
+        sdk::Analytics* const previous = sdk::Analytics::SetCurrent(&analytics);
+        ConfigLoader::ResetForTests();
+        h.remote.FailNextFetchStart(c.kind);
+        m_host->StartRoutine(ConfigLoader::FetchRemoteConfigs());
+        sdk::Analytics::SetCurrent(previous);
+        const auto events = analytics.EventsNamed(c.event);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].parameters, (sdk::Analytics::Parameters{{c.parameter, "True"}}));
+    }
 }
 
 TEST_F(ConfigLoaderTests, AFetchThatDoesNotAnswerEndsAfterTenSeconds) {

@@ -625,6 +625,24 @@ TEST_F(ChunkDamageTest, AnAreaHitDamagesOneBlockPerFrameWithTheFullDamageAndSkip
     EXPECT_EQ(b.HitPoints.Value(), full - hit);
 }
 
+// BlocksAmount follows AllBlockAmount, one fewer only for the changes made while a boss is
+// registered: the boss's own registration raises the count before the boss is set, and its
+// unregistration lowers it before the boss is cleared.
+TEST_F(ChunkDamageTest, TheBlocksAmountLeavesOutTheBossOnlyWhileItIsRegistered) {
+    std::vector<int> seen;
+    watches.Add(chunks.BlocksAmount.Subscribe([&seen](int n) { seen.push_back(n); }));
+    BlockController& a = Place({0, 0.5f, 0});
+    Place({2, 0.5f, 0});
+    FakeBoss& boss = Boss({0, 2, 10});
+    Place({-2, 0.5f, 0});
+    a.CauseDamage(a.HitPoints.Value());
+    chunks.UnregisterBossBlock(boss);
+    EXPECT_EQ(chunks.AllBlockAmount.Value(), 2);
+    // The boss comes in as 3, the block after it leaves 3 (not published again).
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 2, 1}));
+    EXPECT_EQ(chunks.BlocksAmount.Value(), 1) << "read before the boss is cleared";
+}
+
 TEST_F(ChunkDamageTest, WithOnlyTheBossLeftEachRoadGivesItItsShare) {
     FakeBoss& boss = Boss({0, 2, 10});
     chunks.CauseAoeDamage(BigDouble(60.0), {0, 0, -20}, 1.0f);
