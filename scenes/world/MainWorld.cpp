@@ -90,6 +90,9 @@ void BuildMainWorld(BindingManager& r) {
     GameObject* world = r.BlockContainer ? r.BlockContainer->parent() : nullptr;
     GameObject* screens = r.UITextsPool ? r.UITextsPool->gameObject().parent() : nullptr;
     BuildBiomeList(r, world);
+    // The world map's chapters: their pictures join with the map screens, which read them here.
+    if (GameObject* chapters = world != nullptr ? world->Find("ChapterList") : nullptr)
+        r.ChapterList = &chapters->AddComponent<ChapterListManager>();
 
     const std::pair<engine::Ref<SlerpTarget>*, const char*> inWorld[] = {
         {&r.CoinsTarget, "CoinsTarget"}, {&r.KeysTargetFromSwipe, "KeysTargetFromSwipe"},

@@ -46,7 +46,7 @@ public:
     // Sets the chunk's overflow flag before a tap's damage may overflow.
     virtual void BeginOverflow() = 0;
     // Passes excess damage on, one frame later, to the block nearest to position.
-    virtual void OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+    virtual void StaggerOverFlowDamage(const BigDouble& excess, const engine::Vector3& position,
                                       int ticksLeft) = 0;
 
     virtual void TryToPlayHitAudioClipForBlock(const std::string& clip) = 0;

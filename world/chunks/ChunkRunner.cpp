@@ -781,7 +781,7 @@ void ChunkRunner::NextFrame(F fn) {
                                             });
 }
 
-void ChunkRunner::OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+void ChunkRunner::StaggerOverFlowDamage(const BigDouble& excess, const engine::Vector3& position,
                                        int ticksLeft) {
     // The position is taken now: in the frame of waiting the broken block's pooled object may
     // already stand elsewhere as a new block.

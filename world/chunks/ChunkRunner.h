@@ -206,7 +206,7 @@ public:
     [[nodiscard]] bool GoldFingerActive() const override;
     [[nodiscard]] int LifetimePrestiges() const override;
     void BeginOverflow() override { overflowChunk = true; }
-    void OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+    void StaggerOverFlowDamage(const BigDouble& excess, const engine::Vector3& position,
                               int ticksLeft) override;
     // At most one hit sound and one break sound start per 0.05 s of game time; sooner ones are
     // dropped. The two kinds never hold each other back.

@@ -59,6 +59,25 @@ TEST_F(ScriptedPlayerTest, AnOpenedChestsCardsAreCollectedAndNoLongerCoverTheScr
         << "the cards still cover the screen";
 }
 
+// The world map covers the mine: the player travels on from it, and each map counts once
+// however often the button is pressed while the map clears away.
+TEST_F(ScriptedPlayerTest, ThePlayerTravelsOnFromTheMapAndEachMapCountsOnce) {
+    WorldRunner* world = WorldRunner::Instance();
+    ASSERT_NE(world, nullptr);
+    ScriptedPlayer player(engine, 1);
+    for (int map = 1; map <= 2; ++map) {
+        SCOPED_TRACE(map);
+        world->GoToMap();
+        engine::GameObject* panel = BindingManager::Instance()->MapPanel.Get();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->activeInHierarchy());
+        Play(player, 300);
+        EXPECT_FALSE(panel->activeInHierarchy()) << "the map still covers the mine";
+        EXPECT_FALSE(world->MapSequence.Value());
+        EXPECT_EQ(player.Stats().mapsClosed, map);
+    }
+}
+
 // A player whose main hero has reached level 150 has every skill: it uses the TNT and the gold
 // finger as the cards offer them, the TNT's blast reaches the chunk and the finger turns the
 // blocks it taps to gold, paid at the finger's reward.

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool GoldFingerActive() const override { return goldFinger; }
     [[nodiscard]] int LifetimePrestiges() const override { return prestiges; }
     void BeginOverflow() override { overflowStarted = true; }
-    void OverflowExcessDamage(const BigDouble& excess, const engine::Vector3&, int ticks) override {
+    void StaggerOverFlowDamage(const BigDouble& excess, const engine::Vector3&, int ticks) override {
         overflows.push_back({excess, ticks});
     }
     void TryToPlayHitAudioClipForBlock(const std::string& clip) override { hits.push_back(clip); }

@@ -26,6 +26,7 @@
 #include "tests/economy/EconomyTestSupport.h"
 #include "tests/world/flyins/FlyInTesting.h"
 #include "world/collectables/CollectableSpot.h"
+#include "world/collectables/UIRewardCollector.h"
 #include "world/collectables/CollectibleAnimation.h"
 #include "world/flyins/FloatingText.h"
 
@@ -118,6 +119,32 @@ TEST_F(CollectableTest, AnAttemptWithEverySpotTakenCountsAndOnlyARandomRewardTap
     EXPECT_EQ(Data().NormalChests.Value(), chests + 1);
     runner.CollectRandomReward(spots[1]->transform());
     EXPECT_EQ(runner.SpawnedRewards(), 2);
+}
+
+// The collector on a reward object: a random reward is paid once and its object goes at once, a
+// second tap of the same frame paying nothing; a chest reward leaves its object where it is.
+TEST_F(CollectableTest, TheCollectorPaysARandomRewardOnceAndKeepsAChestRewardsObject) {
+    engine::RandomScope random(9);
+    Layout(2);
+    CollectableRewardRunner& runner = Start();
+    runner.SpawnCollectableReward();
+    runner.SpawnCollectableReward();
+    ASSERT_EQ(runner.SpawnedRewards(), 2);
+    GameObject& reward = spots[1]->gameObject().AddChild("Reward");
+    auto& collector = reward.AddComponent<UIRewardCollector>();
+    collector.OnCollectRandomReward();
+    EXPECT_FALSE(reward.activeSelf());
+    collector.OnCollectRandomReward();
+    EXPECT_EQ(runner.SpawnedRewards(), 1) << "paid once";
+    engine.Step();
+    EXPECT_EQ(spots[1]->gameObject().Find("Reward"), nullptr) << "the object is gone";
+
+    GameObject& chest = spots[1]->gameObject().AddChild("Chest");
+    const int chests = Data().NormalChests.Value();
+    chest.AddComponent<UIRewardCollector>().OnCollectChestReward();
+    EXPECT_EQ(Data().NormalChests.Value(), chests + 1);
+    EXPECT_TRUE(chest.activeSelf());
+    EXPECT_EQ(runner.SpawnedRewards(), 1);
 }
 
 TEST_F(CollectableTest, ATapPaysTheRewardItsWeightDraws) {
