@@ -610,7 +610,8 @@ BigDouble EconomyHelpers::GetCoinRewardAmount(RewardEnum type, int chunk) const 
 BigDouble EconomyHelpers::GetRelicsFromBoss(int relativeChunk) const {
     const GameSettings& settings = Settings();
     if (relativeChunk < settings.RelicsFromBossStartChunk) return BigDouble::ZERO;
-    const std::int64_t step = Divisor(settings.RelicsFromBossChunkStep, "The setting RelicsFromBossChunkStep");
+    const std::int64_t step =
+        Divisor(settings.RelicsFromBossChunkStep, "The setting RelicsFromBossChunkStep");
     const std::int64_t a =
         (static_cast<std::int64_t>(relativeChunk) - settings.RelicsFromBossStartChunk) / step;
     // (a + 1)(a + 2) / 2, halving the even factor first so the product stays in range.

@@ -61,8 +61,8 @@ void TntRunner::TriggerTnt() {
     engine::Random& random = engine::Random::Current();
     const auto x = static_cast<float>(random.Range(-1, 2));
     const auto z = static_cast<float>(random.Range(-1, 2));
-    const engine::Vector3 at =
-        RigPosition(*binding) + engine::Vector3(0.0f, kDropHeight, 0.0f) + engine::Vector3(x, 0.0f, z);
+    const engine::Vector3 at = RigPosition(*binding) + engine::Vector3(0.0f, kDropHeight, 0.0f) +
+                               engine::Vector3(x, 0.0f, z);
     // Made with its screen bindings where the scene binds screens.
     PropertyManager* properties = PropertyManager::Instance();
     engine::GameObject* block =

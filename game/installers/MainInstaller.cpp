@@ -46,6 +46,7 @@
 #include "online/backend/CloudSyncRunner.h"
 #include "online/backend/PlayFabService.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/Tween.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
@@ -124,7 +125,8 @@ void ConstructPrestigeRunner() {
         const BindingManager* binding = BindingManager::Instance();
         if (chunks == nullptr || binding == nullptr) return;
         engine::Vector3 at = chunks->ChunkOrigin();
-        if (const CameraController* rig = binding->CameraCtrl.Get()) at = rig->transform().position();
+        if (const CameraController* rig = binding->CameraCtrl.Get())
+            at = rig->transform().position();
         at.y = 0.0f;
         int biome = 0;
         if (const WorldRunner* world = WorldRunner::Instance())
@@ -326,7 +328,9 @@ void MainInstaller::DoAwake() {
 }
 
 void MainInstaller::DoStart() {
-    // The tween library's set-up (no recycling, safe mode, errors only) joins here with tweens.
+    // The tween library: its tweens are never recycled and end quietly when their object is gone
+    // (its safe mode), so only its log is set, to errors only.
+    engine::Tweens::SetLogLevel(engine::TweenLogLevel::ErrorsOnly);
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->InstallScene();
     } else {

@@ -31,7 +31,8 @@ ui::Text& Line(GameObject& parent, const char* name, const char* text, float y, 
 
 void MapPanel(GameObject& panel) {
     ui::RectTransform::Of(panel).StretchToParent();
-    panel.AddComponent<ui::Image>("UI/Map/Panel").SetColor(engine::Color(0.1f, 0.16f, 0.22f, 0.96f));
+    panel.AddComponent<ui::Image>("UI/Map/Panel")
+        .SetColor(engine::Color(0.1f, 0.16f, 0.22f, 0.96f));
     Line(panel, "Title", "World map", 220, 64);
     Line(panel, "ChunkLabel", "Chunk", 110, 40);
     ui::Text& chunk = Line(panel, "Chunk", "", 40, 56);

@@ -110,7 +110,8 @@ void AddScenery(engine::GameObject& root, const Scenery& scenery, float wallHeig
             place("Tree", scenery.tree, {side * kBandMiddle, 0.0f, z})
                 .AddComponent<TreeSwinger>(1.0f, kTreeHeight);
         for (const float z : kPlantDepths) {
-            engine::GameObject& plant = place("Plant", scenery.plant, {side * kBandMiddle, 0.0f, z});
+            engine::GameObject& plant =
+                place("Plant", scenery.plant, {side * kBandMiddle, 0.0f, z});
             plant.SetLayer(WorldLayers::kSwipeable);
             plant.AddComponent<engine::BoxCollider>(engine::Vector3(0.6f, 0.5f, 0.6f),
                                                     engine::Vector3(0.0f, 0.25f, 0.0f));

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string body(fuzz::Text(data, size));
     const std::optional<std::int64_t> ticks = ServerTimeService::ParseAnswer(body);
-    const std::optional<std::int64_t> padded = ServerTimeService::ParseAnswer(" \t" + body + "\r\n");
+    const std::optional<std::int64_t> padded =
+        ServerTimeService::ParseAnswer(" \t" + body + "\r\n");
     DELVE_FUZZ_CHECK(ticks == padded, body);
     if (!ticks) return 0;
     DELVE_FUZZ_CHECK(ServerTimeService::ParseAnswer(std::to_string(*ticks)) == ticks, body);

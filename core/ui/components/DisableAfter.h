@@ -11,7 +11,8 @@ class DisableAfter : public engine::Behaviour {
 public:
     DisableAfter() = default;
     explicit DisableAfter(float seconds) : m_seconds(seconds) {}
-    DisableAfter(const DisableAfter& other) : engine::Behaviour(other), m_seconds(other.m_seconds) {}
+    DisableAfter(const DisableAfter& other)
+        : engine::Behaviour(other), m_seconds(other.m_seconds) {}
 
     [[nodiscard]] float GetSeconds() const { return m_seconds; }
 

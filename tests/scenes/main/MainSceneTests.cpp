@@ -46,6 +46,7 @@
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/animation/Tween.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
@@ -180,6 +181,19 @@ TEST_F(MainSceneTest, ClockStartsOneFrameAfterTheInstallerStartAndNoTickComesBef
     EXPECT_EQ(ticksBeforeStartEnded, 0);
     ASSERT_FALSE(frames.empty());
     EXPECT_GT(frames.front(), startFrame);
+}
+
+// The scene's start sets the tween library's log to errors only: a tween whose object goes
+// ends quietly.
+TEST_F(MainSceneTest, ATweenWhoseObjectGoesEndsQuietlyInTheScene) {
+    EnterMain();
+    GameObject& object = GameObject::Create("Tweened");
+    engine::Tweens::Scale(object.transform(), 2.0f, 1.0f);
+    engine.Step();
+    io::LogCapture log;
+    engine::Object::Destroy(object);
+    engine.StepFrames(3);
+    EXPECT_FALSE(log.Contains("A tween ("));
 }
 
 TEST_F(MainSceneTest, HudShowsThePlayerRecordInTheSameFrame) {
