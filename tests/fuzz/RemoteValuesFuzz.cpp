@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/localisation/LocalizationService.h"
-#include "platform/sdk/RemoteConfigLocal.h"
+#include "platform/sdk/system/RemoteConfigLocal.h"
 #include "state/remote/ConfigLoader.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
