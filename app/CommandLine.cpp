@@ -31,9 +31,9 @@ std::optional<int> ParseWhole(const std::string& text, int lo, int hi) {
     return value;
 }
 
-// A decimal number of minutes, read whole: digits with at most one decimal point, nothing else
-// (no sign, no exponent, no group separator: "1,5" is no number of minutes).
-std::optional<double> ParseMinutes(const std::string& text) {
+// A decimal number read whole: digits with at most one decimal point, nothing else (no sign, no
+// exponent, no group separator: "1,5" is no number).
+std::optional<double> ParseDecimal(const std::string& text) {
     bool digits = false;
     bool point = false;
     for (char c : text) {
@@ -96,7 +96,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--minutes") {
             std::string text;
             if (!value(text)) return std::nullopt;
-            const std::optional<double> minutes = ParseMinutes(text);
+            const std::optional<double> minutes = ParseDecimal(text);
             // A week of simulated play is far more than any run needs and keeps the frame count
             // well inside 64 bits.
             if (!minutes || !std::isfinite(*minutes) || *minutes < 0.0 || *minutes > 10080.0) {
@@ -120,7 +120,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--away") {
             std::string text;
             if (!value(text)) return std::nullopt;
-            const std::optional<double> minutes = ParseMinutes(text);
+            const std::optional<double> minutes = ParseDecimal(text);
             // A week away is past every timed rule (the longest counts two days).
             if (!minutes || !std::isfinite(*minutes) || *minutes < 0.0 || *minutes > 10080.0) {
                 error = "--away needs a number of minutes from 0 to 10080";
@@ -139,7 +139,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--ad-fill") {
             std::string text;
             if (!value(text)) return std::nullopt;
-            const std::optional<double> percent = NumberFormat::ParseDouble(text);
+            const std::optional<double> percent = ParseDecimal(text);
             if (!percent || !std::isfinite(*percent) || *percent < 0.0 || *percent > 100.0) {
                 error = "--ad-fill needs a percentage from 0 to 100";
                 return std::nullopt;

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--headless", "--ad-fill"}, "--ad-fill needs a value"},
         Refused{{"--headless", "--ad-fill", "101"}, "--ad-fill needs a percentage"},
         Refused{{"--headless", "--ad-fill", "-5"}, "--ad-fill needs a percentage"},
-        Refused{{"--headless", "--ad-fill", "half"}, "--ad-fill needs a percentage"}));
+        Refused{{"--headless", "--ad-fill", "half"}, "--ad-fill needs a percentage"},
+        Refused{{"--headless", "--ad-fill", "2,5"}, "--ad-fill needs a percentage"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Backend, RefusedLines,

@@ -408,8 +408,7 @@ TEST_F(ChestRunnerAdTest, TheDoubleAdIsOfferedAsSoonAsAnAdIsReadyAndWithdrawnWhe
     EXPECT_FALSE(chests->DoubleAdAvailable.Value()) << "no ad loaded";
     for (const bool ready : {true, false, true}) {
         SCOPED_TRACE(ready);
-        network.SetAvailable("KeyChest", ready);
-        AdService::Instance().RefreshAdReady();
+        mediation.SetAvailable(ready);
         ASSERT_EQ(ads->AdReady().Value(), ready);
         EXPECT_EQ(chests->DoubleAdAvailable.Value(), ready);
     }
