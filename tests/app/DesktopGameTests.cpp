@@ -237,9 +237,10 @@ TEST_F(DesktopCorridorTest, AScriptedMinuteShowsTheCorridorsBlocksAndTheCoinCoun
     std::string coinText;
     desktop::RgbaPicture picture;
     // A seeded minute of the scripted player, then the first frame with a chunk standing in
-    // front of a camera at rest.
+    // front of a camera at rest (the player breaks blocks fast: a frame free of their dust can
+    // take a few minutes to come).
     const int status = Run(
-        7200,
+        4 * 3600,
         [&](long long frame, desktop::Desktop& window) {
             if (frame < 3600) return true;
             // Not while the camera moves on to the next chunk, nor while the world map covers it.
