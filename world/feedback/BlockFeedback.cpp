@@ -68,7 +68,7 @@ void BlockFeedback::DamageFeedback() {
 
 void BlockFeedback::OnDestroy() {
     engine::Tweens::Kill(gameObject());
-    if (scaleObject) engine::Tweens::Kill(*scaleObject);
+    if (scaleTransform) engine::Tweens::Kill(*scaleTransform);
 }
 
 void BlockFeedback::CrackUpdate() {
