@@ -283,11 +283,12 @@ TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
 // the list's costs are read for that many levels.
 TEST_F(MainSceneTest, TheStepButtonsUnderTheHeroListChooseHowManyLevelsAButtonBuys) {
     LoadHeroTables("0\tGroundMelee\t0\t5\t2\t1\t2\t3\n");
+    LoadShippedTexts();
     EnterMain();
     UpgradeRunner* upgrades = UpgradeRunner::Instance();
     ASSERT_NE(upgrades, nullptr);
     EXPECT_EQ(upgrades->UpgradeStep.Value(), UpgradeEnum::One);
-    const std::string one = TextAt("Canvas/Heroes/Hero0/Cost");
+    const std::string one = TextAt("Canvas/Heroes/Hero0/Upgrade/Cost");
     const struct {
         const char* button;
         UpgradeEnum step;
@@ -308,7 +309,7 @@ TEST_F(MainSceneTest, TheStepButtonsUnderTheHeroListChooseHowManyLevelsAButtonBu
     // Ten levels cost more than one: the list follows the step.
     ASSERT_TRUE(engine.FindObject("Canvas/UpgradeStep/Ten")->GetComponent<ui::Button>()->Press());
     engine.Step();
-    EXPECT_NE(TextAt("Canvas/Heroes/Hero0/Cost"), one);
+    EXPECT_NE(TextAt("Canvas/Heroes/Hero0/Upgrade/Cost"), one);
     LoadHeroTables("");
 }
 
