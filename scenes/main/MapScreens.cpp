@@ -42,7 +42,7 @@ void MapPanel(GameObject& panel) {
     close.SetAnchoredPosition({0, -160});
     close.gameObject()
         .AddComponent<ui::Image>("UI/Buttons/CloseMap")
-        .SetColor(engine::Color(0.25f, 0.6f, 0.3f, 1.0f));
+        .SetColor(engine::Color(0.18f, 0.49f, 0.196f, 1.0f));
     Line(close.gameObject(), "Label", "Travel", 0, 44, 300);
     close.gameObject().AddComponent<ui::Button>().onClick.AddListener(&CloseMapPanel);
 }

@@ -35,7 +35,7 @@ engine::GameObject& StepButton(engine::GameObject& panel, const char* name, cons
     ui::RectTransform& frame = ui::RectTransform::Create("Selected", &button.gameObject());
     frame.StretchToParent();
     auto& frameImage = frame.gameObject().AddComponent<ui::Image>("UI/Buttons/UpgradeStepSelected");
-    frameImage.SetColor(engine::Color(0.35f, 0.6f, 0.85f, 1.0f));
+    frameImage.SetColor(engine::Color(0.16f, 0.36f, 0.62f, 1.0f));
     frameImage.SetRaycastTarget(false);
     big = frame.gameObject();
     ui::RectTransform& label = ui::RectTransform::Create("Label", &button.gameObject());

@@ -548,6 +548,13 @@ TEST_P(DesktopSceneButtonsTest, EveryButtonShownInTheSceneIsDrawnWithItsCaption)
     const std::string scene = GetParam();
     const auto picture = Shoot(scene, 1200, [&] {
         if (SceneLoader::Instance() == nullptr) return false;
+        // The world map of the first start covers the rest until a person travels on from it.
+        if (engine::GameObject* travel =
+                engine::Engine::Current().FindObject("Canvas/Screens/MapPanel/CloseMap");
+            travel != nullptr && travel->activeInHierarchy()) {
+            travel->GetComponent<ui::Button>()->Press();
+            return false;
+        }
         // The buttons with a caption that a person sees.
         paths.clear();
         for (ui::Button* button : engine::Engine::Current().FindObjectsOfType<ui::Button>()) {
