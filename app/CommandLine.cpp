@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
-#include "core/numbers/NumberFormat.h"
 #include "core/sceneflow/SceneNames.h"
 #include "online/backend/BackendAddress.h"
 
@@ -28,6 +28,28 @@ std::optional<int> ParseWhole(const std::string& text, int lo, int hi) {
         value = value * 10 + (c - '0');
     }
     if (value < lo || value > hi) return std::nullopt;
+    return value;
+}
+
+// A decimal number read whole: digits with at most one decimal point, nothing else (no sign, no
+// exponent, no group separator: "1,5" is no number).
+std::optional<double> ParseDecimal(const std::string& text) {
+    bool digits = false;
+    bool point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    double value = 0.0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                                std::chars_format::fixed);
+    if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
@@ -74,7 +96,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--minutes") {
             std::string text;
             if (!value(text)) return std::nullopt;
-            const std::optional<double> minutes = NumberFormat::ParseDouble(text);
+            const std::optional<double> minutes = ParseDecimal(text);
             // A week of simulated play is far more than any run needs and keeps the frame count
             // well inside 64 bits.
             if (!minutes || !std::isfinite(*minutes) || *minutes < 0.0 || *minutes > 10080.0) {
@@ -98,7 +120,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--away") {
             std::string text;
             if (!value(text)) return std::nullopt;
-            const std::optional<double> minutes = NumberFormat::ParseDouble(text);
+            const std::optional<double> minutes = ParseDecimal(text);
             // A week away is past every timed rule (the longest counts two days).
             if (!minutes || !std::isfinite(*minutes) || *minutes < 0.0 || *minutes > 10080.0) {
                 error = "--away needs a number of minutes from 0 to 10080";
@@ -117,7 +139,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--ad-fill") {
             std::string text;
             if (!value(text)) return std::nullopt;
-            const std::optional<double> percent = NumberFormat::ParseDouble(text);
+            const std::optional<double> percent = ParseDecimal(text);
             if (!percent || !std::isfinite(*percent) || *percent < 0.0 || *percent > 100.0) {
                 error = "--ad-fill needs a percentage from 0 to 100";
                 return std::nullopt;

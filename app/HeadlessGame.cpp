@@ -48,6 +48,15 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     app::Application& app = app::Application::Instance();
     app.SetPersistentDataPath(options.dataFolder);
     app.SetVersion(std::string(kAppVersion));
+    // A report goes to a new or a regular file outside the game's own files, or not at all.
+    if (!options.reportFile.empty()) {
+        std::string refused;
+        if (!report::BalanceReport::MayWrite(options.reportFile, app.PersistentDataPath(),
+                                             refused)) {
+            err << "delve: " << refused << '\n';
+            return 1;
+        }
+    }
 
     PlatformStandIns standIns;
     // A seeded run is simulated through and through: its own random sequence and identifiers,

@@ -4,6 +4,8 @@
 // start-up and the settings screen set them; the desktop window applies them (headless runs keep
 // their fixed frame length whatever the target).
 
+#include "platform/rx/Observable.h"
+
 namespace delve {
 
 class QualitySettings {
@@ -17,6 +19,8 @@ public:
     [[nodiscard]] static int QualityLevel() { return s_qualityLevel; }
     // Levels outside low..high are clamped.
     static void SetQualityLevel(int level);
+    // The level now, then each change of it.
+    [[nodiscard]] static rx::Observable<int> QualityLevels();
 
     [[nodiscard]] static int TargetFrameRate() { return s_targetFrameRate; }
     // A rate below 1 means "as fast as the display allows" and is kept as -1.

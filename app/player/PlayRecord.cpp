@@ -63,7 +63,7 @@ std::string FormatSummary(const MinuteRow& last, const PlayStats& stats, std::in
          << stats.goalsClaimed << "\n"
          << "  bosses won " << stats.bossesWon << ", lost " << stats.bossesLost << ", fought again "
          << stats.fightsAgain << ", villain fights " << stats.villainFights << ", prestiges taken "
-         << stats.prestigesTaken << "\n";
+         << stats.prestigesTaken << ", maps " << stats.mapsClosed << "\n";
     return text.str();
 }
 

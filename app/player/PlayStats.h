@@ -23,6 +23,8 @@ struct PlayStats {
     std::int64_t fightsAgain = 0;
     // Boss fights the villain took over.
     std::int64_t villainFights = 0;
+    // Times the world map was closed to go on playing.
+    std::int64_t mapsClosed = 0;
 };
 
 }  // namespace delve::app::player

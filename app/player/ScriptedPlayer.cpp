@@ -7,6 +7,7 @@
 #include "app/player/steps/ButtonStep.h"
 #include "app/player/steps/GearStep.h"
 #include "app/player/steps/LevelHeroesStep.h"
+#include "app/player/steps/MapWatch.h"
 #include "app/player/steps/MineBlocksStep.h"
 #include "app/player/steps/PrestigeStep.h"
 #include "core/sceneflow/SceneNames.h"
@@ -43,6 +44,11 @@ std::vector<std::unique_ptr<PlayStep>> Steps() {
     std::vector<std::unique_ptr<PlayStep>> steps;
     steps.push_back(std::make_unique<BossWatch>());
     steps.push_back(Buttons("close popups", {}, "Canvas/Screens", {"Close"}, none, 10));
+    // The world map covers the mine until the player travels on from it (the watch counts the
+    // maps closed: the button may be pressed again while the map clears away).
+    steps.push_back(std::make_unique<MapWatch>());
+    steps.push_back(
+        Buttons("close the map", {"Canvas/Screens/MapPanel/CloseMap"}, "", {}, none, 30));
     // An opened chest's cards stay over the popups until they are collected.
     steps.push_back(Buttons("collect the chest's cards",
                             {"Canvas/Screens/ChestOpeningParent/Reveal/Collect"}, "", {}, none,

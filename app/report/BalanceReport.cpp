@@ -1,7 +1,11 @@
 #include "app/report/BalanceReport.h"
 
+#include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <utility>
 
 #include "core/config/EnumNames.h"
@@ -255,7 +259,46 @@ std::string BalanceReport::Text(std::int64_t frames, double wallSeconds) const {
     return document.dump(2) + "\n";
 }
 
+bool BalanceReport::MayWrite(const std::string& path, const std::string& dataFolder,
+                             std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::path target(path);
+    const fs::file_status status = fs::status(target, failed);
+    if (failed && status.type() != fs::file_type::not_found) {
+        error = "--report " + path + ": cannot be looked at (" + failed.message() + ")";
+        return false;
+    }
+    if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular) {
+        error = "--report " + path + ": not a regular file; the report is written only to a new " +
+                "file or over a regular one";
+        return false;
+    }
+    // The data folder and the report's folder compared as they resolve, links and ".." read.
+    const fs::path report = fs::weakly_canonical(fs::absolute(target, failed), failed);
+    const fs::path data = fs::weakly_canonical(fs::absolute(fs::path(dataFolder), failed), failed);
+    if (!data.empty()) {
+        auto inside = std::mismatch(data.begin(), data.end(), report.begin(), report.end());
+        const bool under = inside.first == data.end() ||
+                           (std::next(inside.first) == data.end() && inside.first->empty());
+        if (under) {
+            error = "--report " + path + ": inside the data folder " + dataFolder +
+                    ", which holds the game's own files; write the report outside it";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool BalanceReport::Write(std::int64_t frames, double wallSeconds, std::string& error) const {
+    // The path was looked at before the run; whatever was put there since is left alone.
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::status(m_path, failed);
+    if (status.type() != std::filesystem::file_type::not_found &&
+        status.type() != std::filesystem::file_type::regular) {
+        error = m_path + ": no longer a regular file; the report is not written over it";
+        return false;
+    }
     try {
         Files::WriteAtomic(m_path, Text(frames, wallSeconds));
         return true;

@@ -45,6 +45,13 @@ public:
     BalanceReport(std::string path, std::optional<std::uint64_t> seed, double awayMinutes,
                   BigDouble savedWelcomeBack);
 
+    // Whether a report may be written at `path`: a new file, or a regular file (read through a
+    // link) that it replaces, outside `dataFolder`, which holds the game's own files (its save,
+    // the backup, the preferences, the configuration). Anything else, a device node, a FIFO, a
+    // folder or a file of the data folder, is refused with the reason in `error`.
+    [[nodiscard]] static bool MayWrite(const std::string& path, const std::string& dataFolder,
+                                       std::string& error);
+
     // The welcome-back coins the save in the data folder leaves waiting (the save file, else its
     // backup; zero when neither holds them). The content must be loaded.
     [[nodiscard]] static BigDouble SavedWelcomeBackCoins();

@@ -121,6 +121,16 @@ std::string StringCache::MakeValidFileName(std::string_view name) {
     return out;
 }
 
+bool StringCache::HoldsCachedTexts() const {
+    const std::string path = GetFilePath("foo");
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (!app::Files::IsFolder(folder)) return false;
+    for (const std::string& name : app::Files::List(folder)) {
+        if (!app::Files::IsTemporaryName(name) && IsCacheFile(folder + "/" + name)) return true;
+    }
+    return false;
+}
+
 std::string StringCache::GetOrCreateDirectory() const {
     const std::string path = GetFilePath("foo");
     const std::string folder = path.substr(0, path.rfind('/'));

@@ -47,6 +47,9 @@ public:
     // forgets every text; later fetches come from the shipped texts.
     void Clear();
 
+    // Whether the cache folder holds a cache file of any key (the shipped texts are then not the
+    // whole story).
+    [[nodiscard]] bool HoldsCachedTexts() const;
     // The cache file of a key: the persistent data folder, "/Config/", the key made file-safe.
     [[nodiscard]] std::string GetFilePath(std::string_view key) const;
     // A file-safe form of a name: a run of dots at the very end (with any forbidden characters

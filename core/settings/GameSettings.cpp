@@ -8,6 +8,7 @@
 #include "core/config/JSONConverter.h"
 #include "core/config/JSONExtracting.h"
 #include "core/config/ProductSettings.h"
+#include "core/settings/SettingDivisor.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
 
@@ -225,7 +226,7 @@ std::vector<Entry> BuildCatalogue() {
     c.push_back(Field("RelicsFromBossStartChunk", &S::RelicsFromBossStartChunk));
     c.push_back(Field("RelicsFromBossChunkStep", &S::RelicsFromBossChunkStep));
     c.push_back(Field("DisplayedLeaderboardEntries", &S::DisplayedLeaderboardEntries));
-    Family(c, "PrestigeRequirement_", &S::PrestigeRequirement, kPrestigeSteps);
+    Family(c, "PrestigeRequirement_", &S::PrestigeRequirements, kPrestigeSteps);
     c.push_back(Field("OverflowDamageMaxJumpDistance", &S::OverflowDamageMaxJumpDistance));
     c.push_back(Field("OverflowDamageTickAmount", &S::OverflowDamageTickAmount));
     Family(c, "BlocksCollectStep_", &S::BlocksCollectStep, kCollectBlocks);
@@ -289,6 +290,8 @@ std::vector<std::string> GameSettings::Keys() {
 }
 
 void GameSettings::JSONToSettings(const io::Json& json, GameSettings& settings) {
+    // A configuration read afresh has its bad divisors logged afresh.
+    SettingDivisor::ForgetWarnings();
     const GameSettings defaults;
     for (const auto& entry : Catalogue()) {
         entry.apply(json, settings, defaults);

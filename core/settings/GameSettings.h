@@ -177,14 +177,14 @@ public:
     int DrillResourceMinimumConfig = 20;
     int DrillDuration = 10800;
 
-    // Damage, relics, prestige and blocks. PrestigeRequirement is indexed by the gear count (the
+    // Damage, relics, prestige and blocks. PrestigeRequirements is indexed by the gear count (the
     // last entry for larger counts); BlocksCollectStep and BlocksToGems by the block type.
     float CriticalTapMultBase = 50.0f;
     float CriticalTapChanceBase = 0.005f;
     int RelicsFromBossStartChunk = 64;
     int RelicsFromBossChunkStep = 20;
     int DisplayedLeaderboardEntries = 12;
-    std::array<int, kPrestigeRequirementCount> PrestigeRequirement{70, 70, 70, 70, 70};
+    std::array<int, kPrestigeRequirementCount> PrestigeRequirements{70, 70, 70, 70, 70};
     int OverflowDamageMaxJumpDistance = 2;
     int OverflowDamageTickAmount = 5;
     std::array<std::int64_t, kCollectStepCount> BlocksCollectStep{1, 1, 1, 1, 1, 1, 1};

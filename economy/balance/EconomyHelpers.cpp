@@ -10,6 +10,7 @@
 #include "core/config/EnumNames.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/GameSettings.h"
+#include "core/settings/SettingDivisor.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "platform/engine/math/Saturating.h"
 #include "platform/io/Log.h"
@@ -77,16 +78,9 @@ CraftingRequirement Refused() {
     return req;
 }
 
-// A divisor from the settings or tables: 0 or negative is taken as 1, with one warning per value.
-int Divisor(int value, const char* what) {
-    if (value > 0) return value;
-    static int lastWarned = 1;
-    if (value != lastWarned) {
-        lastWarned = value;
-        io::Log::Warning(std::string(what) + " is " + std::to_string(value) +
-                         ": taken as 1, never divided by");
-    }
-    return 1;
+// A divisor from the settings or tables: 0 or negative is taken as 1, logged once per setting.
+int Divisor(int value, std::string_view what) {
+    return SettingDivisor::Of(value, what);
 }
 
 int Clamp(std::int64_t value) {
@@ -341,7 +335,8 @@ float EconomyHelpers::GetTierDamageMult(int tier) const {
 }
 
 float EconomyHelpers::GetBerryProgress(int tier, int berries) const {
-    const int req = Divisor(GetTierBerryDeltaReq(tier), "A tier's berry requirement");
+    const int req = Divisor(GetTierBerryDeltaReq(tier),
+                            "The berry requirement of tier " + std::to_string(tier));
     return static_cast<float>(berries) / static_cast<float>(req);
 }
 
@@ -615,7 +610,8 @@ BigDouble EconomyHelpers::GetCoinRewardAmount(RewardEnum type, int chunk) const 
 BigDouble EconomyHelpers::GetRelicsFromBoss(int relativeChunk) const {
     const GameSettings& settings = Settings();
     if (relativeChunk < settings.RelicsFromBossStartChunk) return BigDouble::ZERO;
-    const std::int64_t step = Divisor(settings.RelicsFromBossChunkStep, "RelicsFromBossChunkStep");
+    const std::int64_t step =
+        Divisor(settings.RelicsFromBossChunkStep, "The setting RelicsFromBossChunkStep");
     const std::int64_t a =
         (static_cast<std::int64_t>(relativeChunk) - settings.RelicsFromBossStartChunk) / step;
     // (a + 1)(a + 2) / 2, halving the even factor first so the product stays in range.

@@ -1,7 +1,6 @@
 #include "economy/boosters/BoosterCollectionRunner.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/GameSettings.h"
@@ -82,11 +81,9 @@ std::string BoosterCollectionRunner::GetBoosterBonusString(int booster) {
                                         Truncated(effect));
     }
     if (booster > kLastBooster) return FormatSecondsForBoosters(Truncated(effect));
-    if (std::isfinite(effect) && effect != std::trunc(effect)) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(effect));
-        return std::string(text) + "X";
-    }
+    // The game's one-decimal pattern rounds midpoints away from zero (2.25 shows 2.3X).
+    if (std::isfinite(effect) && effect != std::trunc(effect))
+        return NumberFormat::FormatOneDecimal(effect) + "X";
     return NumberFormat::FormatGeneral(effect) + "X";
 }
 

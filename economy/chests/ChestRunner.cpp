@@ -299,6 +299,10 @@ void ChestRunner::ListenToAds() {
         io::Log::Warning("\"Main\" has no ad runner: the key-chest ad offers nothing");
         return;
     }
+    // The double ad is offered as soon as an ad is loaded or lost, not at the next sample only.
+    m_subscriptions.Add(ads->AdReady().Subscribe([this](bool ready) {
+        DoubleAdAvailable.Value(DoubleAdTime.Value() <= 0 && ready);
+    }));
     const auto keyChest = [](AdPlacement p) { return p == AdPlacement::KeyChest; };
     m_subscriptions.Add(ads->AdPlacementFinished().Where(keyChest).Subscribe(
         [this](AdPlacement) { KeyChestAdFinished(); }));

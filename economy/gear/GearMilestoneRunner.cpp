@@ -6,11 +6,14 @@
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
+#include "core/registries/BindingManager.h"
 #include "core/settings/GameSettings.h"
+#include "core/settings/SettingDivisor.h"
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Saturating.h"
 #include "state/record/PlayerData.h"
+#include "world/flyins/SlerpTarget.h"
 
 namespace delve {
 namespace {
@@ -64,7 +67,8 @@ GearMilestoneRunner::GearMilestoneRunner() {
 }
 
 int GearMilestoneRunner::MilestoneCount() {
-    return std::max(1, GameSettings::Instance().GearMilestoneCount);
+    return SettingDivisor::Of(GameSettings::Instance().GearMilestoneCount,
+                              "The setting GearMilestoneCount");
 }
 
 void GearMilestoneRunner::PostInit() {
@@ -82,7 +86,7 @@ void GearMilestoneRunner::PostInit() {
         }));
 }
 
-std::int32_t GearMilestoneRunner::CollectGearChests() {
+std::int32_t GearMilestoneRunner::CollectGearChests(const engine::Vector3& start) {
     FundRunner* wallet = FundRunner::Instance();
     auto& box = PlayerData::Instance().GearChestsToCollect;
     std::int32_t total = 0;
@@ -95,6 +99,11 @@ std::int32_t GearMilestoneRunner::CollectGearChests() {
         }
         box[i].Value(0);
         total = engine::SaturatingAdd(total, n);
+    }
+    if (const BindingManager* registry = BindingManager::Instance()) {
+        if (SlerpTarget* counter = registry->UIChestsTarget.Get()) {
+            for (std::int32_t i = 0; i < total; ++i) counter->SlerpFromHud(start);
+        }
     }
     return total;
 }

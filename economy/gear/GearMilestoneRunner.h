@@ -8,6 +8,7 @@
 
 #include "core/lifetimes/Singleton.h"
 #include "economy/common/SceneSubscriptions.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 
@@ -29,9 +30,9 @@ public:
 
     // Starts counting milestones from the level sum at this moment.
     void PostInit();
-    // Grants the chests of the collect box and empties it; returns how many chests it held
-    // (the screen plays one fly-in each).
-    std::int32_t CollectGearChests();
+    // Grants the chests of the collect box and empties it, and flies one chest from `start` (the
+    // collector pressed) to the chest counter for each; returns how many chests it held.
+    std::int32_t CollectGearChests(const engine::Vector3& start);
     void AnimationEnded() { AnimationTriggered.Value(false); }
 
     [[nodiscard]] static int MilestoneCount();

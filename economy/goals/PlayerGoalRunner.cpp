@@ -5,6 +5,7 @@
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/localisation/LocalizationService.h"
 #include "core/numbers/BigString.h"
+#include "core/registries/BindingManager.h"
 #include "economy/goals/PlayerGoalActionFactory.h"
 #include "economy/goals/PlayerGoalStateFactory.h"
 #include "economy/heroes/HeroRunner.h"
@@ -13,6 +14,7 @@
 #include "platform/io/Log.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
+#include "world/flyins/SlerpTarget.h"
 
 namespace delve {
 
@@ -105,7 +107,6 @@ bool PlayerGoalRunner::RowStillExists() const {
 }
 
 void PlayerGoalRunner::Claim(const engine::Vector3& spawnPoint) {
-    (void)spawnPoint;  // where the gem fly-ins start, once the HUD targets exist
     if (!ClaimAvailable.Value()) return;
     // Checked again on the record itself: the derived flag could lag behind a change made by
     // a subscriber of this very claim.
@@ -124,6 +125,12 @@ void PlayerGoalRunner::Claim(const engine::Vector3& spawnPoint) {
     // The star counts as claimed before the gems arrive, so that nothing reacting to the
     // payment can claim it a second time.
     GoalState->ClaimedStars.Value(claimed + 1);
+    // A gem flies from the card to the gem counter for every gem of the claim.
+    if (const BindingManager* registry = BindingManager::Instance()) {
+        if (SlerpTarget* counter = registry->UIGemsTarget.Get()) {
+            for (int i = 0; i < gems; ++i) counter->SlerpFromHud(spawnPoint);
+        }
+    }
     wallet->AddGems(gems, "goalReward", "rewards");
 }
 

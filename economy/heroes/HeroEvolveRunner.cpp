@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "core/binding/PropertyClassRegistry.h"
+#include "core/settings/SettingDivisor.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/heroes/HeroRunner.h"
 
@@ -20,7 +22,9 @@ HeroEvolveRunner::HeroEvolveRunner(HeroRunner& hero) {
     UnusedBerries.Value(hero.UnusedBerries.Value());
     TierUpAvailable.Value(hero.TierUpAvailable.Value());
     // A requirement below 1 (a bad "tiers" row) is taken as 1 rather than divided by.
-    Requirement.Value(std::max(1, EconomyHelpers::Current().GetTierBerryDeltaReq(Tier.Value())));
+    Requirement.Value(
+        SettingDivisor::Of(EconomyHelpers::Current().GetTierBerryDeltaReq(Tier.Value()),
+                           "The berry requirement of tier " + std::to_string(Tier.Value())));
     Progress.Value(static_cast<float>(Berries.Value()) / static_cast<float>(Requirement.Value()));
 }
 

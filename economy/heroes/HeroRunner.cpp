@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <stdexcept>
 
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/localisation/LocalizationService.h"
+#include "core/settings/SettingDivisor.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/BonusTypeHelper.h"
 #include "economy/heroes/HeroStateFactory.h"
@@ -149,7 +151,9 @@ void HeroRunner::EvolveTiers() {
 void HeroRunner::PassTiers(bool withPopup) {
     // A requirement below 1 (a bad "tiers" row) is taken as 1, so the loop always ends.
     auto requirement = [this] {
-        return std::max(1, EconomyHelpers::Current().GetTierBerryDeltaReq(Tier.Value()));
+        const int tier = Tier.Value();
+        return SettingDivisor::Of(EconomyHelpers::Current().GetTierBerryDeltaReq(tier),
+                                  "The berry requirement of tier " + std::to_string(tier));
     };
     while (Berries.Value() >= requirement()) {
         Berries.Value(Berries.Value() - requirement());

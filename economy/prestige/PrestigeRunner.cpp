@@ -28,7 +28,7 @@ PrestigeRunner::PrestigeRunner()
     PrestigeRequirement =
         data.LifetimeGears
             .Select([](int gears) {
-                const auto& steps = GameSettings::Instance().PrestigeRequirement;
+                const auto& steps = GameSettings::Instance().PrestigeRequirements;
                 const int last = static_cast<int>(steps.size()) - 1;
                 return steps[static_cast<std::size_t>(std::clamp(gears, 0, last))];
             })
@@ -65,17 +65,18 @@ void PrestigeRunner::StartPrestigeSequence(engine::Behaviour& host) {
         return;
     }
     SequenceDone.Value(false);
+    // The strip and the reset run on the same host as the sequence.
+    m_resetHost = &host;
     auto self = std::static_pointer_cast<PrestigeRunner>(shared_from_this());
     host.StartRoutine(Sequence(self));
-    // The reset runs on the same host, one frame after the bag is filled.
-    m_resetHost = &host;
 }
 
 engine::Routine PrestigeRunner::Sequence(std::weak_ptr<PrestigeRunner> weak) {
     if (auto self = weak.lock()) {
         self->PrestigeTriggered.OnNext(PrestigeOrder::PrestigeStart);
         self->PrestigeBasecampCameraDelay = 1.0f;
-        // The strip of biomes behind the camera is built here with the chunk hub.
+        if (self->m_prestigeStrip && self->m_resetHost != nullptr)
+            self->m_prestigeStrip(*self->m_resetHost);
     }
     co_await engine::WaitForSeconds(2.0f);
     if (BindingManager* registry = BindingManager::Instance()) {

@@ -26,6 +26,9 @@ namespace delve {
 class PrestigeRunner : public Singleton<PrestigeRunner> {
 public:
     using SaveRequest = std::function<void(const std::string& reason)>;
+    // Starts, on the host, the strip of biomes shown behind the camera while the run ends (the
+    // chunk hub's; the scene that has one hands it in).
+    using PrestigeStrip = std::function<void(engine::Behaviour& host)>;
 
     PrestigeRunner();
 
@@ -47,6 +50,7 @@ public:
 
     // Where the save request goes (the save trigger unless replaced).
     void SetSaveRequest(SaveRequest save) { m_save = std::move(save); }
+    void SetPrestigeStrip(PrestigeStrip strip) { m_prestigeStrip = std::move(strip); }
 
 private:
     static engine::Routine Sequence(std::weak_ptr<PrestigeRunner> self);
@@ -54,6 +58,7 @@ private:
     void Reset();
 
     SaveRequest m_save;
+    PrestigeStrip m_prestigeStrip;
     engine::Behaviour* m_resetHost = nullptr;
     SceneSubscriptions m_subscriptions;
 };

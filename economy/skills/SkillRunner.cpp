@@ -220,7 +220,6 @@ void SkillRunner::AddAmount(int amount) {
 }
 
 void SkillRunner::BuyMore(SkillsEnum skill) {
-    (void)skill;  // the runner's own skill is bought
     if (PlayerData::Instance().Gems.Value() < Cost.Value()) {
         NotEnoughGems();
         ShowNotEnoughGemsOverlay();
@@ -229,7 +228,8 @@ void SkillRunner::BuyMore(SkillsEnum skill) {
     FundRunner* fund = FundRunner::Instance();
     if (fund == nullptr) return;
     const std::int32_t before = PlayerData::Instance().Gems.Value();
-    fund->RemoveGems(Cost.Value(), ToString(Skill.Value()), "skills");
+    // The reason names the skill asked for (every caller asks for the runner's own).
+    fund->RemoveGems(Cost.Value(), ToString(skill), "skills");
     // The stock comes only with a payment that was taken.
     if (Cost.Value() > 0 && PlayerData::Instance().Gems.Value() == before) return;
     AddAmount(GameSettings::Instance().SkillPurchaseAmount);

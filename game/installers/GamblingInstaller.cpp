@@ -5,8 +5,10 @@
 #include "core/binding/PropertyManager.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/GamblingBindingManager.h"
+#include "core/ui/components/EnableObjectsRunner.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/gamble/GamblingRunner.h"
+#include "economy/hints/NotEnoughGemsRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
 #include "services/ads/cachers/AdNetworkCachers.h"
@@ -25,8 +27,8 @@ const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() 
         // The wallet without its PostInit: no per-frame flush here, pending gains are added when
         // the scene releases it.
         installer::Runner<FundRunner>("FundRunner"),          // 5
-        installer::NotBuiltYet("EnableObjectsRunner"),        // 6
-        installer::NotBuiltYet("NotEnoughGemsRunner"),        // 7
+        installer::Runner<EnableObjectsRunner>("EnableObjectsRunner"),  // 6
+        installer::Runner<NotEnoughGemsRunner>("NotEnoughGemsRunner"),  // 7
         installer::Runner<GamblingRunner>("GamblingRunner"),  // 8
     };
     return table;

@@ -9,6 +9,7 @@
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/sceneflow/SceneLoader.h"
+#include "core/ui/components/EnableObjectsRunner.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/boosters/BoosterCollectionRunner.h"
@@ -35,7 +36,9 @@
 #include "economy/skills/AutoMineRunner.h"
 #include "economy/skills/HammerTimeRunner.h"
 #include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/TapBoostRunner.h"
 #include "economy/skills/TeamBoostRunner.h"
+#include "economy/skills/TntRunner.h"
 #include "economy/upgrades/UpgradeRunner.h"
 #include "economy/wallet/FakeFundRunner.h"
 #include "economy/wallet/FundRunner.h"
@@ -43,6 +46,8 @@
 #include "online/backend/CloudSyncRunner.h"
 #include "online/backend/PlayFabService.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/Tween.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
 #include "services/ads/cachers/AdNetworkCachers.h"
@@ -50,6 +55,7 @@
 #include "sound/AudioBindingManager.h"
 #include "world/music/AudioRunner.h"
 #include "state/record/PlayerData.h"
+#include "state/tables/world/BiomeConfig.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/boss/BossIndexRunner.h"
 #include "world/boss/BossSuccessRunner.h"
@@ -88,6 +94,12 @@ void ConstructCameraMoveRunner() {
         inputs.BossBattleActive = boss->BossBattleActive.AsObservable();
         inputs.BossBattleResult = boss->BossBattleResult.AsUnit();
     }
+    if (WorldRunner* world = WorldRunner::Instance())
+        inputs.MapSequence = world->MapSequence.AsObservable();
+    inputs.PrestigeBasecampCameraDelay = [] {
+        const PrestigeRunner* prestige = PrestigeRunner::Instance();
+        return prestige != nullptr ? prestige->PrestigeBasecampCameraDelay : 0.0f;
+    };
     BindingManager* binding = BindingManager::Instance();
     if (binding != nullptr) {
         inputs.CameraAnimator = binding->CameraAnimator.Get();
@@ -96,10 +108,32 @@ void ConstructCameraMoveRunner() {
     runner.Bind(inputs);
     CameraController* rig = binding != nullptr ? binding->CameraCtrl.Get() : nullptr;
     if (rig != nullptr && chunks != nullptr) {
-        rig->Bind(chunks->MoveForward, rx::Observable<rx::Unit>());
+        rig->Bind(chunks->MoveForward, chunks->ChapterCompleted.AsUnit());
+        if (PrestigeRunner* prestige = PrestigeRunner::Instance())
+            rig->ListenToPrestige(prestige->PrestigeTriggered);
     } else {
         io::Log::Error("\"Main\" has no camera rig or chunk hub: the camera stays where it is");
     }
+}
+
+// The prestige, with the strip of biomes it lays behind the camera: the chunk hub's strips from
+// where the camera stands, for the run's chunk and its biome.
+void ConstructPrestigeRunner() {
+    PrestigeRunner& prestige = PrestigeRunner::Construct();
+    prestige.SetPrestigeStrip([](engine::Behaviour& host) {
+        ChunkRunner* chunks = ChunkRunner::Instance();
+        const BindingManager* binding = BindingManager::Instance();
+        if (chunks == nullptr || binding == nullptr) return;
+        engine::Vector3 at = chunks->ChunkOrigin();
+        if (const CameraController* rig = binding->CameraCtrl.Get())
+            at = rig->transform().position();
+        at.y = 0.0f;
+        int biome = 0;
+        if (const WorldRunner* world = WorldRunner::Instance())
+            if (const BiomeConfig* row = world->MainBiomeConfig.Value()) biome = row->BiomeIndex;
+        host.StartRoutine(
+            chunks->GeneratePrestigeChunks(at, PlayerData::Instance().MainChunk.Value(), biome));
+    });
 }
 
 // The boss fight, and what the creatures (made before it) see of it and of the villain.
@@ -149,6 +183,10 @@ InstallerSlot CameraMoveSlot(std::string_view name) {
     return {name, &ConstructCameraMoveRunner, &typeid(CameraMoveRunner)};
 }
 
+InstallerSlot PrestigeSlot(std::string_view name) {
+    return {name, &ConstructPrestigeRunner, &typeid(PrestigeRunner)};
+}
+
 // The runners of "Main" in construction order: the dependency order of the game. A runner's
 // constructor may use every runner above it; links to runners below it are made in PostInit.
 const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
@@ -193,7 +231,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<BossIndexRunner>("BossIndexRunner"),                            // 38
         installer::Runner<BossSuccessRunner>("BossSuccessRunner"),                        // 39
         installer::NotBuiltYet("BlurRunner"),                                             // 40
-        installer::NotBuiltYet("EnableObjectsRunner"),                                    // 41
+        installer::Runner<EnableObjectsRunner>("EnableObjectsRunner"),                    // 41
         installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                  // 42
         installer::Runner<GearBoostRunner>("GearBoostRunner"),                            // 43
         installer::Runner<ChestRunner>("ChestRunner"),                                    // 44
@@ -204,7 +242,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::NotBuiltYet("LeaderboardRunner"),                                      // 49
         installer::NotBuiltYet("GiftRewardRunner"),                                       // 50
         installer::Runner<LevelSkipRunner>("LevelSkipRunner"),                            // 51
-        installer::Runner<PrestigeRunner>("PrestigeRunner"),                              // 52
+        PrestigeSlot("PrestigeRunner"),                                                   // 52
         installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),            // 53
         installer::Runner<PerkMilestoneRunner>("PerkMilestoneRunner"),                    // 54
         installer::Runner<DamageRunner>("DamageRunner"),                                  // 55
@@ -217,9 +255,9 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<HeroNotificaitonRunner>("HeroNotificaitonRunner"),              // 62
         installer::Runner<AutoMineRunner>("AutoMineRunner"),                              // 63
         installer::Runner<TeamBoostRunner>("TeamBoostRunner"),                            // 64
-        installer::NotBuiltYet("TapBoostRunner"),                                         // 65
+        installer::Runner<TapBoostRunner>("TapBoostRunner"),                              // 65
         installer::Runner<GoldFingerRunner>("GoldFingerRunner"),                          // 66
-        installer::NotBuiltYet("TntRunner"),                                              // 67
+        installer::Runner<TntRunner>("TntRunner"),                                        // 67
         installer::Runner<CollectableRewardRunner>("CollectableRewardRunner"),            // 68
         installer::Runner<GamblingAvailableRunner>("GamblingAvailableRunner"),            // 69
         installer::Runner<AudioRunner>("AudioRunner"),                                    // 70
@@ -257,7 +295,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),                    // 24
         installer::NotBuiltYet("FacebookRunner"),                                           // 25
         installer::PostInit<AutoMineRunner>("AutoMineRunner"),                              // 26
-        installer::NotBuiltYet("TntRunner"),                                                // 27
+        installer::PostInit<TntRunner>("TntRunner"),                                        // 27
         installer::NotBuiltYet("TweakableManager"),                                         // 28
     };
     return table;
@@ -290,7 +328,9 @@ void MainInstaller::DoAwake() {
 }
 
 void MainInstaller::DoStart() {
-    // The tween library's set-up (no recycling, safe mode, errors only) joins here with tweens.
+    // The tween library: its tweens are never recycled and end quietly when their object is gone
+    // (its safe mode), so only its log is set, to errors only.
+    engine::Tweens::SetLogLevel(engine::TweenLogLevel::ErrorsOnly);
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->InstallScene();
     } else {

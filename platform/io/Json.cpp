@@ -8,6 +8,8 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -248,19 +250,32 @@ bool IsPlain(const Json& value) {
 }  // namespace
 
 void Json::Merge(const Json& right) {
+    // A value merged into itself stays as it is.
+    if (&right == this) return;
     if (m_kind == JsonKind::Null) {
         *this = right;
         return;
     }
     if (m_kind == JsonKind::Object && right.m_kind == JsonKind::Object) {
+        // An index of the members by name, to the first of each name as Find answers, so that
+        // a merge costs in proportion to the members and not to their product. The members
+        // are reserved first: added ones never move the names the index points into.
+        m_members.reserve(m_members.size() + right.m_members.size());
+        std::unordered_map<std::string_view, std::size_t> index;
+        index.reserve(m_members.size() + right.m_members.size());
+        for (std::size_t i = 0; i < m_members.size(); ++i) index.emplace(m_members[i].key, i);
         for (const auto& member : right.m_members) {
-            Json* mine = Find(member.key);
-            if (mine == nullptr) {
+            const auto found = index.find(member.key);
+            if (found == index.end()) {
                 m_members.push_back(member);
-            } else if (IsPlain(member.value)) {
-                *mine = member.value;
+                index.emplace(m_members.back().key, m_members.size() - 1);
+                continue;
+            }
+            Json& mine = m_members[found->second].value;
+            if (IsPlain(member.value)) {
+                mine = member.value;
             } else {
-                mine->Merge(member.value);
+                mine.Merge(member.value);
             }
         }
         return;

@@ -12,6 +12,7 @@
 #include "world/collectables/CollectableRewardRunner.h"
 #include "world/collectables/CollectableSpot.h"
 #include "world/collectables/CollectibleAnimation.h"
+#include "world/collectables/UIRewardCollector.h"
 
 namespace delve::scenes {
 namespace {
@@ -29,14 +30,9 @@ void RegisterRewardTemplate() {
             root.AddComponent<CollectibleAnimation>().target = &visual.gameObject();
             root.AddComponent<ui::Image>("UI/Collectables/Hit")
                 .SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
-            engine::Ref<GameObject> self(&root);
-            root.AddComponent<ui::Button>().onClick.AddListener([self] {
-                if (!self) return;
-                CollectableRewardRunner* runner = CollectableRewardRunner::Instance();
-                if (runner != nullptr) runner->CollectRandomReward(self->transform());
-                // Gone at the end of the frame; a second tap in the same frame finds it inactive.
-                self->SetActive(false);
-                engine::Object::Destroy(*self);
+            engine::Ref<UIRewardCollector> collector(&root.AddComponent<UIRewardCollector>());
+            root.AddComponent<ui::Button>().onClick.AddListener([collector] {
+                if (collector) collector->OnCollectRandomReward();
             });
         });
 }

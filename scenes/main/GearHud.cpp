@@ -21,10 +21,12 @@
 #include "economy/gear/GearSetCollectionRunner.h"
 #include "economy/gear/GearViewRunner.h"
 #include "economy/rewards/RewardActions.h"
+#include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -123,6 +125,26 @@ private:
     std::vector<int> m_gears;
     std::vector<std::string> m_names;
     std::string m_text;
+};
+
+// The gear milestone's mark plays for a while each time it shows, then tells the milestones that
+// its animation has ended (which hides it).
+class MilestoneAnimation final : public engine::Behaviour {
+public:
+    static constexpr float kSeconds = 1.5f;
+
+    MilestoneAnimation() = default;
+    MilestoneAnimation(const MilestoneAnimation&) = default;
+
+protected:
+    void OnEnable() override { StartRoutine(Play()); }
+
+private:
+    static engine::Routine Play() {
+        co_await engine::WaitForSeconds(kSeconds);
+        if (GearMilestoneRunner* milestones = GearMilestoneRunner::Instance())
+            milestones->AnimationEnded();
+    }
 };
 
 // Until the chest screens exist: lists the cards of the chest just opened (again whenever
@@ -305,9 +327,11 @@ void PanelHead(GameObject& panel) {
         LabelledButton(head.gameObject(), "CollectChests", "Hud.Gear.CollectChests", 180, 64);
     collect.gameObject().AddComponent<UIPropertyInteractable>("GearMilestoneRunner",
                                                               "GearChestsToCollect");
-    collect.onClick.AddListener([] {
-        if (GearMilestoneRunner* milestones = GearMilestoneRunner::Instance())
-            milestones->CollectGearChests();
+    engine::Ref<GameObject> collector(&collect.gameObject());
+    collect.onClick.AddListener([collector] {
+        GearMilestoneRunner* milestones = GearMilestoneRunner::Instance();
+        if (milestones != nullptr && collector)
+            milestones->CollectGearChests(collector->transform().position());
     });
     engine::Ref<GameObject> target(&panel);
     ui::Button& close = LabelledButton(head.gameObject(), "Close", "Hud.Close", 180, 64);
@@ -368,6 +392,14 @@ void GearButton(GameObject& canvas, GameObject& panel) {
     mark.gameObject().AddComponent<ui::Image>("UI/Icons/Upgrade").SetRaycastTarget(false);
     mark.gameObject().AddComponent<UIPropertySetActive>("GearCollectionRunner",
                                                         "GearUpgradeAvailable");
+    // A gear milestone's mark: shown from the milestone until its short animation has played.
+    ui::RectTransform& milestone = ui::RectTransform::Create("Milestone", &button.gameObject());
+    milestone.SetAnchors({0, 1}, {0, 1});
+    milestone.SetSizeDelta({40, 40});
+    milestone.gameObject().AddComponent<ui::Image>("UI/Icons/Milestone");
+    milestone.gameObject().AddComponent<UIPropertySetActive>("GearMilestoneRunner",
+                                                             "AnimationTriggered");
+    milestone.gameObject().AddComponent<MilestoneAnimation>();
     engine::Ref<GameObject> target(&panel);
     button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
         if (target) target->SetActive(!target->activeSelf());

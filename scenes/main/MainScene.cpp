@@ -43,21 +43,25 @@
 #include "scenes/main/BossHud.h"
 #include "scenes/main/CollectableSpots.h"
 #include "scenes/main/EditorEntryHud.h"
+#include "scenes/main/FlyInTargets.h"
 #include "scenes/main/GambleHud.h"
 #include "scenes/main/GearHud.h"
 #include "scenes/main/GoalHud.h"
 #include "scenes/main/HeroListFold.h"
 #include "scenes/main/HudLayout.h"
 #include "scenes/main/LevelSkipScreens.h"
+#include "scenes/main/MapScreens.h"
 #include "scenes/main/MaterialHints.h"
 #include "scenes/main/PopupParts.h"
 #include "scenes/main/PrestigeHud.h"
 #include "scenes/main/StartAdventureButton.h"
+#include "scenes/main/UpgradeStepToggle.h"
 #include "scenes/ui/CanvasFit.h"
 #include "scenes/ui/Captions.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
+#include "scenes/world/TntTemplates.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
@@ -748,6 +752,7 @@ void BuildMainScene(engine::Scene&) {
     GameObject& canvas = BuildCanvas();
     BuildHud(canvas);
     BuildHeroList(canvas);
+    BuildUpgradeStepToggle(canvas);
     BuildSkillCards(canvas);
     BuildWelcomeBack(canvas);
     BuildDrill(canvas);
@@ -764,7 +769,10 @@ void BuildMainScene(engine::Scene&) {
     BuildLevelSkipScreens(registry, canvas);
     BuildBossHud(canvas, registry);
     BuildPrestigeHud(canvas);
+    BuildMapScreens(registry);
+    PlaceTntTemplates(registry);
     PlaceHudPieces(canvas);
+    PlaceFlyInTargets(registry, canvas);
     BuildWorldInput();
 }
 

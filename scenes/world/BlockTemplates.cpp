@@ -5,6 +5,7 @@
 
 #include "core/config/EnumNames.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/rendering/Material.h"
 #include "platform/engine/rendering/Mesh.h"
 #include "platform/engine/rendering/MeshFilter.h"
 #include "platform/engine/rendering/MeshRenderer.h"
@@ -14,6 +15,7 @@
 #include "world/blocks/BlockController.h"
 #include "world/chunks/BlockCatalogue.h"
 #include "world/chunks/ChunkGenerator.h"
+#include "world/effects/MeshVertexAO.h"
 #include "world/feedback/BlockFeedback.h"
 #include "world/input/WorldLayers.h"
 
@@ -26,26 +28,24 @@ engine::Color Shade(const engine::Color& c, float factor) {
     return {clamp(c.r * factor), clamp(c.g * factor), clamp(c.b * factor), c.a};
 }
 
-// Every vertex in the block's colour; the top face (the one whose normal points up) shaded by
-// the variant.
-std::shared_ptr<engine::Mesh> BlockMesh(BlockType type, int edge, BlockAlignment alignment) {
+// A box whose vertex colours carry the shading alone (white until the block's occlusion is
+// worked out); the block's colour is its material's.
+std::shared_ptr<engine::Mesh> BlockMesh(int edge) {
     const float e = static_cast<float>(edge);
     std::shared_ptr<engine::Mesh> mesh = engine::Mesh::CreateBox(engine::Vector3(e, e, e));
-    const engine::Color base = BlockColor(type);
-    const float top = alignment == BlockAlignment::Top      ? 1.25f
-                      : alignment == BlockAlignment::Bottom ? 0.8f
-                                                            : 1.0f;
-    std::vector<engine::Color> colors;
-    colors.reserve(static_cast<std::size_t>(mesh->vertexCount()));
-    const auto& normals = mesh->normals();
-    for (int i = 0; i < mesh->vertexCount(); ++i) {
-        const bool up = static_cast<std::size_t>(i) < normals.size() &&
-                        normals[static_cast<std::size_t>(i)].y > 0.5f;
-        colors.push_back(up ? Shade(base, top) : base);
-    }
-    mesh->SetColors(std::move(colors));
+    mesh->SetColors(std::vector<engine::Color>(static_cast<std::size_t>(mesh->vertexCount()),
+                                               engine::Color::white()));
     mesh->SetName("Block" + std::to_string(edge));
     return mesh;
+}
+
+// The colour of a kind of block, a Top variant lighter and a Bottom one darker.
+std::shared_ptr<engine::Material> BlockMaterial(BlockType type, BlockAlignment alignment) {
+    const float shade = alignment == BlockAlignment::Top      ? 1.12f
+                        : alignment == BlockAlignment::Bottom ? 0.88f
+                                                              : 1.0f;
+    return std::make_shared<engine::Material>("Block" + ToString(type) + ToString(alignment),
+                                              Shade(BlockColor(type), shade));
 }
 
 void Register(engine::Resources& resources, BlockType type, int edge, BlockAlignment alignment,
@@ -55,7 +55,8 @@ void Register(engine::Resources& resources, BlockType type, int edge, BlockAlign
     const std::string destroy = "Block_" + name + "_Destroy";
     std::string child;
     if (edge > 1 && type != BlockType::TNT) child = ChunkGenerator::GetTemplatePath(type, edge / 2);
-    auto mesh = BlockMesh(type, edge, alignment);
+    auto mesh = BlockMesh(edge);
+    auto material = BlockMaterial(type, alignment);
     resources.RegisterTemplate(path, [=](engine::GameObject& root) {
         const float e = static_cast<float>(edge);
         root.SetLayer(WorldLayers::kBlocks);
@@ -63,7 +64,8 @@ void Register(engine::Resources& resources, BlockType type, int edge, BlockAlign
         root.SetTag("Block");
         root.AddComponent<engine::BoxCollider>(engine::Vector3(e, e, e));
         root.AddComponent<engine::MeshFilter>(mesh);
-        root.AddComponent<engine::MeshRenderer>();
+        root.AddComponent<engine::MeshRenderer>(material);
+        root.AddComponent<MeshVertexAO>();
         root.AddComponent<BlockFeedback>(kBlockHitParticle, kBlockBreakParticle);
         root.AddComponent<BlockController>(child, child, e / 4.0f, destroy, hit);
     });

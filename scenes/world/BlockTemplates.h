@@ -1,10 +1,10 @@
 #pragma once
 // The block templates "Blocks/<Type>Cube_<e>x<e>" and their "_Top", "_Middle" and "_Bottom"
 // variants for every kind and size of the block catalogue: a box collider of the block's edge on
-// the "Blocks" layer, a box mesh shaded by vertex colours (the material's colour, the top face
-// of a Top variant lighter and of a Bottom one darker), and the block itself, whose children on
-// breaking are the plain templates of the next size down (a Four splits into eight Twos, a Two
-// into eight Ones; TNT does not split).
+// the "Blocks" layer, a box mesh whose vertex colours carry its ambient occlusion (the material
+// carries its colour: a Top variant lighter, a Bottom one darker), and the block itself, whose
+// children on breaking are the plain templates of the next size down (a Four splits into eight
+// Twos, a Two into eight Ones; TNT does not split).
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "core/registries/BindingManager.h"
 #include "core/ui/components/SlerpParticle.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Log.h"
@@ -25,9 +26,12 @@ namespace {
 using engine::GameObject;
 
 void RegisterParticles(engine::Resources& resources) {
+    // A small golden token: it flies over the corridor to its counter.
     resources.RegisterTemplate(kRewardParticleTemplate, [](GameObject& root) {
-        ui::RectTransform::Of(root).SetSizeDelta({48, 48});
-        root.AddComponent<ui::Image>("UI/Particles/Reward").SetRaycastTarget(false);
+        ui::RectTransform::Of(root).SetSizeDelta({28, 28});
+        auto& image = root.AddComponent<ui::Image>("UI/Particles/Reward");
+        image.SetColor(engine::Color(0.98f, 0.82f, 0.25f, 1.0f));
+        image.SetRaycastTarget(false);
         root.AddComponent<SlerpParticle>();
     });
     // A berry shows one of its colour children, one per companion colour.
@@ -86,6 +90,9 @@ void BuildMainWorld(BindingManager& r) {
     GameObject* world = r.BlockContainer ? r.BlockContainer->parent() : nullptr;
     GameObject* screens = r.UITextsPool ? r.UITextsPool->gameObject().parent() : nullptr;
     BuildBiomeList(r, world);
+    // The world map's chapters: their pictures join with the map screens, which read them here.
+    if (GameObject* chapters = world != nullptr ? world->Find("ChapterList") : nullptr)
+        r.ChapterList = &chapters->AddComponent<ChapterListManager>();
 
     const std::pair<engine::Ref<SlerpTarget>*, const char*> inWorld[] = {
         {&r.CoinsTarget, "CoinsTarget"}, {&r.KeysTargetFromSwipe, "KeysTargetFromSwipe"},

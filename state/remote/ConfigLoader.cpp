@@ -8,12 +8,14 @@
 
 #include "core/config/MessageSigner.h"
 #include "core/config/StringCache.h"
+#include "core/localisation/LocalizationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Crc32.h"
 #include "platform/io/Log.h"
 #include "platform/io/MainThreadQueue.h"
+#include "platform/sdk/analytics/Analytics.h"
 #include "platform/sdk/system/RemoteConfig.h"
 #include "state/record/PlayerData.h"
 #include "state/save/MainSaver.h"
@@ -26,6 +28,21 @@ namespace {
 // Remote messages are small documents written by people; nesting deeper than this is no
 // configuration, and the tree's recursive merge and writer stay far from the stack's limit.
 constexpr int kMessageDepthLimit = sdk::RemoteConfig::kValueDepthLimit;
+
+// The keys of the configuration text store that the game reads: the economy tables, the
+// settings and the localisation's texts. A table of another key would be cached and never read
+// (a key shaped like a path names no table either).
+bool IsReadTableKey(const std::string& key) {
+    static const std::unordered_set<std::string> keys = [] {
+        std::unordered_set<std::string> read;
+        for (std::string& table : Economies::TableKeys()) read.insert(std::move(table));
+        read.emplace(ConfigLoader::kSettingsKey);
+        read.emplace(LocalizationService::kTextsKey);
+        read.emplace(LocalizationService::kOverwriteKey);
+        return read;
+    }();
+    return keys.contains(key);
+}
 
 // --- reading member texts as written -------------------------------------------------------
 // The table texts are taken from the message text itself, so that only the two escapes the
@@ -232,6 +249,12 @@ Result<ConfigLoader::RemoteValues> ConfigLoader::ParseRemoteConfigs() {
             io::Log::Error("Remote config value of '" + keys[i] + "' is not a JSON object");
             continue;
         }
+        for (const io::JsonMember& member : parsed.value.Members()) {
+            if (member.key != "Config" && member.key != kSettingsKey) {
+                io::Log::Error("Remote config value of '" + keys[i] + "' has the member '" +
+                               member.key + "', which is not read; it is ignored");
+            }
+        }
         messages.push_back(Message{std::move(parsed.value), std::move(values[i])});
     }
 
@@ -313,6 +336,11 @@ std::vector<ConfigLoader::ConfigPair> ConfigLoader::ParseConfigs(const Message& 
                            "' appears twice in one message; the first counts");
             continue;
         }
+        if (!IsReadTableKey(table.key)) {
+            io::Log::Error("Remote config table '" + table.key +
+                           "' is no table the game reads; it is ignored");
+            continue;
+        }
         std::string tableText;
         if (spansFit) {
             const Span span = configSpans[i];
@@ -335,6 +363,8 @@ std::vector<ConfigLoader::ConfigPair> ConfigLoader::GetGameSettings(
     std::vector<const io::Json*> collected;
     for (const Message& message : messages) {
         if (const io::Json* settings = message.json.Find("Settings")) {
+            if (!settings->IsObject())
+                io::Log::Error("Remote config \"Settings\" is not an object; it is ignored");
             collected.push_back(settings);
         }
     }
@@ -365,13 +395,25 @@ bool ConfigLoader::OverrideCacheWithRemoteConfigs() {
     PlayerData& record = PlayerData::Instance();
     if (record.StringCacheCrc32 == static_cast<std::int64_t>(s_crc32)) return false;
 
+    StringCache& cache = StringCache::Instance();
+    if (s_configs->empty() && !cache.HoldsCachedTexts()) {
+        // Nothing of it is read and nothing is cached: the shipped texts stay as they are, and a
+        // restart would read them again. The checksum is kept, so the same values are not
+        // looked at again.
+        io::Log::Warning(
+            "Remote configuration holds nothing the game reads; the shipped texts stay, no "
+            "restart");
+        record.StringCacheCrc32 = static_cast<std::int64_t>(s_crc32);
+        MainSaver::Instance().PleaseSave(std::string(kSaveReason));
+        return false;
+    }
+
     std::string problem;
     if (!TablesLoad(*s_configs, &problem)) {
         io::Log::Error("Remote configuration not applied, its tables do not load: " + problem);
         return false;
     }
 
-    StringCache& cache = StringCache::Instance();
     try {
         cache.Clear();
         for (const auto& [key, text] : *s_configs) cache.Cache(key, text);
@@ -391,9 +433,13 @@ bool ConfigLoader::OverrideCacheWithRemoteConfigs() {
 }
 
 void ConfigLoader::SendFetchStartErrorEvent(bool initialization) {
-    // "RemoteConfigInitializationException" {"InitializationException": true} or
-    // "RemoteConfigException" {"Exception": true}, once the analytics layer exists.
-    (void)initialization;
+    // A flag parameter is written as the analytics events write their flags.
+    if (initialization) {
+        sdk::Analytics::Current().LogEvent("RemoteConfigInitializationException",
+                                           {{"InitializationException", "True"}});
+    } else {
+        sdk::Analytics::Current().LogEvent("RemoteConfigException", {{"Exception", "True"}});
+    }
 }
 
 void ConfigLoader::ResetForTests() {

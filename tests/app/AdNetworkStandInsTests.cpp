@@ -101,6 +101,10 @@ TEST_F(MediatedGameTest, EveryAdThePlayerAsksForIsTheBestReadyOneSavedPacedAndPa
     player::ScriptedPlayer player(engine, 5);
     player.SetScreenCovered([this] { return standIns.AdOnScreen(); });
     Play(player, 15 * 60 * 60);
+    // An ad still on screen when the quarter hour ends plays out, and its outcome arrives, before
+    // the count.
+    for (int i = 0; i < 60 * 60 && (standIns.AdOnScreen() || results.size() < started.size()); ++i)
+        Play(player, 1);
 
     ASSERT_GE(started.size(), 10u) << "the player watched ads";
     std::set<AdNetwork> networks;

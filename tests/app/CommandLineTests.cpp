@@ -36,11 +36,20 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--headless", "--seed", "1", "--away", "10081"}, "--away needs a number"},
         Refused{{"--headless", "--seed", "1", "--away", "nan"}, "--away needs a number"},
         Refused{{"--headless", "--seed", "1", "--away", "1h"}, "--away needs a number"},
+        // Numbers are read whole: a comma is no decimal point, and nothing is dropped.
+        Refused{{"--headless", "--seed", "1", "--away", "1,5"}, "--away needs a number"},
+        Refused{{"--headless", "--seed", "1", "--away", "1.5.0"}, "--away needs a number"},
+        Refused{{"--headless", "--seed", "1", "--away", " 15"}, "--away needs a number"},
+        Refused{{"--headless", "--minutes", "1,5"}, "--minutes needs a number"},
+        Refused{{"--headless", "--minutes", "1_5"}, "--minutes needs a number"},
+        Refused{{"--headless", "--minutes", "+3"}, "--minutes needs a number"},
+        Refused{{"--headless", "--minutes", "."}, "--minutes needs a number"},
         Refused{{"--seed", "1", "--away", "60"}, "add --headless"},
         Refused{{"--headless", "--ad-fill"}, "--ad-fill needs a value"},
         Refused{{"--headless", "--ad-fill", "101"}, "--ad-fill needs a percentage"},
         Refused{{"--headless", "--ad-fill", "-5"}, "--ad-fill needs a percentage"},
-        Refused{{"--headless", "--ad-fill", "half"}, "--ad-fill needs a percentage"}));
+        Refused{{"--headless", "--ad-fill", "half"}, "--ad-fill needs a percentage"},
+        Refused{{"--headless", "--ad-fill", "2,5"}, "--ad-fill needs a percentage"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Backend, RefusedLines,
@@ -64,6 +73,25 @@ TEST(CommandLine, TakesABackendOnThisMachineOrOneOverHttps) {
     const auto window = ParseCommandLine({"--backend", "http://localhost:9/Client/"}, error);
     ASSERT_TRUE(window.has_value()) << error;
     EXPECT_TRUE(ParseCommandLine({"--headless"}, error)->backendUrl.empty());
+}
+
+// Decimal minutes as a person writes them are read whole, to the last digit.
+TEST(CommandLine, ReadsDecimalMinutesWhole) {
+    const struct {
+        const char* text;
+        double minutes;
+    } cases[] = {{"15", 15.0}, {"1.5", 1.5}, {".5", 0.5}, {"2.", 2.0}, {"0", 0.0},
+                 {"0.25", 0.25}, {"10080", 10080.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const auto options = ParseCommandLine(
+            {"--headless", "--seed", "1", "--minutes", c.text, "--away", c.text}, error);
+        ASSERT_TRUE(options.has_value()) << error;
+        ASSERT_TRUE(options->minutes.has_value());
+        EXPECT_DOUBLE_EQ(*options->minutes, c.minutes);
+        EXPECT_DOUBLE_EQ(options->awayMinutes, c.minutes);
+    }
 }
 
 TEST(CommandLine, TakesTheReportFileAndTheMinutesAway) {

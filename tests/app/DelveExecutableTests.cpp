@@ -295,6 +295,12 @@ TEST_F(DelveExecutableTests, ASeededScreenshotIsTheSameForTheSameSeed) {
 // The heads-up display of "Main" as the window backend draws it at two common sizes: the
 // counter bar across the top, the coin counter's digits right of its icon, the hero list below.
 TEST_F(DelveExecutableTests, AScreenshotShowsTheHudWhereTheLayoutPutsItAtEitherSize) {
+    // A new game opens on the world map, over the display: the remote configuration turns the
+    // opening map off, as the display under it is what is looked at.
+    {
+        std::ofstream remote(m_data.Path() / "remote_config.json");
+        remote << R"({"display": {"Settings": {"IntroSequenceOn": false}}})";
+    }
     for (const auto& [size, width, height] :
          {std::tuple{"1280x720", 1280, 720}, std::tuple{"1920x1080", 1920, 1080}}) {
         SCOPED_TRACE(size);

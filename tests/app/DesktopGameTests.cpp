@@ -24,6 +24,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PngFile.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "scenes/main/MapScreens.h"
 #include "scenes/world/BlockTemplates.h"
 #include "state/record/PlayerData.h"
 #include "tests/support/TempFolder.h"
@@ -44,6 +46,7 @@
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMoveRunner.h"
 #include "world/chunks/ChunkRunner.h"
+#include "world/progress/WorldRunner.h"
 
 namespace delve::app {
 namespace {
@@ -87,6 +90,7 @@ TEST(DesktopGameTest, AClickOnHeroZerosUpgradeButtonLevelsItOnceItCanBePaid) {
 
     const char* kButton = "Canvas/Heroes/Hero0/Upgrade";
     const char* kLevel = "Canvas/Heroes/Hero0/Info/Stats/Level";
+    const char* kTravel = "Canvas/Screens/MapPanel/CloseMap";
     long long clickedUnpaid = 0;
     long long paid = 0;
     long long clicked = 0;
@@ -97,6 +101,12 @@ TEST(DesktopGameTest, AClickOnHeroZerosUpgradeButtonLevelsItOnceItCanBePaid) {
         engine::GameObject* button = engine::Engine::Current().FindObject(kButton);
         // Still starting up, or the list not bound yet.
         if (button == nullptr || TextOf(kLevel).empty()) return true;
+        // A new game opens on the world map: the player travels on from it first.
+        if (engine::GameObject* travel = engine::Engine::Current().FindObject(kTravel);
+            travel != nullptr && travel->activeInHierarchy()) {
+            Click(window, travel->GetComponent<ui::RectTransform>()->WorldRect().center());
+            return true;
+        }
         const engine::Vector2 centre =
             button->GetComponent<ui::RectTransform>()->WorldRect().center();
         if (clickedUnpaid == 0) {
@@ -163,8 +173,9 @@ protected:
             if (PlayerData::Instance().MainChunk.Value() == 0) {
                 // The start button, once the scene has settled.
                 if (firstSeen == 0) firstSeen = frame;
+                // A new game opens on the world map, whose button sets off.
                 if (!scripted && frame > firstSeen + 60 && chunks->Blocks().empty())
-                    chunks->StartAdventure();
+                    scenes::CloseMapPanel();
                 return true;
             }
             return act(frame, window);
@@ -226,14 +237,26 @@ TEST_F(DesktopCorridorTest, AScriptedMinuteShowsTheCorridorsBlocksAndTheCoinCoun
     std::string coinText;
     desktop::RgbaPicture picture;
     // A seeded minute of the scripted player, then the first frame with a chunk standing in
-    // front of a camera at rest.
+    // front of a camera at rest (the player breaks blocks fast: a frame free of their dust can
+    // take a few minutes to come).
     const int status = Run(
-        7200,
+        4 * 3600,
         [&](long long frame, desktop::Desktop& window) {
             if (frame < 3600) return true;
-            // Not while the camera moves on to the next chunk.
+            // Not while the camera moves on to the next chunk, nor while the world map covers it.
             const CameraMoveRunner* camera = CameraMoveRunner::Instance();
             if (camera == nullptr || camera->IsCameraMoving.Value()) return true;
+            if (const WorldRunner* world = WorldRunner::Instance();
+                world == nullptr || world->MapSequence.Value())
+                return true;
+            // Nor while the dust of broken blocks hides their pieces, or a transition veils it.
+            for (const engine::ParticleSystem* dust :
+                 engine::Engine::Current().FindObjectsOfType<engine::ParticleSystem>()) {
+                if (dust->gameObject().name().starts_with("BlockBreak")) return true;
+            }
+            if (const BindingManager* registry = BindingManager::Instance();
+                registry == nullptr || registry->LocationTransition->activeInHierarchy())
+                return true;
             // Nor in the frame a chunk is laid out ahead, before the camera sets off to it.
             const BindingManager* binding = BindingManager::Instance();
             const CameraController* rig = binding != nullptr ? binding->CameraCtrl.Get() : nullptr;
@@ -525,6 +548,13 @@ TEST_P(DesktopSceneButtonsTest, EveryButtonShownInTheSceneIsDrawnWithItsCaption)
     const std::string scene = GetParam();
     const auto picture = Shoot(scene, 1200, [&] {
         if (SceneLoader::Instance() == nullptr) return false;
+        // The world map of the first start covers the rest until a person travels on from it.
+        if (engine::GameObject* travel =
+                engine::Engine::Current().FindObject("Canvas/Screens/MapPanel/CloseMap");
+            travel != nullptr && travel->activeInHierarchy()) {
+            travel->GetComponent<ui::Button>()->Press();
+            return false;
+        }
         // The buttons with a caption that a person sees.
         paths.clear();
         for (ui::Button* button : engine::Engine::Current().FindObjectsOfType<ui::Button>()) {

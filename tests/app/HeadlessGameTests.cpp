@@ -177,6 +177,45 @@ TEST_F(HeadlessGameTests, ALargeConfigurationFileIsAppliedInEveryRun) {
     }
 }
 
+// A configuration of many settings members (4.6 MB, under the size limit): merging them costs in
+// proportion to the members, so the start-up reaches "Main" in well under a second of work
+// (where a cost growing with their product took a minute).
+TEST_F(HeadlessGameTests, AConfigurationOfManySettingsMembersStartsUpAtOnce) {
+    const auto settings = [](int first, int count, int sign) {
+        std::string text = R"({"Settings": {"MaxBoosterPurchaseAmount": 33)";
+        for (int i = first; i < first + count; ++i)
+            text += ", \"Unused" + std::to_string(i) + "\": " + std::to_string(sign * i);
+        return text + "}}";
+    };
+    const std::string data = NewData();
+    app::Files::WriteAtomic(data + "/remote_config.json",
+                            R"({"first": )" + settings(0, 100000, 1) + R"(, "second": )" +
+                                settings(50000, 100000, -1) + "}");
+    const DelveRun run = RunDelve({{"--headless", "--seed", "3", "--data", data}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("in scene Main"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("Override configs and restart game"), std::string::npos) << run.err;
+    // Sanitizer builds and a loaded machine included: far from the minute of the product.
+    EXPECT_LT(run.elapsed.count(), 20.0);
+}
+
+// A configuration file whose every part is ignored: the start-up logs what it ignored and goes on
+// into "Main" without restarting.
+TEST_F(HeadlessGameTests, AConfigurationOfOnlyIgnoredContentDoesNotRestartTheGame) {
+    const std::string data = NewData();
+    app::Files::WriteAtomic(data + "/remote_config.json",
+                            R"({"n": 5, "a": {"Config": 5}, "b": {"Settings": [1]},
+                                "c": {"Config": {"weather": "x", "../saveGame.idl": "y"}}})");
+    const DelveRun run = RunDelve({{"--headless", "--seed", "3", "--data", data}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("in scene Main"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("Override configs and restart game"), std::string::npos) << run.err;
+    for (const char* ignored : {"'n' is not a JSON object", "\"Config\" is not an object",
+                                "\"Settings\" is not an object", "'weather' is no table",
+                                "'../saveGame.idl' is no table"})
+        EXPECT_NE(run.err.find(ignored), std::string::npos) << ignored << "\n" << run.err;
+}
+
 TEST_F(HeadlessGameTests, AConfigurationFileOverTheLimitIsRefusedAloud) {
     const std::string data = NewData();
     {
@@ -286,6 +325,9 @@ TEST_F(HeadlessPlayTests, ASeededRunFromANewGameLeavesTheCampAndMinesChunkAfterC
     };
     EXPECT_GE(count("  bosses won "), 5) << run.out;
     EXPECT_GE(count("villain fights "), 1) << run.out;
+    // The world map is met and closed twice at least: the opening one of a first start and the
+    // one at the end of the first node (chunk 9).
+    EXPECT_GE(count(", maps "), 2) << run.out;
     EXPECT_NE(run.out.find("summary: 3.00 simulated minutes (10800 frames)"), std::string::npos)
         << run.out;
     // The tutorial's chain of goals is followed up to its goal of a first prestige (step 12 of

@@ -9,6 +9,7 @@
 
 #include "core/lifetimes/SingletonManager.h"
 #include "core/settings/GameSettings.h"
+#include "core/settings/SettingDivisor.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/analytics/Analytics.h"
 #include "platform/sdk/analytics/AnalyticsLocal.h"
@@ -26,6 +27,7 @@ protected:
         // Every test starts from no tables, as it would in a process of its own.
         Economies::Instance().Clear();
         GameSettings::Instance() = GameSettings();
+        SettingDivisor::ForgetWarnings();
         NewGame::Fill(PlayerData::Instance(), 0);
         previousAnalytics = sdk::Analytics::SetCurrent(&analytics);
     }

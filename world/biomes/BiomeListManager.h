@@ -1,7 +1,8 @@
 #pragma once
 // The scenery data of the main scene: the base camp strip and, per biome index of the "biomes"
 // table, the strip templates (by resource path) to choose from, the map node pictures, the music
-// and the intro banner. Pure data, filled by scenes/.
+// and the intro banner; and per chapter of the world map, the templates the map screen picks its
+// chapter picture from. Pure data, filled by scenes/.
 
 #include <string>
 #include <vector>
@@ -27,6 +28,17 @@ public:
     std::string Basecamp;
     std::string BasecampAudio;
     std::vector<BiomeVariations> Biomes;
+};
+
+// The templates (by resource path) of one world-map chapter, one picked per showing.
+struct ChapterVariations {
+    std::vector<std::string> ChapterVariants;
+};
+
+// The chapters of the world map, reached as BindingManager.ChapterList; read by the map screen.
+class ChapterListManager : public engine::Component {
+public:
+    std::vector<ChapterVariations> Chapters;
 };
 
 enum class BiomeStart : int { Normal = 0, StartNode = 1, BaseCamp = 2 };

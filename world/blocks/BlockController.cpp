@@ -140,7 +140,7 @@ void BlockController::CauseDamageAndOverflowExcess(const BigDouble& damage, int 
     // nothing travels: the block keeps its hit points, so there is no excess.
     if (ticksLeft > 0 && HitPoints.Value() < damage) {
         if (BlockHost* host = BlockHost::Current(); host != nullptr && host->CanBeHurt())
-            host->OverflowExcessDamage(damage - HitPoints.Value(), Position(), ticksLeft);
+            host->StaggerOverFlowDamage(damage - HitPoints.Value(), Position(), ticksLeft);
         CauseDamage(HitPoints.Value());
         return;
     }

@@ -46,7 +46,7 @@ public:
     // Sets the chunk's overflow flag before a tap's damage may overflow.
     virtual void BeginOverflow() = 0;
     // Passes excess damage on, one frame later, to the block nearest to position.
-    virtual void OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+    virtual void StaggerOverFlowDamage(const BigDouble& excess, const engine::Vector3& position,
                                       int ticksLeft) = 0;
 
     virtual void TryToPlayHitAudioClipForBlock(const std::string& clip) = 0;
@@ -56,6 +56,8 @@ public:
     virtual void PayBlockReward(BlockType type, const engine::Vector3& position) = 0;
     // The live TNT cube a broken TNT block leaves.
     virtual void SpawnTntCube(const engine::Vector3& position) = 0;
+    // The cube going off at position: the blocks within reach are hit.
+    virtual void CauseTntCubeBlast(const engine::Vector3& position, float reach) = 0;
 
     // The parent of new blocks, or nullptr.
     [[nodiscard]] virtual engine::GameObject* BlockContainer() const = 0;

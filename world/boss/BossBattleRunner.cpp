@@ -233,7 +233,12 @@ BossBattleRunner::BossBattleRunner()
                     PlayerData::Instance().BossFailedLastTime.Value(false);
                 }));
     }
-    // The map sequence forgives an owed boss as well: WorldRunner publishes it as it arrives.
+    // The map sequence forgives an owed boss as well, at every publication of its start.
+    if (WorldRunner* world = WorldRunner::Instance()) {
+        m_subscriptions.Add(world->MapSequence.Where([](bool on) { return on; }).Subscribe([](bool) {
+            PlayerData::Instance().BossFailedLastTime.Value(false);
+        }));
+    }
 
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->AddRootContext(*this);

@@ -17,6 +17,7 @@
 #include "world/boss/BossBattleRunner.h"
 #include "world/chunks/ChunkRunner.h"
 #include "world/drops/BlockSwipeRunner.h"
+#include "world/feedback/FeedbackSwitches.h"
 
 namespace delve {
 
@@ -99,7 +100,7 @@ float BossBlockController::TimeSinceLastSwipe() const {
 }
 
 void BossBlockController::PlayCriticalAnimation() {
-    // The floating "Crit" text joins here with the floating texts.
+    FeedbackSwitches::ShowCriticalText(transform().position());
     if (const BindingManager* binding = BindingManager::Instance()) {
         if (engine::Animator* bar = binding->ChunkProgressBar.Get()) bar->SetTrigger("CriticalHit");
     }

@@ -35,6 +35,15 @@ void CameraController::Bind(const rx::Observable<bool>& moveForward,
     }
 }
 
+void CameraController::ListenToPrestige(const rx::Observable<PrestigeOrder>& phases) {
+    phases
+        .Subscribe([this](PrestigeOrder phase) {
+            if (phase == PrestigeOrder::PrestigeStart) OnPrestigeStart();
+            if (phase == PrestigeOrder::PrestigeInit) OnPrestigeInit();
+        })
+        .AddTo(m_subscriptions);
+}
+
 void CameraController::MoveForward() {
     if (m_animator == nullptr) m_animator = GetComponent<engine::Animator>();
     if (m_animator != nullptr) m_animator->SetTrigger("Forward");
@@ -54,6 +63,7 @@ void CameraController::ResetToOrigin() {
 }
 
 void CameraController::OnPrestigeStart() {
+    if (m_animator == nullptr) m_animator = GetComponent<engine::Animator>();
     if (m_animator != nullptr) m_animator->SetTrigger("PrestigeCamera");
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "economy/prestige/PrestigeOrder.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Observable.h"
@@ -27,6 +28,9 @@ public:
     void Bind(const rx::Observable<bool>& moveForward,
               const rx::Observable<rx::Unit>& chapterCompleted);
 
+    // The prestige's phases: its camera shot at the start, the rig back at the origin at the
+    // reset.
+    void ListenToPrestige(const rx::Observable<PrestigeOrder>& phases);
     void OnPrestigeStart();
     void OnPrestigeInit();
 

@@ -8,15 +8,21 @@
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/binding/PropertyManager.h"
 #include "core/clock/TickerService.h"
+#include "core/helpers/EntityPoolManager.h"
 #include "core/helpers/SceneObjectExtensions.h"
+#include "core/numbers/BigString.h"
 #include "core/registries/BindingManager.h"
+#include "core/sceneflow/SceneLoader.h"
 #include "core/settings/GameSettings.h"
+#include "core/ui/components/EnableObjectsRunner.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/bonuses/CumulativeBonusRunner.h"
+#include "economy/boosters/GoldFingerRunner.h"
 #include "economy/heroes/HeroDamageRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "economy/skills/AutoMineRunner.h"
+#include "economy/skills/TntRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Saturating.h"
@@ -24,7 +30,9 @@
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/random/Random.h"
+#include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
@@ -46,10 +54,13 @@
 #include "world/chunks/ChunkGenerator.h"
 #include "world/drops/BlockSwipeRunner.h"
 #include "world/editor/ARService.h"
+#include "world/events/DynamiteRunner.h"
 #include "world/events/ZeVerezRunner.h"
 #include "world/flyins/SlerpTarget.h"
 #include "world/flyins/TextSlerpHelper.h"
 #include "world/input/WorldLayers.h"
+#include "world/map/MapNodeRunner.h"
+#include "world/map/MapRunner.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -59,6 +70,14 @@ namespace {
 int CurrentChunkIndex() {
     if (const WorldRunner* world = WorldRunner::Instance()) return world->CurrentChunk().Index;
     return PlayerData::Instance().MainChunk.Value();
+}
+
+// The "biomes" row of the chunk on the playfield, or nullptr (no tables, a negative chunk).
+const BiomeConfig* CurrentBiome() {
+    if (const WorldRunner* world = WorldRunner::Instance()) return world->CurrentBiomeConfig.Value();
+    const EconomyHelpers* helpers = EconomyHelpers::Instance();
+    const int chunk = CurrentChunkIndex();
+    return helpers != nullptr && chunk >= 0 ? &helpers->GetBiomeConfig(chunk) : nullptr;
 }
 
 }  // namespace
@@ -83,6 +102,28 @@ ChunkRunner::ChunkRunner() {
                 done->SetActive(true);
         }
     }));
+    ShowNotification = BlocksClearTriggered.Select([](bool) { return true; })
+                           .ToReadOnlyReactiveProperty(false, rx::PublishMode::EveryValue);
+    m_subscriptions.Add(ShowNotification.AsDisposable());
+    BlocksAmount = AllBlockAmount
+                       .Select([this](int all) {
+                           return BossBlock.Value() == nullptr ? all : std::max(0, all - 1);
+                       })
+                       .ToReadOnlyReactiveProperty();
+    m_subscriptions.Add(BlocksAmount.AsDisposable());
+    ChunkProgress = rx::CombineLatest(CurrentChunkHealth, ChunkMaxHealth,
+                                      [](const BigDouble& current, const BigDouble& max) {
+                                          return (current / max).ToFloat();
+                                      })
+                        .ToReadOnlyReactiveProperty();
+    m_subscriptions.Add(ChunkProgress.AsDisposable());
+    ChunkHealthText = rx::CombineLatest(CurrentChunkHealth, ChunkMaxHealth,
+                                        [](const BigDouble& current, const BigDouble& max) {
+                                            return BigString::ToString(current, 2) + " / " +
+                                                   BigString::ToString(max, 2);
+                                        })
+                          .ToReadOnlyReactiveProperty();
+    m_subscriptions.Add(ChunkHealthText.AsDisposable());
     m_subscriptions.Add(BlocksInChunk.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     m_subscriptions.Add(GoldBlocks.Subscribe([this](int) { UpdateGoldBlockReward(); }));
     if (PropertyManager* properties = PropertyManager::Instance()) {
@@ -108,11 +149,9 @@ rx::ReactiveProperty<std::vector<int>>& ChunkRunner::TournamentChunk() {
 
 void ChunkRunner::UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int chunkOffset) {
     if (!m_biomes) return;
-    int biomeIndex = 0;
     const int chunk = CurrentChunkIndex();
-    if (const EconomyHelpers* helpers = EconomyHelpers::Instance()) {
-        if (chunk >= 0) biomeIndex = helpers->GetBiomeConfig(chunk).BiomeIndex;
-    }
+    const BiomeConfig* biome = CurrentBiome();
+    const int biomeIndex = biome != nullptr ? biome->BiomeIndex : 0;
     // Tournament strips join with the tournament runner.
     m_biomes->UpdateBiomes(pos, start, chunkOffset, chunk, biomeIndex, false);
 }
@@ -203,6 +242,38 @@ void ChunkRunner::PostInit() {
     } else {
         SpawnBaseCamp();
     }
+    // A first start opens on the world map, which the player closes to set off (a record that
+    // stands beyond chunk 0 has started, whatever its lifetime chunk says).
+    const PlayerData& data = PlayerData::Instance();
+    if (data.LifetimeChunk.Value() == 0 && CurrentChunkIndex() == 0 &&
+        GameSettings::Instance().IntroSequenceOn) {
+        if (const BindingManager* binding = BindingManager::Instance()) {
+            if (engine::GameObject* map = binding->MapPanel.Get()) map->SetActive(true);
+        }
+    }
+    // The TNT skill's explosions go out over the chunk's blocks.
+    if (TntRunner* tnt = TntRunner::Instance()) {
+        m_subscriptions.Add(
+            tnt->TntTriggered.Subscribe([this](const BigDouble& damage) { CauseTntDamage(damage); }));
+    }
+    // The gold reward follows the gold finger; when it ends the finger's reward stays on until
+    // the next chunk, so the blocks it turned to gold pay it too.
+    if (GoldFingerRunner* finger = GoldFingerRunner::Instance()) {
+        m_subscriptions.Add(
+            finger->GoldFingerActive.Subscribe([this](bool) { UpdateGoldBlockReward(); }));
+        m_subscriptions.Add(
+            finger->GoldFingerActive.Pairwise()
+                .Where([](const rx::Pair<bool>& p) { return p.Previous && !p.Current; })
+                .Subscribe([this](const rx::Pair<bool>&) {
+                    if (const BiomeConfig* biome = CurrentBiome())
+                        GoldBlockReward.SetValueAndForceNotify(biome->BlockReward *
+                                                              BigDouble(kGoldFingerReward));
+                }));
+    }
+    if (WorldRunner* world = WorldRunner::Instance()) {
+        m_subscriptions.Add(world->CurrentBiomeConfig.Subscribe(
+            [this](const BiomeConfig*) { UpdateGoldBlockReward(); }));
+    }
 }
 
 void ChunkRunner::OnBlocksCleared() {
@@ -217,9 +288,45 @@ void ChunkRunner::OnBlocksCleared() {
 }
 
 void ChunkRunner::OnBossSequenceClosed() {
-    // The world map's sequence takes the turn after the last boss of a node as it arrives;
-    // until then the corridor goes straight on there too.
-    SpawnChunkIncrease();
+    if (!ShouldGoToMap(CurrentChunkIndex(), PlayerData::Instance().LifetimeChunk.Value())) {
+        SpawnChunkIncrease();
+        return;
+    }
+    SceneLoader* loader = SceneLoader::Instance();
+    if (loader == nullptr) {
+        io::Log::Warning("The map sequence needs the scene's loader: the corridor goes straight on");
+        SpawnChunkIncrease();
+        return;
+    }
+    loader->StartRoutine(MapSequenceRoutine(weak_from_this()));
+}
+
+engine::Routine ChunkRunner::MapSequenceRoutine(std::weak_ptr<ChunkRunner> weak) {
+    if (EnableObjectsRunner* flags = EnableObjectsRunner::Instance())
+        flags->MapCloseButton.Value(false);
+    if (WorldRunner* world = WorldRunner::Instance()) world->StartTransition();
+    co_await engine::WaitForSeconds(1.5f);
+    int completed = 0;
+    int current = 0;
+    if (const std::shared_ptr<ChunkRunner> self = weak.lock()) {
+        WorldRunner* world = WorldRunner::Instance();
+        if (world != nullptr) world->GoToMap();
+        self->ResetChunks();
+        completed = CurrentChunkIndex() / ChunksPerNode;
+        if (world != nullptr) world->IncreaseChunk();
+        current = CurrentChunkIndex() / ChunksPerNode;
+        self->ChapterCompleted.OnNext(true);
+    } else {
+        co_return;
+    }
+    co_await engine::WaitForSeconds(0.5f);
+    const std::shared_ptr<ChunkRunner> self = weak.lock();
+    if (!self) co_return;
+    if (MapRunner* map = MapRunner::Instance()) {
+        if (MapNodeRunner* done = map->GetOrCreateMapNodeRunner(completed)) done->AnimateCompleted();
+        if (MapNodeRunner* next = map->GetOrCreateMapNodeRunner(current)) next->AnimateTravel();
+    }
+    self->SpawnGameLoaded();
 }
 
 void ChunkRunner::WhenCameraStill(std::function<void()> action, bool skipCurrent) {
@@ -303,7 +410,15 @@ bool ChunkRunner::CanBeHurt() const {
     if (const BossBattleRunner* boss = BossBattleRunner::Instance();
         boss != nullptr && boss->BossBattlePaused.Value())
         return false;
+    if (const WorldRunner* world = WorldRunner::Instance();
+        world != nullptr && world->MapSequence.Value())
+        return false;
     return true;
+}
+
+bool ChunkRunner::GoldFingerActive() const {
+    const GoldFingerRunner* finger = GoldFingerRunner::Instance();
+    return finger != nullptr && finger->GoldFingerActive.Value();
 }
 
 void ChunkRunner::SpawnBaseCamp() {
@@ -451,14 +566,17 @@ void ChunkRunner::CalculateBlocksAndGoldBlocks() {
 }
 
 void ChunkRunner::UpdateGoldBlockReward() {
-    const EconomyHelpers* helpers = EconomyHelpers::Instance();
-    const int chunk = CurrentChunkIndex();
+    const BiomeConfig* biome = CurrentBiome();
+    if (biome == nullptr) return;
+    if (GoldFingerActive()) {
+        GoldBlockReward.Value(biome->BlockReward * BigDouble(kGoldFingerReward));
+        return;
+    }
     // Until a chunk is laid out there is no reward to reckon.
-    if (!m_countsSet || helpers == nullptr || chunk < 0) return;
+    if (!m_countsSet) return;
     // GoldBlocks 0 gives infinity: there is then no gold block to pay it.
     GoldBlockReward.Value(BigDouble(static_cast<double>(BlocksInChunk.Value())) *
-                          helpers->GetBiomeConfig(chunk).BlockReward /
-                          BigDouble(static_cast<double>(GoldBlocks.Value())));
+                          biome->BlockReward / BigDouble(static_cast<double>(GoldBlocks.Value())));
 }
 
 void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3& position) {
@@ -486,7 +604,7 @@ void ChunkRunner::PayBlockReward(BlockType type, const engine::Vector3& position
 void ChunkRunner::FlyReward(BlockType type, const engine::Vector3& position,
                             const BigDouble& reward) {
     const BindingManager* binding = BindingManager::Instance();
-    if (binding == nullptr) return;
+    if (binding == nullptr || !EnableObjectsRunner::GameViewShown()) return;
     engine::Ref<SlerpTarget> target;
     switch (type) {
         case BlockType::Grass:
@@ -544,10 +662,6 @@ void ChunkRunner::TryToPlayDestroyAudioClipForBlock(const std::string& clip) {
     TryToPlay(m_timeSinceLastDestroySound, clip);
 }
 
-std::string ChunkRunner::ChunkHealthText() const {
-    return CurrentChunkHealth.Value().ToString() + " / " + ChunkMaxHealth.Value().ToString();
-}
-
 void ChunkRunner::ResetChunks() {
     m_healthWait.Set(rx::Disposable());
     CurrentChunkHealth.SetValueAndForceNotify(BigDouble());
@@ -557,6 +671,49 @@ void ChunkRunner::ResetChunks() {
             if (engine::GameObject* child = container->GetChild(i)) child->SetActive(false);
         }
     }
+    // The strips and whatever else stands among them (a dropped TNT block).
+    if (const BindingManager* binding = BindingManager::Instance()) {
+        if (engine::GameObject* strips = binding->BiomeContainer.Get()) {
+            for (int i = strips->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(strips->GetChild(i));
+        }
+    }
+}
+
+namespace {
+
+engine::Routine PrestigeStrips(std::weak_ptr<ChunkRunner> weak, engine::Vector3 pos, int chunk,
+                               int biomeIndex) {
+    for (int i = 0; i < BiomeStrips::kPrestigeStrips; ++i) {
+        {
+            const std::shared_ptr<ChunkRunner> self = weak.lock();
+            if (!self || self->Biomes() == nullptr) co_return;
+            self->Biomes()->CreatePrestigeStrip(i, pos, chunk, biomeIndex);
+        }
+        co_await engine::WaitForFrames(1);
+    }
+}
+
+}  // namespace
+
+engine::Routine ChunkRunner::GeneratePrestigeChunks(engine::Vector3 pos, int chunk,
+                                                    int biomeIndex) {
+    return PrestigeStrips(weak_from_this(), pos, chunk, biomeIndex);
+}
+
+void ChunkRunner::SpawnTntCube(const engine::Vector3& position) {
+    const BindingManager* binding = BindingManager::Instance();
+    EntityPoolManager* pools = EntityPoolManager::Instance();
+    if (binding == nullptr || pools == nullptr || !binding->TntCubeBlockTemplate.valid()) return;
+    engine::GameObject& cube = pools->GetOrCreateObject(binding->TntCubeBlockTemplate);
+    if (auto* body = cube.GetComponent<engine::Rigidbody>()) body->velocity = engine::Vector3::zero();
+    cube.transform().SetPosition(position);
+    if (engine::GameObject* container = BlockContainer()) cube.SetParent(container, true);
+}
+
+void ChunkRunner::CauseTntCubeBlast(const engine::Vector3& position, float reach) {
+    CauseAoeDamage(DynamiteRunner::DynamiteCurrentDamage(), position, reach);
+    CauseBlastWave(position, kTntCubeBlastWeight);
 }
 
 void ChunkRunner::RegisterBlock(BlockController& block) {
@@ -571,7 +728,7 @@ void ChunkRunner::UnregisterBlock(BlockController& block) {
 
 void ChunkRunner::NotifyBlockDestroyed() {
     if (m_listBlocks.empty() && BossBlock.Value() == nullptr) {
-        m_overflowChunk = false;
+        overflowChunk = false;
         BlocksClearTriggered.OnNext(true);
     }
 }
@@ -624,7 +781,7 @@ void ChunkRunner::NextFrame(F fn) {
                                             });
 }
 
-void ChunkRunner::OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+void ChunkRunner::StaggerOverFlowDamage(const BigDouble& excess, const engine::Vector3& position,
                                        int ticksLeft) {
     // The position is taken now: in the frame of waiting the broken block's pooled object may
     // already stand elsewhere as a new block.
@@ -710,7 +867,7 @@ void ChunkRunner::CauseDamageToRandomBlocks(const BigDouble& damage, int spread)
 void ChunkRunner::CauseDamageToClosestBlockOrBoss(const BigDouble& damage,
                                                   const engine::Vector3& pos) {
     if (BlockController* block = GetClosestBlock(pos, 0)) {
-        m_overflowChunk = true;
+        overflowChunk = true;
         block->CauseDamageAndOverflowExcess(damage,
                                             GameSettings::Instance().OverflowDamageTickAmount);
     } else if (IBlock* boss = BossBlock.Value()) {
@@ -720,7 +877,7 @@ void ChunkRunner::CauseDamageToClosestBlockOrBoss(const BigDouble& damage,
 
 void ChunkRunner::OverFlowExcessDamage(const BigDouble& damage, const engine::Vector3& pos,
                                        int ticksLeft) {
-    if (!m_overflowChunk) return;
+    if (!overflowChunk) return;
     if (BlockController* block =
             GetClosestBlock(pos, GameSettings::Instance().OverflowDamageMaxJumpDistance))
         block->CauseDamageAndOverflowExcess(damage, ticksLeft - 1);
@@ -942,6 +1099,7 @@ BlockController* ChunkRunner::NearbySearch::Closest(const engine::Vector3& pos) 
 }  // namespace delve
 
 namespace delve {
-DELVE_PROPERTY_CLASS(ChunkRunner, AllBlockAmount, BlocksInChunk, ChunkMaxHealth,
-                     CurrentChunkHealth);
+DELVE_PROPERTY_CLASS(ChunkRunner, AllBlockAmount, BlocksAmount, BlocksInChunk, GoldBlocks, GoldBlockReward,
+                     ChunkMaxHealth, CurrentChunkHealth, ShowNotification, ChunkProgress,
+                     ChunkHealthText, CustomLevel);
 }  // namespace delve

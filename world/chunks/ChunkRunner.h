@@ -5,6 +5,11 @@
 //
 // Chunks are placed from a logical origin that moves 30 units per chunk, not from the camera,
 // which may still be travelling when a fast clear asks for the next chunk.
+//
+// After the boss of a node's last chunk (every tenth) the map sequence takes the turn: the
+// playfield empties behind the transition, the world map opens, the chunk rises and the next
+// node's first chunk is laid out at the origin under the open map; play goes on when the player
+// closes the map.
 
 #include <array>
 #include <cstdint>
@@ -17,6 +22,7 @@
 #include "core/numbers/BigDouble.h"
 #include "economy/common/SceneSubscriptions.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"
@@ -63,10 +69,29 @@ public:
     rx::Subject<BlastWave> BlastWaveTriggered;
     // The live boss block, or nullptr; it counts in AllBlockAmount while registered.
     rx::ReactiveProperty<IBlock*> BossBlock{nullptr};
+    // False until the first clear of the scene, then true again at every clear.
+    rx::ReadOnlyReactiveProperty<bool> ShowNotification;
+    // AllBlockAmount without the boss block: read at each change of AllBlockAmount, one fewer
+    // while a boss block is registered (a boss registers after its count is raised, and
+    // unregisters after it is lowered), never below 0.
+    rx::ReadOnlyReactiveProperty<int> BlocksAmount;
+    // The chunk's health left as a share of its full health.
+    rx::ReadOnlyReactiveProperty<float> ChunkProgress;
+    // "current / max" of the chunk's health in the short number form, for the heads-up display.
+    rx::ReadOnlyReactiveProperty<std::string> ChunkHealthText;
+    // The multiple of a biome's block reward that one gold block pays while the gold finger runs.
+    static constexpr double kGoldFingerReward = 13.5;
+    // The blast wave of an exploding TNT cube, as heavy as a dynamite's.
+    static constexpr float kTntCubeBlastWeight = 5.0f;
 
     [[nodiscard]] static bool IsNextChunkBoss(int chunk) { return chunk % ChunksPerBoss == 4; }
-    [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return chunk % ChunksPerNode == 9; }
-    [[nodiscard]] static bool ShouldGoToMap(int chunk) { return IsLastChunkForBiome(chunk); }
+    [[nodiscard]] static bool IsLastChunkForNode(int chunk) { return chunk % ChunksPerNode == 9; }
+    [[nodiscard]] static bool IsLastChunkForBiome(int chunk) { return IsLastChunkForNode(chunk); }
+    // The lifetime chunk takes no part: every node's end goes to the map.
+    [[nodiscard]] static bool ShouldGoToMap(int chunk, int lifetimeChunk) {
+        static_cast<void>(lifetimeChunk);
+        return IsLastChunkForNode(chunk);
+    }
     [[nodiscard]] static std::string GetChunkTemplatePath(int chunk);
     // The gold rewards one gold block pays with its splits: 1, 9 or 73 by its edge.
     [[nodiscard]] static int GoldUnits(int size);
@@ -86,8 +111,12 @@ public:
     // Dissolves the blocks left and spawns the boss arena again.
     void SpawnBossRetry();
 
-    // Deactivates every block on the playfield.
+    // Empties the playfield: every block and every scenery strip.
     void ResetChunks();
+
+    // The strip of biomes the prestige lays behind the camera at pos, one strip per frame; a
+    // routine for the scene's root. The strips stay until the playfield is reset.
+    engine::Routine GeneratePrestigeChunks(engine::Vector3 pos, int chunk, int biomeIndex);
 
     // The chunk numbers whose scenery strip came from the tournament strips (the sound routing
     // prunes the passed ones).
@@ -98,8 +127,6 @@ public:
     // Where the chunk on the playfield stands.
     [[nodiscard]] const engine::Vector3& ChunkOrigin() const { return m_chunkOrigin; }
     [[nodiscard]] const std::vector<BlockController*>& Blocks() const { return m_listBlocks; }
-    // "current / max" of the chunk's health, for the heads-up display.
-    [[nodiscard]] std::string ChunkHealthText() const;
 
     // Wires the chunk loop and starts at the base camp or at the saved chunk.
     void PostInit();
@@ -171,14 +198,15 @@ public:
     void UnregisterBlock(BlockController& block) override;
     void NotifyBlockDestroyed() override;
     void RemoveChunkHealth(const BigDouble& amount) override;
-    // False while a prestige runs and while the villain's entrance pauses the boss fight.
+    // False while a prestige runs, while the villain's entrance pauses the boss fight and while
+    // the map sequence is on.
     [[nodiscard]] bool CanBeHurt() const override;
     [[nodiscard]] BigDouble BiomeBlockHP() const override;
     TapDamage OnBlockTapped(BlockController& block) override;
-    [[nodiscard]] bool GoldFingerActive() const override { return false; }
+    [[nodiscard]] bool GoldFingerActive() const override;
     [[nodiscard]] int LifetimePrestiges() const override;
-    void BeginOverflow() override { m_overflowChunk = true; }
-    void OverflowExcessDamage(const BigDouble& excess, const engine::Vector3& position,
+    void BeginOverflow() override { overflowChunk = true; }
+    void StaggerOverFlowDamage(const BigDouble& excess, const engine::Vector3& position,
                               int ticksLeft) override;
     // At most one hit sound and one break sound start per 0.05 s of game time; sooner ones are
     // dropped. The two kinds never hold each other back.
@@ -188,12 +216,17 @@ public:
     void AdvanceSoundTimers(std::int64_t ticks);
     void CauseBlastWave(const engine::Vector3& pos, float weight) override;
     void PayBlockReward(BlockType type, const engine::Vector3& position) override;
-    void SpawnTntCube(const engine::Vector3&) override {}
+    void SpawnTntCube(const engine::Vector3& position) override;
+    // The live cube's blast: the dynamite damage on the blocks within reach, one per frame, and
+    // a blast wave.
+    void CauseTntCubeBlast(const engine::Vector3& position, float reach) override;
     [[nodiscard]] engine::GameObject* BlockContainer() const override;
 
 private:
     void OnBlocksCleared();
     void OnBossSequenceClosed();
+    // The world map between two nodes: the transition, the map, the next chunk under it.
+    static engine::Routine MapSequenceRoutine(std::weak_ptr<ChunkRunner> self);
     void GenerateBossBlocks(const engine::Vector3& p);
     // Runs once when the camera is still: at once, or at its next stop (skipping the value it
     // has now when skipCurrent, as a move is about to start).
@@ -233,7 +266,8 @@ private:
 
     std::vector<BlockController*> m_listBlocks;
     engine::Vector3 m_chunkOrigin;
-    bool m_overflowChunk = false;
+    // Whether overflow damage may jump to another block in this chunk.
+    bool overflowChunk = false;
     bool m_countsSet = false;
     std::int64_t m_timeSinceLastHitSound = 0;
     std::int64_t m_timeSinceLastDestroySound = 0;

@@ -60,15 +60,12 @@ std::string CustomLevelCheck::CheckBlock(const io::Json& entry) {
 
 std::string CustomLevelCheck::Check(const io::Json& level) {
     const io::Json* blocks = level.Find("Blocks");
-    if (blocks == nullptr || !blocks->IsArray()) return "the level has no \"Blocks\" array";
+    if (blocks == nullptr) return std::string();
+    if (!blocks->IsArray()) return "the level's \"Blocks\" is not an array";
     const std::size_t count = blocks->Elements().size();
     if (count > static_cast<std::size_t>(kMaxEntries))
         return "the level has " + std::to_string(count) + " blocks, more than " +
                std::to_string(kMaxEntries);
-    const io::Json* amount = level.Find("Amount");
-    if (amount == nullptr || !amount->HasInteger() ||
-        amount->IntegerValue() != static_cast<std::int64_t>(count))
-        return "the level's \"Amount\" does not match its " + std::to_string(count) + " blocks";
 
     for (std::size_t i = 0; i < count; ++i) {
         const std::string problem = CheckBlock(blocks->Elements()[i]);

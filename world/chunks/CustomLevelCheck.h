@@ -1,6 +1,8 @@
 #pragma once
-// Checks the player's custom level before the corridor lays it out: its "Amount" must equal the
-// number of "Blocks" entries (at most MaxEntries), each entry's "Type" must be a block type with
+// Checks the player's custom level before the corridor lays it out: its "Blocks", when it has
+// them, must be an array of at most kMaxEntries entries (whatever its "Amount" says: no reader
+// compares the two, and a level without "Blocks" is for its reader to take or leave), each
+// entry's "Type" must be a block type with
 // templates and its "Size" 1, 2 or 4 (an entry of size 0 or without a type is allowed: the
 // layout skips it), and each cube's centre must stand over the chunk's floor, no higher than
 // the stacking height, once its position in tenths of a cell is scaled up. A level that fails is

@@ -7,11 +7,16 @@
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/random/Random.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/layout/Canvas.h"
 #include "state/record/PlayerData.h"
+#include "state/tables/world/BiomeConfig.h"
 #include "world/collectables/CollectableSpot.h"
+#include "world/flyins/SlerpTarget.h"
+#include "world/flyins/TextSlerpHelper.h"
+#include "world/progress/WorldRunner.h"
 
 namespace delve {
 
@@ -66,46 +71,62 @@ void CollectableRewardRunner::SpawnCollectableReward() {
 }
 
 CollectableRewardRunner::Reward CollectableRewardRunner::CollectRandomReward(
-    const engine::Transform&) {
+    const engine::Transform& start) {
     // Never below 0, whatever taps objects that were placed before this runner counted them.
     if (spawnedRewards > 0) --spawnedRewards;
     const auto reward = static_cast<Reward>(WeightedObjecExt::AllotObject(rewards));
-    Pay(reward);
+    Pay(reward, start);
     return reward;
 }
 
-void CollectableRewardRunner::CollectChestReward(const engine::Transform&) {
-    Pay(Reward::NormalChest);
+void CollectableRewardRunner::CollectChestReward(const engine::Transform& start) {
+    Pay(Reward::NormalChest, start);
 }
 
-void CollectableRewardRunner::Pay(Reward reward) {
-    // The icon's fly-in to its counter and the floating amount join here once the interface's
-    // fly-to targets exist.
+void CollectableRewardRunner::Pay(Reward reward, const engine::Transform& start) {
     FundRunner* wallet = FundRunner::Instance();
     if (wallet == nullptr) {
         io::Log::Warning("A collectable reward without a wallet: nothing is paid");
         return;
     }
+    const BindingManager* registry = BindingManager::Instance();
+    engine::Ref<SlerpTarget> BindingManager::*target = nullptr;
+    BigDouble amount(1.0);
     switch (reward) {
         case Reward::Coins: {
             const EconomyHelpers* helpers = EconomyHelpers::Instance();
             if (helpers == nullptr) return;
-            const BigDouble coins =
-                helpers->GetBiomeConfig(PlayerData::Instance().MainChunk.Value()).BlockReward *
-                BigDouble(static_cast<double>(kCoinBlocks));
-            wallet->AddCoins(coins);
+            const WorldRunner* world = WorldRunner::Instance();
+            const BiomeConfig* biome = world != nullptr ? world->MainBiomeConfig.Value() : nullptr;
+            amount = (biome != nullptr
+                          ? biome->BlockReward
+                          : helpers->GetBiomeConfig(PlayerData::Instance().MainChunk.Value())
+                                .BlockReward) *
+                     BigDouble(static_cast<double>(kCoinBlocks));
+            wallet->AddCoins(amount);
+            target = &BindingManager::UICoinsTarget;
             break;
         }
         case Reward::Key:
             wallet->AddKeys(1, kReason);
+            target = &BindingManager::UIKeysTarget;
             break;
         case Reward::Gem:
             wallet->AddGems(1, kReason, "rewards");
+            target = &BindingManager::UIGemsTarget;
             break;
         case Reward::NormalChest:
             wallet->AddNormalChests(1, kReason);
+            target = &BindingManager::UIChestsTarget;
             break;
     }
+    // The reward's icon flies from the tapped object to its counter; all but a chest float their
+    // amount there too.
+    const engine::Vector3 from = start.position();
+    if (registry != nullptr) {
+        if (SlerpTarget* to = (registry->*target).Get()) to->SlerpFromHud(from);
+    }
+    if (reward != Reward::NormalChest) TextSlerpHelper::SlerpUITextBigText(amount, from);
 }
 
 }  // namespace delve

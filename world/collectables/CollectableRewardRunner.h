@@ -2,7 +2,8 @@
 // Small rewards that pop up on the interface's collectable spots once the player owns a first
 // gear: three at once, then one every two to nine minutes, for the life of the scene. Tapping one
 // pays a weighted reward (coins worth a hundred blocks of the current biome, a key, a gem, or a
-// normal chest). At most seven spawn attempts are counted until taps bring the count down again.
+// normal chest) and flies its icon from the object to its counter. At most seven spawn attempts
+// are counted until taps bring the count down again.
 //
 // Nothing is saved: a new scene starts counting from 0.
 
@@ -52,7 +53,7 @@ public:
     std::vector<WeightedObject<int>> rewards;
 
 private:
-    void Pay(Reward reward);
+    void Pay(Reward reward, const engine::Transform& start);
 
     int spawnedRewards = 0;
     std::vector<engine::Ref<CollectableSpot>> spots;

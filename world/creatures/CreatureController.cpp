@@ -287,7 +287,7 @@ void CreatureController::SendProjectile(IBlock& target) {
         io::Log::Error(std::string("No projectile template \"") + kProjectilePath + "\"");
         return;
     }
-    projectile->transform().SetPosition(m_animation->BoneWorldPosition(kProjectileBone));
+    projectile->transform().SetPosition(m_animation->BoneWorldPosition(m_projectileBone));
     if (auto* controller = projectile->GetComponentInChildren<ProjectileController>(true))
         controller->Init(m_heroIndex, &target, static_cast<float>(target.ApproximateSize()));
 }

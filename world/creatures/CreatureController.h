@@ -25,7 +25,6 @@ class CreatureController : public AbstractCreatureController {
 public:
     static constexpr engine::Vector3 VisualOffset{-0.8f, 0.0f, -1.4f};
     static constexpr const char* kProjectilePath = "Projectiles/Projectile0";
-    static constexpr const char* kProjectileBone = "root";
 
     CreatureController();
     ~CreatureController() override;
@@ -69,6 +68,8 @@ private:
 
     std::unique_ptr<AnimationStateMachine> m_stateMachine;
     std::unique_ptr<CreatureBlockFinder> m_blockFinder;
+    // The skeleton's bone where projectiles leave.
+    std::string m_projectileBone = "root";
     rx::CompositeDisposable m_subscriptions;
 };
 

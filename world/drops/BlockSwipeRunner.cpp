@@ -7,19 +7,16 @@
 #include "core/registries/BindingManager.h"
 #include "core/settings/GameSettings.h"
 #include "economy/balance/EconomyHelpers.h"
-#include "economy/skills/SkillCollectionRunner.h"
-#include "economy/skills/SkillRunner.h"
+#include "economy/skills/TapBoostRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/random/Random.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/time/Time.h"
 #include "state/enums/BoosterEnum.h"
-#include "state/enums/SkillsEnum.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "world/blocks/IBlock.h"
 #include "world/drops/BerryColor.h"
-#include "world/events/DynamiteRunner.h"
 #include "world/flyins/SlerpTarget.h"
 
 namespace delve {
@@ -46,8 +43,8 @@ float Roll() {
 }
 
 bool TapBoostActive() {
-    SkillCollectionRunner* skills = SkillCollectionRunner::Instance();
-    return skills != nullptr && skills->GetOrCreateSkillRunner(SkillsEnum::TapBoost).Active.Value();
+    const TapBoostRunner* tapBoost = TapBoostRunner::Instance();
+    return tapBoost != nullptr && tapBoost->Active.Value();
 }
 
 }  // namespace
@@ -118,7 +115,7 @@ void BlockSwipeRunner::BerryRoll(const engine::Vector3& position) {
 
 void BlockSwipeRunner::DynamiteRoll(const engine::Vector3& position) {
     if (Roll() > GameSettings::Instance().TapBoostDynamiteChance) return;
-    DynamiteRunner::SpawnDynamite(position);
+    if (TapBoostRunner* tapBoost = TapBoostRunner::Instance()) tapBoost->InstantiateDynamite(position);
     DynamiteDropped.OnNext(position);
 }
 

@@ -4,7 +4,7 @@
 // dynamite stick, and keeps a ring of the last eight tapped blocks from which the main hero picks
 // its target. A boss tap only rolls the dynamite and enters the ring.
 //
-// A dynamite drop lights a stick beside the block (DynamiteRunner) and publishes where it fell.
+// A dynamite drop has the tap boost light a stick beside the block and publishes where it fell.
 
 #include <cstdint>
 

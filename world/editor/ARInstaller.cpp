@@ -5,6 +5,7 @@
 #include "core/binding/PropertyManager.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/ARBindingManager.h"
+#include "core/ui/components/EnableObjectsRunner.h"
 #include "platform/app/IoError.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
@@ -30,7 +31,7 @@ const std::array<InstallerSlot, 4>& RunnerTable() {
         installer::Runner<ARRunner>("ARRunner"),                  // 1
         installer::Runner<AORunnerForAR>("AORunnerForAR"),        // 2
         installer::Runner<ARMaterialRunner>("ARMaterialRunner"),  // 3
-        installer::NotBuiltYet("EnableObjectsRunner"),            // 4
+        installer::Runner<EnableObjectsRunner>("EnableObjectsRunner"),  // 4
     };
     return table;
 }

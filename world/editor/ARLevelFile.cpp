@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "platform/app/Files.h"
 #include "platform/app/IoError.h"
@@ -20,6 +23,11 @@ constexpr std::string_view kCube = "Cube_";
 float ReadCoordinate(const io::Json& entry, const char* key) {
     const io::Json* value = entry.Find(key);
     return value != nullptr && value->IsNumber() ? static_cast<float>(value->NumberValue()) : 0.0f;
+}
+
+std::string TooLarge(std::uintmax_t bytes) {
+    return "it has " + std::to_string(bytes) + " bytes, more than a level can have (" +
+           std::to_string(ARLevelFile::kMaxFileBytes) + ")";
 }
 
 ARLevelFile::ReadResult Unreadable(std::string problem) {
@@ -111,6 +119,7 @@ void ARLevelFile::Write(const std::string& path, const io::Json& level) {
 }
 
 ARLevelFile::ReadResult ARLevelFile::Decode(std::string_view cipherText) {
+    if (cipherText.size() > kMaxFileBytes) return Unreadable(TooLarge(cipherText.size()));
     std::string text;
     try {
         text = Encryptor::Decrypt(cipherText);
@@ -129,6 +138,15 @@ ARLevelFile::ReadResult ARLevelFile::Decode(std::string_view cipherText) {
 }
 
 ARLevelFile::ReadResult ARLevelFile::Read(const std::string& path) {
+    // Its size first: a file far larger than a level is not read into memory at all.
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::status(path, failed);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (status.type() != std::filesystem::file_type::regular)
+        return Unreadable("it is not a plain file");
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (failed) return Unreadable("its size cannot be read: " + failed.message());
+    if (size > kMaxFileBytes) return Unreadable(TooLarge(size));
     std::optional<std::string> content;
     try {
         content = app::Files::ReadIfExists(path);
@@ -154,14 +172,13 @@ bool ARLevelFile::SetAside(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string aside = (slash == std::string::npos ? std::string() : path.substr(0, slash)) +
                               std::string(kSetAsideName);
-    try {
-        const std::optional<std::string> content = app::Files::ReadIfExists(path);
-        if (!content) return false;
-        app::Files::WriteAtomic(aside, *content);
-        app::Files::Delete(path);
-    } catch (const app::IoError& error) {
-        io::Log::Warning(std::string("The unreadable custom level could not be set aside: ") +
-                         error.what());
+    std::error_code failed;
+    if (!std::filesystem::exists(path, failed)) return false;
+    // Renamed, not copied: the file may be any size.
+    std::filesystem::rename(path, aside, failed);
+    if (failed) {
+        io::Log::Warning("The unreadable custom level could not be set aside: " +
+                         failed.message());
         return false;
     }
     return true;

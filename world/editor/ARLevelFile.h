@@ -2,10 +2,12 @@
 // The player's custom level on disk: one enciphered text (the same cipher as the save) holding
 // the JSON object {"Amount": block count, "Blocks": [{"Type", "Size", "X", "Y", "Z"}, ...]}, the
 // positions in the editor world's units (one cell is 0.1). The editor writes it and reads it back;
-// the main game reads it and lays it out as a chunk. Both readers check it the same way
+// the main game reads it and lays it out as a chunk. Both readers check its entries the same way
 // (CustomLevelCheck: count, types, sizes, positions); the main game further needs an "Amount"
-// of 30 to 500.
+// of 30 to 500. No reader compares "Amount" with the entries. A file larger than any level can
+// be (kMaxFileBytes) is refused before it is read.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,8 @@ public:
     static constexpr std::string_view kFileName = "/ARLevel.idl";
     // Where an editor puts a file it could not read, so that the next save does not replace it.
     static constexpr std::string_view kSetAsideName = "/ARLevel.unreadable.idl";
+    // 500 blocks take some 50 kB enciphered: a file of a mebibyte is no level.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024u * 1024u;
     static constexpr int MinBlockAmount = 30;
     static constexpr int MaxBlockAmount = 500;
 
@@ -83,8 +87,8 @@ public:
     // from 30 to 500; otherwise why not.
     [[nodiscard]] static std::string CheckForMainGame(const io::Json& level);
 
-    // Moves the file at path to the set-aside name beside it (replacing an older one there).
-    // False when that fails (logged); the file then stays where it is.
+    // Moves the file at path to the set-aside name beside it (replacing an older one there),
+    // without reading it. False when that fails (logged); the file then stays where it is.
     static bool SetAside(const std::string& path);
 };
 

@@ -39,6 +39,8 @@ void ARService::LoadARLevel(std::string_view fileName) {
         m_level.reset();
         return;
     }
+    // A level without "Blocks" changes nothing: the one read before stays.
+    if (read.level.Find("Blocks") == nullptr) return;
     m_level = std::move(read.level);
 }
 

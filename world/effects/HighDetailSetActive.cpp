@@ -5,16 +5,10 @@
 
 namespace delve {
 
-namespace {
-
-bool HighDetail() {
-    return QualitySettings::QualityLevel() > QualitySettings::kLowQuality;
-}
-
-}  // namespace
-
 void HighDetailSetActive::Start() {
-    gameObject().SetActive(HighDetail());
+    m_watch.Dispose();
+    m_watch = QualitySettings::QualityLevels().Subscribe(
+        [this](int level) { gameObject().SetActive(level > QualitySettings::kLowQuality); });
 }
 
 }  // namespace delve

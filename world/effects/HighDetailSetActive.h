@@ -1,8 +1,9 @@
 #pragma once
-// Scene detail that is shown only at high graphics quality (as the quality stands when the
-// object starts).
+// Scene detail that is shown only at high graphics quality: from its start on, the object is
+// shown and hidden as the quality changes, for as long as the component lives.
 
 #include "platform/engine/scene/Behaviour.h"
+#include "platform/rx/Disposable.h"
 
 namespace delve {
 
@@ -13,6 +14,10 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override { m_watch.Dispose(); }
+
+private:
+    rx::Disposable m_watch;
 };
 
 }  // namespace delve

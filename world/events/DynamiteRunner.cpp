@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "core/helpers/EntityPoolManager.h"
 #include "core/registries/BindingManager.h"
-#include "core/settings/GameSettings.h"
-#include "economy/heroes/HeroDamageRunner.h"
-#include "economy/heroes/HeroTeamRunner.h"
+#include "economy/skills/TapBoostRunner.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/GameObject.h"
@@ -18,32 +15,9 @@
 
 namespace delve {
 
-DynamiteRunner* DynamiteRunner::SpawnDynamite(const engine::Vector3& blockPosition) {
-    const BindingManager* binding = BindingManager::Instance();
-    EntityPoolManager* pools = EntityPoolManager::Instance();
-    if (binding == nullptr || pools == nullptr || !binding->DynamiteTemplate.valid())
-        return nullptr;
-    engine::GameObject& stick = pools->GetOrCreateObject(binding->DynamiteTemplate);
-    // The pool hands it back active, so its fuse is lit: place it before the physics pass.
-    stick.transform().SetPosition(blockPosition +
-                                  engine::Vector3(kDropOffsetX, kDropOffsetY, kDropOffsetZ));
-    return stick.GetComponent<DynamiteRunner>();
-}
-
-namespace {
-
-BigDouble DynamiteCurrentDamageOf(HeroDamageRunner* hero) {
-    const BigDouble damage = hero != nullptr ? hero->Damage.Value() : BigDouble::ZERO;
-    return damage * BigDouble(static_cast<double>(
-                        GameSettings::Instance().TapBoostDynamiteDamageMultiplier));
-}
-
-}  // namespace
-
 BigDouble DynamiteRunner::DynamiteCurrentDamage() {
-    HeroTeamRunner* team = HeroTeamRunner::Instance();
-    return DynamiteCurrentDamageOf(team != nullptr ? team->GetOrCreateHeroDamageRunner(0)
-                                                   : nullptr);
+    const TapBoostRunner* tapBoost = TapBoostRunner::Instance();
+    return tapBoost != nullptr ? tapBoost->DynamiteCurrentDamage.Value() : BigDouble::ZERO;
 }
 
 void DynamiteRunner::Awake() {

@@ -2,7 +2,8 @@
 // A stick of dynamite dropped by a tap while the tap boost runs: it collects the blocks inside
 // its blast volume (the boss block too, should one enter), waits for its fuse, then damages each
 // of them once with the dynamite damage, sends a blast wave through the chunk, hides itself (back
-// to its pool) and shows its explosion. Every activation lights a new fuse.
+// to its pool) and shows its explosion. Every activation lights a new fuse. The tap boost drops
+// the sticks (TapBoostRunner::InstantiateDynamite).
 
 #include <cstdint>
 #include <vector>
@@ -29,18 +30,11 @@ public:
     static constexpr bool kCloneable = false;
     static constexpr const char* kBlockTag = "Block";
     static constexpr float kBlastWeight = 5.0f;
-    // Where a dropped stick lies from the tapped block.
-    static constexpr float kDropOffsetX = 0.5f;
-    static constexpr float kDropOffsetY = 1.0f;
-    static constexpr float kDropOffsetZ = -0.5f;
 
     DynamiteRunner() = default;
     explicit DynamiteRunner(std::int32_t delaySeconds) : m_delay(delaySeconds) {}
 
-    // Takes a stick from the pool of the registry's dynamite template and lights it beside the
-    // tapped block at blockPosition; nullptr when the scene has no dynamite or pools.
-    static DynamiteRunner* SpawnDynamite(const engine::Vector3& blockPosition);
-    // The damage of one blast: the main hero's damage times the tap boost's dynamite factor.
+    // The damage of one blast: the tap boost's dynamite damage (zero without its runner).
     [[nodiscard]] static BigDouble DynamiteCurrentDamage();
 
     void OnTriggerEnter(engine::Collider& other) override;

@@ -38,7 +38,8 @@ void BlockFeedback::SetUp(std::int32_t approximateSize) {
 }
 
 engine::Mesh* BlockFeedback::DamageMesh() {
-    auto* filter = GetComponentInChildren<engine::MeshFilter>(true);
+    engine::MeshFilter* filter =
+        m_damageMesh ? m_damageMesh.Get() : GetComponentInChildren<engine::MeshFilter>(true);
     return filter != nullptr && filter->sharedMesh() ? &filter->mesh() : nullptr;
 }
 
@@ -49,7 +50,7 @@ void BlockFeedback::ResetMesh() {
 
 void BlockFeedback::DamageFeedback() {
     if (!FeedbackSwitches::GameView()) return;
-    engine::GameObject* target = scaleObject ? scaleObject.Get() : &gameObject();
+    engine::GameObject* target = scaleTransform ? scaleTransform.Get() : &gameObject();
     engine::Transform& t = target->transform();
     engine::Tweens::NewSequence()
         .Append(engine::Tweens::Scale(t, m_dmgAnimUp, 0.067f))
@@ -67,7 +68,7 @@ void BlockFeedback::DamageFeedback() {
 
 void BlockFeedback::OnDestroy() {
     engine::Tweens::Kill(gameObject());
-    if (scaleObject) engine::Tweens::Kill(*scaleObject);
+    if (scaleTransform) engine::Tweens::Kill(*scaleTransform);
 }
 
 void BlockFeedback::CrackUpdate() {

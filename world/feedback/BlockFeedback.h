@@ -16,6 +16,7 @@
 namespace delve::engine {
 class GameObject;
 class Mesh;
+class MeshFilter;
 }  // namespace delve::engine
 
 namespace delve {
@@ -49,7 +50,9 @@ public:
     [[nodiscard]] static std::int32_t LastParticleFrame() { return sm_lastParticleFrame; }
 
     // The object the squash scales (the block itself when not set).
-    engine::Ref<engine::GameObject> scaleObject;
+    engine::Ref<engine::GameObject> scaleTransform;
+    // The mesh that shows the cracks (the first mesh of the block and its children when not set).
+    engine::Ref<engine::MeshFilter> m_damageMesh;
 
 protected:
     // A squash still running stops with the block (a scene switch or a cleared chunk destroys

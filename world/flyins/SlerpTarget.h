@@ -41,7 +41,8 @@ public:
     std::string m_trigger = "Coinhit";
 
 private:
-    engine::GameObject* Launch(const engine::Vector3& start);
+    // A flight from start, a point of the world (seen through the cameras) or of the interface.
+    engine::GameObject* Launch(const engine::Vector3& start, bool fromWorld);
 };
 
 }  // namespace delve

@@ -45,14 +45,15 @@ AudioRunner::AudioRunner(const Inputs& inputs) {
 
 AudioRunner::Inputs AudioRunner::SceneInputs() {
     Inputs inputs;
-    if (const WorldRunner* world = WorldRunner::Instance())
+    if (const WorldRunner* world = WorldRunner::Instance()) {
         inputs.CurrentChunk = world->CurrentChunkProperty();
+        inputs.MapSequence = world->MapSequence.AsObservable();
+    }
     inputs.BiomeOf = [](int chunk) -> const BiomeConfig* {
         const EconomyHelpers* helpers = EconomyHelpers::Instance();
         if (helpers == nullptr || chunk < 0) return nullptr;
         return &helpers->GetBiomeConfig(chunk);
     };
-    // The world map sequence joins here when the world runner publishes it.
     if (ChunkRunner* chunks = ChunkRunner::Instance())
         inputs.TournamentChunk = &chunks->TournamentChunk();
     if (const BindingManager* binding = BindingManager::Instance())

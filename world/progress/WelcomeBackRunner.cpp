@@ -18,11 +18,14 @@
 #include "economy/heroes/HeroUnlockRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
 #include "economy/wallet/FundRunner.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/rx/FrameLoop.h"
 #include "services/ads/AdRunner.h"
 #include "state/record/PlayerData.h"
 #include "state/save/MainSaver.h"
 #include "state/tables/Economies.h"
+#include "world/flyins/SlerpTarget.h"
 #include "world/progress/TimedFeatureClock.h"
 
 namespace delve {
@@ -228,8 +231,24 @@ void WelcomeBackRunner::PerformWelcomeBack() {
         data.WelcomebackCoins.Value(coins);
         return;
     }
-    // The coin fly-ins to the coin counter join here with the reward fly-ins.
+    FlyCoins();
     CollectedCoins.Value(coins);
+}
+
+void WelcomeBackRunner::FlyCoins() {
+    // Delayed calls of the main thread: the coins still fly when the scene goes meanwhile (each
+    // finds its target, or nothing, when its time comes).
+    rx::FrameLoop& loop = rx::FrameLoop::Main();
+    for (int i = 0; i < kCoinFlyIns; ++i) {
+        (void)loop.ScheduleAt(loop.Time() + kCoinFlyInInterval * i, [] {
+            const BindingManager* registry = BindingManager::Instance();
+            if (registry == nullptr) return;
+            SlerpTarget* target = registry->CoinsTarget.Get();
+            const UIPopupManager* popup = registry->WelcomeBackParent.Get();
+            if (target == nullptr || popup == nullptr) return;
+            target->SlerpFromHud(popup->transform().position());
+        });
+    }
 }
 
 void WelcomeBackRunner::DailyDoubleWelcomeBack() {

@@ -30,6 +30,9 @@ public:
     static constexpr std::int64_t kMinAwaySeconds = 90;
     // The longest absence that earns: two days.
     static constexpr std::int64_t kMaxAwaySeconds = 172'800;
+    // A collection sends this many coins to the coin counter, one every interval.
+    static constexpr int kCoinFlyIns = 10;
+    static constexpr double kCoinFlyInInterval = 0.1;
 
     WelcomeBackRunner();
     ~WelcomeBackRunner() override;
@@ -57,6 +60,8 @@ public:
     void Accrue();
 
 private:
+    // The coins of a collection flying from the offer's popup to the coin counter.
+    static void FlyCoins();
     void WaitForSyncThen(void (*step)(WelcomeBackRunner&), const rx::SerialDisposable& wait);
     void SampleAdTime();
     [[nodiscard]] static float DailyDoubleFactor();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/random/Random.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -15,6 +16,37 @@
 namespace delve {
 
 using engine::Vector3;
+
+Vector3 SlerpParticle::InterfacePointOf(const Vector3& world, const engine::Camera* interfaceCamera,
+                                        float z) {
+    const engine::Camera* main = engine::Camera::main();
+    if (main == nullptr) return {world.x, world.y, z};
+    Vector3 point = interfaceCamera != nullptr
+                        ? interfaceCamera->ViewportToWorldPoint(main->WorldToViewportPoint(world))
+                        : main->WorldToScreenPoint(world);
+    point.z = z;
+    return point;
+}
+
+void SlerpParticle::SlerpParticlesToUI(const Vector3& start, const Vector3& target,
+                                       float flightTime, engine::Ref<engine::Animator> hitAnimator,
+                                       std::string trigger, const engine::Camera* interfaceCamera,
+                                       bool pooled, std::function<void()> hitAction) {
+    SetupParticle(InterfacePointOf(start, interfaceCamera, target.z), target, flightTime,
+                  std::move(hitAnimator), std::move(trigger), pooled, std::move(hitAction));
+}
+
+void SlerpParticle::SlerpParticlesToWorld(const Vector3& start, const Vector3& target,
+                                          float flightTime,
+                                          engine::Ref<engine::Animator> hitAnimator,
+                                          std::string trigger,
+                                          const engine::Camera* interfaceCamera, bool pooled,
+                                          std::function<void()> hitAction) {
+    const float z = interfaceCamera != nullptr ? interfaceCamera->transform().position().z : 0.0f;
+    SetupParticle(InterfacePointOf(start, interfaceCamera, z),
+                  InterfacePointOf(target, interfaceCamera, z), flightTime,
+                  std::move(hitAnimator), std::move(trigger), pooled, std::move(hitAction));
+}
 
 SlerpParticle::Path::Path(const Vector3& a, const Vector3& b) {
     la = a.magnitude();

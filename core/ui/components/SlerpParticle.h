@@ -14,6 +14,7 @@
 
 namespace delve::engine {
 class Animator;
+class Camera;
 }
 
 namespace delve {
@@ -34,6 +35,27 @@ public:
     void SetupParticle(const engine::Vector3& start, const engine::Vector3& target,
                        float flightTime, engine::Ref<engine::Animator> hitAnimator,
                        std::string trigger, bool pooled, std::function<void()> hitAction);
+
+    // A flight from a point of the world to a point of the interface: the start is seen through
+    // the main camera and taken to the interface camera's point at the same viewport position,
+    // at the target's depth. Without a main camera the start is taken as it is, and without an
+    // interface camera the canvas is the screen: the main camera's screen point.
+    void SlerpParticlesToUI(const engine::Vector3& start, const engine::Vector3& target,
+                            float flightTime, engine::Ref<engine::Animator> hitAnimator,
+                            std::string trigger, const engine::Camera* interfaceCamera,
+                            bool pooled, std::function<void()> hitAction);
+    // A flight between two points of the world, both taken into the interface as above, both at
+    // the depth of the interface camera's own position.
+    void SlerpParticlesToWorld(const engine::Vector3& start, const engine::Vector3& target,
+                               float flightTime, engine::Ref<engine::Animator> hitAnimator,
+                               std::string trigger, const engine::Camera* interfaceCamera,
+                               bool pooled, std::function<void()> hitAction);
+
+    // Where a point of the world shows in the interface, at depth z (as SlerpParticlesToUI
+    // takes its start).
+    [[nodiscard]] static engine::Vector3 InterfacePointOf(const engine::Vector3& world,
+                                                          const engine::Camera* interfaceCamera,
+                                                          float z);
 
     [[nodiscard]] bool flying() const { return m_flying; }
     [[nodiscard]] const engine::Vector3& moveFrom() const { return m_movefrom; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -332,6 +333,53 @@ TEST_F(BalanceReportTests, AReportThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("the report could not be written"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("report.json"), std::string::npos) << run.err;
+}
+
+// The report is written to a new file or over a regular one outside the data folder; any other
+// path is refused before the run starts, with its reason and exit status 1, and whatever stands
+// there is left as it was: the save of the data folder, a FIFO, a folder.
+TEST_F(BalanceReportTests, AReportPathThatIsNoPlainFileOutsideTheDataFolderIsRefused) {
+    const fs::path data = CopyOfPlayedData("refused");
+    const fs::path save = data / "saveGame.idl";
+    const std::string saved = ReadAll(save);
+    ASSERT_FALSE(saved.empty());
+    const fs::path fifo = m_scratch.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = m_scratch.Path() / "folder";
+    fs::create_directories(folder);
+    const fs::path link = m_scratch.Path() / "link-to-save";
+    fs::create_symlink(save, link);
+    const struct {
+        const char* name;
+        fs::path report;
+        const char* reason;
+    } cases[] = {
+        {"the save", save, "inside the data folder"},
+        {"a new file in the data folder", data / "report.json", "inside the data folder"},
+        {"the save by way of ..", data / ".." / data.filename() / "saveGame.idl",
+         "inside the data folder"},
+        {"a link to the save", link, "inside the data folder"},
+        {"a FIFO", fifo, "not a regular file"},
+        {"a folder", folder, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DelveRun run = Play(data, c.report, {"--minutes", "0"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(ReadAll(save), saved) << "the save was touched";
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::exists(data / "report.json"));
+
+    // A regular file outside the data folder is replaced by the report.
+    const fs::path old = m_scratch.Path() / "old.json";
+    std::ofstream(old) << "an old report";
+    const DelveRun run = Play(data, old, {"--minutes", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(ReadReport(old).is_object());
 }
 
 }  // namespace

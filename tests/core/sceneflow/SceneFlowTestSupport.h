@@ -15,6 +15,7 @@
 #include "core/config/StringCache.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/localisation/LocalizationService.h"
+#include "core/registries/BindingManager.h"
 #include "core/sceneflow/SceneInstallerHooks.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "core/sceneflow/SceneLoader.h"
@@ -107,6 +108,13 @@ protected:
             if (Active() == scene) return i;
         }
         return -1;
+    }
+
+    // A new game opens on the world map: put away for the tests of what stands under it.
+    static void PutAwayTheOpeningMap() {
+        const BindingManager* registry = BindingManager::Instance();
+        engine::GameObject* map = registry != nullptr ? registry->MapPanel.Get() : nullptr;
+        if (map != nullptr) map->SetActive(false);
     }
 
     // Closes the popups a player dismisses before playing on (a new gear set, an unlock): every

@@ -512,9 +512,13 @@ TEST_F(EconomyLookupTest, BossRelicsRiseOneTriangularStepEveryStepOfChunks) {
         helpers.GetRelicsFromBoss(INT_MAX),
         BigDouble(static_cast<double>((2147483583LL / 20 + 1) * (2147483583LL / 20 + 2) / 2)));
     io::LogCapture log;
+    // Another setting's bad divisor first: each setting is logged for itself.
+    GameSettings::Instance().MiniMilestoneStep = 0;
+    EXPECT_EQ(EconomyHelpers::MiniMilestoneStep(), 1);
     GameSettings::Instance().RelicsFromBossChunkStep = 0;  // taken as 1
     EXPECT_EQ(helpers.GetRelicsFromBoss(65).ToDouble(), 3.0);
-    EXPECT_TRUE(log.Contains("RelicsFromBossChunkStep"));
+    EXPECT_TRUE(log.Contains("The setting MiniMilestoneStep is 0"));
+    EXPECT_TRUE(log.Contains("The setting RelicsFromBossChunkStep is 0"));
 }
 
 TEST_F(EconomyLookupTest, GambleDrillAndTournamentRows) {

@@ -120,6 +120,17 @@ TEST_F(BoosterRunnerTest, DurationsAndTheHammerEffectReadAsTexts) {
     }
 }
 
+TEST_F(BoosterRunnerTest, AMultiplierEffectReadsInTheGamesOneDecimalPattern) {
+    // Whole effects in their plain form; others with one decimal, midpoints away from zero.
+    const std::pair<float, std::string> cases[] = {
+        {1.0f, "1X"}, {2.5f, "2.5X"}, {2.25f, "2.3X"}, {2.35f, "2.4X"}, {0.95f, "1.0X"},
+        {1.04f, "1.0X"}, {12.75f, "12.8X"}};
+    for (const auto& [effect, text] : cases) {
+        Data().BoostersEffect[static_cast<std::size_t>(kGold)].Value(effect);
+        EXPECT_EQ(BoosterCollectionRunner::GetBoosterBonusString(kGold), text) << effect;
+    }
+}
+
 TEST_F(BoosterRunnerTest, OneCardOfBothShopListsIsSelectedAtATime) {
     GoldBoosterCollectionRunner& packs = GoldBoosterCollectionRunner::Construct();
     BoosterRunner& gold = *boosters->GetOrCreateBoosterRunner(kGold);

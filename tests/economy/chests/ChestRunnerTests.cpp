@@ -399,6 +399,21 @@ TEST_F(ChestRunnerAdTest, AFinishedAdOpensADoubleKeyChestAndStartsTheWait) {
     EXPECT_FALSE(chests->DoubleAdTimeLeft.Value().empty());
 }
 
+// The double ad follows the ad runner's readiness as it changes, between the once-a-second
+// samples of its wait.
+TEST_F(ChestRunnerAdTest, TheDoubleAdIsOfferedAsSoonAsAnAdIsReadyAndWithdrawnWhenItIsNot) {
+    SetFrequencies("KeyChest\t5\t10\n");
+    chests->SampleAdTime();
+    ASSERT_EQ(chests->DoubleAdTime.Value(), 0);
+    EXPECT_FALSE(chests->DoubleAdAvailable.Value()) << "no ad loaded";
+    for (const bool ready : {true, false, true}) {
+        SCOPED_TRACE(ready);
+        mediation.SetAvailable(ready);
+        ASSERT_EQ(ads->AdReady().Value(), ready);
+        EXPECT_EQ(chests->DoubleAdAvailable.Value(), ready);
+    }
+}
+
 TEST_F(ChestRunnerAdTest, SkippedFailedAndOtherPlacementsOpenNothing) {
     SetFrequencies("KeyChest\t5\t10\nDrill\t5\t10\n");
     PlayerData::Instance().Keys.Value(40);

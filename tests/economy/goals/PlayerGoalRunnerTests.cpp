@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registries/BindingManager.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
 #include "tests/economy/EconomyTestSupport.h"
+#include "tests/world/flyins/FlyInTesting.h"
 
 namespace delve {
 namespace {
@@ -49,6 +51,23 @@ TEST_F(PlayerGoalRunnerTest, ClaimsPayTheRewardRowsInTurnAndTheLastOneAfter) {
     EXPECT_EQ(runner.GoalState->ClaimedStars.Value(), 3);
     EXPECT_EQ(runner.ProgressText.Value(), "35/40");
     EXPECT_FALSE(runner.FullyCompleted.Value());
+}
+
+TEST_F(PlayerGoalRunnerTest, AClaimSendsAGemToTheCounterForEveryGemItPays) {
+    engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
+    BindingManager::Construct();
+    testing::FlyInCounter gems(engine.Resources(), "UIGemsTarget");
+    BindingManager::Instance()->UIGemsTarget = gems.target;
+    Data().LifetimeBlocksTaps.Value(35);
+    PlayerGoalRunner runner(Row(1));
+    runner.Claim({100, 50, 0});
+    EXPECT_EQ(gems.Flying(), 5) << "the first row's five gems";
+    runner.Claim({100, 50, 0});
+    EXPECT_EQ(gems.Flying(), 15) << "and the second row's ten";
+    runner.Claim({100, 50, 0});
+    runner.Claim({100, 50, 0});  // nothing left to claim: no gem flies
+    EXPECT_EQ(gems.Flying(), 25);
+    BindingManager::Release();
 }
 
 TEST_F(PlayerGoalRunnerTest, ALockedGoalShowsItsStarButPaysNothing) {

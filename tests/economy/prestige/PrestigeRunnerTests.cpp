@@ -17,7 +17,7 @@ namespace {
 class PrestigeRunnerTest : public testing::EconomyTest {
 protected:
     PrestigeRunnerTest() {
-        GameSettings::Instance().PrestigeRequirement = {30, 40, 50, 60, 70};
+        GameSettings::Instance().PrestigeRequirements = {30, 40, 50, 60, 70};
         Data().LifetimeGears.Value(0);
         Data().LifetimePrestiges.Value(2);
         Data().MainChunk.Value(35);
@@ -85,6 +85,21 @@ TEST_F(PrestigeRunnerTest, ThePhasesComeWithTheirTimingThenTheCountAndItsSave) {
     EXPECT_FALSE(prestige->SequenceDone.Value());  // until the bag screen is done
     prestige->CompletePrestigeSequence();
     EXPECT_TRUE(prestige->SequenceDone.Value());
+}
+
+TEST_F(PrestigeRunnerTest, TheStripBehindTheCameraStartsWithTheSequenceOnItsHost) {
+    std::vector<engine::Behaviour*> strips;
+    std::size_t phasesAtStrip = 0;
+    prestige->SetPrestigeStrip([&](engine::Behaviour& on) {
+        strips.push_back(&on);
+        phasesAtStrip = phases.size();
+    });
+    prestige->StartPrestigeSequence(*host);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0], host);
+    EXPECT_EQ(phasesAtStrip, 1u) << "right after the start is broadcast";
+    engine.StepFrames(80, 0.1);
+    EXPECT_EQ(strips.size(), 1u) << "one strip per sequence";
 }
 
 }  // namespace

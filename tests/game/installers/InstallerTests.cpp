@@ -9,6 +9,7 @@
 #include "core/registries/BindingManager.h"
 #include "core/sceneflow/SceneLoadHelper.h"
 #include "economy/balance/EconomyHelpers.h"
+#include "economy/hints/NotEnoughGemsRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "game/installers/GamblingInstaller.h"
 #include "game/installers/MainInstaller.h"
@@ -43,10 +44,11 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->GetContext("PlayerData", *engine.FindObject("SceneLoader")).As<PlayerData>(),
               &PlayerData::Instance());
-    // The binding, the balance formulas, the ad preloading, the wallet and the pod's rules; the
-    // other runners join as they are built.
-    EXPECT_EQ(SingletonManager::Count(), 5u);
+    // The binding, the balance formulas, the ad preloading, the wallet, the view flags, the gem
+    // shortfall and the pod's rules; the shop's runners join as they are built.
+    EXPECT_EQ(SingletonManager::Count(), 7u);
     EXPECT_NE(AdNetworkCachers::Instance(), nullptr);
+    EXPECT_NE(NotEnoughGemsRunner::Instance(), nullptr);
     EXPECT_NE(EconomyHelpers::Instance(), nullptr);
     EXPECT_EQ(BindingManager::Instance(), nullptr);
 

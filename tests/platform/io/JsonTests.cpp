@@ -318,6 +318,15 @@ TEST(JsonTests, MergeLayersObjects) {
          R"({"l":[2,"s",{"k":2,"n":0}]})"},
         {R"({"l":[1,2]})", R"({"l":[7]})", R"({"l":[7,2]})"},
         {R"({})", R"([1])", R"({})"},
+        // A name twice on the left: the first one is merged into, as Find finds it.
+        {R"({"a":1,"a":2})", R"({"a":3})", R"({"a":3,"a":2})"},
+        {R"({"o":{"x":1},"o":{"x":2}})", R"({"o":{"y":3}})", R"({"o":{"x":1,"y":3},"o":{"x":2}})"},
+        // A name twice on the right: the first is added, the second merged over it.
+        {R"({})", R"({"b":1,"b":2})", R"({"b":2})"},
+        {R"({"a":0})", R"({"b":{"x":1},"a":5,"b":{"y":2}})", R"({"a":5,"b":{"x":1,"y":2}})"},
+        // Added members and many of them keep their order.
+        {R"({"k0":0,"k2":0})", R"({"k1":1,"k2":2,"k3":3,"k0":9})",
+         R"({"k0":9,"k2":2,"k1":1,"k3":3})"},
     };
     for (const auto& c : cases) {
         Json left = MustParse(c.left);
@@ -327,6 +336,29 @@ TEST(JsonTests, MergeLayersObjects) {
     Json empty;
     empty.Merge(MustParse(R"({"a":1})"));
     EXPECT_EQ(empty.Write(), R"({"a":1})");
+    Json self = MustParse(R"({"a":1,"o":{"b":[1,2]}})");
+    self.Merge(self);
+    EXPECT_EQ(self.Write(), R"({"a":1,"o":{"b":[1,2]}})");
+}
+
+// Large objects merge member by member as small ones do: every name of both, the right's
+// values over the left's where both have the name, the left's order first.
+TEST(JsonTests, MergeOfManyMembersKeepsEveryNameAndTheRightsValues) {
+    constexpr int kMembers = 20000;
+    Json left = Json::Object();
+    Json right = Json::Object();
+    for (int i = 0; i < kMembers; ++i) left.Add("k" + std::to_string(i), Json::Integer(i));
+    for (int i = kMembers / 2; i < kMembers + kMembers / 2; ++i)
+        right.Add("k" + std::to_string(i), Json::Integer(-i));
+    left.Merge(right);
+    ASSERT_EQ(left.Size(), static_cast<std::size_t>(kMembers + kMembers / 2));
+    for (const int i : {0, kMembers / 2 - 1, kMembers / 2, kMembers - 1, kMembers,
+                        kMembers + kMembers / 2 - 1}) {
+        const Json* value = left.Find("k" + std::to_string(i));
+        ASSERT_NE(value, nullptr) << i;
+        EXPECT_EQ(value->IntegerValue(), i < kMembers / 2 ? i : -i) << i;
+    }
+    EXPECT_EQ(left.Members()[kMembers].key, "k" + std::to_string(kMembers));
 }
 
 TEST(JsonTests, MergeOfALongerArrayIsRefusedWithAnError) {

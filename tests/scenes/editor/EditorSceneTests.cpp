@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -412,6 +416,23 @@ TEST_F(EditorSceneTest, AnUnreadableLevelOpensEmptyAndIsKeptAside) {
     Press("Canvas/EditorUI/Exit");
     EXPECT_EQ(OnDisk().size(), 1u);
     EXPECT_EQ(app::Files::Read(ARLevelFile::SetAsidePath()), "not a level at all");
+}
+
+// A file far larger than a level is refused unread by the main game and by the editor, which
+// opens empty and moves the file aside as it is (renamed, not copied).
+TEST_F(EditorSceneTest, AFileLargerThanALevelCanBeIsRefusedUnreadAndMovedAside) {
+    constexpr std::uintmax_t kSize = std::uintmax_t{256} * 1024u * 1024u;
+    app::Files::WriteAtomic(ARLevelFile::Path(), "");
+    std::filesystem::resize_file(ARLevelFile::Path(), kSize);
+    struct stat before {};
+    ASSERT_EQ(::stat(ARLevelFile::Path().c_str(), &before), 0);
+    Enter("LevelEditor");
+    EXPECT_EQ(Placed(), 0);
+    EXPECT_TRUE(capture.Contains("more than a level can have"));
+    struct stat aside {};
+    ASSERT_EQ(::stat(ARLevelFile::SetAsidePath().c_str(), &aside), 0);
+    EXPECT_EQ(aside.st_ino, before.st_ino);
+    EXPECT_EQ(static_cast<std::uintmax_t>(aside.st_size), kSize);
 }
 
 TEST_F(EditorSceneTest, AFullDiskShowsItsDialogAndTheEditorGoesOnWithTheOldFileWhole) {

@@ -119,9 +119,11 @@ protected:
         constexpr int kLongestCameraWait = 120;  // frames: longer than the camera's move
         int coveredFrames = 0;
         for (int tap = 0; tap < taps && PlayerData::Instance().MainChunk.Value() == chunk; ++tap) {
-            // A beaten boss's panel: collect its reward or take the freed companion.
+            // A beaten boss's panel: collect its reward or take the freed companion; after a
+            // node's last boss the world map, from which the player travels on.
             if (PressIfShown("Canvas/BossSuccess/BossRewardPanel/Collect") ||
-                PressIfShown("Canvas/BossSuccess/FreedCompanionPanel/AddToTeam")) {
+                PressIfShown("Canvas/BossSuccess/FreedCompanionPanel/AddToTeam") ||
+                PressIfShown("Canvas/Screens/MapPanel/CloseMap")) {
                 continue;
             }
             if (chunks.Blocks().empty()) {
@@ -154,6 +156,7 @@ protected:
             // counters at the top: a player waits for them to come into the open, and closes a
             // popup that has opened over them.
             if (!target) {
+                ClosePopups();
                 if (++coveredFrames > kLongestCameraWait) {
                     ADD_FAILURE() << "every block is under the interface";
                     return;
@@ -218,6 +221,12 @@ TEST_F(GoalHudTest, TheShippedTutorialIsPlayedToItsEndAndThePanelFollowsEachStep
     EXPECT_EQ(TextAt("Canvas/Goal/Title"), "") << "nothing shown for the first 3 s";
     Seconds(3.0f);
     EXPECT_EQ(TextAt("Canvas/Goal/Title"), "Welcome");
+
+    // The opening map is closed first: the player travels on to the first chunk, and the
+    // tutorial waits for its welcome to be acknowledged.
+    ASSERT_TRUE(Press("Canvas/Screens/MapPanel/CloseMap"));
+    EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 1) << "off to the first chunk";
+    EXPECT_EQ(Step(), 0);
 
     // Welcome: the player acknowledges it on the panel.
     ASSERT_TRUE(Press("Canvas/Goal/Next"));

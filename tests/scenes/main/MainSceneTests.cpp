@@ -46,6 +46,7 @@
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/animation/Tween.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
@@ -80,6 +81,7 @@
 #include "world/chunks/ChunkRunner.h"
 #include "world/events/DrillRunner.h"
 #include "world/progress/TimedFeatureClock.h"
+#include "world/progress/WorldRunner.h"
 
 namespace delve {
 namespace {
@@ -181,6 +183,19 @@ TEST_F(MainSceneTest, ClockStartsOneFrameAfterTheInstallerStartAndNoTickComesBef
     EXPECT_GT(frames.front(), startFrame);
 }
 
+// The scene's start sets the tween library's log to errors only: a tween whose object goes
+// ends quietly.
+TEST_F(MainSceneTest, ATweenWhoseObjectGoesEndsQuietlyInTheScene) {
+    EnterMain();
+    GameObject& object = GameObject::Create("Tweened");
+    engine::Tweens::Scale(object.transform(), 2.0f, 1.0f);
+    engine.Step();
+    io::LogCapture log;
+    engine::Object::Destroy(object);
+    engine.StepFrames(3);
+    EXPECT_FALSE(log.Contains("A tween ("));
+}
+
 TEST_F(MainSceneTest, HudShowsThePlayerRecordInTheSameFrame) {
     PlayerData::Instance().Gems.Value(12);
     EnterMain();
@@ -262,6 +277,40 @@ TEST_F(MainSceneTest, TheHeroListShowsEachHeroAndItsButtonBuysLevels) {
     EXPECT_EQ(engine.FindObject("Canvas/Heroes/Hero0/Evolve"), nullptr) << "the berries are fed";
 
     LoadHeroTables("");  // no heroes for the tests after this one
+}
+
+// The upgrade step buttons under the hero list: each chooses its step, marks itself alone, and
+// the list's costs are read for that many levels.
+TEST_F(MainSceneTest, TheStepButtonsUnderTheHeroListChooseHowManyLevelsAButtonBuys) {
+    LoadHeroTables("0\tGroundMelee\t0\t5\t2\t1\t2\t3\n");
+    LoadShippedTexts();
+    EnterMain();
+    UpgradeRunner* upgrades = UpgradeRunner::Instance();
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_EQ(upgrades->UpgradeStep.Value(), UpgradeEnum::One);
+    const std::string one = TextAt("Canvas/Heroes/Hero0/Upgrade/Cost");
+    const struct {
+        const char* button;
+        UpgradeEnum step;
+    } cases[] = {{"Ten", UpgradeEnum::Ten}, {"Max", UpgradeEnum::Max}, {"One", UpgradeEnum::One}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameObject* button = engine.FindObject(std::string("Canvas/UpgradeStep/") + c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetComponent<ui::Button>()->Press());
+        engine.Step();
+        EXPECT_EQ(upgrades->UpgradeStep.Value(), c.step);
+        for (const char* other : {"One", "Ten", "Max"}) {
+            GameObject* mark =
+                engine.FindObject(std::string("Canvas/UpgradeStep/") + other + "/Selected");
+            EXPECT_EQ(mark != nullptr, std::string(other) == c.button) << other;
+        }
+    }
+    // Ten levels cost more than one: the list follows the step.
+    ASSERT_TRUE(engine.FindObject("Canvas/UpgradeStep/Ten")->GetComponent<ui::Button>()->Press());
+    engine.Step();
+    EXPECT_NE(TextAt("Canvas/Heroes/Hero0/Upgrade/Cost"), one);
+    LoadHeroTables("");
 }
 
 TEST_F(MainSceneTest, TheHeroListShowsTheLatestFoundHeroesAndTheNextOneAsTheyChange) {
@@ -539,8 +588,9 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EXPECT_EQ(EntityPoolManager::Instance(), nullptr);
     EXPECT_EQ(ResetRunner::Instance(), nullptr);
     ASSERT_NE(PropertyManager::Instance(), nullptr);  // the gamble scene's own
-    // Its own binding, balance formulas, ad preloading, wallet and the pod's rules.
-    EXPECT_EQ(SingletonManager::Count(), 5u);
+    // Its own binding, balance formulas, ad preloading, wallet, view flags, gem shortfall and the
+    // pod's rules.
+    EXPECT_EQ(SingletonManager::Count(), 7u);
     EXPECT_NE(AdNetworkCachers::Instance(), nullptr);
     SceneLoadHelper::LoadMainScene();
     ASSERT_GT(StepUntil("Main"), 0);
@@ -645,6 +695,7 @@ protected:
     // their upgrade buttons would take the taps meant for the blocks behind them.
     void EnterMainWithTheFieldInView() {
         EnterMain();
+        PutAwayTheOpeningMap();
         GameObject* heroes = engine.FindObject("Canvas/Heroes");
         ASSERT_NE(heroes, nullptr);
         heroes->SetActive(false);
@@ -715,6 +766,21 @@ protected:
             }
         }
         return false;
+    }
+
+    // After a node's last boss the world map opens over the next node's first chunk: the
+    // player travels on once that chunk stands. False when the map never opens or stays.
+    bool TravelOnFromTheMap() {
+        const GameObject* map = BindingManager::Instance()->MapPanel.Get();
+        for (int frame = 0; frame < 300; ++frame) {
+            if (map->activeInHierarchy() && !ChunkRunner::Instance()->Blocks().empty()) break;
+            engine.Step();
+        }
+        GameObject* travel = engine.FindObject("Canvas/Screens/MapPanel/CloseMap");
+        if (!map->activeInHierarchy() || travel == nullptr) return false;
+        travel->GetComponent<ui::Button>()->Press();
+        engine.StepFrames(60);
+        return !map->activeInHierarchy() && !WorldRunner::Instance()->MapSequence.Value();
     }
 
     // Taps the arena's blocks, then the boss, then collects the reward; false when it fails.
@@ -802,11 +868,17 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
         }
     };
     int arenas = 0;
+    bool afterMap = false;
     for (int chunk = 1; chunk <= kLastChunk; ++chunk) {
         ASSERT_EQ(PlayerData::Instance().MainChunk.Value(), chunk);
         settle(chunk + arenas);
         EXPECT_GT(chunks->CurrentChunkHealth.Value(), BigDouble()) << "chunk " << chunk;
-        EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
+        // Untouched until the player taps, but for the chunk the companions already attack while
+        // the map is closed.
+        if (!afterMap) {
+            EXPECT_EQ(chunks->CurrentChunkHealth.Value(), chunks->ChunkMaxHealth.Value());
+        }
+        afterMap = false;
         LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(ClearByTaps(*chunks, chunk)) << "chunk " << chunk << " never clears";
         if (chunks->BossBlock.Value() == nullptr) continue;
@@ -815,6 +887,11 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
         settle(chunk + ++arenas);
         LevelTheMainHeroWithTheCoinsEarned();
         ASSERT_TRUE(BeatBossByTaps(*chunks)) << "the boss of chunk " << chunk << " never falls";
+        if (chunk % ChunkRunner::ChunksPerNode != 9) continue;
+        // The node's end: the next chunk is laid out where the camera starts again.
+        ASSERT_TRUE(TravelOnFromTheMap()) << "the map after chunk " << chunk;
+        arenas = -(chunk + 1);
+        afterMap = true;
     }
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), kLastChunk + 1);
     EXPECT_EQ(PlayerData::Instance().LifetimeChunk.Value(), kLastChunk + 1);
@@ -831,8 +908,8 @@ TEST_F(MainSceneTapTest, TapsThroughTheCameraClearTheTutorialAndTheCameraFollows
 TEST_F(MainSceneTapTest, APrestigeInABossArenaEmptiesThePlayfieldAndTheAdventureStartsAgain) {
     // The prestige offered from the first boss arena on.
     GameSettings& settings = GameSettings::Instance();
-    const auto requirement = settings.PrestigeRequirement;
-    settings.PrestigeRequirement.fill(4);
+    const auto requirement = settings.PrestigeRequirements;
+    settings.PrestigeRequirements.fill(4);
     EnterMainWithTheFieldInView();
     ChunkRunner* chunks = ChunkRunner::Instance();
     ASSERT_NE(chunks, nullptr);
@@ -856,7 +933,7 @@ TEST_F(MainSceneTapTest, APrestigeInABossArenaEmptiesThePlayfieldAndTheAdventure
     engine.StepFrames(static_cast<int>(CameraMoveRunner::MoveDuration * 60.0f) + 10);
     EXPECT_EQ(PlayerData::Instance().MainChunk.Value(), 1);
     EXPECT_FALSE(chunks->Blocks().empty());
-    settings.PrestigeRequirement = requirement;
+    settings.PrestigeRequirements = requirement;
 }
 
 TEST_F(MainSceneTapTest, ATapOnEmptyFloorHurtsNoBlock) {
@@ -892,6 +969,7 @@ protected:
 
 TEST_P(MainSceneScreenTest, TheCorridorsBlocksAreInTheMiddleAndClearOfTheInterface) {
     EnterMain();
+    PutAwayTheOpeningMap();
     ChunkRunner* chunks = ChunkRunner::Instance();
     ASSERT_NE(chunks, nullptr);
     chunks->StartAdventure();

@@ -34,6 +34,7 @@ protected:
         StartIn("Initialize");
         EXPECT_TRUE(FinishStartUp());
         engine.StepFrames(3);
+        PutAwayTheOpeningMap();
     }
 
     // A press where a finger would press the button at `path`: false when it is not shown.

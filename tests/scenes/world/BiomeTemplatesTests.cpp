@@ -3,16 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/io/Log.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "world/biomes/BiomeListManager.h"
+#include "world/effects/HighDetailSetActive.h"
+#include "world/feedback/LookAtRelative.h"
+#include "world/feedback/SpringConstraint.h"
+#include "world/feedback/TreeSwinger.h"
+#include "world/feedback/VegetationController.h"
+#include "world/input/WorldLayers.h"
 
 namespace delve {
 namespace {
@@ -41,6 +51,31 @@ TEST(BiomeTemplatesTests, ShippedLooksCoverEveryBiomeOfTheTableWithStrips) {
             for (const std::string& path : *set) EXPECT_TRUE(engine.Resources().HasTemplate(path));
     }
     EXPECT_TRUE(engine.Resources().HasTemplate(list.Basecamp));
+}
+
+TEST(BiomeTemplatesTests, AStripBringsItsMovingSceneryAndABiomeItsIntroBanner) {
+    engine::Engine engine;
+    BiomeListManager list;
+    ASSERT_TRUE(scenes::RegisterBiomeTemplates(engine.Resources(), ShippedLooks(), list));
+    const BiomeVariations& v = list.Biomes.front();
+    EXPECT_TRUE(engine.Resources().HasTemplate(v.Intro)) << v.Intro;
+    engine::GameObject* strip = engine.Resources().Instantiate(v.InsertBiomes.front());
+    ASSERT_NE(strip, nullptr);
+    engine::GameObject* details = strip->Find("Details");
+    ASSERT_NE(details, nullptr);
+    EXPECT_NE(details->GetComponent<HighDetailSetActive>(), nullptr) << "at high detail only";
+    EXPECT_GE(details->GetComponentsInChildren<TreeSwinger>().size(), 2u);
+    EXPECT_GE(details->GetComponentsInChildren<SpringConstraint>().size(), 2u);
+    EXPECT_EQ(details->GetComponentsInChildren<LookAtRelative>().size(),
+              details->GetComponentsInChildren<SpringConstraint>().size());
+    const auto plants = details->GetComponentsInChildren<VegetationController>();
+    ASSERT_GE(plants.size(), 2u);
+    for (const VegetationController* plant : plants) {
+        // A plant is tapped like a block: on the tappable layer, beside the blocks' ten cells.
+        EXPECT_EQ(plant->gameObject().layer(), WorldLayers::kSwipeable);
+        EXPECT_NE(plant->GetComponent<engine::Collider>(), nullptr);
+        EXPECT_GT(std::fabs(plant->transform().position().x), 5.0f);
+    }
 }
 
 TEST(BiomeTemplatesTests, ABrokenLooksFileIsLoggedAndRegistersNothing) {

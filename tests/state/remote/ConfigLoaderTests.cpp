@@ -12,6 +12,7 @@
 #include "platform/app/Files.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Crc32.h"
+#include "platform/sdk/analytics/AnalyticsLocal.h"
 #include "state/save/SaveLoad.h"
 #include "tests/game/startup/StartupHarness.h"
 
@@ -73,7 +74,7 @@ TEST_F(ConfigLoaderTests, MessagesGiveTheirTablesInOrderThenOneSettingsPairWhere
 }
 
 TEST_F(ConfigLoaderTests, TableTextsAreTakenAsWrittenWithOnlyTabAndLineFeedDecoded) {
-    Fetch({{"k", R"({"Config":{"t":"a\tb\n\"q\" c\\d \u0041 e\/f"}})"}});
+    Fetch({{"k", R"({"Config":{"texts":"a\tb\n\"q\" c\\d \u0041 e\/f"}})"}});
     ASSERT_EQ(Configs().size(), 1u);
     EXPECT_EQ(Configs()[0].second, "a\tb\n\\\"q\\\" c\\\\d \\u0041 e\\/f");
 }
@@ -83,10 +84,10 @@ TEST_F(ConfigLoaderTests, FaultyMessagesAreSkippedWithAnErrorButStillCountInTheC
         {"notJson", "{\"Config\": "},
         {"array", "[1, 2]"},
         {"configNotObject", R"({"Config": 5})"},
-        {"mixed", R"({"Config":{"number":1,"gears":"first","gears":"second","ok":"yes"}})"},
+        {"mixed", R"({"Config":{"number":1,"gears":"first","gears":"second","skills":"yes"}})"},
     };
     Fetch(values);
-    EXPECT_EQ(Configs(), (Pairs{{"gears", "first"}, {"ok", "yes"}}));
+    EXPECT_EQ(Configs(), (Pairs{{"gears", "first"}, {"skills", "yes"}}));
     EXPECT_TRUE(h.log.Contains("'notJson' is not JSON"));
     EXPECT_TRUE(h.log.Contains("'array' is not a JSON object"));
     EXPECT_TRUE(h.log.Contains("\"Config\" is not an object"));
@@ -161,6 +162,32 @@ TEST_F(ConfigLoaderTests, AFetchThatCannotStartEndsAtOnceWithAWarning) {
     EXPECT_TRUE(h.log.Contains("ConfigLoader.FetchRemoteConfigs Remote config service is not"));
 }
 
+// The start's failure is reported as its analytics event: the service's initialisation error as
+// one, any other error as the other.
+TEST_F(ConfigLoaderTests, AFetchThatCannotStartSendsItsAnalyticsEvent) {
+    const struct {
+        sdk::RemoteConfigError::Kind kind;
+        const char* event;
+        const char* parameter;
+    } cases[] = {
+        {sdk::RemoteConfigError::Kind::NotInitialized, "RemoteConfigInitializationException",
+         "InitializationException"},
+        {sdk::RemoteConfigError::Kind::Other, "RemoteConfigException", "Exception"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        sdk::AnalyticsLocal analytics;
+        sdk::Analytics* const previous = sdk::Analytics::SetCurrent(&analytics);
+        ConfigLoader::ResetForTests();
+        h.remote.FailNextFetchStart(c.kind);
+        m_host->StartRoutine(ConfigLoader::FetchRemoteConfigs());
+        sdk::Analytics::SetCurrent(previous);
+        const auto events = analytics.EventsNamed(c.event);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].parameters, (sdk::Analytics::Parameters{{c.parameter, "True"}}));
+    }
+}
+
 TEST_F(ConfigLoaderTests, AFetchThatDoesNotAnswerEndsAfterTenSeconds) {
     h.remote.SetOutcome(sdk::RemoteConfigLocal::Outcome::Hold);
     h.remote.SetRemoteValues({{"k", R"({"Config":{"gears":"g"}})"}});
@@ -219,6 +246,55 @@ TEST_F(ConfigOverrideTests, ANewConfigurationReplacesTheCacheStoresItsChecksumAn
 
     // The checksums now agree: a second call does nothing.
     EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+}
+
+// A configuration whose every part is ignored (with its reason in the log) changes none of the
+// texts the game reads: the override keeps its checksum and saves, but does not restart.
+TEST_F(ConfigOverrideTests, AConfigurationOfOnlyIgnoredContentIsLoggedAndRestartsNothing) {
+    const struct {
+        const char* name;
+        Values values;
+        const char* logged;
+    } cases[] = {
+        {"a value that is a number", {{"n", "5"}}, "'n' is not a JSON object"},
+        {"a member that is a number", {{"k", R"({"Version": 5})"}}, "member 'Version'"},
+        {"a Config that is no object", {{"k", R"({"Config": 5})"}}, "\"Config\" is not an object"},
+        {"a Settings array", {{"k", R"({"Settings": [1, 2]})"}}, "\"Settings\" is not an object"},
+        {"an unknown table", {{"k", R"({"Config": {"weather": "sunny"}})"}},
+         "'weather' is no table the game reads"},
+        {"a table key like a path", {{"k", R"({"Config": {"../saveGame.idl": "x"}})"}},
+         "'../saveGame.idl' is no table the game reads"},
+        {"an empty Settings object", {{"k", R"({"Settings": {}})"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData::Instance().StringCacheCrc32 = 0;
+        ConfigLoader::ResetForTests();
+        h.log.Clear();
+        Fetch(c.values);
+        ASSERT_NE(ConfigLoader::Crc32(), 0u);
+        EXPECT_TRUE(Configs().empty());
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(h.log.Contains(c.logged)) << c.logged;
+        }
+        EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs()) << "a restart";
+        EXPECT_TRUE(h.log.Contains("holds nothing the game reads"));
+        EXPECT_TRUE(h.CacheFiles().empty());
+        EXPECT_EQ(PlayerData::Instance().StringCacheCrc32,
+                  static_cast<std::int64_t>(ConfigLoader::Crc32()));
+        // The next start-up finds the checksums equal.
+        EXPECT_FALSE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+    }
+}
+
+// Texts cached by an earlier configuration go when the new one holds nothing the game reads:
+// the game restarts on the shipped texts.
+TEST_F(ConfigOverrideTests, IgnoredContentOverAnEarlierCacheClearsItAndRestarts) {
+    StringCache::Instance().Cache("gears", testing::StartupHarness::Shipped("gears"));
+    PlayerData::Instance().StringCacheCrc32 = 12345;
+    Fetch({{"k", R"({"Config": {"weather": "sunny"}})"}});
+    EXPECT_TRUE(ConfigLoader::OverrideCacheWithRemoteConfigs());
+    EXPECT_TRUE(h.CacheFiles().empty());
 }
 
 TEST_F(ConfigOverrideTests, AConfigurationWhoseTablesDoNotLoadIsNotApplied) {

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool GoldFingerActive() const override { return goldFinger; }
     [[nodiscard]] int LifetimePrestiges() const override { return prestiges; }
     void BeginOverflow() override { overflowStarted = true; }
-    void OverflowExcessDamage(const BigDouble& excess, const engine::Vector3&, int ticks) override {
+    void StaggerOverFlowDamage(const BigDouble& excess, const engine::Vector3&, int ticks) override {
         overflows.push_back({excess, ticks});
     }
     void TryToPlayHitAudioClipForBlock(const std::string& clip) override { hits.push_back(clip); }
@@ -41,6 +41,9 @@ public:
     }
     void PayBlockReward(BlockType type, const engine::Vector3&) override { paid.push_back(type); }
     void SpawnTntCube(const engine::Vector3&) override { ++tntCubes; }
+    void CauseTntCubeBlast(const engine::Vector3& position, float) override {
+        cubeBlasts.push_back(position);
+    }
     [[nodiscard]] engine::GameObject* BlockContainer() const override { return container; }
 
     struct Overflow {
@@ -63,6 +66,7 @@ public:
     std::vector<float> blastWeights;
     std::vector<BlockType> paid;
     int tntCubes = 0;
+    std::vector<engine::Vector3> cubeBlasts;
     int taps = 0;
     engine::GameObject* container = nullptr;
 

@@ -165,6 +165,19 @@ TEST_F(BossBattleTest, APrestigeDuringTheFightLosesItAndForgivesTheBoss) {
     EXPECT_FALSE(Data().BossFailedLastTime.Value()) << "no retry chunk follows a prestige";
 }
 
+TEST_F(BossBattleTest, EveryStartOfAMapSequenceForgivesAnOwedBoss) {
+    StartFight();
+    WorldRunner& world = *WorldRunner::Instance();
+    for (const bool owed : {true, false, true}) {
+        Data().BossFailedLastTime.Value(owed);
+        world.MapSequence.SetValueAndForceNotify(true);  // also a repeated start
+        EXPECT_FALSE(Data().BossFailedLastTime.Value());
+    }
+    Data().BossFailedLastTime.Value(true);
+    world.MapSequence.SetValueAndForceNotify(false);
+    EXPECT_TRUE(Data().BossFailedLastTime.Value()) << "the map's end forgives nothing";
+}
+
 TEST_F(BossBattleTest, FullHitPointsFollowTheBossKindAndTheVillain) {
     struct Case {
         int chunk;

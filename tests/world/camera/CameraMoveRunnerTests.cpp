@@ -137,5 +137,19 @@ TEST_F(CameraMoveRunnerTest, MapAndBossTransitionsFireTheirTriggers) {
     EXPECT_EQ(Triggers(), (std::vector<std::string>{"EnterAdventure", "BossEnter", "BossExit"}));
 }
 
+TEST_F(CameraMoveRunnerTest, APrestigesShotStartsWithItAndItsResetPutsTheRigAtTheOrigin) {
+    rx::Subject<PrestigeOrder> phases;
+    m_rig->ListenToPrestige(phases);
+    m_moveForward.OnNext(true);
+    Run(2.0);
+    ASSERT_EQ(RigZ(), 30.0f);
+    phases.OnNext(PrestigeOrder::PrestigeStart);
+    EXPECT_EQ(RigZ(), 30.0f) << "the shot plays from where the rig stands";
+    phases.OnNext(PrestigeOrder::PrestigeInit);
+    EXPECT_EQ(m_rig->transform().position(), engine::Vector3::zero());
+    phases.OnNext(PrestigeOrder::PrestigePost);
+    EXPECT_EQ(Triggers(), (std::vector<std::string>{"Forward", "PrestigeCamera"}));
+}
+
 }  // namespace
 }  // namespace delve

@@ -4,16 +4,28 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/clock/TickerService.h"
 #include "core/helpers/EntityPoolManager.h"
 #include "core/lifetimes/SingletonManager.h"
+#include "core/sceneflow/SceneLoader.h"
 #include "core/registries/BindingManager.h"
 #include "core/settings/GameSettings.h"
+#include "core/ui/components/EnableObjectsRunner.h"
 #include "economy/balance/EconomyHelpers.h"
+#include "economy/boosters/GoldFingerRunner.h"
+#include "economy/heroes/HeroRunner.h"
+#include "economy/heroes/HeroTeamRunner.h"
+#include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/SkillRunner.h"
+#include "economy/skills/TapBoostRunner.h"
+#include "economy/skills/TntRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Quaternion.h"
@@ -29,24 +41,31 @@
 #include "scenes/world/BiomeTemplates.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
+#include "scenes/world/TntTemplates.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "tests/core/config/TestProduct.h"
+#include "world/biomes/BiomeListManager.h"
 #include "world/biomes/BiomeStrips.h"
 #include "world/blocks/BlockController.h"
 #include "world/blocks/BlockHelper.h"
 #include "world/blocks/IBlock.h"
+#include "world/blocks/TntCube.h"
 #include "world/boss/BossBattleRunner.h"
 #include "world/boss/BossBlockController.h"
 #include "world/boss/BossIndexRunner.h"
 #include "world/boss/BossSuccessRunner.h"
 #include "world/camera/CameraMoveRunner.h"
+#include "world/chunks/ChunkGenerator.h"
 #include "world/chunks/HandmadeChunkFile.h"
 #include "world/editor/ARLevelFile.h"
 #include "world/editor/ARService.h"
+#include "world/events/DynamiteRunner.h"
 #include "world/input/WorldLayers.h"
+#include "world/map/MapNodeRunner.h"
+#include "world/map/MapRunner.h"
 #include "world/progress/WorldRunner.h"
 
 namespace delve {
@@ -69,6 +88,11 @@ protected:
     ChunkRunnerTest() {
         m_previousSink = io::Log::SetSink(
             [this](io::LogLevel, std::string_view text) { m_log.emplace_back(text); });
+        // An empty scene, in which a test may place the scene's loader.
+        SceneLoader::ResetProcessStateForTests();
+        m_engine.Scenes().Register("Initialize", [](engine::Scene&) {});
+        m_engine.Scenes().LoadScene("Initialize");
+        m_engine.Step();
         Economies::Instance().LoadConfigs(
             ConfigTextSources::FromFolder(std::string(DELVE_SOURCE_DIR) + "/content/config"));
         NewGame::Fill(PlayerData::Instance(), 0);
@@ -87,11 +111,13 @@ protected:
         SingletonManager::ReleaseAll();
         Economies::Instance().Clear();
         BindingManager::Release();
+        SceneLoader::ResetProcessStateForTests();
         io::Log::SetSink(m_previousSink);
     }
 
-    // The hub with the world record and, as in "Main", the camera's runner following its moves.
-    ChunkRunner& Start() {
+    // The hub with the world record and, as in "Main", the camera's runner following its moves;
+    // `later` makes the runners the scene makes after these, before the hub is completed.
+    ChunkRunner& Start(const std::function<void()>& later = {}) {
         WorldRunner& world = WorldRunner::Construct();
         ChunkRunner& chunks = ChunkRunner::Construct();
         BossIndexRunner::Construct();
@@ -102,6 +128,7 @@ protected:
         CameraMoveRunner::Inputs inputs;
         inputs.MoveForward = chunks.MoveForward;
         camera.Bind(inputs);
+        if (later) later();
         chunks.PostInit();
         world.PostInit();
         success.PostInit();
@@ -598,6 +625,24 @@ TEST_F(ChunkDamageTest, AnAreaHitDamagesOneBlockPerFrameWithTheFullDamageAndSkip
     EXPECT_EQ(b.HitPoints.Value(), full - hit);
 }
 
+// BlocksAmount follows AllBlockAmount, one fewer only for the changes made while a boss is
+// registered: the boss's own registration raises the count before the boss is set, and its
+// unregistration lowers it before the boss is cleared.
+TEST_F(ChunkDamageTest, TheBlocksAmountLeavesOutTheBossOnlyWhileItIsRegistered) {
+    std::vector<int> seen;
+    watches.Add(chunks.BlocksAmount.Subscribe([&seen](int n) { seen.push_back(n); }));
+    BlockController& a = Place({0, 0.5f, 0});
+    Place({2, 0.5f, 0});
+    FakeBoss& boss = Boss({0, 2, 10});
+    Place({-2, 0.5f, 0});
+    a.CauseDamage(a.HitPoints.Value());
+    chunks.UnregisterBossBlock(boss);
+    EXPECT_EQ(chunks.AllBlockAmount.Value(), 2);
+    // The boss comes in as 3, the block after it leaves 3 (not published again).
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 2, 1}));
+    EXPECT_EQ(chunks.BlocksAmount.Value(), 1) << "read before the boss is cleared";
+}
+
 TEST_F(ChunkDamageTest, WithOnlyTheBossLeftEachRoadGivesItItsShare) {
     FakeBoss& boss = Boss({0, 2, 10});
     chunks.CauseAoeDamage(BigDouble(60.0), {0, 0, -20}, 1.0f);
@@ -938,6 +983,345 @@ TEST_F(ChunkDamageTest, TheTntSkillSplitsItsDamageInto128RandomHitsAndShakesHard
     ASSERT_EQ(waves.size(), 1u);
     EXPECT_EQ(waves[0].Weight, 10.0f);
     EXPECT_EQ(waves[0].Pos.y, 0.0f);
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+constexpr std::int64_t kSecondTicks = TickerService::kTicksPerSecond;
+
+// The chunk's health as the screens show it: its short number form, and its share.
+TEST_F(ChunkRunnerTest, TheHealthTextAndShareFollowTheChunksHealth) {
+    ChunkRunner& chunks = Start();
+    struct Case {
+        double current, max;
+        const char* text;
+        float share;
+    };
+    const Case cases[] = {
+        {87.0, 87.0, "87 / 87", 1.0f},
+        {1234.0, 5678.0, "1.23K / 5.68K", 1234.0f / 5678.0f},
+        {0.0, 2.5e9, "0 / 2.50B", 0.0f},
+        {999.0, 1000.0, "999 / 1.00K", 0.999f},
+    };
+    for (const Case& c : cases) {
+        chunks.ChunkMaxHealth.Value(BigDouble(c.max));
+        chunks.CurrentChunkHealth.Value(BigDouble(c.current));
+        EXPECT_EQ(chunks.ChunkHealthText.Value(), c.text) << c.current << "/" << c.max;
+        EXPECT_FLOAT_EQ(chunks.ChunkProgress.Value(), c.share) << c.current << "/" << c.max;
+    }
+}
+
+TEST_F(ChunkRunnerTest, TheNotificationIsOffUntilTheFirstClearAndRepeatsAtEveryClear) {
+    ChunkRunner& chunks = Start();
+    int published = 0;
+    const auto watch = chunks.ShowNotification.Subscribe([&published](bool) { ++published; });
+    EXPECT_FALSE(chunks.ShowNotification.Value());
+    chunks.StartAdventure();
+    ASSERT_TRUE(ClearChunk(chunks, 1));
+    EXPECT_TRUE(chunks.ShowNotification.Value());
+    ASSERT_TRUE(ClearChunk(chunks, 2));
+    EXPECT_EQ(published, 3) << "the start value and both clears";
+}
+
+// "Main" with the skills of the main hero (at level 1) and the TNT block's templates in the
+// registry.
+class ChunkSkillTest : public ChunkRunnerTest {
+protected:
+    ChunkSkillTest() {
+        scenes::RegisterTntTemplates(m_engine.Resources());
+        BindingManager& r = *BindingManager::Instance();
+        r.TntBlockTemplate = m_engine.Resources().GetTemplate(scenes::kTntBlockPath);
+        r.TntExplosionTemplate = m_engine.Resources().GetTemplate(scenes::kTntExplosionPath);
+        r.TntCubeBlockTemplate = m_engine.Resources().GetTemplate(scenes::kTntCubePath);
+        r.BiomeContainer = engine::GameObject::Create("strips");
+    }
+
+    // The hub at chunk 1 and the runners of the skills' effects, made after it as "Main" does.
+    ChunkRunner& StartWithSkills() {
+        return Start([this] {
+            wallet = &FundRunner::Construct();
+            HeroTeamRunner::Construct().GetOrCreateHeroRunner(0)->Level.Value(1);
+            skills = &SkillCollectionRunner::Construct();
+            TapBoostRunner::Construct();
+            fingers = &GoldFingerRunner::Construct();
+            tnt = &TntRunner::Construct();
+        });
+    }
+    SkillRunner& Skill(SkillsEnum skill) { return skills->GetOrCreateSkillRunner(skill); }
+    // Game time on the clock that times the skills.
+    static void SkillSeconds(int seconds) {
+        for (int i = 0; i < seconds * 10; ++i) TickerService::MasterTicks().OnNext(kSecondTicks / 10);
+    }
+
+    FundRunner* wallet = nullptr;
+    SkillCollectionRunner* skills = nullptr;
+    GoldFingerRunner* fingers = nullptr;
+    TntRunner* tnt = nullptr;
+};
+
+TEST_F(ChunkSkillTest, TheTntSkillDropsOneBlockWhoseExplosionHurtsTheChunkThroughTheRouting) {
+    // A blast far weaker than the blocks, so that no block breaks and the health shows it all.
+    GameSettings& settings = GameSettings::Instance();
+    const float factor = settings.TntDamageMultiplier;
+    settings.TntDamageMultiplier = 0.5f;
+    ChunkRunner& chunks = StartWithSkills();
+    tnt->PostInit();
+    chunks.StartAdventure();
+    Settle();
+    const BigDouble before = chunks.CurrentChunkHealth.Value();
+    const std::size_t blocks = chunks.Blocks().size();
+    std::vector<BigDouble> blasts;
+    std::vector<float> waves;
+    const auto watchBlasts =
+        tnt->TntTriggered.Subscribe([&blasts](const BigDouble& d) { blasts.push_back(d); });
+    const auto watchWaves = chunks.BlastWaveTriggered.Subscribe(
+        [&waves](const BlastWave& w) { waves.push_back(w.Weight); });
+
+    Skill(SkillsEnum::TNT).ActivateSkill();
+    ASSERT_NE(tnt->TntBlock.Get(), nullptr) << "the block drops as the skill turns active";
+    const engine::GameObject* dropped = tnt->TntBlock.Get();
+    const engine::Vector3 at = dropped->transform().position();
+    EXPECT_EQ(at.y, TntRunner::kDropHeight) << "above the camera rig";
+    EXPECT_LE(std::fabs(at.x), 1.0f);
+    EXPECT_LE(std::fabs(at.z), 1.0f);
+    EXPECT_EQ(dropped->parent(), BindingManager::Instance()->BiomeContainer.Get());
+    Skill(SkillsEnum::TNT).ActivateSkill();  // already active: no second block
+    m_engine.StepFrames(60);
+    EXPECT_TRUE(blasts.empty()) << "the fuse burns 2 s";
+    m_engine.StepFrames(62);
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(blasts[0], tnt->TntCurrentDamage.Value());
+    EXPECT_GT(blasts[0], BigDouble());
+    EXPECT_NE(std::find(waves.begin(), waves.end(), 10.0f), waves.end()) << "a heavy wave";
+    ASSERT_EQ(chunks.Blocks().size(), blocks);
+    EXPECT_NEAR((before - chunks.CurrentChunkHealth.Value()).ToDouble(), blasts[0].ToDouble(),
+                blasts[0].ToDouble() * 1e-9);
+    settings.TntDamageMultiplier = factor;
+}
+
+TEST_F(ChunkSkillTest, WhileTheGoldFingerRunsATappedStoneTurnsToGoldAndPaysItsReward) {
+    ChunkRunner& chunks = StartWithSkills();
+    chunks.StartAdventure();
+    Settle();
+    const BigDouble blockReward = EconomyHelpers::Instance()->GetBiomeConfig(1).BlockReward;
+    Skill(SkillsEnum::Goldfinger).ActivateSkill();
+    ASSERT_TRUE(fingers->GoldFingerActive.Value());
+    EXPECT_EQ(chunks.GoldBlockReward.Value(), blockReward * BigDouble(13.5));
+
+    BlockController* tapped = nullptr;
+    for (BlockController* block : chunks.Blocks())
+        if (block->Type != BlockType::Gold && block->Type != BlockType::Diamond) tapped = block;
+    ASSERT_NE(tapped, nullptr);
+    const engine::Vector3 at = tapped->Position();
+    const BigDouble health = chunks.CurrentChunkHealth.Value();
+    const BigDouble lost = tapped->GetFullHP() - tapped->GetFullHP(BlockType::Gold);
+    tapped->OnSwipe();
+    EXPECT_FALSE(tapped->IsActive()) << "the tapped block gives way";
+    BlockController* gold = nullptr;
+    for (BlockController* block : chunks.Blocks())
+        if (block->Type == BlockType::Gold && block->Position() == at) gold = block;
+    ASSERT_NE(gold, nullptr) << "a gold block of the same shape stands in its place";
+    EXPECT_LE(chunks.CurrentChunkHealth.Value(), health - lost);
+
+    const BigDouble coins = wallet->PendingCoins();
+    gold->CauseDamage(gold->AllBlocksHitPoints);
+    EXPECT_EQ(wallet->PendingCoins(), coins + blockReward * BigDouble(13.5));
+
+    // When the finger ends its reward stays on until the next layout.
+    SkillSeconds(25);
+    ASSERT_FALSE(fingers->GoldFingerActive.Value());
+    EXPECT_EQ(chunks.GoldBlockReward.Value(), blockReward * BigDouble(13.5));
+    ASSERT_TRUE(ClearChunk(chunks, 1));
+    EXPECT_EQ(chunks.GoldBlockReward.Value(),
+              BigDouble(static_cast<double>(chunks.BlocksInChunk.Value())) *
+                  EconomyHelpers::Instance()->GetBiomeConfig(2).BlockReward /
+                  BigDouble(static_cast<double>(chunks.GoldBlocks.Value())))
+        << "the next chunk's share again";
+}
+
+TEST_F(ChunkSkillTest, ABrokenTntBlockLeavesALiveCubeThatBlastsTheBlocksAroundIt) {
+    ChunkRunner& chunks = StartWithSkills();
+    const auto place = [this](BlockType type, const engine::Vector3& at) -> BlockController& {
+        engine::GameObject* object = m_engine.Resources().Instantiate(
+            ChunkGenerator::GetTemplatePath(type, 1), at, engine::Quaternion::identity());
+        auto* block = object->GetComponent<BlockController>();
+        block->Init(type);
+        return *block;
+    };
+    BlockController& tntBlock = place(BlockType::TNT, {0, 0.5f, 0});
+    BlockController& near = place(BlockType::Dirt, {1, 0.5f, 0});
+    BlockController& far = place(BlockType::Dirt, {6, 0.5f, 0});
+    near.HitPoints.Value(BigDouble(1e12));
+    const BigDouble full = near.HitPoints.Value();
+    std::vector<float> waves;
+    const auto watch = chunks.BlastWaveTriggered.Subscribe(
+        [&waves](const BlastWave& w) { waves.push_back(w.Weight); });
+
+    tntBlock.CauseDamage(tntBlock.AllBlocksHitPoints);
+    const TntCube* cube = nullptr;
+    for (const TntCube* c : m_engine.FindObjectsOfType<TntCube>()) cube = c;
+    ASSERT_NE(cube, nullptr) << "the cube stands where the block broke";
+    EXPECT_EQ(cube->transform().position(), engine::Vector3(0, 0.5f, 0));
+    m_engine.StepFrames(static_cast<int>(cube->Fuse() * 60.0f) - 5);
+    EXPECT_EQ(near.HitPoints.Value(), full) << "the fuse still burns";
+    m_engine.StepFrames(10);
+    EXPECT_FALSE(cube->gameObject().activeSelf()) << "gone off, back to its pool";
+    EXPECT_EQ(near.HitPoints.Value(), full - DynamiteRunner::DynamiteCurrentDamage());
+    EXPECT_EQ(far.HitPoints.Value(), far.GetFullHP()) << "out of its reach";
+    EXPECT_NE(std::find(waves.begin(), waves.end(), ChunkRunner::kTntCubeBlastWeight), waves.end());
+}
+
+// The corridor with the scene's loader, on which the map sequence runs, and the anchors the
+// sequence shows.
+class ChunkMapTest : public ChunkRunnerTest {
+protected:
+    ChunkMapTest() {
+        engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+        BindingManager& r = *BindingManager::Instance();
+        r.MapPanel = Hidden("MapPanel");
+        r.MapEntryTransition = Hidden("MapEntryTransition");
+        r.MapExitTransition = Hidden("MapExitTransition");
+        r.LocationTransition = Hidden("LocationTransition");
+        r.ChunkProgressNotification = Hidden("ChunkProgressNotification");
+        flags = &EnableObjectsRunner::Construct();
+    }
+    static engine::GameObject& Hidden(const char* name) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.SetActive(false);
+        return object;
+    }
+    void Seconds(float seconds) { m_engine.StepFrames(static_cast<int>(seconds * 60.0f)); }
+    static bool Shown(engine::Ref<engine::GameObject> BindingManager::*anchor) {
+        return (BindingManager::Instance()->*anchor)->activeSelf();
+    }
+
+    EnableObjectsRunner* flags = nullptr;
+};
+
+TEST_F(ChunkMapTest, ANodesLastBossOpensTheMapAndTheNextChunkGoesOnOnlyOnceItCloses) {
+    PlayerData& data = PlayerData::Instance();
+    data.MainChunk.Value(9);
+    data.LifetimeChunk.Value(9);
+    MapRunner* map = nullptr;
+    ChunkRunner& chunks = Start([&map] { map = &MapRunner::Construct(); });
+    WorldRunner& world = *WorldRunner::Instance();
+    int chapters = 0;
+    const auto watch = chunks.ChapterCompleted.Subscribe([&chapters](bool) { ++chapters; });
+    ASSERT_TRUE(ClearChunk(chunks, 9));
+    ASSERT_NE(chunks.BossBlock.Value(), nullptr);
+    BeatBoss(chunks);
+
+    // The transition first; the playfield still stands.
+    EXPECT_TRUE(Shown(&BindingManager::LocationTransition));
+    EXPECT_FALSE(flags->MapCloseButton.Value());
+    EXPECT_FALSE(world.MapSequence.Value());
+    EXPECT_EQ(data.MainChunk.Value(), 9);
+    data.BossFailedLastTime.Value(true);
+    Seconds(1.5f);
+    m_engine.Step();
+    EXPECT_TRUE(world.MapSequence.Value());
+    EXPECT_TRUE(Shown(&BindingManager::MapPanel));
+    EXPECT_TRUE(Shown(&BindingManager::MapEntryTransition));
+    EXPECT_EQ(data.MainChunk.Value(), 10);
+    EXPECT_EQ(chapters, 1);
+    EXPECT_FALSE(data.BossFailedLastTime.Value()) << "the map forgives an owed boss";
+    EXPECT_FALSE(chunks.CanBeHurt());
+    EXPECT_TRUE(chunks.Blocks().empty());
+
+    // Half a second later the next node's first chunk stands under the open map.
+    Seconds(0.5f);
+    m_engine.Step();
+    EXPECT_TRUE(map->GetOrCreateMapNodeRunner(0)->TriggerCompleted.Value());
+    EXPECT_TRUE(map->GetOrCreateMapNodeRunner(1)->TriggerTravel.Value());
+    ASSERT_FALSE(chunks.Blocks().empty());
+    BlockController& block = *chunks.Blocks().front();
+    const BigDouble full = block.HitPoints.Value();
+    block.CauseDamage(BigDouble(1.0));
+    EXPECT_EQ(block.HitPoints.Value(), full) << "nothing is hurt while the map is on";
+    Seconds(5.0f);
+    EXPECT_EQ(data.MainChunk.Value(), 10) << "the run waits for the player";
+
+    world.CloseMap();
+    world.CloseMap();  // a second press while it closes plays nothing more
+    EXPECT_TRUE(Shown(&BindingManager::MapExitTransition));
+    Seconds(0.5f);
+    m_engine.Step();
+    EXPECT_FALSE(world.MapSequence.Value());
+    EXPECT_FALSE(Shown(&BindingManager::MapPanel));
+    EXPECT_FALSE(Shown(&BindingManager::MapEntryTransition));
+    EXPECT_FALSE(Shown(&BindingManager::MapExitTransition));
+    EXPECT_TRUE(flags->MapCloseButton.Value());
+    EXPECT_TRUE(chunks.CanBeHurt());
+    block.CauseDamage(BigDouble(1.0));
+    EXPECT_LT(block.HitPoints.Value(), full);
+    BindingManager::Instance()->ChunkProgressNotification->SetActive(false);
+    Seconds(1.5f);
+    m_engine.Step();
+    EXPECT_TRUE(Shown(&BindingManager::ChunkProgressNotification));
+    ASSERT_TRUE(ClearChunk(chunks, 10));
+    EXPECT_EQ(data.MainChunk.Value(), 11);
+    EXPECT_EQ(chapters, 1);
+}
+
+TEST_F(ChunkMapTest, AFirstStartOpensOnTheMapAndALoadedGameDoesNot) {
+    struct Case {
+        int main, lifetime;
+        bool intro, introOn;
+    };
+    const Case cases[] = {{0, 0, true, true}, {0, 0, false, false}, {0, 12, false, true},
+                          {3, 3, false, true}};
+    for (const Case& c : cases) {
+        PlayerData::Instance().MainChunk.Value(c.main);
+        PlayerData::Instance().LifetimeChunk.Value(c.lifetime);
+        GameSettings::Instance().IntroSequenceOn = c.introOn;
+        BindingManager::Instance()->MapPanel->SetActive(false);
+        Start();
+        EXPECT_EQ(Shown(&BindingManager::MapPanel), c.intro) << c.main << "/" << c.lifetime;
+        SingletonManager::ReleaseAll();
+        EnableObjectsRunner::Construct();
+    }
+    GameSettings::Instance().IntroSequenceOn = true;
+}
+
+TEST_F(ChunkRunnerTest, APrestigesStripIsLaidBehindTheCameraOneStripAFrame) {
+    scenes::RegisterBiomeTemplates(m_engine.Resources(), ShippedText("biomes/biomes.json"),
+                                   m_engine.FindObject(BindingManager::kObjectName)
+                                       ->AddComponent<BiomeListManager>());
+    BindingManager& r = *BindingManager::Instance();
+    r.BiomeList = m_engine.FindObject(BindingManager::kObjectName)->GetComponent<BiomeListManager>();
+    r.BiomeContainer = engine::GameObject::Create("strips");
+    PlayerData::Instance().MainChunk.Value(40);
+    PlayerData::Instance().LifetimeChunk.Value(40);
+    ChunkRunner& chunks = Start();
+    const std::size_t queued = chunks.Biomes()->Queue().size();
+    const int before = r.BiomeContainer->childCount();
+    engine::GameObject& host = engine::GameObject::Create("host");
+    auto& routines = host.AddComponent<SceneLoader>();
+    routines.StartRoutine(chunks.GeneratePrestigeChunks({0, 0, 210.4f}, 40, 0));
+    EXPECT_EQ(r.BiomeContainer->childCount(), before + 1) << "the first strip at once";
+    for (int frame = 2; frame <= BiomeStrips::kPrestigeStrips; ++frame) {
+        m_engine.Step();
+        EXPECT_EQ(r.BiomeContainer->childCount(), before + frame);
+    }
+    m_engine.StepFrames(3);
+    EXPECT_EQ(r.BiomeContainer->childCount(), before + BiomeStrips::kPrestigeStrips);
+    EXPECT_EQ(chunks.Biomes()->Queue().size(), queued) << "the strips are not queued";
+    float nearest = -1e9f;
+    float farthest = 1e9f;
+    for (int i = before; i < r.BiomeContainer->childCount(); ++i) {
+        const float z = r.BiomeContainer->GetChild(i)->transform().position().z;
+        nearest = std::max(nearest, z);
+        farthest = std::min(farthest, z);
+    }
+    EXPECT_EQ(nearest, 150.0f) << "two strips behind the camera's";
+    EXPECT_EQ(farthest, 150.0f - 30.0f * 14.0f);
+    chunks.ResetChunks();
+    m_engine.Step();
+    EXPECT_EQ(r.BiomeContainer->childCount(), 0) << "the reset clears every strip";
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ TEST(CustomLevelCheckTests, AcceptsLevelsTheEditorWrites) {
                                          {"Type": "Gold", "Size": 1, "X": -0.45, "Y": 0.05, "Z": 0.85}]})",
             R"({"Amount": 2, "Blocks": [{"Type": "", "Size": 2}, {"Type": "Anything", "Size": 0}]})",
             R"({"Amount": 1, "Blocks": [{"Type": "Stone", "Size": 4, "Y": 0.2}]})",
+            // No reader compares "Amount" with the entries, nor needs it to check them; a level
+            // without "Blocks" is for its reader to take or leave.
+            R"({"Amount": 3, "Blocks": [{"Type": "Dirt", "Size": 1}]})",
+            R"({"Amount": 40, "Blocks": []})",
+            R"({"Blocks": [{"Type": "Dirt", "Size": 1}]})",
+            R"({"Amount": "many", "Blocks": [{"Type": "Dirt", "Size": 1}]})",
+            R"({"Amount": 0})",
         }) {
         EXPECT_EQ(CustomLevelCheck::Check(Level(text)), "") << text;
     }
@@ -32,9 +39,7 @@ TEST(CustomLevelCheckTests, RefusesLevelsThatCannotBeLaidOutSafely) {
         const char* text;
     };
     const Case cases[] = {
-        {"no blocks", R"({"Amount": 0})"},
-        {"count differs", R"({"Amount": 3, "Blocks": [{"Type": "Dirt", "Size": 1}]})"},
-        {"no count", R"({"Blocks": [{"Type": "Dirt", "Size": 1}]})"},
+        {"blocks not an array", R"({"Amount": 1, "Blocks": {"Type": "Dirt", "Size": 1}})"},
         {"type as path", R"({"Amount": 1, "Blocks": [{"Type": "../../Scenes/Main", "Size": 1}]})"},
         {"type not a block", R"({"Amount": 1, "Blocks": [{"Type": "Boss", "Size": 1}]})"},
         {"type not text", R"({"Amount": 1, "Blocks": [{"Type": 3, "Size": 1}]})"},

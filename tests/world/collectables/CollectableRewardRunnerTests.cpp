@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "core/helpers/SimplePoolManager.h"
 #include "core/registries/BindingManager.h"
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/wallet/FundRunner.h"
@@ -18,10 +21,14 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/io/Log.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/layout/Canvas.h"
 #include "tests/economy/EconomyTestSupport.h"
+#include "tests/world/flyins/FlyInTesting.h"
 #include "world/collectables/CollectableSpot.h"
+#include "world/collectables/UIRewardCollector.h"
 #include "world/collectables/CollectibleAnimation.h"
+#include "world/flyins/FloatingText.h"
 
 namespace delve {
 namespace {
@@ -114,6 +121,32 @@ TEST_F(CollectableTest, AnAttemptWithEverySpotTakenCountsAndOnlyARandomRewardTap
     EXPECT_EQ(runner.SpawnedRewards(), 2);
 }
 
+// The collector on a reward object: a random reward is paid once and its object goes at once, a
+// second tap of the same frame paying nothing; a chest reward leaves its object where it is.
+TEST_F(CollectableTest, TheCollectorPaysARandomRewardOnceAndKeepsAChestRewardsObject) {
+    engine::RandomScope random(9);
+    Layout(2);
+    CollectableRewardRunner& runner = Start();
+    runner.SpawnCollectableReward();
+    runner.SpawnCollectableReward();
+    ASSERT_EQ(runner.SpawnedRewards(), 2);
+    GameObject& reward = spots[1]->gameObject().AddChild("Reward");
+    auto& collector = reward.AddComponent<UIRewardCollector>();
+    collector.OnCollectRandomReward();
+    EXPECT_FALSE(reward.activeSelf());
+    collector.OnCollectRandomReward();
+    EXPECT_EQ(runner.SpawnedRewards(), 1) << "paid once";
+    engine.Step();
+    EXPECT_EQ(spots[1]->gameObject().Find("Reward"), nullptr) << "the object is gone";
+
+    GameObject& chest = spots[1]->gameObject().AddChild("Chest");
+    const int chests = Data().NormalChests.Value();
+    chest.AddComponent<UIRewardCollector>().OnCollectChestReward();
+    EXPECT_EQ(Data().NormalChests.Value(), chests + 1);
+    EXPECT_TRUE(chest.activeSelf());
+    EXPECT_EQ(runner.SpawnedRewards(), 1);
+}
+
 TEST_F(CollectableTest, ATapPaysTheRewardItsWeightDraws) {
     Layout(1);
     CollectableRewardRunner& runner = Start();
@@ -145,6 +178,62 @@ TEST_F(CollectableTest, ATapPaysTheRewardItsWeightDraws) {
         ASSERT_EQ(scripted.FloatRanges().size(), 1u);
         EXPECT_EQ(scripted.FloatRanges()[0].max, 160.0f);
     }
+}
+
+TEST_F(CollectableTest, EachRewardFliesToItsCounterAndAllButAChestFloatTheirAmount) {
+    Layout(1);
+    CollectableRewardRunner& runner = Start();
+    BindingManager& r = *BindingManager::Instance();
+    testing::FlyInCounter coins(engine.Resources(), "UICoinsTarget");
+    testing::FlyInCounter keys(engine.Resources(), "UIKeysTarget");
+    testing::FlyInCounter gems(engine.Resources(), "UIGemsTarget");
+    testing::FlyInCounter chests(engine.Resources(), "UIChestsTarget");
+    r.UICoinsTarget = coins.target;
+    r.UIKeysTarget = keys.target;
+    r.UIGemsTarget = gems.target;
+    r.UIChestsTarget = chests.target;
+    engine.Resources().RegisterTemplate("FloatingText", [](GameObject& root) {
+        root.AddComponent<FloatingText>().target = root.AddComponent<ui::Text>();
+    });
+    r.UITextsPool = GameObject::Create("UITextsPool").AddComponent<SimplePoolManager>(
+        engine.Resources().GetTemplate("FloatingText"), 1, true);
+    const auto floated = [&r] {
+        std::vector<std::string> texts;
+        for (GameObject* child : r.UITextsPool->gameObject().Children())
+            if (child->activeSelf()) texts.push_back(child->GetComponent<ui::Text>()->text());
+        return texts;
+    };
+    struct Case {
+        float position;
+        const testing::FlyInCounter* counter;
+        const char* text;  // nullptr: none
+    };
+    const Case cases[] = {{10.0f, &coins, "+1.20K"},
+                          {60.0f, &keys, "+1"},
+                          {120.0f, &gems, "+1"},
+                          {159.0f, &chests, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        engine::RandomScripted scripted;
+        scripted.PushFloat(c.position);
+        // The particle's flight: its extra time, its start offset and its path.
+        for (int i = 0; i < 3; ++i) scripted.PushFloat(0.0f);
+        scripted.PushInt(0);
+        engine::RandomScope scope(scripted);
+        const std::size_t before = floated().size();
+        runner.CollectRandomReward(spots[0]->transform());
+        EXPECT_TRUE(scripted.Exhausted());
+        EXPECT_EQ(c.counter->Flying(), 1);
+        const std::vector<std::string> texts = floated();
+        if (c.text == nullptr) {
+            EXPECT_EQ(texts.size(), before);
+        } else {
+            ASSERT_EQ(texts.size(), before + 1);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end());
+        }
+    }
+    runner.CollectChestReward(spots[0]->transform());
+    EXPECT_EQ(chests.Flying(), 2);
 }
 
 TEST_F(CollectableTest, ASpawnedRewardPopsInAndSettlesAtItsSize) {

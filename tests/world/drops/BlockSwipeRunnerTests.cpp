@@ -12,6 +12,7 @@
 #include "core/settings/GameSettings.h"
 #include "economy/heroes/HeroStateFactory.h"
 #include "economy/skills/SkillCollectionRunner.h"
+#include "economy/skills/TapBoostRunner.h"
 #include "economy/skills/SkillRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/engine/random/RandomScope.h"
@@ -191,6 +192,7 @@ TEST_F(BlockSwipeRunnerTest, TheTargetIsThePreviousOneWhileItQualifiesElseTheNea
 
 TEST_F(BlockSwipeRunnerTest, DuringTheTapBoostTapsDropDynamiteWithinItsChance) {
     SkillCollectionRunner& skills = SkillCollectionRunner::Construct();
+    TapBoostRunner::Construct();
     BlockSwipeRunner& runner = BlockSwipeRunner::Construct();
     std::vector<engine::Vector3> drops;
     const auto subscription = runner.DynamiteDropped.Subscribe(

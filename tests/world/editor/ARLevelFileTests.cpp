@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,7 +86,6 @@ TEST_F(ARLevelFileTests, ReadTellsMissingFromUnreadable) {
         {"not base64", "@@@@"},
         {"enciphered non-JSON", Encryptor::Encrypt("{\"Amount\":")},
         {"enciphered array", Encryptor::Encrypt("[1,2]")},
-        {"amount not the count", Encryptor::Encrypt(R"({"Amount":2,"Blocks":[]})")},
         {"unknown type", Encryptor::Encrypt(R"({"Amount":1,"Blocks":[{"Type":"Lava","Size":1}]})")},
         {"size without template",
          Encryptor::Encrypt(R"({"Amount":1,"Blocks":[{"Type":"Dirt","Size":3}]})")},
@@ -95,6 +98,63 @@ TEST_F(ARLevelFileTests, ReadTellsMissingFromUnreadable) {
         EXPECT_EQ(read.status, ARLevelFile::Status::Unreadable) << c.name;
         EXPECT_FALSE(read.problem.empty()) << c.name;
     }
+}
+
+// "Amount" is no count the readers check: a level whose "Amount" differs from its entries is
+// read, and the main game takes it when its "Amount" is 30 to 500.
+TEST_F(ARLevelFileTests, AnAmountOtherThanTheEntriesIsReadAsWritten) {
+    const struct {
+        int amount;
+        int blocks;
+        bool mainGame;
+    } cases[] = {{2, 0, false}, {40, 0, true}, {40, 3, true}, {3, 40, false}, {500, 2, true},
+                 {501, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.amount) + " of " + std::to_string(c.blocks));
+        ARLevelFile::Write(ARLevelFile::Path(), Level(c.amount, c.blocks));
+        const ARLevelFile::ReadResult read = ARLevelFile::Read(ARLevelFile::Path());
+        ASSERT_EQ(read.status, ARLevelFile::Status::Read) << read.problem;
+        EXPECT_EQ(ARLevelFile::ReadBlocks(read.level).size(),
+                  static_cast<std::size_t>(c.blocks));
+        EXPECT_EQ(ARLevelFile::CheckForMainGame(read.level).empty(), c.mainGame);
+    }
+}
+
+// A file larger than a level can be is refused by its size, before a byte of it is read: a
+// sparse file of 64 MiB takes no memory and no time.
+TEST_F(ARLevelFileTests, AFileLargerThanALevelCanBeIsRefusedUnread) {
+    for (const std::uintmax_t size :
+         {ARLevelFile::kMaxFileBytes + 1, std::uintmax_t{64} * 1024u * 1024u}) {
+        SCOPED_TRACE(size);
+        Files::WriteAtomic(ARLevelFile::Path(), "");
+        std::filesystem::resize_file(ARLevelFile::Path(), size);
+        const ARLevelFile::ReadResult read = ARLevelFile::Read(ARLevelFile::Path());
+        EXPECT_EQ(read.status, ARLevelFile::Status::Unreadable);
+        EXPECT_NE(read.problem.find("more than a level can have"), std::string::npos)
+            << read.problem;
+    }
+    // One of the largest size is read (and refused for what it holds, not for its size).
+    Files::WriteAtomic(ARLevelFile::Path(), std::string(ARLevelFile::kMaxFileBytes, 'A'));
+    const ARLevelFile::ReadResult read = ARLevelFile::Read(ARLevelFile::Path());
+    EXPECT_EQ(read.problem.find("more than a level can have"), std::string::npos) << read.problem;
+    EXPECT_NE(ARLevelFile::Decode(std::string(ARLevelFile::kMaxFileBytes + 1, 'A'))
+                  .problem.find("more than a level can have"),
+              std::string::npos);
+}
+
+// Setting a file aside moves it: the same file under the other name, never a copy of it.
+TEST_F(ARLevelFileTests, SettingAsideMovesTheFileWithoutCopyingIt) {
+    Files::WriteAtomic(ARLevelFile::Path(), "");
+    std::filesystem::resize_file(ARLevelFile::Path(), std::uintmax_t{256} * 1024u * 1024u);
+    struct stat before {};
+    ASSERT_EQ(::stat(ARLevelFile::Path().c_str(), &before), 0);
+    ASSERT_TRUE(ARLevelFile::SetAside(ARLevelFile::Path()));
+    EXPECT_FALSE(std::filesystem::exists(ARLevelFile::Path()));
+    struct stat aside {};
+    ASSERT_EQ(::stat(ARLevelFile::SetAsidePath().c_str(), &aside), 0);
+    EXPECT_EQ(aside.st_ino, before.st_ino) << "a copy, not the file";
+    EXPECT_EQ(aside.st_size, before.st_size);
+    EXPECT_FALSE(ARLevelFile::SetAside(ARLevelFile::Path())) << "nothing left to move";
 }
 
 TEST_F(ARLevelFileTests, TheMainGameNeedsThirtyToFiveHundredBlocks) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,42 @@ TEST_F(ARServiceTests, OnlyLevelsOfThirtyToFiveHundredBlocksReachTheMainGame) {
             EXPECT_EQ(LoadedBlocks(), static_cast<std::size_t>(c.blocks));
         }
     }
+}
+
+// The main game reads "Amount" alone for the size of the level and the entries as they are: an
+// "Amount" of 40 over other entries is a level of those entries, and a file without "Blocks"
+// leaves the level read before.
+TEST_F(ARServiceTests, TheMainGameTakesTheEntriesWhateverTheAmountSaysAndKeepsALevelWithoutBlocks) {
+    ARService& service = ARService::Instance();
+    service.InitializeCustomLevels();
+    ARLevelFile::Write(ARLevelFile::Path(), ARLevelFile::ToJson(40, {}));
+    service.ShowCustomLevel.SetValueAndForceNotify(true);
+    ASSERT_NE(service.ARLevel(), nullptr) << "a valid level of no blocks";
+    EXPECT_EQ(LoadedBlocks(), 0u);
+    ARLevelFile::Write(ARLevelFile::Path(),
+                       ARLevelFile::ToJson(40, {{"Stone", 1, 0.0f, 0.05f, 0.0f},
+                                                {"Dirt", 2, 0.1f, 0.1f, 0.2f}}));
+    service.ShowCustomLevel.SetValueAndForceNotify(true);
+    EXPECT_EQ(LoadedBlocks(), 2u);
+    Files::WriteAtomic(ARLevelFile::Path(), Encryptor::Encrypt(R"({"Amount":40})"));
+    service.ShowCustomLevel.SetValueAndForceNotify(true);
+    EXPECT_EQ(LoadedBlocks(), 2u) << "no \"Blocks\": the level stays";
+    Files::WriteAtomic(ARLevelFile::Path(), Encryptor::Encrypt(R"({"Blocks":[]})"));
+    service.ShowCustomLevel.SetValueAndForceNotify(true);
+    EXPECT_EQ(service.ARLevel(), nullptr) << "no \"Amount\" reads as 0";
+}
+
+// A file far larger than a level is refused before it is read, and stays on disk.
+TEST_F(ARServiceTests, AFileLargerThanALevelCanBeIsNoLevel) {
+    WriteLevel(40);
+    ARService::Instance().InitializeCustomLevels();
+    ASSERT_EQ(LoadedBlocks(), 40u);
+    std::filesystem::resize_file(ARLevelFile::Path(), std::uintmax_t{64} * 1024u * 1024u);
+    io::LogCapture capture;
+    ARService::Instance().ShowCustomLevel.SetValueAndForceNotify(true);
+    EXPECT_EQ(ARService::Instance().ARLevel(), nullptr);
+    EXPECT_TRUE(capture.Contains("more than a level can have"));
+    EXPECT_EQ(std::filesystem::file_size(ARLevelFile::Path()), std::uintmax_t{64} * 1024u * 1024u);
 }
 
 TEST_F(ARServiceTests, AnUnreadableFileIsNoLevelAndStaysOnDisk) {

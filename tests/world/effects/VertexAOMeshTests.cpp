@@ -94,6 +94,26 @@ TEST_F(VertexAOMeshTests, ANeighbourDarkensTheTouchingFaceWhichFadesBackWhenItGo
     }
 }
 
+TEST_F(VertexAOMeshTests, ANeighbourThatMovesInOrOutIsSeenAtTheNextFramesRefresh) {
+    MeshVertexAO& block = Block(Vector3(0, 0.5f, 0));
+    MeshVertexAO& other = Block(Vector3(6, 0.5f, 0));
+    block.UpdateAO(true);
+    ASSERT_EQ(Face(block, Vector3::right(), 0.0f), std::vector<float>(2, 1.0f));
+    // Moved beside it, not made or switched: the next frame's refresh finds it.
+    other.transform().SetPosition(Vector3(1, 0.5f, 0));
+    engine.Step();
+    block.UpdateAO(true);
+    EXPECT_EQ(Face(block, Vector3::right(), 0.0f), std::vector<float>(2, 0.0f));
+    block.UpdateAO(false);  // nothing moved: it stays
+    EXPECT_EQ(Face(block, Vector3::right(), 0.0f), std::vector<float>(2, 0.0f));
+    other.transform().SetPosition(Vector3(0, 0.5f, 7));
+    engine.Step();
+    for (const float expected : {0.25f, 0.5f, 0.75f, 1.0f, 1.0f}) {
+        block.UpdateAO(false);
+        EXPECT_EQ(Face(block, Vector3::right(), 0.0f), std::vector<float>(2, expected));
+    }
+}
+
 TEST_F(VertexAOMeshTests, TheRunnerRefreshesOneMeshAFrameInTurnAtALowFrameRate) {
     std::vector<MeshVertexAO*> blocks;
     for (float x : {0.0f, 5.0f, 10.0f}) {

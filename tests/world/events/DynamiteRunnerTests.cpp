@@ -9,6 +9,7 @@
 #include "economy/balance/EconomyHelpers.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/skills/TapBoostRunner.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Resources.h"
@@ -23,6 +24,12 @@
 namespace delve {
 namespace {
 
+// A stick dropped by the tap boost beside a block at blockPosition.
+DynamiteRunner* Drop(const engine::Vector3& blockPosition) {
+    engine::GameObject* stick = TapBoostRunner::Instance()->InstantiateDynamite(blockPosition);
+    return stick != nullptr ? stick->GetComponent<DynamiteRunner>() : nullptr;
+}
+
 // Stone blocks far stronger than a blast and a main hero of 1 damage, so one blast takes 100.
 class DynamiteTest : public testing::EconomyTest {
 protected:
@@ -35,6 +42,7 @@ protected:
         scenes::RegisterBossTemplates(engine.Resources(), 0);
         EconomyHelpers::Construct();
         HeroTeamRunner::Construct().GetOrCreateHeroRunner(0)->Level.Value(1);
+        TapBoostRunner::Construct();
         EntityPoolManager::Construct();
         engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
         BindingManager::Construct();
@@ -62,7 +70,7 @@ TEST_F(DynamiteTest, EveryBlockLeftInTheVolumeTakesTheBlastOnceAfterTheFuse) {
     BlockController& leaving = Block({1, 0, 0});
     BlockController& far = Block({20, 0, 0});
     const BigDouble full = near.HitPoints.Value();
-    DynamiteRunner* stick = DynamiteRunner::SpawnDynamite({-0.5f, -1.0f, 0.5f});
+    DynamiteRunner* stick = Drop({-0.5f, -1.0f, 0.5f});
     ASSERT_NE(stick, nullptr);
     EXPECT_EQ(stick->transform().position(), engine::Vector3(0, 0, 0)) << "beside the tapped block";
     Burn(0.5);
@@ -90,9 +98,9 @@ TEST_F(DynamiteTest, OverlappingSticksEachHitOnceAndAnEmptyVolumeStillGoesOff) {
     const BigDouble full = block.HitPoints.Value();
     const BigDouble blast = DynamiteRunner::DynamiteCurrentDamage();
     ASSERT_EQ(blast, BigDouble(100.0));
-    DynamiteRunner* first = DynamiteRunner::SpawnDynamite({-0.5f, -1.0f, 0.5f});
-    DynamiteRunner* second = DynamiteRunner::SpawnDynamite({-1.0f, -1.0f, 0.5f});
-    DynamiteRunner* empty = DynamiteRunner::SpawnDynamite({39.5f, -1.0f, 0.5f});
+    DynamiteRunner* first = Drop({-0.5f, -1.0f, 0.5f});
+    DynamiteRunner* second = Drop({-1.0f, -1.0f, 0.5f});
+    DynamiteRunner* empty = Drop({39.5f, -1.0f, 0.5f});
     ASSERT_NE(first, second);
     Burn(2.2);
     EXPECT_EQ(block.HitPoints.Value(), full - blast - blast);
@@ -101,7 +109,7 @@ TEST_F(DynamiteTest, OverlappingSticksEachHitOnceAndAnEmptyVolumeStillGoesOff) {
     EXPECT_TRUE(empty->Explosion()->activeSelf());
 
     // A stick taken from the pool again lights a new fuse.
-    DynamiteRunner* again = DynamiteRunner::SpawnDynamite({-0.5f, -1.0f, 0.5f});
+    DynamiteRunner* again = Drop({-0.5f, -1.0f, 0.5f});
     EXPECT_FALSE(again->Explosion()->activeSelf());
     Burn(2.2);
     EXPECT_EQ(block.HitPoints.Value(), full - blast - blast - blast);
@@ -129,7 +137,10 @@ protected:
 TEST_F(DynamiteBossTest, TheBossTakesTheBlastOnlyFromASticksOwnVolume) {
     Data().MainChunk.Value(19);  // a big boss, who outlasts two blasts
     BossBattleRunner& fight =
-        StartFight([] { HeroTeamRunner::Construct().GetOrCreateHeroRunner(0)->Level.Value(1); });
+        StartFight([] {
+            HeroTeamRunner::Construct().GetOrCreateHeroRunner(0)->Level.Value(1);
+            TapBoostRunner::Construct();
+        });
     BossBlockController& boss = PlaceBoss(1);
     boss.gameObject().SetTag(DynamiteRunner::kBlockTag);
     boss.gameObject().AddComponent<engine::BoxCollider>(engine::Vector3(4.0f, 4.0f, 4.0f));
@@ -138,12 +149,12 @@ TEST_F(DynamiteBossTest, TheBossTakesTheBlastOnlyFromASticksOwnVolume) {
     const BigDouble full = fight.BossCurrentHP.Value();
     const BigDouble blast = DynamiteRunner::DynamiteCurrentDamage();
 
-    DynamiteRunner* stick = DynamiteRunner::SpawnDynamite({1.0f, -1.0f, 0.0f});
+    DynamiteRunner* stick = Drop({1.0f, -1.0f, 0.0f});
     Burn(2.2);
     EXPECT_EQ(fight.BossCurrentHP.Value(), full - blast);
     ASSERT_TRUE(fight.BossBattleActive.Value());
 
-    DynamiteRunner* again = DynamiteRunner::SpawnDynamite({40.0f, -1.0f, 0.0f});
+    DynamiteRunner* again = Drop({40.0f, -1.0f, 0.0f});
     ASSERT_EQ(again, stick) << "the pool hands the same stick back";
     Burn(2.2);
     EXPECT_EQ(fight.BossCurrentHP.Value(), full - blast);

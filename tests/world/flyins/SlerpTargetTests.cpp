@@ -118,6 +118,32 @@ TEST_F(FlyInTest, AWorldPointStartsWhereTheMainCameraShowsIt) {
     EXPECT_EQ(InterfacePoint::FromWorld(block, 3.0f), Vector3(screen.x, screen.y, 3.0f));
 }
 
+// The particle's own launches: a world start to an interface target goes through the viewport
+// into the interface camera at the target's depth; two world points both land in the interface,
+// at the depth of the interface camera.
+TEST_F(FlyInTest, AParticleLaunchedFromTheWorldStartsWhereTheInterfaceCameraShowsIt) {
+    GameObject& interface = GameObject::Create("interface camera");
+    auto& ui = interface.AddComponent<engine::Camera>();
+    interface.transform().SetPosition({100, 50, -20});
+    GameObject& object = GameObject::Create("particle");
+    auto& particle = object.AddComponent<SlerpParticle>();
+    particle.RandomOffsetRadius = 0.0f;
+    const Vector3 block(2, 1, 3);
+    const Vector3 viewport = engine::Camera::main()->WorldToViewportPoint(block);
+    const Vector3 seen = ui.ViewportToWorldPoint(viewport);
+
+    particle.SlerpParticlesToUI(block, {500, 1800, 7}, 1.0f, {}, "Coinhit", &ui, false, nullptr);
+    EXPECT_EQ(particle.moveFrom(), Vector3(seen.x, seen.y, 7.0f));
+    EXPECT_EQ(particle.moveTo(), Vector3(500, 1800, 7));
+
+    const Vector3 other(-1, 0, 5);
+    const Vector3 otherSeen = ui.ViewportToWorldPoint(engine::Camera::main()->WorldToViewportPoint(other));
+    particle.SlerpParticlesToWorld(block, other, 1.0f, {}, "Coinhit", &ui, false, nullptr);
+    EXPECT_EQ(particle.moveFrom(), Vector3(seen.x, seen.y, -20.0f));
+    EXPECT_EQ(particle.moveTo(), Vector3(otherSeen.x, otherSeen.y, -20.0f));
+    EXPECT_TRUE(particle.flying());
+}
+
 TEST_F(FlyInTest, FloatingTextsShowTheGainForTwoSecondsAsManyAtOnceAsAreShown) {
     BindingManager& r = *BindingManager::Instance();
     r.PlusTextsPool = &TextPool("plus");

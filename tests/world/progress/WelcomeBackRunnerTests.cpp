@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/registries/BindingManager.h"
+#include "core/registries/UIPopupManager.h"
 #include "core/sceneflow/SceneLoader.h"
 #include "economy/heroes/HeroUnlockRunner.h"
 #include "economy/prestige/PrestigeRunner.h"
@@ -20,6 +22,7 @@
 #include "services/ads/AdService.h"
 #include "tests/economy/heroes/HeroTestSupport.h"
 #include "tests/world/TimedFeatureTesting.h"
+#include "tests/world/flyins/FlyInTesting.h"
 #include "world/progress/TimedFeatureClock.h"
 
 namespace delve {
@@ -187,6 +190,34 @@ TEST_F(WelcomeBackTest, ACollectionPaysOnceAlsoOnADoubleTap) {
     EXPECT_EQ(runner.CollectedCoins.Value(), BigDouble(1000.0));
     EXPECT_EQ(Data().WelcomebackCoins.Value(), BigDouble::ZERO);
     EXPECT_FALSE(runner.WelcomeBackAvailable.Value());
+}
+
+TEST_F(WelcomeBackTest, ACollectionSendsTenCoinsFromTheOfferToTheCounterATenthOfASecondApart) {
+    WelcomeBackRunner& runner = Start();
+    engine::GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
+    {
+        io::LogCapture quiet;  // no sound registry here
+        BindingManager::Construct();
+    }
+    testing::FlyInCounter counter(engine.Resources(), "CoinsTarget");
+    BindingManager& r = *BindingManager::Instance();
+    r.CoinsTarget = counter.target;
+    r.WelcomeBackParent = engine::GameObject::Create("WelcomeBackParent")
+                              .AddComponent<UIPopupManager>();
+    Data().WelcomebackCoins.Value(BigDouble(1000.0));
+    runner.PerformWelcomeBack();
+    engine.Step();
+    EXPECT_EQ(counter.Flying(), 1) << "the first at once";
+    engine.StepFrames(6);
+    EXPECT_EQ(counter.Flying(), 2);
+    engine.StepFrames(48);
+    EXPECT_EQ(counter.Flying(), 10) << "the tenth 0.9 s after the first";
+    engine.StepFrames(120);
+    EXPECT_EQ(counter.Flying(), 0) << "all arrived";
+    runner.PerformWelcomeBack();  // nothing pending: nothing flies
+    engine.StepFrames(60);
+    EXPECT_EQ(counter.Flying(), 0);
+    BindingManager::Release();
 }
 
 TEST_F(WelcomeBackTest, AFinishedDailyDoubleAdPaysTheFactorOnce) {
