@@ -290,6 +290,22 @@ void PlayFabService::Complete(const io::HttpResponse& response) {
         if (m_commandInFlight == command) m_commandInFlight.reset();
         return;
     }
+    if (response.outcome == io::HttpOutcome::ErrorStatus && !command->Refusals.empty()) {
+        const std::string name = A::ErrorName(response.text);
+        for (const std::string& refusal : command->Refusals) {
+            if (name.empty() || name != refusal) continue;
+            // A refusal for good: sending it again would only be refused again. The backend
+            // answered, so the queue is not failing.
+            m_phase = Phase::Idle;
+            m_failing = false;
+            m_pacer.Reset();
+            if (command->ErrorCallback) {
+                RunGuarded(endpoint, [&] { command->ErrorCallback(name); });
+            }
+            if (m_commandInFlight == command) m_commandInFlight.reset();
+            return;
+        }
+    }
     m_failure = A::FailureText(response);
     NoteFailure(*command, m_failure);
     const std::string base = BaseUrl();
@@ -333,10 +349,12 @@ std::chrono::steady_clock::time_point PlayFabService::PacerNow() const {
 
 void PlayFabService::QueueEndpoint(std::string_view endpoint, io::Json body,
                                    SuccessCallback callback, FailureCallback errorCallback,
-                                   std::optional<std::string> overrideSessionTicket) {
-    QueueCommand(PlayFabCommand(BaseUrl() + std::string(endpoint), std::move(body),
-                                std::move(callback), std::move(errorCallback),
-                                std::move(overrideSessionTicket)));
+                                   std::optional<std::string> overrideSessionTicket,
+                                   std::vector<std::string> refusals) {
+    PlayFabCommand command(BaseUrl() + std::string(endpoint), std::move(body), std::move(callback),
+                           std::move(errorCallback), std::move(overrideSessionTicket));
+    command.Refusals = std::move(refusals);
+    QueueCommand(std::move(command));
 }
 
 std::string PlayFabService::EndpointOf(const std::string& url) const {
@@ -476,7 +494,7 @@ void PlayFabService::LoginWithFacebook(const std::string& access, bool createAcc
     body.Add("InfoRequestParameters", InfoRequestParameters());
     body.Add("AccessToken", io::Json::String(access));
     QueueEndpoint("LoginWithFacebook", std::move(body), std::move(callback),
-                  std::move(errorCallback));
+                  std::move(errorCallback), std::nullopt, {std::string(kAccountNotLinked)});
 }
 
 void PlayFabService::LinkCustomId(const std::string& customId, bool force,
@@ -587,6 +605,39 @@ void PlayFabService::GetAccountInfo(SuccessCallback callback, FailureCallback er
     // The body is the JSON literal null.
     QueueEndpoint("GetAccountInfo", io::Json::Null(), std::move(callback),
                   std::move(errorCallback));
+}
+
+void PlayFabService::GetPlayFabToFacebookIdMapping(const std::vector<std::string>& facebookIds,
+                                                   std::function<void(const IdMapping&)> callback,
+                                                   FailureCallback errorCallback) {
+    if (facebookIds.empty()) {
+        if (callback) callback(IdMapping());
+        return;
+    }
+    io::Json ids = io::Json::Array();
+    ids.Reserve(facebookIds.size());
+    for (const std::string& id : facebookIds) ids.Append(io::Json::String(id));
+    io::Json body = io::Json::Object();
+    body.Add("FacebookIDs", std::move(ids));
+    QueueEndpoint(
+        "GetPlayFabIDsFromFacebookIDs", std::move(body),
+        [callback = std::move(callback)](const io::Json& data) {
+            IdMapping mapping;
+            const io::Json* list = A::Member(&data, "Data");
+            if (list != nullptr && list->IsArray()) {
+                for (const io::Json& entry : list->Elements()) {
+                    const io::Json* playFabId = A::Member(&entry, "PlayFabId");
+                    const io::Json* facebookId = A::Member(&entry, "FacebookId");
+                    if (playFabId == nullptr || facebookId == nullptr || !playFabId->IsString() ||
+                        !facebookId->IsString()) {
+                        continue;
+                    }
+                    mapping[playFabId->Text()] = facebookId->Text();
+                }
+            }
+            if (callback) callback(mapping);
+        },
+        std::move(errorCallback));
 }
 
 void PlayFabService::SyncDisplayName() {

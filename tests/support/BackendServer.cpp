@@ -510,6 +510,27 @@ void BackendServer::AddStandardEndpoints() {
             a.data["DisplayName"] = *name;
             return a;
         }};
+    m_endpoints["GetPlayFabIDsFromFacebookIDs"] = {
+        true, [this](Account*, const Json& body) {
+            if (!body.is_object() || !body.contains("FacebookIDs") ||
+                !body["FacebookIDs"].is_array()) {
+                return Answer::Error(400, "InvalidParams");
+            }
+            Json data = Json::array();
+            for (const auto& id : body["FacebookIDs"]) {
+                if (!id.is_string()) return Answer::Error(400, "InvalidParams");
+                Json entry = Json::object();
+                entry["FacebookId"] = id.get<std::string>();
+                // An id without an account comes back without a player id.
+                if (const Account* account = BySocial(id.get<std::string>())) {
+                    entry["PlayFabId"] = account->playFabId;
+                }
+                data.push_back(std::move(entry));
+            }
+            Answer a;
+            a.data["Data"] = std::move(data);
+            return a;
+        }};
     m_endpoints["GetAccountInfo"] = {true, [](Account* account, const Json&) {
                                          Answer a;
                                          a.data["AccountInfo"] = AccountInfo(*account);
@@ -571,6 +592,13 @@ std::optional<std::string> BackendServer::PlayFabIdOfDevice(const std::string& d
     std::lock_guard lock(m_mutex);
     for (const Account& a : m_accounts)
         if (a.androidDeviceId == deviceId) return a.playFabId;
+    return std::nullopt;
+}
+
+std::optional<std::string> BackendServer::PlayFabIdOfSocial(const std::string& facebookId) const {
+    std::lock_guard lock(m_mutex);
+    for (const Account& a : m_accounts)
+        if (!facebookId.empty() && a.facebookId == facebookId) return a.playFabId;
     return std::nullopt;
 }
 

@@ -4,7 +4,8 @@
 // and with an error status and an error body naming the error otherwise ("AccountNotLinked",
 // "NameNotAvailable", "NotAuthenticated" for a missing or unknown session ticket with 401).
 //
-// It keeps accounts by device id, custom id and social id with their links, user data,
+// It keeps accounts by device id, custom id and social id with their links (and maps social ids
+// to player ids, "GetPlayFabIDsFromFacebookIDs"), user data,
 // statistics, tags and display names, issues a fresh session ticket for every login, and refuses
 // every other request whose "X-Authentication" is missing or unknown. Social access tokens are
 // known to it only when a test registers them (AddSocialUser).
@@ -127,6 +128,8 @@ public:
     void SetDisplayName(const std::string& playFabId, const std::string& name);
     [[nodiscard]] std::optional<Account> AccountOf(const std::string& playFabId) const;
     [[nodiscard]] std::optional<std::string> PlayFabIdOfDevice(const std::string& deviceId) const;
+    // The account linked to a social id.
+    [[nodiscard]] std::optional<std::string> PlayFabIdOfSocial(const std::string& facebookId) const;
     [[nodiscard]] std::optional<std::string> UserData(const std::string& playFabId,
                                                       const std::string& key) const;
     [[nodiscard]] std::optional<std::int64_t> Statistic(const std::string& playFabId,
