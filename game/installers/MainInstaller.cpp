@@ -42,6 +42,8 @@
 #include "game/startup/ForceUpdateService.h"
 #include "online/backend/CloudSyncRunner.h"
 #include "online/backend/PlayFabService.h"
+#include "online/social/FacebookRunner.h"
+#include "online/social/GiftRewardRunner.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
@@ -156,7 +158,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<NewUpdateRunner>("NewUpdateRunner"),                            // 1
         installer::Runner<AORunner>("AORunner"),                                          // 2
         CloudSyncSlot("CloudSyncRunner"),                                                 // 3
-        installer::NotBuiltYet("FacebookRunner"),                                         // 4
+        installer::Runner<FacebookRunner>("FacebookRunner"),                              // 4
         installer::NotBuiltYet("XPromoRunner"),                                           // 5
         installer::NotBuiltYet("ReviewAppRunner"),                                        // 6
         installer::NotBuiltYet("SettingsRunner"),                                         // 7
@@ -202,7 +204,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<BlockSwipeRunner>("BlockSwipeRunner"),                          // 47
         installer::Runner<MaterialNotificationRunner>("MaterialNotificationRunner"),      // 48
         installer::NotBuiltYet("LeaderboardRunner"),                                      // 49
-        installer::NotBuiltYet("GiftRewardRunner"),                                       // 50
+        installer::Runner<GiftRewardRunner>("GiftRewardRunner"),                          // 50
         installer::Runner<LevelSkipRunner>("LevelSkipRunner"),                            // 51
         installer::Runner<PrestigeRunner>("PrestigeRunner"),                              // 52
         installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),            // 53
@@ -255,7 +257,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 22
         installer::PostInit<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 23
         installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),                    // 24
-        installer::NotBuiltYet("FacebookRunner"),                                           // 25
+        installer::PostInit<FacebookRunner>("FacebookRunner"),                              // 25
         installer::PostInit<AutoMineRunner>("AutoMineRunner"),                              // 26
         installer::NotBuiltYet("TntRunner"),                                                // 27
         installer::NotBuiltYet("TweakableManager"),                                         // 28
