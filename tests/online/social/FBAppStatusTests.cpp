@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/AndroidBridge.h"
-#include "platform/sdk/AndroidBridgeLocal.h"
+#include "platform/sdk/system/AndroidBridge.h"
+#include "platform/sdk/system/AndroidBridgeLocal.h"
 
 namespace delve {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/io/Log.h"
-#include "platform/sdk/NativeDialogs.h"
-#include "platform/sdk/NativeDialogsLocal.h"
+#include "platform/sdk/system/NativeDialogs.h"
+#include "platform/sdk/system/NativeDialogsLocal.h"
 #include "tests/support/TempFolder.h"
 
 namespace delve {
