@@ -8,7 +8,7 @@
 #include "online/social/FacebookAPIService.h"
 #include "online/social/SocialIds.h"
 #include "platform/app/Files.h"
-#include "platform/app/IoError.h"
+#include "platform/app/FileWriter.h"
 #include "platform/io/Log.h"
 #include "state/save/SaveLoad.h"
 
@@ -92,12 +92,14 @@ void FacebookDataHandler::Load(FacebookAPIService& service) const {
 }
 
 void FacebookDataHandler::Save(const FacebookAPIService& service) const {
-    try {
-        app::Files::WriteAtomic(PathOfFile(), WritePlayers(service.FBPlayers));
-    } catch (const app::IoError& e) {
-        io::Log::Error("Could not write " + std::string(FBDATA_FILE) + ": " + e.what());
-        SaveLoad::ShowDiskFullDialog();
-    }
+    // Handed to the file writer like the save file: the frame that saves never waits on the disk,
+    // and a cache handed over again before the disk took it replaces the waiting one.
+    app::FileWriter::Instance().Write(
+        PathOfFile(), WritePlayers(service.FBPlayers), [](const app::FileWriter::Outcome& outcome) {
+            if (outcome.written || outcome.superseded) return;
+            io::Log::Error("Could not write " + std::string(FBDATA_FILE) + ": " + outcome.error);
+            if (outcome.inputOutput) SaveLoad::ShowDiskFullDialog();
+        });
 }
 
 io::Json FacebookDataHandler::FacebookDataToJSON(const FacebookAPIService& service) const {

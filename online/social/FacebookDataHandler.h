@@ -7,8 +7,9 @@
 // Reading is tolerant and never stops the start-up: a missing file gives no records and is
 // written at once ({"FBPlayers":{}}); a file that cannot be read, holds no "FBPlayers", is not
 // JSON, or whose "FBPlayers" is no object gives no records; a record keyed by something that is
-// not a social id is dropped with a warning (the key names the record's picture file). A write
-// that fails for lack of space or permission shows the disk-full dialog.
+// not a social id is dropped with a warning (the key names the record's picture file). Writing
+// goes through the file writer (app::FileWriter), as the save file does; a write that fails for
+// lack of space or permission shows the disk-full dialog.
 
 #include <string>
 #include <string_view>

@@ -14,6 +14,8 @@
 #include "core/config/ProductSettings.h"
 #include "core/settings/GameSettings.h"
 #include "online/social/FacebookDataHandler.h"
+#include "platform/app/FileWriter.h"
+#include "platform/app/Files.h"
 #include "tests/online/social/SocialHarness.h"
 
 namespace delve {
@@ -44,6 +46,7 @@ TEST_F(FacebookAPIServiceTest, InitializeFBReadsTheCacheAndInitialisesTheSDKOnce
     EXPECT_EQ(sdk.InitCalls(), 1);
     EXPECT_EQ(sdk.AppId(), GameSettings::Instance().FacebookAppId);
     EXPECT_TRUE(Social().HasFBPlayers());
+    app::FileWriter::Instance().Flush();
     EXPECT_EQ(app::Files::Read(FacebookDataHandler::PathOfFile()), R"({"FBPlayers":{}})");
     Advance(0.1);
     EXPECT_EQ(sdk.Activations(), 1);

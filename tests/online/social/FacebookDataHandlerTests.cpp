@@ -12,6 +12,7 @@
 
 #include "online/social/FacebookAPIService.h"
 #include "platform/app/Application.h"
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/io/Log.h"
 #include "platform/sdk/system/NativeDialogs.h"
@@ -35,7 +36,9 @@ protected:
     }
     static FacebookAPIService& Service() { return FacebookAPIService::Instance(); }
     static const FacebookDataHandler& Handler() { return FacebookDataHandler::Instance(); }
+    // The file once the writer has it on disk.
     std::optional<std::string> File() const {
+        app::FileWriter::Instance().Flush();
         return app::Files::ReadIfExists(FacebookDataHandler::PathOfFile());
     }
     void Write(const std::string& text) const {
@@ -113,6 +116,7 @@ TEST_F(FacebookDataHandlerTest, HostileNamesRoundTripUnchangedAndHostileKeysAreL
     }
     const DataHelper::FBPlayers written = Service().FBPlayers;
     Service().SaveFBData();
+    app::FileWriter::Instance().Flush();
     FacebookAPIService::DestroyInstanceForTests();
     Handler().Load(Service());
     EXPECT_EQ(Service().FBPlayers, written);
@@ -137,10 +141,13 @@ TEST_F(FacebookDataHandlerTest, NothingIsWrittenBeforeTheStartUpReadAndAFailedWr
     EXPECT_FALSE(File().has_value());
 
     Handler().Load(Service());
+    app::FileWriter::Instance().Flush();
     std::filesystem::remove(FacebookDataHandler::PathOfFile());
     std::filesystem::create_directory(FacebookDataHandler::PathOfFile());  // a write must fail
     Service().FBPlayers.Set("1", FBPlayer("1", "a", false, false, 0, 0));
     Service().SaveFBData();
+    EXPECT_TRUE(dialogs.OpenDialogs().empty());  // the writer has not tried yet
+    app::FileWriter::Instance().Flush();
     EXPECT_EQ(dialogs.OpenDialogs().size(), 1u);
     EXPECT_EQ(Service().FBPlayers.size(), 1u);
 }

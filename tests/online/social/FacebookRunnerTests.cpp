@@ -24,6 +24,7 @@
 #include "online/social/FacebookDataHandler.h"
 #include "online/social/GiftRewardRunner.h"
 #include "platform/rx/CompositeDisposable.h"
+#include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/io/Json.h"
 #include "state/save/SaveLoad.h"
@@ -348,6 +349,7 @@ TEST_F(FacebookRunnerTest, InvitingTwoFriendsOneKnownShowsOneInviteSuccessPopup)
     Cache("201", "Bo");
     sdk.AnswerNextAppRequest(Dialog::Sent({"201", "202"}));
     runner->SendAppRequestFriendSelector("Come and dig", "Invite");
+    app::FileWriter::Instance().Flush();
     EXPECT_EQ(SaveLoad::Instance().LoadToJSON(SaveLoad::SAVE_FILE).Find("LastSavedBy")->Text(),
               "fb_add_friend");
     ASSERT_TRUE(StepUntil([] { return Social().FBPlayers.contains("202"); }));
@@ -839,6 +841,7 @@ TEST_F(FacebookRunnerTest, SendAllAddressesTheFirst25GiftableFriendsInTheirOrder
     SaveLoad::Instance().SetAfterSaveHook([] { Social().SaveFBData(); });
     SaveLoad::Instance().Save(Record(), "test");
     SaveLoad::Instance().SetAfterSaveHook({});
+    app::FileWriter::Instance().Flush();
     const auto cached = FacebookDataHandler::ReadPlayers(app::Files::Read(FacebookDataHandler::PathOfFile()));
     EXPECT_EQ(cached.Find("401")->GiftTimeStamp, sent);
 }
