@@ -114,13 +114,8 @@ void FacebookAPIService::LoadMyDataAPI(MyDataDelegate callback) {
                   }
                   FBPlayer record(std::move(ownId), profile["first_name"], false, false,
                                   PlayerData::Instance().LifetimeChunk.Value(), 0);
-                  LoadPicture(GraphUtil::DeserializePictureURL(answer).value_or(std::string()),
-                              kPictureRetries,
-                              [record = std::move(record), friends = std::move(friends),
-                               callback](std::shared_ptr<ui::Texture2D> picture) mutable {
-                                  record.ProfilePicture = std::move(picture);
-                                  if (callback) callback(std::move(record), std::move(friends));
-                              });
+                  LoadMyPicture(GraphUtil::DeserializePictureURL(answer).value_or(std::string()),
+                                std::move(record), std::move(friends), callback);
               });
 }
 
@@ -143,16 +138,30 @@ void FacebookAPIService::LoadFriendAPI(const std::string& id, FriendDataDelegate
                       GraphUtil::DeserializeJSONProfile(result.ResultDictionary);
                   // The record takes the id asked for, not the answer's.
                   FBPlayer record(id, profile["first_name"], false, false, 0, 0);
-                  LoadPicture(
-                      GraphUtil::DeserializePictureURL(result.ResultDictionary)
-                          .value_or(std::string()),
-                      kPictureRetries,
-                      [record = std::move(record),
-                       callback](std::shared_ptr<ui::Texture2D> picture) mutable {
-                          record.ProfilePicture = std::move(picture);
-                          if (callback) callback(std::move(record));
-                      });
+                  LoadFriendPicture(GraphUtil::DeserializePictureURL(result.ResultDictionary)
+                                        .value_or(std::string()),
+                                    std::move(record), callback);
               });
+}
+
+void FacebookAPIService::LoadMyPicture(const std::string& url, FBPlayer record,
+                                       std::vector<io::Json> friends, MyDataDelegate callback) {
+    LoadPicture(url, kPictureRetries,
+                [record = std::move(record), friends = std::move(friends),
+                 callback = std::move(callback)](std::shared_ptr<ui::Texture2D> picture) mutable {
+                    record.ProfilePicture = std::move(picture);
+                    if (callback) callback(std::move(record), std::move(friends));
+                });
+}
+
+void FacebookAPIService::LoadFriendPicture(const std::string& url, FBPlayer record,
+                                           FriendDataDelegate callback) {
+    LoadPicture(url, kPictureRetries,
+                [record = std::move(record),
+                 callback = std::move(callback)](std::shared_ptr<ui::Texture2D> picture) mutable {
+                    record.ProfilePicture = std::move(picture);
+                    if (callback) callback(std::move(record));
+                });
 }
 
 void FacebookAPIService::LoadPicture(const std::string& url, int retriesLeft,

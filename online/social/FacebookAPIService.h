@@ -122,6 +122,11 @@ private:
     FacebookAPIService() = default;
 
     sdk::SocialNetwork& Sdk() const { return sdk::SocialNetwork::Current(); }
+    // The own picture, then `callback` with the record holding it and the friends.
+    void LoadMyPicture(const std::string& url, FBPlayer record, std::vector<io::Json> friends,
+                       MyDataDelegate callback);
+    // A person's picture, then `callback` with the record holding it.
+    void LoadFriendPicture(const std::string& url, FBPlayer record, FriendDataDelegate callback);
     // Downloads the picture, again while it decodes to nothing (kPictureRetries times at most);
     // `done` gets the texture, or never runs.
     void LoadPicture(const std::string& url, int retriesLeft,

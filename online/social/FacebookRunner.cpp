@@ -159,7 +159,7 @@ void FacebookRunner::Dispatch(const FacebookEventArgs& args) {
             }
             break;
         case FacebookEvent::LOGIN:
-            if (const auto* token = std::get_if<AccessToken>(&args.Data)) RequestFBData(*token);
+            RequestFBData();
             break;
         case FacebookEvent::MY_DATA:
             if (const auto* my = std::get_if<MyFacebookData>(&args.Data)) HandleMyFBData(*my);
@@ -249,8 +249,7 @@ void FacebookRunner::Logout() {
 
 // --- profile and friends -----------------------------------------------------------------------
 
-void FacebookRunner::RequestFBData(const AccessToken& token) {
-    static_cast<void>(token);
+void FacebookRunner::RequestFBData() {
     const Handle handle{m_alive, this};
     m_subscriptions.Add(ConnectivityService::InternetConnectionAvailable()
                             .Where([](bool online) { return online; })
@@ -628,6 +627,10 @@ void FacebookRunner::OpenAllGifts() {
 
 void FacebookRunner::OpenGift(const FacebookGift& gift) {
     GiftConsuming.OnNext(gift);
+    ConsumeGiftsForPlayer(gift);
+}
+
+void FacebookRunner::ConsumeGiftsForPlayer(const FacebookGift& gift) {
     std::vector<std::string> requests;
     for (const FacebookGift& g : m_allGifts) {
         if (g.FromId == gift.FromId) requests.push_back(g.GiftId);

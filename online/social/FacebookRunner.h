@@ -157,9 +157,13 @@ private:
     void Push(FacebookEvent event, FacebookEventArgs::Payload payload = std::monostate{});
     void Dispatch(const FacebookEventArgs& args);
     void LoginToFB();
-    void RequestFBData(const AccessToken& token);
+    // The own profile, once the internet is there.
+    void RequestFBData();
     void MapBackendIds(const MyFacebookData& data);
     void OpenGift(const FacebookGift& gift);
+    // Deletes every listed request of the gift's sender at once; OpenGiftCallback follows the
+    // last answer.
+    void ConsumeGiftsForPlayer(const FacebookGift& gift);
     void OpenGiftCallback(const FacebookGift& gift, bool succeeded);
     void MaybeSendBackGift(const std::string& id);
     void GiftPlayers(const std::vector<std::string>& ids, const std::string& message,
