@@ -13,6 +13,7 @@
 
 #include "bench/LargeRecord.h"
 #include "core/config/ProductSettings.h"
+#include "online/social/FacebookAPIService.h"
 #include "platform/app/Application.h"
 #include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
@@ -52,6 +53,7 @@ public:
     }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
+    [[nodiscard]] const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;
@@ -94,6 +96,37 @@ void BM_SaveWrittenToDisk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveWrittenToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The save request as above with 100 friend records, whose cache the save hands over after the
+// save file (the game's after-save step). Target: at most 0.5 ms above BM_SaveRequest.
+void BM_SaveRequestWithFriendCache(benchmark::State& state) {
+    Folder folder;
+    PlayerData data;
+    FillLarge(data);
+    FacebookAPIService& social = FacebookAPIService::Instance();
+    social.FBPlayers.clear();
+    for (int i = 0; i < 100; ++i) {
+        const std::string id = std::to_string(10'000'000'000'000 + i);
+        social.FBPlayers.TryAdd(id, FBPlayer(id, "Friend " + std::to_string(i), i % 2 == 0,
+                                             i % 3 == 0, 40 + i, kNow - i * 10'000'000LL));
+    }
+    social.SetFBPlayersLoaded();
+    SaveLoad saveLoad;
+    saveLoad.SetAfterSaveHook([&social] { social.SaveFBData(); });
+    app::FileWriter& writer = app::FileWriter::Instance();
+    const auto before = writer.Counts();
+    for (auto _ : state) {
+        saveLoad.Save(data, "boss_killed_chunk_12_prestige_3");
+        io::MainThreadQueue::Instance().Drain();
+    }
+    writer.Flush();
+    const auto after = writer.Counts();
+    state.counters["writes"] = static_cast<double>(after.written - before.written);
+    state.counters["cache_bytes"] = static_cast<double>(
+        app::Files::Read(folder.Path() + "/fbData.idl").size());
+    social.FBPlayers.clear();
+}
+BENCHMARK(BM_SaveRequestWithFriendCache)->Unit(benchmark::kMillisecond);
 
 // The save without the file: the document, its stamps and the cipher.
 void BM_SaveDocumentAndCipher(benchmark::State& state) {
