@@ -91,32 +91,32 @@ std::optional<FacebookAPIService::AccessToken> FacebookAPIService::CurrentAccess
 
 void FacebookAPIService::LoadMyDataAPI(MyDataDelegate callback) {
     std::weak_ptr<int> alive = m_alive;
-    Sdk().API(std::string(meQueryString), GraphMethod::Get,
-              [this, alive, callback = std::move(callback)](const GraphResult& result) {
-                  if (alive.expired()) return;
-                  if (!result.Error.empty()) {
-                      io::Log::Warning(
-                          "Social: the own profile could not be read; it is asked for again at "
-                          "the next login or start of the game");
-                      return;
-                  }
-                  const io::Json& answer = result.ResultDictionary;
-                  std::map<std::string, std::string> profile =
-                      GraphUtil::DeserializeJSONProfile(answer);
-                  std::vector<io::Json> friends = GraphUtil::DeserializeJSONFriends(answer);
-                  const auto id = profile.find("id");
-                  std::string ownId = id != profile.end() ? id->second : std::string(SocialIds::kMe);
-                  if (!SocialIds::IsUserId(ownId)) {
-                      io::Log::Warning(
-                          "Social: the own profile names an id that is not a social id; it is "
-                          "left out");
-                      return;
-                  }
-                  FBPlayer record(std::move(ownId), profile["first_name"], false, false,
-                                  PlayerData::Instance().LifetimeChunk.Value(), 0);
-                  LoadMyPicture(GraphUtil::DeserializePictureURL(answer).value_or(std::string()),
-                                std::move(record), std::move(friends), callback);
-              });
+    Sdk().API(
+        std::string(meQueryString), GraphMethod::Get,
+        [this, alive, callback = std::move(callback)](const GraphResult& result) {
+            if (alive.expired()) return;
+            if (!result.Error.empty()) {
+                io::Log::Warning(
+                    "Social: the own profile could not be read; it is asked for again at "
+                    "the next login or start of the game");
+                return;
+            }
+            const io::Json& answer = result.ResultDictionary;
+            std::map<std::string, std::string> profile = GraphUtil::DeserializeJSONProfile(answer);
+            std::vector<io::Json> friends = GraphUtil::DeserializeJSONFriends(answer);
+            const auto id = profile.find("id");
+            std::string ownId = id != profile.end() ? id->second : std::string(SocialIds::kMe);
+            if (!SocialIds::IsUserId(ownId)) {
+                io::Log::Warning(
+                    "Social: the own profile names an id that is not a social id; it is "
+                    "left out");
+                return;
+            }
+            FBPlayer record(std::move(ownId), profile["first_name"], false, false,
+                            PlayerData::Instance().LifetimeChunk.Value(), 0);
+            LoadMyPicture(GraphUtil::DeserializePictureURL(answer).value_or(std::string()),
+                          std::move(record), std::move(friends), callback);
+        });
 }
 
 void FacebookAPIService::LoadFriendAPI(const std::string& id, FriendDataDelegate callback) {
@@ -125,23 +125,24 @@ void FacebookAPIService::LoadFriendAPI(const std::string& id, FriendDataDelegate
         return;
     }
     std::weak_ptr<int> alive = m_alive;
-    Sdk().API("/" + id + std::string(kFriendQuery), GraphMethod::Get,
-              [this, alive, id, callback = std::move(callback)](const GraphResult& result) {
-                  if (alive.expired()) return;
-                  if (!result.Error.empty()) {
-                      io::Log::Warning(
-                          "Social: a friend's profile could not be read; the friends after it "
-                          "wait for the next fetch");
-                      return;
-                  }
-                  std::map<std::string, std::string> profile =
-                      GraphUtil::DeserializeJSONProfile(result.ResultDictionary);
-                  // The record takes the id asked for, not the answer's.
-                  FBPlayer record(id, profile["first_name"], false, false, 0, 0);
-                  LoadFriendPicture(GraphUtil::DeserializePictureURL(result.ResultDictionary)
-                                        .value_or(std::string()),
-                                    std::move(record), callback);
-              });
+    Sdk().API(
+        "/" + id + std::string(kFriendQuery), GraphMethod::Get,
+        [this, alive, id, callback = std::move(callback)](const GraphResult& result) {
+            if (alive.expired()) return;
+            if (!result.Error.empty()) {
+                io::Log::Warning(
+                    "Social: a friend's profile could not be read; the friends after it "
+                    "wait for the next fetch");
+                return;
+            }
+            std::map<std::string, std::string> profile =
+                GraphUtil::DeserializeJSONProfile(result.ResultDictionary);
+            // The record takes the id asked for, not the answer's.
+            FBPlayer record(id, profile["first_name"], false, false, 0, 0);
+            LoadFriendPicture(
+                GraphUtil::DeserializePictureURL(result.ResultDictionary).value_or(std::string()),
+                std::move(record), callback);
+        });
 }
 
 void FacebookAPIService::LoadMyPicture(const std::string& url, FBPlayer record,
@@ -253,11 +254,11 @@ void FacebookAPIService::ConsumeGift(const std::string& requestObjectID,
         return;
     }
     std::weak_ptr<int> alive = m_alive;
-    Sdk().API("/" + requestObjectID +
-                  "?access_token=" + io::Http::EscapeQueryValue(token->TokenString),
-              GraphMethod::Delete, [alive, callback = std::move(callback)](const GraphResult& r) {
-                  if (!alive.expired() && callback) callback(r);
-              });
+    Sdk().API(
+        "/" + requestObjectID + "?access_token=" + io::Http::EscapeQueryValue(token->TokenString),
+        GraphMethod::Delete, [alive, callback = std::move(callback)](const GraphResult& r) {
+            if (!alive.expired() && callback) callback(r);
+        });
 }
 
 void FacebookAPIService::AnswerLater(std::function<void(const GraphResult&)> callback,

@@ -56,8 +56,9 @@ public:
         "/me?fields=id,first_name,picture.width(120).height(120),friends.limit(100).fields("
         "first_name,id,picture.width(120).height(120))";
     // After "/" and a social id: one person's profile.
-    static constexpr std::string_view kFriendQuery = "?fields=id,first_name,picture.width(120)."
-                                                     "height(120)";
+    static constexpr std::string_view kFriendQuery =
+        "?fields=id,first_name,picture.width(120)."
+        "height(120)";
     static constexpr std::string_view kRequestsPath = "/me/apprequests?access_token=";
     static constexpr const char* kInitFailed =
         "FacebookAPIService Failed to Initialize the Facebook SDK";

@@ -7,8 +7,8 @@
 #include "core/files/PersistentDataPath.h"
 #include "online/social/FacebookAPIService.h"
 #include "online/social/SocialIds.h"
-#include "platform/app/Files.h"
 #include "platform/app/FileWriter.h"
+#include "platform/app/Files.h"
 #include "platform/io/Log.h"
 #include "state/save/SaveLoad.h"
 

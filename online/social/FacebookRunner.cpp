@@ -88,28 +88,26 @@ FacebookRunner::FacebookRunner() {
 
     // 4. The own high score follows the lifetime chunk.
     PlayerData& data = PlayerData::Instance();
-    m_subscriptions.Add(
-        rx::CombineLatest(data.LifetimeChunk, data.FBId,
-                          [](std::int32_t chunk, const std::string& id) {
-                              return std::make_pair(chunk, id);
-                          })
-            .Subscribe([](const std::pair<std::int32_t, std::string>& latest) {
-                if (latest.second.empty()) return;
-                FBPlayer* own = Service().FBPlayers.Find(latest.second);
-                if (own != nullptr && own->Highscore < latest.first) own->Highscore = latest.first;
-            }));
+    m_subscriptions.Add(rx::CombineLatest(data.LifetimeChunk, data.FBId,
+                                          [](std::int32_t chunk, const std::string& id) {
+                                              return std::make_pair(chunk, id);
+                                          })
+                            .Subscribe([](const std::pair<std::int32_t, std::string>& latest) {
+                                if (latest.second.empty()) return;
+                                FBPlayer* own = Service().FBPlayers.Find(latest.second);
+                                if (own != nullptr && own->Highscore < latest.first)
+                                    own->Highscore = latest.first;
+                            }));
 
     // 5. Each social login brings the backend account in line once a backend id is known.
-    m_subscriptions.Add(FacebookEvents
-                            .Where([](const FacebookEventArgs& args) {
-                                return args.Event == FacebookEvent::LOGIN;
-                            })
-                            .Subscribe([this](const FacebookEventArgs& args) {
-                                const auto* token = std::get_if<AccessToken>(&args.Data);
-                                if (token == nullptr) return;
-                                const AccessToken login = *token;
-                                m_subscriptions.Add(
-                                    PlayFabService::Instance()
+    m_subscriptions.Add(
+        FacebookEvents
+            .Where([](const FacebookEventArgs& args) { return args.Event == FacebookEvent::LOGIN; })
+            .Subscribe([this](const FacebookEventArgs& args) {
+                const auto* token = std::get_if<AccessToken>(&args.Data);
+                if (token == nullptr) return;
+                const AccessToken login = *token;
+                m_subscriptions.Add(PlayFabService::Instance()
                                         .LoggedOnPlayerId
                                         .Where([](const std::optional<std::string>& id) {
                                             return id.has_value() && !id->empty();
@@ -120,7 +118,7 @@ FacebookRunner::FacebookRunner() {
                                                 login, PlayFabService::Instance().GetCustomInfo(),
                                                 &FacebookRunner::RestartCheck, {});
                                         }));
-                            }));
+            }));
 
     // 6. Each profile maps the friends to their backend ids.
     m_subscriptions.Add(FacebookEvents.Subscribe([this](const FacebookEventArgs& args) {
@@ -251,20 +249,19 @@ void FacebookRunner::Logout() {
 
 void FacebookRunner::RequestFBData() {
     const Handle handle{m_alive, this};
-    m_subscriptions.Add(ConnectivityService::InternetConnectionAvailable()
-                            .Where([](bool online) { return online; })
-                            .First()
-                            .Subscribe([handle](bool) {
-                                if (handle.Get() == nullptr) return;
-                                Service().LoadMyDataAPI([handle](FBPlayer player,
-                                                                 std::vector<io::Json> friends) {
-                                    if (FacebookRunner* runner = handle.Get()) {
-                                        runner->Push(FacebookEvent::MY_DATA,
-                                                     MyFacebookData(std::move(player),
-                                                                    std::move(friends)));
-                                    }
-                                });
-                            }));
+    m_subscriptions.Add(
+        ConnectivityService::InternetConnectionAvailable()
+            .Where([](bool online) { return online; })
+            .First()
+            .Subscribe([handle](bool) {
+                if (handle.Get() == nullptr) return;
+                Service().LoadMyDataAPI([handle](FBPlayer player, std::vector<io::Json> friends) {
+                    if (FacebookRunner* runner = handle.Get()) {
+                        runner->Push(FacebookEvent::MY_DATA,
+                                     MyFacebookData(std::move(player), std::move(friends)));
+                    }
+                });
+            }));
 }
 
 void FacebookRunner::HandleMyFBData(MyFacebookData data) {
@@ -424,12 +421,11 @@ void FacebookRunner::SyncToFacebook(const AccessToken& accessToken, io::Json cus
     if (!accessToken.UserId.empty() && accessToken.UserId == backend.LinkedFacebookId) {
         // Already linked to this account: the device stays.
         result->Set("PlayFabId", io::Json::String(backend.LoggedOnPlayerId.Value().value_or("")));
-        backend.LoginWithFacebook(
-            accessToken.TokenString, false,
-            [result, callback](const io::Json&) {
-                if (callback) callback(*result);
-            },
-            {});
+        backend.LoginWithFacebook(accessToken.TokenString, false,
+                                  [result, callback](const io::Json&) {
+                                      if (callback) callback(*result);
+                                  },
+                                  {});
         return;
     }
     const bool createAccount = !backend.LinkedFacebookId.empty();
@@ -441,8 +437,8 @@ void FacebookRunner::SyncToFacebook(const AccessToken& accessToken, io::Json cus
         [info, result, callback](const io::Json& data) {
             // The social account's backend account: this device moves there.
             std::string customId;
-            if (const io::Json* kept = info->Find("CustomId"); kept != nullptr && kept->IsString() &&
-                                                                !kept->Text().empty()) {
+            if (const io::Json* kept = info->Find("CustomId");
+                kept != nullptr && kept->IsString() && !kept->Text().empty()) {
                 customId = kept->Text();
             } else {
                 customId = io::Guid::NewText();
@@ -494,12 +490,18 @@ void FacebookRunner::RestartCheck(const io::Json& result) {
 
 void FacebookRunner::WireGiftCounters() {
     // First of all subscribers of their streams.
-    m_subscriptions.Add(GiftConsuming.Subscribe([this](const FacebookGift&) { Raise(GiftOpenInProgress); }));
-    m_subscriptions.Add(GiftConsumeFailed.Subscribe([this](const FacebookGift&) { Lower(GiftOpenInProgress); }));
-    m_subscriptions.Add(GiftConsumeSuccess.Subscribe([this](const FacebookGift&) { Lower(GiftOpenInProgress); }));
-    m_subscriptions.Add(GiftSending.Subscribe([this](const std::string&) { Raise(GiftSendInProgress); }));
-    m_subscriptions.Add(GiftSendingFailed.Subscribe([this](const std::string&) { Lower(GiftSendInProgress); }));
-    m_subscriptions.Add(GiftSendingSuccess.Subscribe([this](const std::string&) { Lower(GiftSendInProgress); }));
+    m_subscriptions.Add(
+        GiftConsuming.Subscribe([this](const FacebookGift&) { Raise(GiftOpenInProgress); }));
+    m_subscriptions.Add(
+        GiftConsumeFailed.Subscribe([this](const FacebookGift&) { Lower(GiftOpenInProgress); }));
+    m_subscriptions.Add(
+        GiftConsumeSuccess.Subscribe([this](const FacebookGift&) { Lower(GiftOpenInProgress); }));
+    m_subscriptions.Add(
+        GiftSending.Subscribe([this](const std::string&) { Raise(GiftSendInProgress); }));
+    m_subscriptions.Add(
+        GiftSendingFailed.Subscribe([this](const std::string&) { Lower(GiftSendInProgress); }));
+    m_subscriptions.Add(
+        GiftSendingSuccess.Subscribe([this](const std::string&) { Lower(GiftSendInProgress); }));
 
     GiftOpenBlocked = GiftOpenInProgress.Select([](std::int32_t n) { return n != 0; })
                           .ToReadOnlyReactiveProperty();
@@ -507,18 +509,16 @@ void FacebookRunner::WireGiftCounters() {
                           .ToReadOnlyReactiveProperty();
     m_subscriptions.Add(GiftOpenBlocked.AsDisposable());
     m_subscriptions.Add(GiftSendBlocked.AsDisposable());
-    GiftOpenAvailable =
-        rx::Merge(std::vector<rx::Observable<bool>>{
-                      GiftOpenInProgress.Select([](std::int32_t) { return true; }),
-                      GiftsFetched.AsObservable()})
-            .Select([this](bool) { return CountUniqueGifts() > 0; })
-            .ToReadOnlyReactiveProperty(CountUniqueGifts() > 0);
-    GiftSendAvailable =
-        rx::Merge(std::vector<rx::Observable<bool>>{
-                      GiftSendInProgress.Select([](std::int32_t) { return true; }),
-                      GiftsFetched.AsObservable()})
-            .Select([this](bool) { return !AreAllPlayersGifted(); })
-            .ToReadOnlyReactiveProperty(!AreAllPlayersGifted());
+    GiftOpenAvailable = rx::Merge(std::vector<rx::Observable<bool>>{
+                                      GiftOpenInProgress.Select([](std::int32_t) { return true; }),
+                                      GiftsFetched.AsObservable()})
+                            .Select([this](bool) { return CountUniqueGifts() > 0; })
+                            .ToReadOnlyReactiveProperty(CountUniqueGifts() > 0);
+    GiftSendAvailable = rx::Merge(std::vector<rx::Observable<bool>>{
+                                      GiftSendInProgress.Select([](std::int32_t) { return true; }),
+                                      GiftsFetched.AsObservable()})
+                            .Select([this](bool) { return !AreAllPlayersGifted(); })
+                            .ToReadOnlyReactiveProperty(!AreAllPlayersGifted());
     m_subscriptions.Add(GiftOpenAvailable.AsDisposable());
     m_subscriptions.Add(GiftSendAvailable.AsDisposable());
 
@@ -651,7 +651,8 @@ void FacebookRunner::ConsumeGiftsForPlayer(const FacebookGift& gift) {
         Service().ConsumeGift(request, [handle, open, gift](const GraphResult& result) {
             open->succeeded = open->succeeded && WasGiftConsumed(result);
             if (open->waiting == 0 || --open->waiting > 0) return;
-            if (FacebookRunner* runner = handle.Get()) runner->OpenGiftCallback(gift, open->succeeded);
+            if (FacebookRunner* runner = handle.Get())
+                runner->OpenGiftCallback(gift, open->succeeded);
         });
     }
 }

@@ -18,8 +18,8 @@ GiftRewardRunner::GiftRewardRunner() {
         io::Log::Error("\"Main\" has no social runner: friend gifts give no rewards");
         return;
     }
-    m_subscriptions.Add(social->GiftConsumeSuccess.Subscribe(
-        [this](const FacebookGift& gift) { GiveGift(gift); }));
+    m_subscriptions.Add(
+        social->GiftConsumeSuccess.Subscribe([this](const FacebookGift& gift) { GiveGift(gift); }));
     // One frame late: the open counter is lowered by the first subscriber of the success, before
     // the reward of the same gift is drawn above.
     m_subscriptions.Add(social->GiftOpenInProgress.DelayFrame(1).Pairwise().Subscribe(
@@ -36,8 +36,8 @@ void GiftRewardRunner::GiveRandomReward(const std::string& friendId) {
     const auto& table = Economies::Instance().Gifts();
     if (!table || table->empty()) return;
     const RewardData reward = WeightedObjecExt::AllotObject(*table);
-    const int unlocked =
-        EconomyHelpers::Current().GetNumUnlockedHeroes(PlayerData::Instance().LifetimeChunk.Value());
+    const int unlocked = EconomyHelpers::Current().GetNumUnlockedHeroes(
+        PlayerData::Instance().LifetimeChunk.Value());
     std::shared_ptr<RewardAction> action =
         RewardFactory::ToRewardAction(reward, RarityEnum::Common, unlocked, friendId, -1);
     if (action) RewardActions.push_back(std::move(action));

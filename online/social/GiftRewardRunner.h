@@ -7,9 +7,9 @@
 // granted in order, and the gift reward popup opens; its reveal empties the list when it ends.
 //
 // Each queued reward is granted once, also when a batch ends before the reveal of the one before
-// emptied the list. A failed open draws nothing; a reward kind that grants no action, and an empty table, add
-// nothing. An open whose answer comes after the scene has gone grants nothing: this runner is
-// gone with it.
+// emptied the list. A failed open draws nothing; a reward kind that grants no action, and an empty
+// table, add nothing. An open whose answer comes after the scene has gone grants nothing: this
+// runner is gone with it.
 
 #include <cstddef>
 #include <memory>

@@ -36,8 +36,8 @@ std::optional<std::pair<std::string_view, std::string_view>> Split(std::string_v
 // An origin by the backend address's rule for scheme, host and port.
 bool IsAcceptableOrigin(std::string_view origin, bool allowLoopbackHttp) {
     if (origin.find('@') != std::string_view::npos) return false;
-    return BackendAddress::IsAcceptable(std::string(origin) + std::string(BackendAddress::kClientPath),
-                                        allowLoopbackHttp);
+    return BackendAddress::IsAcceptable(
+        std::string(origin) + std::string(BackendAddress::kClientPath), allowLoopbackHttp);
 }
 
 }  // namespace

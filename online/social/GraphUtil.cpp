@@ -101,7 +101,8 @@ void GraphUtil::LoadImgFromURL(const std::string& url, PictureCallback callback,
                        " is refused (https only); the profile is left out");
         return;
     }
-    RoutineHost::StartRoutine(Download(url, std::move(callback), client, timeout, std::move(alive)));
+    RoutineHost::StartRoutine(
+        Download(url, std::move(callback), client, timeout, std::move(alive)));
 }
 
 }  // namespace delve

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DELVE_FUZZ_CHECK(gifts.size() <= FacebookRunner::kMaxRequests, "more than 100 gifts");
     for (const FacebookGift& gift : gifts) {
         DELVE_FUZZ_CHECK(SocialIds::IsRequestId(gift.GiftId), gift.GiftId);
-        DELVE_FUZZ_CHECK(gift.FromId.empty() || (SocialIds::IsUserId(gift.FromId) &&
-                                                 gift.FromId != SocialIds::kMe),
+        DELVE_FUZZ_CHECK(gift.FromId.empty() ||
+                             (SocialIds::IsUserId(gift.FromId) && gift.FromId != SocialIds::kMe),
                          gift.FromId);
     }
     return 0;

@@ -60,16 +60,15 @@ GraphServer::GraphServer() {
         answer["paging"] = Json{{"cursors", Json{{"before", "QVFIUj"}, {"after", "QVFIUk"}}}};
         res.set_content(answer.dump(), "application/json");
     });
-    s.Get(R"(/pictures/(\d+)\.png)", [this](const httplib::Request& req, httplib::Response& res) {
-        ServePicture(req, res);
-    });
+    s.Get(R"(/pictures/(\d+)\.png)",
+          [this](const httplib::Request& req, httplib::Response& res) { ServePicture(req, res); });
     s.Get(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         std::unique_lock lock(m_mutex);
         if (Misbehave(Route::Profile, res, lock)) return;
         if (Authorised(req, res) == nullptr) return;
         const std::string id = req.matches[1];
-        const auto user = std::find_if(m_users.begin(), m_users.end(),
-                                       [&](const User& u) { return u.id == id; });
+        const auto user =
+            std::find_if(m_users.begin(), m_users.end(), [&](const User& u) { return u.id == id; });
         if (user == m_users.end()) {
             GraphError(res, "Unsupported get request. Object with ID does not exist", 100);
             return;
@@ -255,8 +254,8 @@ GraphServer::Json GraphServer::Profile(const User& user, bool withFriends,
     Json friends = Json::array();
     for (const std::string& id : user.friends) {
         if (friends.size() >= kFriendsPage) break;
-        const auto found = std::find_if(m_users.begin(), m_users.end(),
-                                        [&](const User& u) { return u.id == id; });
+        const auto found =
+            std::find_if(m_users.begin(), m_users.end(), [&](const User& u) { return u.id == id; });
         Json entry = Json::object();
         entry["first_name"] = found != m_users.end() ? found->firstName : std::string("Friend");
         entry["id"] = id;
@@ -267,8 +266,8 @@ GraphServer::Json GraphServer::Profile(const User& user, bool withFriends,
     page["data"] = std::move(friends);
     Json paging = Json{{"cursors", Json{{"before", "QVFIUk"}, {"after", "QVFIUl"}}}};
     if (user.friends.size() > kFriendsPage) {
-        paging["next"] =
-            BaseUrl() + "/" + user.id + "/friends?access_token=" + token + "&limit=100&after=QVFIUl";
+        paging["next"] = BaseUrl() + "/" + user.id + "/friends?access_token=" + token +
+                         "&limit=100&after=QVFIUl";
     }
     page["paging"] = std::move(paging);
     page["summary"] = Json{{"total_count", user.friends.size()}};
@@ -303,7 +302,8 @@ void GraphServer::ServePicture(const httplib::Request& req, httplib::Response& r
 std::string GraphServer::PngBytes(int width, int height) {
     ui::Texture2D picture(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.SetPixel(x, y, engine::Color(0.2f, 0.6f, 0.9f, 1.0f));
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, engine::Color(0.2f, 0.6f, 0.9f, 1.0f));
     }
     return PngTexture::Encode(picture).Value();
 }

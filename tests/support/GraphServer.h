@@ -120,7 +120,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<User> m_users;
-    std::map<std::string, std::string> m_tokens;              // token -> user id
+    std::map<std::string, std::string> m_tokens;             // token -> user id
     std::map<std::string, std::vector<Request>> m_requests;  // user id -> received
     std::map<Route, Scripted> m_scripted;
     bool m_releaseHeld = false;

@@ -111,9 +111,7 @@ public:
     }
     [[nodiscard]] int LogOuts() const { return m_logOuts; }
     [[nodiscard]] const std::vector<GraphCall>& GraphCalls() const { return m_graphCalls; }
-    [[nodiscard]] const std::vector<AppRequestDialog>& AppRequests() const {
-        return m_appRequests;
-    }
+    [[nodiscard]] const std::vector<AppRequestDialog>& AppRequests() const { return m_appRequests; }
     [[nodiscard]] std::size_t OpenLogins() const { return m_openLogins.size(); }
     [[nodiscard]] std::size_t OpenAppRequests() const { return m_openDialogs.size(); }
     [[nodiscard]] const std::string& GraphRoot() const { return m_graphRoot; }

@@ -89,7 +89,8 @@ TEST_F(FacebookAPIServiceTest, TheInitialisationsEndsSetTheFlag) {
     }
 }
 
-TEST_F(FacebookAPIServiceTest, LoginSetsTheFlagBeforeTheCallerHearsAndLogOutSaysWhetherASessionWasOpen) {
+TEST_F(FacebookAPIServiceTest,
+       LoginSetsTheFlagBeforeTheCallerHearsAndLogOutSaysWhetherASessionWasOpen) {
     bool flagAtAnswer = false;
     sdk.AnswerNextLogin(Login::Granted({kAnn, kAnnToken}));
     Social().Login([&](const sdk::SocialNetwork::LoginResult&) {
@@ -178,12 +179,14 @@ TEST_F(FacebookAPIServiceTest, APictureThatDecodesToNothingIsFetchedThreeTimesMo
         std::optional<FBPlayer> own;
         Social().LoadMyDataAPI([&](FBPlayer p, std::vector<io::Json>) { own = std::move(p); });
         const double until = engine.frameTime().time + 10.0;
-        StepUntil([&] {
-            if (graph.RequestsTo("/pictures/").size() > before + askedAt.size()) {
-                askedAt.push_back(engine.frameTime().time);
-            }
-            return own.has_value() || engine.frameTime().time >= until;
-        }, 20000ms);
+        StepUntil(
+            [&] {
+                if (graph.RequestsTo("/pictures/").size() > before + askedAt.size()) {
+                    askedAt.push_back(engine.frameTime().time);
+                }
+                return own.has_value() || engine.frameTime().time >= until;
+            },
+            20000ms);
         EXPECT_EQ(own.has_value(), c.arrives);
         EXPECT_EQ(graph.RequestsTo("/pictures/").size(), before + 4);
         ASSERT_EQ(askedAt.size(), 4u);
@@ -215,7 +218,8 @@ TEST_F(FacebookAPIServiceTest, RequestsAreAskedWithTheTokenAndADeleteWithoutASes
     Social().GetAllRequests([&](const GraphResult& r) { listed = r; });
     ASSERT_TRUE(StepUntil([&] { return listed.has_value(); }));
     EXPECT_EQ(listed->Error, "");
-    EXPECT_EQ(sdk.GraphCalls().back().path, std::string("/me/apprequests?access_token=") + kAnnToken);
+    EXPECT_EQ(sdk.GraphCalls().back().path,
+              std::string("/me/apprequests?access_token=") + kAnnToken);
     std::optional<GraphResult> deleted;
     Social().ConsumeGift("11_100", [&](const GraphResult& r) { deleted = r; });
     ASSERT_TRUE(StepUntil([&] { return deleted.has_value(); }));

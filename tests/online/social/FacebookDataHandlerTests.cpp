@@ -103,7 +103,10 @@ TEST_F(FacebookDataHandlerTest, HostileNamesRoundTripUnchangedAndHostileKeysAreL
         "Ann \"the miner\"",
         "back\\slash\\",
         std::string("control\x01\x1f\n\t\r", 12),
-        "\xe2\x80\xae" "evil" "\xe2\x80\xac" "\xe2\x81\xa6",  // bidirectional overrides
+        "\xe2\x80\xae"
+        "evil"
+        "\xe2\x80\xac"
+        "\xe2\x81\xa6",  // bidirectional overrides
         std::string(10000, 'n'),
         "</script><b>",
         "",
@@ -111,8 +114,9 @@ TEST_F(FacebookDataHandlerTest, HostileNamesRoundTripUnchangedAndHostileKeysAreL
     Handler().Load(Service());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string id = std::to_string(100 + i);
-        Service().FBPlayers.Set(id, FBPlayer(id, names[i], i % 2 == 0, i % 3 == 0,
-                                             static_cast<std::int32_t>(i), 638'400'000'000'000'000 + static_cast<std::int64_t>(i)));
+        Service().FBPlayers.Set(
+            id, FBPlayer(id, names[i], i % 2 == 0, i % 3 == 0, static_cast<std::int32_t>(i),
+                         638'400'000'000'000'000 + static_cast<std::int64_t>(i)));
     }
     const DataHelper::FBPlayers written = Service().FBPlayers;
     Service().SaveFBData();

@@ -23,10 +23,10 @@
 #include "economy/wallet/FundRunner.h"
 #include "online/social/FacebookDataHandler.h"
 #include "online/social/GiftRewardRunner.h"
-#include "platform/rx/CompositeDisposable.h"
 #include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
 #include "platform/io/Json.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "state/save/SaveLoad.h"
 #include "state/tables/Economies.h"
 #include "state/time/ServerTimeService.h"
@@ -174,8 +174,7 @@ TEST_F(FacebookRunnerTest, LoginAnswersThatAreNoSessionPushTheirEventAndChangeNo
         app::Application::Instance().SetReachability(
             app::InternetReachability::ReachableViaLocalAreaNetwork);
         EXPECT_EQ(sdk.LoginRequests().size(), logins + (c.answer ? 1 : 0));
-        EXPECT_EQ(Saw(FacebookEvent::LOGIN_CANCELLED),
-                  c.pushed == FacebookEvent::LOGIN_CANCELLED);
+        EXPECT_EQ(Saw(FacebookEvent::LOGIN_CANCELLED), c.pushed == FacebookEvent::LOGIN_CANCELLED);
         EXPECT_EQ(Saw(FacebookEvent::LOGIN_FAILED), c.pushed == FacebookEvent::LOGIN_FAILED);
         EXPECT_FALSE(Saw(FacebookEvent::LOGIN));
         EXPECT_FALSE(runner->IsLoggedToFacebook.Value());
@@ -327,12 +326,13 @@ TEST_F(FacebookRunnerTest, TheFriendsBackendIdsReplaceTheMapping) {
     bool pulsed = false;
     watching.Add(runner->UpdateLeaderboards.Skip(1).Subscribe([&](bool) { pulsed = true; }));
     LogInAndLoadProfile();
-    ASSERT_TRUE(StepUntil([] {
-        const auto& map = PlayerData::Instance().PlayFabToFBIds.Value();
-        return map != nullptr && !map->empty();
-    }, 10000ms));
-    EXPECT_EQ(*Record().PlayFabToFBIds.Value(),
-              (std::map<std::string, std::string>{{bo, "201"}}));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const auto& map = PlayerData::Instance().PlayFabToFBIds.Value();
+            return map != nullptr && !map->empty();
+        },
+        10000ms));
+    EXPECT_EQ(*Record().PlayFabToFBIds.Value(), (std::map<std::string, std::string>{{bo, "201"}}));
     EXPECT_TRUE(pulsed);
     const auto calls = server.CallsTo("GetPlayFabIDsFromFacebookIDs");
     ASSERT_EQ(calls.size(), 1u);
@@ -391,8 +391,8 @@ struct RelinkCase {
     // Sets the backend up before the device logs in; returns the account the social id belongs
     // to ("" for none yet).
     std::string (*arrange)(BackendServer& server, const std::string& deviceAccountId);
-    bool createAccount;  // what the social login is sent with
-    bool relinks;        // the device moves (and restarts)
+    bool createAccount;              // what the social login is sent with
+    bool relinks;                    // the device moves (and restarts)
     const char* customId = nullptr;  // a custom id the custom info file names already
 };
 
@@ -465,7 +465,8 @@ TEST_P(FacebookRelinkTest, ASocialLoginBringsTheBackendAccountInLine) {
     Record().LifetimePrestiges.Value(1);
     Record().LastSavedToCloud.Value(123456789);
     StartMain();
-    ASSERT_TRUE(StepUntil([] { return PlayFabService::Instance().LoggedOnPlayerId.Value().has_value(); }));
+    ASSERT_TRUE(
+        StepUntil([] { return PlayFabService::Instance().LoggedOnPlayerId.Value().has_value(); }));
     ASSERT_TRUE(Settle());
     const std::string device = LoggedOn();
     InitSocial();
@@ -842,7 +843,8 @@ TEST_F(FacebookRunnerTest, SendAllAddressesTheFirst25GiftableFriendsInTheirOrder
     SaveLoad::Instance().Save(Record(), "test");
     SaveLoad::Instance().SetAfterSaveHook({});
     app::FileWriter::Instance().Flush();
-    const auto cached = FacebookDataHandler::ReadPlayers(app::Files::Read(FacebookDataHandler::PathOfFile()));
+    const auto cached =
+        FacebookDataHandler::ReadPlayers(app::Files::Read(FacebookDataHandler::PathOfFile()));
     EXPECT_EQ(cached.Find("401")->GiftTimeStamp, sent);
 }
 
@@ -921,10 +923,29 @@ TEST_F(FacebookGiftTest, EachReturnToTheForegroundFetchesTheRequestsWhileLoggedI
 
 TEST_F(FacebookRunnerTest, HostileIdsNeverNameAFileOrAGraphPath) {
     const std::vector<std::string> hostile = {
-        "../201", "201/../../etc", "..", "", " 201", "201\n", "20\x01", "me2", "ME",
+        "../201",
+        "201/../../etc",
+        "..",
+        "",
+        " 201",
+        "201\n",
+        "20\x01",
+        "me2",
+        "ME",
         "\xef\xbc\x92\xef\xbc\x90\xef\xbc\x91",  // full-width digits
-        std::string(33, '7'), "-201", "2.01", "201.png", "C:\\201", "201?access_token=x",
-        "201#x", "%2e%2e%2f201", "201_", "_201", "1_2_3", "\xe2\x80\xae" "102"};
+        std::string(33, '7'),
+        "-201",
+        "2.01",
+        "201.png",
+        "C:\\201",
+        "201?access_token=x",
+        "201#x",
+        "%2e%2e%2f201",
+        "201_",
+        "_201",
+        "1_2_3",
+        "\xe2\x80\xae"
+        "102"};
     // The friends list, the invite dialog and the gift requests all carry them; the cache file
     // does too.
     std::string requests;
@@ -967,7 +988,8 @@ TEST_F(FacebookRunnerTest, HostileIdsNeverNameAFileOrAGraphPath) {
         const std::size_t underscore = text.find('_');
         const auto digits = [](std::string_view run) {
             return !run.empty() && run.size() <= 32 &&
-                   std::all_of(run.begin(), run.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+                   std::all_of(run.begin(), run.end(),
+                               [](char ch) { return ch >= '0' && ch <= '9'; });
         };
         if (request && underscore != std::string::npos) {
             return digits(std::string_view(text).substr(0, underscore)) &&

@@ -62,7 +62,9 @@ protected:
     void Succeed(const std::string& from) {
         social->GiftConsumeSuccess.OnNext(FacebookGift(from, "1_1"));
     }
-    void Fail(const std::string& from) { social->GiftConsumeFailed.OnNext(FacebookGift(from, "1_1")); }
+    void Fail(const std::string& from) {
+        social->GiftConsumeFailed.OnNext(FacebookGift(from, "1_1"));
+    }
     void Frame() { engine.Step(1.0 / 60.0); }
 
     FacebookRunner* social = nullptr;

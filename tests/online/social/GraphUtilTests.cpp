@@ -28,7 +28,8 @@ io::Json Parse(const std::string& text) {
 TEST(GraphUtilReaders, TheProfileGivesItsTextMembersOnly) {
     using Profile = std::map<std::string, std::string>;
     const std::vector<std::pair<std::string, Profile>> cases = {
-        {R"({"id":"100","first_name":"Ann","last_name":"X"})", {{"first_name", "Ann"}, {"id", "100"}}},
+        {R"({"id":"100","first_name":"Ann","last_name":"X"})",
+         {{"first_name", "Ann"}, {"id", "100"}}},
         {R"({"id":100,"first_name":null})", {}},
         {R"({"first_name":"Bo \"the digger\""})", {{"first_name", "Bo \"the digger\""}}},
         {R"([{"id":"1"}])", {}},
@@ -64,7 +65,8 @@ TEST(GraphUtilReaders, FriendsAreTheObjectEntriesOfBothListsUpToTheFirstPage) {
         EXPECT_EQ(ids, c.ids) << c.text;
     }
     std::string thousand = R"({"friends":{"data":[)";
-    for (int i = 0; i < 1000; ++i) thousand += (i ? "," : "") + std::string(R"({"id":")") + std::to_string(i) + "\"}";
+    for (int i = 0; i < 1000; ++i)
+        thousand += (i ? "," : "") + std::string(R"({"id":")") + std::to_string(i) + "\"}";
     EXPECT_EQ(GraphUtil::DeserializeJSONFriends(thousand + "]}}").size(), GraphUtil::kMaxFriends);
 }
 
@@ -151,9 +153,8 @@ TEST_F(GraphUtilDownloadTest, ADownloadThatFailsLogsAnErrorAndNeverCallsBack) {
         log.Clear();
         if (c.fault) graph.Script(GraphServer::Route::Picture, *c.fault, 1);
         auto outcome = Load(graph.PictureUrlOf("201") + "?oh=query-part");
-        ASSERT_TRUE(StepUntil([&] {
-            return outcome->calls > 0 || !log.Messages(io::LogLevel::Error).empty();
-        }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return outcome->calls > 0 || !log.Messages(io::LogLevel::Error).empty(); }));
         graph.ReleaseHeld();
         Advance(0.2);
         EXPECT_EQ(outcome->calls, c.calls);
@@ -166,9 +167,8 @@ TEST_F(GraphUtilDownloadTest, ADownloadThatFailsLogsAnErrorAndNeverCallsBack) {
 }
 
 TEST_F(GraphUtilDownloadTest, AnAddressThatIsNotHttpsIsNeverAsked) {
-    for (const std::string& url :
-         {std::string("http://cdn.example/1.png"), std::string("file:///etc/passwd"),
-          graph.PictureUrlOf("201")}) {
+    for (const std::string& url : {std::string("http://cdn.example/1.png"),
+                                   std::string("file:///etc/passwd"), graph.PictureUrlOf("201")}) {
         const std::size_t before = graph.Requests().size();
         log.Clear();
         auto outcome = Load(url, false);

@@ -60,8 +60,7 @@ protected:
         Holder(registry->GiftRewardParent, "GiftRewardParent", giftPopups);
         Holder(registry->FacebookConnectionSuccessParent, "FacebookConnectionSuccessParent",
                connectionPopups);
-        Holder(registry->FacebookInviteSuccessParent, "FacebookInviteSuccessParent",
-               invitePopups);
+        Holder(registry->FacebookInviteSuccessParent, "FacebookInviteSuccessParent", invitePopups);
     }
     ~SocialHarness() override {
         engine.Scenes().DestroyAllObjects();
@@ -104,9 +103,10 @@ private:
     void Holder(engine::Ref<UIPopupManager>& anchor, const char* name, int& shows) {
         UIPopupManager& holder = engine::GameObject::Create(name).AddComponent<UIPopupManager>();
         int* counter = &shows;
-        holder.m_popupTemplate = engine::Prefab(std::string(name) + "Popup", [counter](engine::GameObject& root) {
-            root.AddComponent<ShowCounter>().shows = counter;
-        });
+        holder.m_popupTemplate =
+            engine::Prefab(std::string(name) + "Popup", [counter](engine::GameObject& root) {
+                root.AddComponent<ShowCounter>().shows = counter;
+            });
         anchor = &holder;
     }
 

@@ -38,7 +38,9 @@ TEST(SocialIds, OnlyRunsOfDigitsAndTheOwnFallbackAreIds) {
         {"-1", false, false},
         {"+1", false, false},
         {"\xef\xbc\x91", false, false},  // a full-width digit
-        {"\xe2\x80\xae" "1", false, false},
+        {"\xe2\x80\xae"
+         "1",
+         false, false},
         {"1%2F", false, false},
     };
     for (const Case& c : cases) {

@@ -59,7 +59,8 @@ TEST_F(SocialNetworkLocalTest, TheInitialisationEndsAtTheNextDrainAsScripted) {
         sdk.SetInitialises(c.initialises);
         if (c.keepsSession) sdk.KeepSession({"42", "kept-token"});
         int completions = 0;
-        sdk.Init("app-1", [&] { ++completions; }, [](bool) {});
+        sdk.Init(
+            "app-1", [&] { ++completions; }, [](bool) {});
         EXPECT_EQ(completions, 0);
         EXPECT_FALSE(sdk.IsInitialized());
         Drain();
@@ -111,9 +112,8 @@ TEST_F(SocialNetworkLocalTest, LoginsTakeTheirScriptedAnswerOrWaitForOne) {
     // Without a script the login stays open until answered; permissions are kept in order.
     sdk.Reset();
     bool answered = false;
-    sdk.LogInWithReadPermissions({"b", "a"}, [&](const SocialNetwork::LoginResult&) {
-        answered = true;
-    });
+    sdk.LogInWithReadPermissions({"b", "a"},
+                                 [&](const SocialNetwork::LoginResult&) { answered = true; });
     Drain();
     EXPECT_FALSE(answered);
     EXPECT_EQ(sdk.OpenLogins(), 1u);
@@ -160,8 +160,7 @@ TEST_F(SocialNetworkLocalTest, GraphRequestsCarryTheSessionsTokenToTheRoot) {
     EXPECT_EQ(me.ResultDictionary.Find("first_name")->Text(), "Ann");
     EXPECT_EQ(server.Requests().back().query, "fields=id,first_name&access_token=tok%26en");
 
-    const auto deleted =
-        ask("/1_42?access_token=given", SocialNetwork::GraphMethod::Delete);
+    const auto deleted = ask("/1_42?access_token=given", SocialNetwork::GraphMethod::Delete);
     EXPECT_EQ(deleted.Error, "");
     EXPECT_TRUE(deleted.ResultDictionary.Find("success")->BoolValue());
     EXPECT_EQ(server.Requests().back().method, "DELETE");
