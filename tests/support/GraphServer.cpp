@@ -36,7 +36,8 @@ GraphServer::GraphServer() {
         if (Misbehave(Route::Me, res, lock)) return;
         const User* user = Authorised(req, res);
         if (user == nullptr) return;
-        res.set_content(Profile(*user, true, TokenOf(req)).dump(), "application/json");
+        const bool unpaged = std::exchange(m_unpaged, false);
+        res.set_content(Profile(*user, true, TokenOf(req), unpaged).dump(), "application/json");
     });
     s.Get(R"(/me/apprequests)", [this](const httplib::Request& req, httplib::Response& res) {
         std::unique_lock lock(m_mutex);
@@ -211,6 +212,9 @@ bool GraphServer::Misbehave(Route route, httplib::Response& res,
         case FaultKind::Oversized:
             res.set_content(std::string(2u * 1024u * 1024u, 'x'), "image/png");
             break;
+        case FaultKind::Unpaged:
+            m_unpaged = true;
+            return false;
     }
     return true;
 }
@@ -229,8 +233,8 @@ const GraphServer::User* GraphServer::Authorised(const httplib::Request& req,
     return nullptr;
 }
 
-GraphServer::Json GraphServer::Profile(const User& user, bool withFriends,
-                                       const std::string& token) const {
+GraphServer::Json GraphServer::Profile(const User& user, bool withFriends, const std::string& token,
+                                       bool unpaged) const {
     const auto pictureOf = [this](const User& u) {
         Json data = Json::object();
         data["height"] = 120;
@@ -253,7 +257,7 @@ GraphServer::Json GraphServer::Profile(const User& user, bool withFriends,
     if (!withFriends) return profile;
     Json friends = Json::array();
     for (const std::string& id : user.friends) {
-        if (friends.size() >= kFriendsPage) break;
+        if (!unpaged && friends.size() >= kFriendsPage) break;
         const auto found =
             std::find_if(m_users.begin(), m_users.end(), [&](const User& u) { return u.id == id; });
         Json entry = Json::object();

@@ -12,7 +12,8 @@
 //
 // Each route can be scripted to misbehave for its next requests: the graph's error answer, an
 // HTTP error, an answer held past the client's time-out, malformed JSON, and for pictures bytes
-// that are no PNG, a PNG whose header claims 30,000 by 30,000 pixels, or a truncated PNG. Users,
+// that are no PNG, a PNG whose header claims 30,000 by 30,000 pixels, or a truncated PNG; the
+// profile can list every friend of a long list (1,000, say) on its one page. Users,
 // friends, names and ids are whatever a test gives, hostile ones included. Every request is
 // recorded.
 
@@ -46,6 +47,7 @@ public:
         HugePng,       // pictures: a PNG whose header claims 30,000 by 30,000 pixels
         TruncatedPng,  // pictures: the first half of a PNG
         Oversized,     // pictures: 2 MiB of bytes
+        Unpaged,       // "/me": every friend on the one page, past the page of 100 asked for
     };
     struct Fault {
         FaultKind kind = FaultKind::ErrorAnswer;
@@ -112,7 +114,8 @@ private:
     bool Misbehave(Route route, httplib::Response& res, std::unique_lock<std::mutex>& lock);
     // The user the request's token stands for; null (and `res` answered) without one.
     const User* Authorised(const httplib::Request& req, httplib::Response& res) const;
-    Json Profile(const User& user, bool withFriends, const std::string& token) const;
+    Json Profile(const User& user, bool withFriends, const std::string& token,
+                 bool unpaged = false) const;
     static void GraphError(httplib::Response& res, const std::string& message, int code);
     void ServePicture(const httplib::Request& req, httplib::Response& res);
 
@@ -123,6 +126,7 @@ private:
     std::map<std::string, std::string> m_tokens;             // token -> user id
     std::map<std::string, std::vector<Request>> m_requests;  // user id -> received
     std::map<Route, Scripted> m_scripted;
+    bool m_unpaged = false;  // the next "/me" answer lists every friend
     bool m_releaseHeld = false;
     bool m_stopping = false;
 };

@@ -304,6 +304,34 @@ INSTANTIATE_TEST_SUITE_P(Faults, FacebookFriendFaultTest, ::testing::ValuesIn(kF
                              return std::string(info.param.name);
                          });
 
+TEST_F(FacebookRunnerTest, AProfileListingAThousandFriendsIsReadToItsFirstHundred) {
+    for (int i = 0; i < 1000; ++i) graph.AddFriend(kAnn, std::to_string(5000 + i));
+    graph.Script(Route::Me, {FaultKind::Unpaged});
+    server.AddSocialUser(kAnnToken, kAnn);
+    InitSocial();
+    Record().FBId.Value(kAnn);
+    Cache("5050", "In the page");
+    Cache("5500", "Past the page");
+    StartMain();
+    Build();
+    LogInAndLoadProfile();
+    ASSERT_TRUE(StepUntil(
+        [this] { return !server.CallsTo("GetPlayFabIDsFromFacebookIDs").empty(); }, 10000ms));
+    EXPECT_TRUE(Social().FBPlayers.Find("5050")->Playing);
+    EXPECT_FALSE(Social().FBPlayers.Find("5500")->Playing);
+    const io::Json body =
+        io::ParseJson(server.CallsTo("GetPlayFabIDsFromFacebookIDs")[0].body).value;
+    ASSERT_NE(body.Find("FacebookIDs"), nullptr);
+    const auto& ids = body.Find("FacebookIDs")->Elements();
+    ASSERT_EQ(ids.size(), 100u);
+    EXPECT_EQ(ids.front().Text(), "5000");
+    EXPECT_EQ(ids.back().Text(), "5099");
+    // The new friends are asked for from the first one on, one at a time.
+    EXPECT_EQ(GraphCallsTo("/5000"), 1u);
+    EXPECT_EQ(GraphCallsTo("/51"), 0u);
+    ASSERT_TRUE(Settle());
+}
+
 TEST_F(FacebookRunnerTest, AMainSceneBuiltWhileLoggedInStartsTheChainDuringConstruction) {
     InitSocial();
     sdk.SetSession(AccessToken{kAnn, kAnnToken});
