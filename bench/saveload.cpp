@@ -13,6 +13,7 @@
 
 #include "bench/LargeRecord.h"
 #include "core/config/ProductSettings.h"
+#include "core/files/Encryptor.h"
 #include "online/social/FacebookAPIService.h"
 #include "platform/app/Application.h"
 #include "platform/app/FileWriter.h"
@@ -22,7 +23,6 @@
 #include "platform/io/MainThreadQueue.h"
 #include "state/record/PlayerData.h"
 #include "state/record/PlayerDataLoader.h"
-#include "core/files/Encryptor.h"
 #include "state/save/SaveLoad.h"
 
 namespace {
@@ -60,14 +60,9 @@ private:
     io::Log::Sink m_previousSink;
 };
 
-// The game thread's cost of a save request: what a frame that saves spends on it. The writer
-// writes meanwhile on its own thread; requests that come faster than the disk replace the one
-// waiting ("writes" counts those the disk saw). Target: below 1 ms.
-void BM_SaveRequest(benchmark::State& state) {
-    Folder folder;
-    PlayerData data;
-    FillLarge(data);
-    SaveLoad saveLoad;
+// Save requests, each followed by the next frame's start, in which the writer takes what the
+// frame handed over; "writes" counts the contents the disk saw.
+void RunSaveRequests(benchmark::State& state, SaveLoad& saveLoad, PlayerData& data) {
     app::FileWriter& writer = app::FileWriter::Instance();
     const auto before = writer.Counts();
     for (auto _ : state) {
@@ -78,6 +73,17 @@ void BM_SaveRequest(benchmark::State& state) {
     writer.Flush();
     const auto after = writer.Counts();
     state.counters["writes"] = static_cast<double>(after.written - before.written);
+}
+
+// The game thread's cost of a save request: what a frame that saves spends on it. The writer
+// writes meanwhile on its own thread; requests that come faster than the disk replace the one
+// waiting ("writes" counts those the disk saw). Target: below 1 ms.
+void BM_SaveRequest(benchmark::State& state) {
+    Folder folder;
+    PlayerData data;
+    FillLarge(data);
+    SaveLoad saveLoad;
+    RunSaveRequests(state, saveLoad, data);
     state.counters["file_bytes"] =
         static_cast<double>(app::Files::Read(SaveLoad::PathOf(SaveLoad::SAVE_FILE)).size());
 }
@@ -113,17 +119,9 @@ void BM_SaveRequestWithFriendCache(benchmark::State& state) {
     social.SetFBPlayersLoaded();
     SaveLoad saveLoad;
     saveLoad.SetAfterSaveHook([&social] { social.SaveFBData(); });
-    app::FileWriter& writer = app::FileWriter::Instance();
-    const auto before = writer.Counts();
-    for (auto _ : state) {
-        saveLoad.Save(data, "boss_killed_chunk_12_prestige_3");
-        io::MainThreadQueue::Instance().Drain();
-    }
-    writer.Flush();
-    const auto after = writer.Counts();
-    state.counters["writes"] = static_cast<double>(after.written - before.written);
-    state.counters["cache_bytes"] = static_cast<double>(
-        app::Files::Read(folder.Path() + "/fbData.idl").size());
+    RunSaveRequests(state, saveLoad, data);
+    state.counters["cache_bytes"] =
+        static_cast<double>(app::Files::Read(folder.Path() + "/fbData.idl").size());
     social.FBPlayers.clear();
 }
 BENCHMARK(BM_SaveRequestWithFriendCache)->Unit(benchmark::kMillisecond);
