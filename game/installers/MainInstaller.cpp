@@ -44,6 +44,8 @@
 #include "online/backend/PlayFabService.h"
 #include "online/social/FacebookRunner.h"
 #include "online/social/GiftRewardRunner.h"
+#include "online/tournament/LeaderboardRunner.h"
+#include "online/tournament/TournamentRunner.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/io/Log.h"
 #include "services/ads/AdRunner.h"
@@ -182,7 +184,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<ARRunner>("ARRunner"),                                          // 25
         installer::Runner<BlockStepRunner>("BlockStepRunner"),                            // 26
         installer::Runner<ZeVerezRunner>("ZeVerezRunner"),                                // 27
-        installer::NotBuiltYet("TournamentRunner"),                                       // 28
+        installer::Runner<TournamentRunner>("TournamentRunner"),                          // 28
         installer::Runner<ChunkRunner>("ChunkRunner"),                                    // 29
         installer::Runner<UpgradeRunner>("UpgradeRunner"),                                // 30
         installer::Runner<MapRunner>("MapRunner"),                                        // 31
@@ -203,7 +205,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                              // 46
         installer::Runner<BlockSwipeRunner>("BlockSwipeRunner"),                          // 47
         installer::Runner<MaterialNotificationRunner>("MaterialNotificationRunner"),      // 48
-        installer::NotBuiltYet("LeaderboardRunner"),                                      // 49
+        installer::Runner<LeaderboardRunner>("LeaderboardRunner"),                        // 49
         installer::Runner<GiftRewardRunner>("GiftRewardRunner"),                          // 50
         installer::Runner<LevelSkipRunner>("LevelSkipRunner"),                            // 51
         installer::Runner<PrestigeRunner>("PrestigeRunner"),                              // 52
@@ -233,7 +235,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
 // The runners completed when the scene starts, in this order; the other runners have no PostInit.
 const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() {
     static const std::array<InstallerSlot, MainInstaller::kPostInitCount> table = {
-        installer::NotBuiltYet("TournamentRunner"),                                         // 1
+        installer::PostInit<TournamentRunner>("TournamentRunner"),                          // 1
         installer::PostInit<ZeVerezRunner>("ZeVerezRunner"),                                // 2
         installer::NotBuiltYet("ReviewAppRunner"),                                          // 3
         installer::PostInit<CumulativeBonusRunner>("CumulativeBonusRunner"),                // 4

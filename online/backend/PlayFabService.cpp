@@ -1,6 +1,8 @@
 #include "online/backend/PlayFabService.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "core/files/Encryptor.h"
@@ -16,6 +18,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/app/IoError.h"
+#include "platform/engine/random/Random.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
@@ -605,6 +608,92 @@ void PlayFabService::GetAccountInfo(SuccessCallback callback, FailureCallback er
     // The body is the JSON literal null.
     QueueEndpoint("GetAccountInfo", io::Json::Null(), std::move(callback),
                   std::move(errorCallback));
+}
+
+namespace {
+
+// {"ShowTags": true, "ShowDisplayName": true}
+io::Json ProfileConstraints() {
+    io::Json profile = io::Json::Object();
+    profile.Add("ShowTags", io::Json::Bool(true));
+    profile.Add("ShowDisplayName", io::Json::Bool(true));
+    return profile;
+}
+
+}  // namespace
+
+void PlayFabService::GetFriendLeaderboard(const std::string& statisticName,
+                                          LeaderboardCallback callback,
+                                          FailureCallback errorCallback,
+                                          std::int32_t maxResultsCount, bool useSpecificVersion,
+                                          std::int32_t version) {
+    io::Json body = io::Json::Object();
+    body.Add("StatisticName", io::Json::String(statisticName));
+    body.Add("StartPosition", io::Json::Integer(0));
+    body.Add("MaxResultsCount", io::Json::Integer(maxResultsCount));
+    body.Add("UseSpecificVersion", io::Json::Bool(useSpecificVersion));
+    body.Add("IncludeFacebookFriends", io::Json::Bool(true));
+    body.Add("Version", io::Json::Integer(version));
+    body.Add("ProfileConstraints", ProfileConstraints());
+    io::Json second = body;
+    QueueEndpoint(
+        kFriendLeaderboard, std::move(body),
+        [this, second = std::move(second), callback = std::move(callback),
+         errorCallback](const io::Json& data) mutable {
+            auto first = std::make_shared<Leaderboard>(Leaderboard::LeaderboardFromJSON(data));
+            QueueEndpoint(
+                "GetFriendLeaderboardAroundPlayer", std::move(second),
+                [first, callback](const io::Json& around) {
+                    first->WithEntries(Leaderboard::LeaderboardFromJSON(around).Entries);
+                    if (callback) callback(*first);
+                },
+                errorCallback);
+        },
+        errorCallback);
+}
+
+void PlayFabService::GetTournamentLeaderboard(const std::string& statisticName,
+                                              LeaderboardCallback callback,
+                                              FailureCallback errorCallback,
+                                              std::int32_t maxResultsCount,
+                                              bool useSpecificVersion, std::int32_t version) {
+    io::Json body = io::Json::Object();
+    body.Add("StatisticName", io::Json::String(statisticName));
+    body.Add("PlayFabId", io::Json::String(std::string(GameSettings::TournamentDummy)));
+    body.Add("MaxResultsCount", io::Json::Integer(1));
+    body.Add("UseSpecificVersion", io::Json::Bool(useSpecificVersion));
+    body.Add("Version", io::Json::Integer(version));
+    QueueEndpoint(
+        "GetLeaderboardAroundPlayer", std::move(body),
+        [this, statisticName, callback = std::move(callback), errorCallback, maxResultsCount,
+         useSpecificVersion, version](const io::Json& data) {
+            const Leaderboard anchor = Leaderboard::LeaderboardFromJSON(data);
+            if (anchor.Entries.empty()) {
+                io::Log::Warning("The tournament's anchor player has no row; no runs are fetched");
+                if (errorCallback) errorCallback(std::string(kNoAnchorRow));
+                return;
+            }
+            // Positions are counted from 1; the window stays above the anchor.
+            const std::int32_t p = anchor.Entries.front().Position.Value();
+            std::int32_t start = 0;
+            if (maxResultsCount < p) {
+                start = engine::Random::Current().Range(0, p - std::max(maxResultsCount, 0));
+            }
+            io::Json window = io::Json::Object();
+            window.Add("StatisticName", io::Json::String(statisticName));
+            window.Add("StartPosition", io::Json::Integer(start));
+            window.Add("MaxResultsCount", io::Json::Integer(maxResultsCount));
+            window.Add("UseSpecificVersion", io::Json::Bool(useSpecificVersion));
+            window.Add("Version", io::Json::Integer(version));
+            window.Add("ProfileConstraints", ProfileConstraints());
+            QueueEndpoint(
+                "GetLeaderboard", std::move(window),
+                [callback](const io::Json& rows) {
+                    if (callback) callback(Leaderboard::LeaderboardFromJSON(rows));
+                },
+                errorCallback);
+        },
+        errorCallback);
 }
 
 void PlayFabService::GetPlayFabToFacebookIdMapping(const std::vector<std::string>& facebookIds,

@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "core/lifetimes/PersistentSingleton.h"
+#include "online/backend/Leaderboard.h"
 #include "online/backend/PlayFabCommand.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/io/Http.h"
@@ -159,6 +160,26 @@ public:
     void GetPlayFabToFacebookIdMapping(const std::vector<std::string>& facebookIds,
                                        std::function<void(const IdMapping&)> callback,
                                        FailureCallback errorCallback);
+
+    // --- leaderboards ------------------------------------------------------------------------
+    using LeaderboardCallback = std::function<void(const Leaderboard&)>;
+    // "GetFriendLeaderboard", then "GetFriendLeaderboardAroundPlayer" with the same body; the
+    // callback gets the first answer's rows followed by the second's, each player once. The first
+    // request is never sent twice; a failure of either ends the chain in `errorCallback`.
+    void GetFriendLeaderboard(const std::string& statisticName, LeaderboardCallback callback,
+                              FailureCallback errorCallback, std::int32_t maxResultsCount,
+                              bool useSpecificVersion, std::int32_t version);
+    // A random window above the tournament anchor player (GameSettings.TournamentDummy): its
+    // position p from "GetLeaderboardAroundPlayer", then "GetLeaderboard" of `maxResultsCount`
+    // rows from a start drawn (engine::Random) from 0 up to p - maxResultsCount, exclusive; from
+    // 0 when p is not above maxResultsCount. An anchor answer without rows ends in
+    // `errorCallback` ("no anchor row"), like a failed request.
+    void GetTournamentLeaderboard(const std::string& statisticName, LeaderboardCallback callback,
+                                  FailureCallback errorCallback, std::int32_t maxResultsCount,
+                                  bool useSpecificVersion, std::int32_t version);
+    // The text the error callback of GetTournamentLeaderboard gets for an anchor answer without
+    // rows.
+    static constexpr std::string_view kNoAnchorRow = "no anchor row";
 
     // Every backslash doubled, then every double quote preceded by a backslash.
     [[nodiscard]] static std::string JSONEscape(std::string_view jsonString);

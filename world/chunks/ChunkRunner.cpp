@@ -113,8 +113,8 @@ void ChunkRunner::UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int
     if (const EconomyHelpers* helpers = EconomyHelpers::Instance()) {
         if (chunk >= 0) biomeIndex = helpers->GetBiomeConfig(chunk).BiomeIndex;
     }
-    // Tournament strips join with the tournament runner.
-    m_biomes->UpdateBiomes(pos, start, chunkOffset, chunk, biomeIndex, false);
+    const bool tournamentActive = m_tournamentActive && m_tournamentActive();
+    m_biomes->UpdateBiomes(pos, start, chunkOffset, chunk, biomeIndex, tournamentActive);
 }
 
 std::string ChunkRunner::GetChunkTemplatePath(int chunk) {
