@@ -87,6 +87,7 @@ TournamentRunner::TournamentRunner()
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->AddRootContext(*this);
     }
+    m_subscriptions.Add(m_joinWait);
     Wire();
     if (NotificationRunner::Exists()) {
         NotificationRunner::Instance().SetTournamentSource([]() -> std::optional<TournamentTimes> {
@@ -103,7 +104,6 @@ TournamentRunner::TournamentRunner()
 }
 
 void TournamentRunner::Release() {
-    m_joinWait.Dispose();
     m_subscriptions.Dispose();
     if (Instance() == this) {
         if (NotificationRunner::Exists()) NotificationRunner::Instance().SetTournamentSource({});
@@ -329,9 +329,8 @@ void TournamentRunner::JoinTournament() {
         return;
     }
     prestige->StartPrestigeSequence();
-    m_joinWait.Dispose();
     const Handle self{m_alive, this};
-    m_joinWait.Add(prestige->PrestigeTriggered.AsObservable()
+    m_joinWait.Set(prestige->PrestigeTriggered.AsObservable()
                        .First([](PrestigeOrder phase) { return phase == PrestigeOrder::PrestigePost; })
                        .Subscribe(
                            [self](PrestigeOrder) {

@@ -42,6 +42,7 @@
 #include "online/tournament/TournamentRunsFile.h"
 #include "platform/io/Json.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/SerialDisposable.h"
 
 namespace delve {
 
@@ -134,7 +135,8 @@ private:
     std::int32_t m_closestTournamentDay;
     bool m_claiming = false;
     SceneSubscriptions m_subscriptions;
-    SceneSubscriptions m_joinWait;
+    // The wait of the last join for its prestige's PrestigePost phase.
+    rx::SerialDisposable m_joinWait;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
