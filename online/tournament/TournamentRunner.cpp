@@ -483,12 +483,14 @@ void TournamentRunner::UpdateTournamentLeaderboard() {
     player.CurrentScore = point < player.Run.size() ? player.Run[point] : std::int16_t{0};
     const std::int32_t rank = TournamentStandings::Rank(*runs, PFIDsUsed, std::move(player), elapsed,
                                                         settings.Interval(), settings.Points);
-    auto rows = std::make_shared<std::vector<LeaderboardEntry>>();
-    rows->reserve(runs->size());
+    // Row k of the standings is the same row object from one update to the next, so a screen
+    // that shows it follows its values; only what changed publishes.
+    std::size_t shown = 0;
     for (std::size_t k = 0; k < runs->size(); ++k) {
         const TournamentRunStruct& run = (*runs)[k];
         if (run.CurrentScore < 0) continue;
-        LeaderboardEntry row;
+        if (shown == m_rowPool.size()) m_rowPool.emplace_back();
+        LeaderboardEntry& row = m_rowPool[shown++];
         row.PlayerId.Value(run.PlayerId);
         row.DisplayName.Value(run.DisplayName);
         row.StatValue.Value(run.CurrentScore);
@@ -500,11 +502,15 @@ void TournamentRunner::UpdateTournamentLeaderboard() {
                 flag.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
             }
         }
-        row.PicturePath.Value(flag);
-        rows->push_back(std::move(row));
+        row.PicturePath.Value(std::optional<std::string>(std::move(flag)));
+    }
+    // The published list holds the same rows; it is made anew only when their count changes.
+    if (!m_publishedRows || m_publishedRows->size() != shown) {
+        m_publishedRows = std::make_shared<const std::vector<LeaderboardEntry>>(
+            m_rowPool.begin(), m_rowPool.begin() + static_cast<std::ptrdiff_t>(shown));
     }
     if (LeaderboardRunner* leaderboards = LeaderboardRunner::Instance()) {
-        leaderboards->TournamentLeaderboard.SetValueAndForceNotify(std::move(rows));
+        leaderboards->TournamentLeaderboard.SetValueAndForceNotify(m_publishedRows);
     }
     PlayerRank.SetValueAndForceNotify(rank);
 }

@@ -133,6 +133,9 @@ private:
     void RefreshAccessable();
 
     std::int32_t m_closestTournamentDay;
+    // The rows of the standings, reused from update to update.
+    std::vector<LeaderboardEntry> m_rowPool;
+    std::shared_ptr<const std::vector<LeaderboardEntry>> m_publishedRows;
     bool m_claiming = false;
     SceneSubscriptions m_subscriptions;
     // The wait of the last join for its prestige's PrestigePost phase.

@@ -51,10 +51,16 @@ std::int32_t TournamentStandings::Rank(std::vector<TournamentRunStruct>& runs,
     }
     const std::string playerId = player.PlayerId;
     runs.push_back(std::move(player));
-    std::stable_sort(runs.begin(), runs.end(),
-                     [](const TournamentRunStruct& a, const TournamentRunStruct& b) {
-                         return a.CurrentScore > b.CurrentScore;
-                     });
+    // The order is found on indices and each run moved once.
+    std::vector<std::size_t> order(runs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&runs](std::size_t a, std::size_t b) {
+        return runs[a].CurrentScore > runs[b].CurrentScore;
+    });
+    std::vector<TournamentRunStruct> sorted;
+    sorted.reserve(runs.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(runs[i]));
+    runs.swap(sorted);
     std::int32_t rank = -1;
     for (std::size_t k = 0; k < runs.size(); ++k) {
         if (runs[k].CurrentScore >= 0 && runs[k].PlayerId == playerId) {
