@@ -63,10 +63,14 @@ bool Online() {
     return ConnectivityService::InternetConnectionAvailable().Value();
 }
 
+// Shows a popup of the scene's registry. A holder the scene has laid out without its popup yet
+// (the tournament's screens come with their own templates) shows nothing.
 void ShowPopup(engine::Ref<UIPopupManager> BindingManager::*holder) {
     BindingManager* binding = BindingManager::Instance();
     if (binding == nullptr) return;
-    if (UIPopupManager* popup = (binding->*holder).Get()) popup->ShowInfo();
+    UIPopupManager* popup = (binding->*holder).Get();
+    if (popup == nullptr || (!popup->m_popupTemplate.valid() && !popup->m_popup)) return;
+    popup->ShowInfo();
 }
 
 // The runner while it lives; callbacks of answers and timers hold it through this.
