@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::Text(data, size);
     // The input as a whole answer and as a bare "data" object.
-    io::Json data = PlayFabAnswer::DataOf(text);
+    const io::Json answer = PlayFabAnswer::DataOf(text);
     io::JsonParseResult parsed = io::ParseJson(text);
-    Leaderboard board = Leaderboard::LeaderboardFromJSON(data);
+    Leaderboard board = Leaderboard::LeaderboardFromJSON(answer);
     const Leaderboard bare = Leaderboard::LeaderboardFromJSON(parsed.ok ? parsed.value : io::Json());
-    for (const Leaderboard* b : {&board, &bare}) {
+    for (const Leaderboard* b : {static_cast<const Leaderboard*>(&board), &bare}) {
         for (const LeaderboardEntry& row : b->Entries) {
             DELVE_FUZZ_CHECK(row.Position.Value() >= 1, "a position below 1");
             const int shown = ShownCodePoints(row.DisplayName.Value());
