@@ -13,6 +13,8 @@
 
 #include "bench/LargeRecord.h"
 #include "core/config/ProductSettings.h"
+#include "core/files/Encryptor.h"
+#include "online/social/FacebookAPIService.h"
 #include "platform/app/Application.h"
 #include "platform/app/FileWriter.h"
 #include "platform/app/Files.h"
@@ -21,7 +23,6 @@
 #include "platform/io/MainThreadQueue.h"
 #include "state/record/PlayerData.h"
 #include "state/record/PlayerDataLoader.h"
-#include "core/files/Encryptor.h"
 #include "state/save/SaveLoad.h"
 
 namespace {
@@ -52,20 +53,16 @@ public:
     }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
+    [[nodiscard]] const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;
     io::Log::Sink m_previousSink;
 };
 
-// The game thread's cost of a save request: what a frame that saves spends on it. The writer
-// writes meanwhile on its own thread; requests that come faster than the disk replace the one
-// waiting ("writes" counts those the disk saw). Target: below 1 ms.
-void BM_SaveRequest(benchmark::State& state) {
-    Folder folder;
-    PlayerData data;
-    FillLarge(data);
-    SaveLoad saveLoad;
+// Save requests, each followed by the next frame's start, in which the writer takes what the
+// frame handed over; "writes" counts the contents the disk saw.
+void RunSaveRequests(benchmark::State& state, SaveLoad& saveLoad, PlayerData& data) {
     app::FileWriter& writer = app::FileWriter::Instance();
     const auto before = writer.Counts();
     for (auto _ : state) {
@@ -76,6 +73,17 @@ void BM_SaveRequest(benchmark::State& state) {
     writer.Flush();
     const auto after = writer.Counts();
     state.counters["writes"] = static_cast<double>(after.written - before.written);
+}
+
+// The game thread's cost of a save request: what a frame that saves spends on it. The writer
+// writes meanwhile on its own thread; requests that come faster than the disk replace the one
+// waiting ("writes" counts those the disk saw). Target: below 1 ms.
+void BM_SaveRequest(benchmark::State& state) {
+    Folder folder;
+    PlayerData data;
+    FillLarge(data);
+    SaveLoad saveLoad;
+    RunSaveRequests(state, saveLoad, data);
     state.counters["file_bytes"] =
         static_cast<double>(app::Files::Read(SaveLoad::PathOf(SaveLoad::SAVE_FILE)).size());
 }
@@ -94,6 +102,29 @@ void BM_SaveWrittenToDisk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveWrittenToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The save request as above with 100 friend records, whose cache the save hands over after the
+// save file (the game's after-save step). Target: at most 0.5 ms above BM_SaveRequest.
+void BM_SaveRequestWithFriendCache(benchmark::State& state) {
+    Folder folder;
+    PlayerData data;
+    FillLarge(data);
+    FacebookAPIService& social = FacebookAPIService::Instance();
+    social.FBPlayers.clear();
+    for (int i = 0; i < 100; ++i) {
+        const std::string id = std::to_string(10'000'000'000'000 + i);
+        social.FBPlayers.TryAdd(id, FBPlayer(id, "Friend " + std::to_string(i), i % 2 == 0,
+                                             i % 3 == 0, 40 + i, kNow - i * 10'000'000LL));
+    }
+    social.SetFBPlayersLoaded();
+    SaveLoad saveLoad;
+    saveLoad.SetAfterSaveHook([&social] { social.SaveFBData(); });
+    RunSaveRequests(state, saveLoad, data);
+    state.counters["cache_bytes"] =
+        static_cast<double>(app::Files::Read(folder.Path() + "/fbData.idl").size());
+    social.FBPlayers.clear();
+}
+BENCHMARK(BM_SaveRequestWithFriendCache)->Unit(benchmark::kMillisecond);
 
 // The save without the file: the document, its stamps and the cipher.
 void BM_SaveDocumentAndCipher(benchmark::State& state) {

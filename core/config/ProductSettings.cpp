@@ -102,6 +102,10 @@ ProductSettings ProductSettings::FromText(std::string_view text) {
     product.m_adColonyZoneId = Text(root, "AdColonyZoneId", valid);
     product.m_corvaneGameId = Text(root, "CorvaneGameId", valid);
     product.m_facebookOGObjectId = Text(root, "FacebookOGObjectId", valid);
+    // Optional: a product without a social graph plays without the social features.
+    if (const io::Json* graph = root.Find("GraphBaseUrl"); graph != nullptr && graph->IsString()) {
+        product.m_graphBaseUrl = graph->Text();
+    }
 
     if (!product.m_cipherKey.empty() &&
         (product.m_cipherKey.size() != 32 || !IsPrintableAscii(product.m_cipherKey))) {

@@ -62,6 +62,9 @@ public:
     [[nodiscard]] const std::string& CorvaneGameId() const { return m_corvaneGameId; }
     // The social network's object id of gift requests.
     [[nodiscard]] const std::string& FacebookOGObjectId() const { return m_facebookOGObjectId; }
+    // The social network's graph root ("https://..." without a path); "" when the product gives
+    // none (the social client then sends no graph request).
+    [[nodiscard]] const std::string& GraphBaseUrl() const { return m_graphBaseUrl; }
 
     // The product's defaults of settings keys (the "Settings" object of the product file): the
     // text of a key, "" when the product does not give it.
@@ -86,6 +89,7 @@ private:
     std::string m_adColonyZoneId;
     std::string m_corvaneGameId;
     std::string m_facebookOGObjectId;
+    std::string m_graphBaseUrl;
     io::Json m_settings = io::Json::Object();
 };
 

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -53,7 +54,8 @@ std::string PngTexture::PathOf(std::string_view fileName) {
     return app::Application::Instance().PersistentDataPath() + "/" + std::string(fileName);
 }
 
-Result<std::shared_ptr<ui::Texture2D>> PngTexture::Decode(std::string_view bytes) {
+Result<std::shared_ptr<ui::Texture2D>> PngTexture::Decode(std::string_view bytes, int maxSide) {
+    maxSide = std::clamp(maxSide, 1, kMaxSide);
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -62,8 +64,8 @@ Result<std::shared_ptr<ui::Texture2D>> PngTexture::Decode(std::string_view bytes
         png_image_free(&image);
         return Result<std::shared_ptr<ui::Texture2D>>::Failure(std::move(message));
     }
-    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
-        image.height > static_cast<png_uint_32>(kMaxSide)) {
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSide) ||
+        image.height > static_cast<png_uint_32>(maxSide)) {
         std::string message = "the picture is " + std::to_string(image.width) + " by " +
                               std::to_string(image.height) +
                               " pixels, larger than the largest accepted";

@@ -37,8 +37,11 @@ public:
     // Whether a file name is accepted (see above).
     [[nodiscard]] static bool IsSafeFileName(std::string_view fileName);
 
-    // The decoding and encoding alone: the picture or the PNG bytes, else what failed.
-    [[nodiscard]] static Result<std::shared_ptr<ui::Texture2D>> Decode(std::string_view bytes);
+    // The decoding and encoding alone: the picture or the PNG bytes, else what failed. `maxSide`
+    // tightens the side limit for pictures from outside (it is checked on the header, before any
+    // pixel memory is taken).
+    [[nodiscard]] static Result<std::shared_ptr<ui::Texture2D>> Decode(std::string_view bytes,
+                                                                       int maxSide = kMaxSide);
     [[nodiscard]] static Result<std::string> Encode(const ui::Texture2D& texture);
 
 private:

@@ -11,6 +11,7 @@
 #include "economy/bonuses/CumulativeBonusRunner.h"
 #include "economy/heroes/HeroRunner.h"
 #include "economy/heroes/HeroTeamRunner.h"
+#include "economy/heroes/TrophyMultipliers.h"
 #include "economy/perks/PerkMilestoneRunner.h"
 #include "economy/skills/HammerTimeRunner.h"
 #include "economy/skills/TeamBoostRunner.h"
@@ -109,7 +110,7 @@ HeroDamageRunner::HeroDamageRunner(int hero) : HeroIndex(hero) {
     Stream base = m_heroRunner->Level.Select([this](int level) { return GetDamage(level); });
     std::vector<Stream> factors{base};
     PerkMilestoneRunner* perks = PerkMilestoneRunner::Instance();
-    // The tournament trophies join with their runner.
+    TrophyMultipliers& trophies = TrophyMultipliers::Instance();
     if (hero == 0) {
         factors.push_back(Bonus(BonusTypeEnum::AllDamage));
         factors.push_back(Bonus(BonusTypeEnum::TapDamage));
@@ -118,8 +119,8 @@ HeroDamageRunner::HeroDamageRunner(int hero) : HeroIndex(hero) {
         factors.push_back(TeamBoost());
         factors.push_back(TierDamageMult);
         factors.push_back(GoldenHammer());
-        factors.push_back(One());  // hero trophy
-        factors.push_back(One());  // all-damage trophy
+        factors.push_back(Stream(trophies.Hero));
+        factors.push_back(Stream(trophies.All));
     } else {
         const bool perkFactor =
             perks != nullptr && static_cast<std::size_t>(hero) < perks->CompanionDamageMult.size();
@@ -135,8 +136,8 @@ HeroDamageRunner::HeroDamageRunner(int hero) : HeroIndex(hero) {
         factors.push_back(DamageBooster());
         factors.push_back(TeamBoost());
         factors.push_back(TierDamageMult);
-        factors.push_back(One());  // companion trophy
-        factors.push_back(One());  // all-damage trophy
+        factors.push_back(Stream(trophies.Companion));
+        factors.push_back(Stream(trophies.All));
     }
     Damage = own(rx::CombineLatest(factors)
                      .Select([](const std::vector<BigDouble>& values) {

@@ -45,6 +45,10 @@
 #include "game/startup/ForceUpdateService.h"
 #include "online/backend/CloudSyncRunner.h"
 #include "online/backend/PlayFabService.h"
+#include "online/social/FacebookRunner.h"
+#include "online/social/GiftRewardRunner.h"
+#include "online/tournament/LeaderboardRunner.h"
+#include "online/tournament/TournamentRunner.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/Tween.h"
 #include "platform/engine/scene/Transform.h"
@@ -194,7 +198,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<NewUpdateRunner>("NewUpdateRunner"),                            // 1
         installer::Runner<AORunner>("AORunner"),                                          // 2
         CloudSyncSlot("CloudSyncRunner"),                                                 // 3
-        installer::NotBuiltYet("FacebookRunner"),                                         // 4
+        installer::Runner<FacebookRunner>("FacebookRunner"),                              // 4
         installer::NotBuiltYet("XPromoRunner"),                                           // 5
         installer::NotBuiltYet("ReviewAppRunner"),                                        // 6
         installer::NotBuiltYet("SettingsRunner"),                                         // 7
@@ -218,7 +222,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<ARRunner>("ARRunner"),                                          // 25
         installer::Runner<BlockStepRunner>("BlockStepRunner"),                            // 26
         installer::Runner<ZeVerezRunner>("ZeVerezRunner"),                                // 27
-        installer::NotBuiltYet("TournamentRunner"),                                       // 28
+        installer::Runner<TournamentRunner>("TournamentRunner"),                          // 28
         installer::Runner<ChunkRunner>("ChunkRunner"),                                    // 29
         installer::Runner<UpgradeRunner>("UpgradeRunner"),                                // 30
         installer::Runner<MapRunner>("MapRunner"),                                        // 31
@@ -239,8 +243,8 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<FakeFundRunner>("FakeFundRunner"),                              // 46
         installer::Runner<BlockSwipeRunner>("BlockSwipeRunner"),                          // 47
         installer::Runner<MaterialNotificationRunner>("MaterialNotificationRunner"),      // 48
-        installer::NotBuiltYet("LeaderboardRunner"),                                      // 49
-        installer::NotBuiltYet("GiftRewardRunner"),                                       // 50
+        installer::Runner<LeaderboardRunner>("LeaderboardRunner"),                        // 49
+        installer::Runner<GiftRewardRunner>("GiftRewardRunner"),                          // 50
         installer::Runner<LevelSkipRunner>("LevelSkipRunner"),                            // 51
         PrestigeSlot("PrestigeRunner"),                                                   // 52
         installer::Runner<GearSetCollectionRunner>("GearSetCollectionRunner"),            // 53
@@ -269,7 +273,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
 // The runners completed when the scene starts, in this order; the other runners have no PostInit.
 const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() {
     static const std::array<InstallerSlot, MainInstaller::kPostInitCount> table = {
-        installer::NotBuiltYet("TournamentRunner"),                                         // 1
+        installer::PostInit<TournamentRunner>("TournamentRunner"),                          // 1
         installer::PostInit<ZeVerezRunner>("ZeVerezRunner"),                                // 2
         installer::NotBuiltYet("ReviewAppRunner"),                                          // 3
         installer::PostInit<CumulativeBonusRunner>("CumulativeBonusRunner"),                // 4
@@ -293,7 +297,7 @@ const std::array<InstallerSlot, MainInstaller::kPostInitCount>& PostInitTable() 
         installer::PostInit<PlayerGoalCollectionRunner>("PlayerGoalCollectionRunner"),      // 22
         installer::PostInit<TutorialGoalCollectionRunner>("TutorialGoalCollectionRunner"),  // 23
         installer::PostInit<GearMilestoneRunner>("GearMilestoneRunner"),                    // 24
-        installer::NotBuiltYet("FacebookRunner"),                                           // 25
+        installer::PostInit<FacebookRunner>("FacebookRunner"),                              // 25
         installer::PostInit<AutoMineRunner>("AutoMineRunner"),                              // 26
         installer::PostInit<TntRunner>("TntRunner"),                                        // 27
         installer::NotBuiltYet("TweakableManager"),                                         // 28

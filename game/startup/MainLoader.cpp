@@ -18,6 +18,7 @@
 #include "game/startup/DefaultCulture.h"
 #include "game/startup/ForceUpdateService.h"
 #include "game/startup/InitializationManager.h"
+#include "online/social/FacebookAPIService.h"
 #include "platform/app/FileWriter.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -184,6 +185,12 @@ void MainLoader::WireProcessServices() {
     // Clearing the configuration cache also forgets which remote configuration filled it.
     StringCache::Instance().SetCrc32Setter(
         [](std::int64_t crc32) { PlayerData::Instance().StringCacheCrc32 = crc32; });
+    // Every save writes the friend cache after the save file; the game reset ends the social
+    // login before the new game is made.
+    SaveLoad::Instance().SetAfterSaveHook([] {
+        if (FacebookAPIService::Exists()) FacebookAPIService::Instance().SaveFBData();
+    });
+    SaveLoad::Instance().SetResetHook([] { FacebookAPIService::Instance().ResetFacebookLogin(); });
     if (!Economies::DefaultTextSource()) {
         Economies::SetDefaultTextSource(
             [](const std::string& key) { return StringCache::Instance().Get(key); });
@@ -308,7 +315,7 @@ void MainLoader::StartAnalytics() {
 }
 
 void MainLoader::StartSocialNetwork() {
-    // FacebookAPIService.InitializeFB: the social-network client is not built yet.
+    FacebookAPIService::Instance().InitializeFB();
 }
 
 void MainLoader::StartGameAnalytics() {

@@ -23,6 +23,12 @@ io::Json PlayFabAnswer::DataOf(std::string_view answer, std::string* problem) {
     return std::move(*data);
 }
 
+std::string PlayFabAnswer::ErrorName(std::string_view answer) {
+    const io::JsonParseResult parsed = io::ParseJson(answer);
+    if (!parsed.ok) return std::string();
+    return Text(&parsed.value, "error");
+}
+
 std::string_view PlayFabAnswer::ReasonPhrase(long status) {
     switch (status) {
         case 400:

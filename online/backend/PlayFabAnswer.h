@@ -5,7 +5,8 @@
 // instead, so every reader falls back to its defaults. A failed exchange is described by one
 // text: the status and its standard reason phrase ("400 Bad Request") for an error status, the
 // transport's own text otherwise (a time-out, a refused or broken connection, an answer over the
-// size limit); the body of a failed answer is never read.
+// size limit); of the body of a failed answer only its error name is read, and only for a
+// command that expects a refusal by name (PlayFabCommand::Refusals).
 //
 // The readers below take one member of an object each, with the default for a missing member or
 // a member of another kind; they never throw.
@@ -25,6 +26,8 @@ public:
     // The answer's "data" object, or an empty object. `problem`, when given, is set to why the
     // answer had none ("" when it had one); it never quotes the answer.
     [[nodiscard]] static io::Json DataOf(std::string_view answer, std::string* problem = nullptr);
+    // The error name ("error", a text) of a failed answer's body; "" when it names none.
+    [[nodiscard]] static std::string ErrorName(std::string_view answer);
     // The failure text of an exchange that did not succeed.
     [[nodiscard]] static std::string FailureText(const io::HttpResponse& response);
     // The standard reason phrase of a status ("Bad Request" for 400); "Unknown" for others.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/io/Json.h"
 
@@ -34,6 +35,10 @@ struct PlayFabCommand {
     FailureCallback ErrorCallback;
     // Sent instead of the stored session ticket when present (the custom-id link only).
     std::optional<std::string> OverrideSessionTicket;
+    // Error names with which the backend refuses the call for good ("AccountNotLinked"): an
+    // error answer naming one ends the command at once, without another send, its error
+    // callback getting the name; the queue goes on without a pause and is not cleared.
+    std::vector<std::string> Refusals;
     // Sends made so far.
     std::int32_t Tries = 0;
 };

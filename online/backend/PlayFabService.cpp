@@ -1,6 +1,8 @@
 #include "online/backend/PlayFabService.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "core/files/Encryptor.h"
@@ -16,6 +18,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
 #include "platform/app/IoError.h"
+#include "platform/engine/random/Random.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
@@ -290,6 +293,22 @@ void PlayFabService::Complete(const io::HttpResponse& response) {
         if (m_commandInFlight == command) m_commandInFlight.reset();
         return;
     }
+    if (response.outcome == io::HttpOutcome::ErrorStatus && !command->Refusals.empty()) {
+        const std::string name = A::ErrorName(response.text);
+        for (const std::string& refusal : command->Refusals) {
+            if (name.empty() || name != refusal) continue;
+            // A refusal for good: sending it again would only be refused again. The backend
+            // answered, so the queue is not failing.
+            m_phase = Phase::Idle;
+            m_failing = false;
+            m_pacer.Reset();
+            if (command->ErrorCallback) {
+                RunGuarded(endpoint, [&] { command->ErrorCallback(name); });
+            }
+            if (m_commandInFlight == command) m_commandInFlight.reset();
+            return;
+        }
+    }
     m_failure = A::FailureText(response);
     NoteFailure(*command, m_failure);
     const std::string base = BaseUrl();
@@ -333,10 +352,12 @@ std::chrono::steady_clock::time_point PlayFabService::PacerNow() const {
 
 void PlayFabService::QueueEndpoint(std::string_view endpoint, io::Json body,
                                    SuccessCallback callback, FailureCallback errorCallback,
-                                   std::optional<std::string> overrideSessionTicket) {
-    QueueCommand(PlayFabCommand(BaseUrl() + std::string(endpoint), std::move(body),
-                                std::move(callback), std::move(errorCallback),
-                                std::move(overrideSessionTicket)));
+                                   std::optional<std::string> overrideSessionTicket,
+                                   std::vector<std::string> refusals) {
+    PlayFabCommand command(BaseUrl() + std::string(endpoint), std::move(body), std::move(callback),
+                           std::move(errorCallback), std::move(overrideSessionTicket));
+    command.Refusals = std::move(refusals);
+    QueueCommand(std::move(command));
 }
 
 std::string PlayFabService::EndpointOf(const std::string& url) const {
@@ -476,7 +497,7 @@ void PlayFabService::LoginWithFacebook(const std::string& access, bool createAcc
     body.Add("InfoRequestParameters", InfoRequestParameters());
     body.Add("AccessToken", io::Json::String(access));
     QueueEndpoint("LoginWithFacebook", std::move(body), std::move(callback),
-                  std::move(errorCallback));
+                  std::move(errorCallback), std::nullopt, {std::string(kAccountNotLinked)});
 }
 
 void PlayFabService::LinkCustomId(const std::string& customId, bool force,
@@ -587,6 +608,125 @@ void PlayFabService::GetAccountInfo(SuccessCallback callback, FailureCallback er
     // The body is the JSON literal null.
     QueueEndpoint("GetAccountInfo", io::Json::Null(), std::move(callback),
                   std::move(errorCallback));
+}
+
+namespace {
+
+// {"ShowTags": true, "ShowDisplayName": true}
+io::Json ProfileConstraints() {
+    io::Json profile = io::Json::Object();
+    profile.Add("ShowTags", io::Json::Bool(true));
+    profile.Add("ShowDisplayName", io::Json::Bool(true));
+    return profile;
+}
+
+}  // namespace
+
+void PlayFabService::GetFriendLeaderboard(const std::string& statisticName,
+                                          LeaderboardCallback callback,
+                                          FailureCallback errorCallback,
+                                          std::int32_t maxResultsCount, bool useSpecificVersion,
+                                          std::int32_t version) {
+    io::Json body = io::Json::Object();
+    body.Add("StatisticName", io::Json::String(statisticName));
+    body.Add("StartPosition", io::Json::Integer(0));
+    body.Add("MaxResultsCount", io::Json::Integer(maxResultsCount));
+    body.Add("UseSpecificVersion", io::Json::Bool(useSpecificVersion));
+    body.Add("IncludeFacebookFriends", io::Json::Bool(true));
+    body.Add("Version", io::Json::Integer(version));
+    body.Add("ProfileConstraints", ProfileConstraints());
+    io::Json second = body;
+    QueueEndpoint(
+        kFriendLeaderboard, std::move(body),
+        [this, second = std::move(second), callback = std::move(callback),
+         errorCallback](const io::Json& data) mutable {
+            auto first = std::make_shared<Leaderboard>(Leaderboard::LeaderboardFromJSON(data));
+            QueueEndpoint(
+                "GetFriendLeaderboardAroundPlayer", std::move(second),
+                [first, callback](const io::Json& around) {
+                    first->WithEntries(Leaderboard::LeaderboardFromJSON(around).Entries);
+                    if (callback) callback(*first);
+                },
+                errorCallback);
+        },
+        errorCallback);
+}
+
+void PlayFabService::GetTournamentLeaderboard(const std::string& statisticName,
+                                              LeaderboardCallback callback,
+                                              FailureCallback errorCallback,
+                                              std::int32_t maxResultsCount,
+                                              bool useSpecificVersion, std::int32_t version) {
+    io::Json body = io::Json::Object();
+    body.Add("StatisticName", io::Json::String(statisticName));
+    body.Add("PlayFabId", io::Json::String(std::string(GameSettings::TournamentDummy)));
+    body.Add("MaxResultsCount", io::Json::Integer(1));
+    body.Add("UseSpecificVersion", io::Json::Bool(useSpecificVersion));
+    body.Add("Version", io::Json::Integer(version));
+    QueueEndpoint(
+        "GetLeaderboardAroundPlayer", std::move(body),
+        [this, statisticName, callback = std::move(callback), errorCallback, maxResultsCount,
+         useSpecificVersion, version](const io::Json& data) {
+            const Leaderboard anchor = Leaderboard::LeaderboardFromJSON(data);
+            if (anchor.Entries.empty()) {
+                io::Log::Warning("The tournament's anchor player has no row; no runs are fetched");
+                if (errorCallback) errorCallback(std::string(kNoAnchorRow));
+                return;
+            }
+            // Positions are counted from 1; the window stays above the anchor.
+            const std::int32_t p = anchor.Entries.front().Position.Value();
+            std::int32_t start = 0;
+            if (maxResultsCount < p) {
+                start = engine::Random::Current().Range(0, p - std::max(maxResultsCount, 0));
+            }
+            io::Json window = io::Json::Object();
+            window.Add("StatisticName", io::Json::String(statisticName));
+            window.Add("StartPosition", io::Json::Integer(start));
+            window.Add("MaxResultsCount", io::Json::Integer(maxResultsCount));
+            window.Add("UseSpecificVersion", io::Json::Bool(useSpecificVersion));
+            window.Add("Version", io::Json::Integer(version));
+            window.Add("ProfileConstraints", ProfileConstraints());
+            QueueEndpoint(
+                "GetLeaderboard", std::move(window),
+                [callback](const io::Json& rows) {
+                    if (callback) callback(Leaderboard::LeaderboardFromJSON(rows));
+                },
+                errorCallback);
+        },
+        errorCallback);
+}
+
+void PlayFabService::GetPlayFabToFacebookIdMapping(const std::vector<std::string>& facebookIds,
+                                                   std::function<void(const IdMapping&)> callback,
+                                                   FailureCallback errorCallback) {
+    if (facebookIds.empty()) {
+        if (callback) callback(IdMapping());
+        return;
+    }
+    io::Json ids = io::Json::Array();
+    ids.Reserve(facebookIds.size());
+    for (const std::string& id : facebookIds) ids.Append(io::Json::String(id));
+    io::Json body = io::Json::Object();
+    body.Add("FacebookIDs", std::move(ids));
+    QueueEndpoint(
+        "GetPlayFabIDsFromFacebookIDs", std::move(body),
+        [callback = std::move(callback)](const io::Json& data) {
+            IdMapping mapping;
+            const io::Json* list = A::Member(&data, "Data");
+            if (list != nullptr && list->IsArray()) {
+                for (const io::Json& entry : list->Elements()) {
+                    const io::Json* playFabId = A::Member(&entry, "PlayFabId");
+                    const io::Json* facebookId = A::Member(&entry, "FacebookId");
+                    if (playFabId == nullptr || facebookId == nullptr || !playFabId->IsString() ||
+                        !facebookId->IsString()) {
+                        continue;
+                    }
+                    mapping[playFabId->Text()] = facebookId->Text();
+                }
+            }
+            if (callback) callback(mapping);
+        },
+        std::move(errorCallback));
 }
 
 void PlayFabService::SyncDisplayName() {

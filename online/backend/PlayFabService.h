@@ -10,6 +10,9 @@
 //   is then sent again, three sends in all, after which its error callback runs, the queue is
 //   cleared and a fresh login is queued. "UpdateUserTitleDisplayName" and "GetFriendLeaderboard"
 //   are never sent twice: their error callback runs at once (the 5 s pause still follows);
+// - an error answer that names one of the command's refusals (a social login refused as
+//   "AccountNotLinked") ends that command at once: its error callback gets the name, and the
+//   queue goes on at once, neither paused nor cleared;
 // - a callback that throws is logged and the loop goes on.
 // Nothing is sent before the main scene has started once (LateInitialize starts the loop).
 //
@@ -36,6 +39,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +48,7 @@
 #include <vector>
 
 #include "core/lifetimes/PersistentSingleton.h"
+#include "online/backend/Leaderboard.h"
 #include "online/backend/PlayFabCommand.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/io/Http.h"
@@ -61,12 +66,16 @@ public:
     // Named values in their order: the cloud save's user data, the statistics of an upload.
     using SaveData = std::vector<std::pair<std::string, io::Json>>;
     using Statistics = std::vector<std::pair<std::string, std::int32_t>>;
+    // Backend player id to social-network id.
+    using IdMapping = std::map<std::string, std::string>;
 
     // The custom info file: an enciphered JSON object whose "CustomId" makes every login a
     // custom-id login.
     static constexpr std::string_view FB_CUSTOM_ID_FILE = "/quillmerecustominfo.txt";
     // The device account id is this prefix and the device's unique identifier.
     static constexpr std::string_view kDeviceAccountPrefix = "QM_";
+    // The backend's refusal of a social login whose account is linked to no backend account.
+    static constexpr std::string_view kAccountNotLinked = "AccountNotLinked";
     static constexpr int kMaxSends = 3;
     static constexpr float kFailurePauseSeconds = 5.0f;
     static constexpr std::chrono::milliseconds kRequestTimeout{10000};
@@ -99,7 +108,9 @@ public:
     // A custom-id login when the custom info file names a custom id, else a device login. The
     // answer goes through the post-login handler.
     void Login();
-    // `access`: the text of the social network's access token.
+    // `access`: the text of the social network's access token. A social account linked to no
+    // backend account is refused for good ("AccountNotLinked"): the error callback gets that
+    // name at once.
     void LoginWithFacebook(const std::string& access, bool createAccount, SuccessCallback callback,
                            FailureCallback errorCallback);
     // Sent with `sessionTicket` instead of the stored one.
@@ -143,6 +154,32 @@ public:
     void UpdateUserDisplayName(const std::string& name, SuccessCallback callback,
                                FailureCallback errorCallback);
     void GetAccountInfo(SuccessCallback callback, FailureCallback errorCallback);
+    // The backend ids of social-network ids: "GetPlayFabIDsFromFacebookIDs" with the ids in
+    // order; every element of the answer's "Data" holding both ids gives one entry. An empty
+    // list answers at once with an empty mapping and sends nothing.
+    void GetPlayFabToFacebookIdMapping(const std::vector<std::string>& facebookIds,
+                                       std::function<void(const IdMapping&)> callback,
+                                       FailureCallback errorCallback);
+
+    // --- leaderboards ------------------------------------------------------------------------
+    using LeaderboardCallback = std::function<void(const Leaderboard&)>;
+    // "GetFriendLeaderboard", then "GetFriendLeaderboardAroundPlayer" with the same body; the
+    // callback gets the first answer's rows followed by the second's, each player once. The first
+    // request is never sent twice; a failure of either ends the chain in `errorCallback`.
+    void GetFriendLeaderboard(const std::string& statisticName, LeaderboardCallback callback,
+                              FailureCallback errorCallback, std::int32_t maxResultsCount,
+                              bool useSpecificVersion, std::int32_t version);
+    // A random window above the tournament anchor player (GameSettings.TournamentDummy): its
+    // position p from "GetLeaderboardAroundPlayer", then "GetLeaderboard" of `maxResultsCount`
+    // rows from a start drawn (engine::Random) from 0 up to p - maxResultsCount, exclusive; from
+    // 0 when p is not above maxResultsCount. An anchor answer without rows ends in
+    // `errorCallback` ("no anchor row"), like a failed request.
+    void GetTournamentLeaderboard(const std::string& statisticName, LeaderboardCallback callback,
+                                  FailureCallback errorCallback, std::int32_t maxResultsCount,
+                                  bool useSpecificVersion, std::int32_t version);
+    // The text the error callback of GetTournamentLeaderboard gets for an anchor answer without
+    // rows.
+    static constexpr std::string_view kNoAnchorRow = "no anchor row";
 
     // Every backslash doubled, then every double quote preceded by a backslash.
     [[nodiscard]] static std::string JSONEscape(std::string_view jsonString);
@@ -202,7 +239,8 @@ private:
     [[nodiscard]] std::chrono::steady_clock::time_point PacerNow() const;
     void QueueEndpoint(std::string_view endpoint, io::Json body, SuccessCallback callback,
                        FailureCallback errorCallback,
-                       std::optional<std::string> overrideSessionTicket = std::nullopt);
+                       std::optional<std::string> overrideSessionTicket = std::nullopt,
+                       std::vector<std::string> refusals = {});
     void LoginAndGetInfo();
     void LoginWithCustomIdAndGetInfo(const std::string& customId);
     void PostLoginHandler(const io::Json& data);

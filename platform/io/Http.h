@@ -60,6 +60,8 @@ public:
     static void SetRealRequestsAllowed(bool allowed);
     [[nodiscard]] static bool RealRequestsAllowedNow();
 
+    // A text as one value of a query: every byte but letters, digits and "-._~" percent-encoded.
+    static std::string EscapeQueryValue(std::string_view value);
     // scheme://host[:port]/path of an address: no user, query or fragment.
     static std::string RedactUrl(std::string_view url);
 

@@ -9,7 +9,7 @@
 
 namespace delve::io {
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Delete };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
@@ -20,6 +20,10 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{0};
     // Answers longer than this are cut off and reported as failures.
     std::size_t maxAnswerBytes = 32u * 1024u * 1024u;
+    // Whether a redirect is followed (at most 5, http and https only). An address that was
+    // checked before the request (a picture's, say) is fetched without one, so that an answer
+    // cannot lead the request elsewhere.
+    bool followRedirects = true;
     // Http::Send starts the transfer only this long after it was called (real time); until then
     // the request waits in the client, takes no connection and can be cancelled at no cost. Set
     // by HttpPacer; SendSync ignores it.
@@ -28,6 +32,13 @@ struct HttpRequest {
     static HttpRequest Get(std::string url, std::chrono::milliseconds timeout) {
         HttpRequest r;
         r.method = HttpMethod::Get;
+        r.url = std::move(url);
+        r.timeout = timeout;
+        return r;
+    }
+    static HttpRequest Delete(std::string url, std::chrono::milliseconds timeout) {
+        HttpRequest r;
+        r.method = HttpMethod::Delete;
         r.url = std::move(url);
         r.timeout = timeout;
         return r;

@@ -41,6 +41,9 @@ public:
     rx::Subject<PopupDecision> PopupDecisions;
     // Every fortune pod run as it ends; no event is sent for them yet.
     rx::Subject<FortunePodResult> FortunePodsResult;
+    // True when the player joins a tournament, false when its prize is claimed; no event is sent
+    // for them yet.
+    rx::Subject<bool> TournamentEvent;
 
 private:
     GameAnalytics();

@@ -8,6 +8,7 @@
 #include "core/config/JSONExtracting.h"
 #include "platform/io/Base64.h"
 #include "platform/io/CryptoError.h"
+#include "platform/io/Log.h"
 #include "state/record/BaseData.h"
 
 namespace delve {
@@ -233,10 +234,15 @@ io::Json DataHelper::FBPlayersToJSON(const FBPlayers& players) {
 DataHelper::FBPlayers DataHelper::JSONToFBPlayers(const io::Json& json) {
     FBPlayers players;
     if (!json.IsObject()) return players;
+    players.reserve(json.Members().size());
+    std::size_t repeated = 0;
     for (const io::JsonMember& member : json.Members()) {
-        if (!players.emplace(member.key, JSONToFBPlayer(member.value)).second) {
-            throw std::invalid_argument("the friend id '" + member.key + "' appears twice");
-        }
+        if (!players.TryAdd(member.key, JSONToFBPlayer(member.value))) ++repeated;
+    }
+    if (repeated > 0) {
+        // The id itself is outside text: only the count is told.
+        io::Log::Warning("Friend records: " + std::to_string(repeated) +
+                         " repeated friend id(s) dropped; the first record of each is kept");
     }
     return players;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/config/Result.h"
+#include "core/helpers/OrderedDictionary.h"
 #include "platform/io/Json.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "state/record/FBPlayer.h"
@@ -38,7 +39,8 @@ public:
 
     template <typename T>
     using RecordList = std::vector<std::shared_ptr<T>>;
-    using FBPlayers = std::map<std::string, FBPlayer>;
+    // Friend records by social id, in the order they were added.
+    using FBPlayers = OrderedDictionary<std::string, FBPlayer>;
 
     // Text lists.
     [[nodiscard]] static io::Json CollectionToJSON(
@@ -72,11 +74,12 @@ public:
     // The ad history entries at most 24 hours old on the server clock, in order; `[]` when none.
     [[nodiscard]] static io::Json AdHistoryToJSON(const BaseData& data);
 
-    // Friend records keyed by friend id: {"Id", "Name", "Playing", "Invited", "Highscore",
-    // "GiftTimeStamp"} each.
+    // Friend records keyed by friend id, one member per record in the dictionary's order:
+    // {"Id", "Name", "Playing", "Invited", "Highscore", "GiftTimeStamp"} each.
     [[nodiscard]] static io::Json FBPlayersToJSON(const FBPlayers& players);
-    // Throws std::invalid_argument when a friend id repeats. A value that is no object gives an
-    // empty dictionary.
+    // One record per member, in order, keyed by the member name. Of a repeated friend id the
+    // first member is kept and each later one is dropped with a warning. A value that is no
+    // object gives an empty dictionary. Never throws.
     [[nodiscard]] static FBPlayers JSONToFBPlayers(const io::Json& json);
     [[nodiscard]] static FBPlayer JSONToFBPlayer(const io::Json& json);
 

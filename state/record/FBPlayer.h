@@ -1,10 +1,14 @@
 #pragma once
-// One friend of the social network as the friend cache keeps it. The profile picture is not part
-// of the record.
+// One person of the social graph, the player or a friend, as the friend records keep them. The
+// profile picture travels with a record from its download to its picture file and is let go once
+// that file is written; it is never part of the friend cache.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+
+#include "platform/ui/Texture2D.h"
 
 namespace delve {
 
@@ -14,6 +18,8 @@ struct FBPlayer {
     bool Playing = false;
     bool Invited = false;
     std::int32_t Highscore = 0;
+    // The downloaded picture, until its file is written.
+    std::shared_ptr<ui::Texture2D> ProfilePicture;
     std::int64_t GiftTimeStamp = 0;  // server ticks of the last gift sent
 
     FBPlayer() = default;
@@ -25,6 +31,8 @@ struct FBPlayer {
           Invited(invited),
           Highscore(highscore),
           GiftTimeStamp(giftTimeStamp) {}
+
+    void SetGiftTimeStamp(std::int64_t ticks) { GiftTimeStamp = ticks; }
 
     friend bool operator==(const FBPlayer&, const FBPlayer&) = default;
 };

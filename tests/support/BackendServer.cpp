@@ -1,5 +1,7 @@
 #include "tests/support/BackendServer.h"
 
+#include "state/record/DataHelper.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -85,6 +87,7 @@ BackendServer::BackendServer(std::string titleId) : m_titleId(std::move(titleId)
     std::random_device device;
     m_ticketSalt = (static_cast<std::uint64_t>(device()) << 32) ^ device();
     AddStandardEndpoints();
+    AddLeaderboardEndpoints();
     m_loopback.Server().Post(
         R"(/Client/([A-Za-z]+))",
         [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
@@ -510,11 +513,209 @@ void BackendServer::AddStandardEndpoints() {
             a.data["DisplayName"] = *name;
             return a;
         }};
+    m_endpoints["GetPlayFabIDsFromFacebookIDs"] = {
+        true, [this](Account*, const Json& body) {
+            if (!body.is_object() || !body.contains("FacebookIDs") ||
+                !body["FacebookIDs"].is_array()) {
+                return Answer::Error(400, "InvalidParams");
+            }
+            Json data = Json::array();
+            for (const auto& id : body["FacebookIDs"]) {
+                if (!id.is_string()) return Answer::Error(400, "InvalidParams");
+                Json entry = Json::object();
+                entry["FacebookId"] = id.get<std::string>();
+                // An id without an account comes back without a player id.
+                if (const Account* account = BySocial(id.get<std::string>())) {
+                    entry["PlayFabId"] = account->playFabId;
+                }
+                data.push_back(std::move(entry));
+            }
+            Answer a;
+            a.data["Data"] = std::move(data);
+            return a;
+        }};
     m_endpoints["GetAccountInfo"] = {true, [](Account* account, const Json&) {
                                          Answer a;
                                          a.data["AccountInfo"] = AccountInfo(*account);
                                          return a;
                                      }};
+}
+
+std::string BackendServer::AddPlayer(const std::string& playFabId,
+                                     const std::string& displayName) {
+    std::lock_guard lock(m_mutex);
+    Account& account = NewAccount();
+    account.playFabId = playFabId;
+    account.displayName = displayName;
+    return account.playFabId;
+}
+
+void BackendServer::SetStatistic(const std::string& playFabId, const std::string& name,
+                                 std::int64_t value) {
+    std::lock_guard lock(m_mutex);
+    if (Account* account = ByPlayFabId(playFabId)) account->statistics[name] = value;
+}
+
+void BackendServer::SetTag(const std::string& playFabId, const std::string& key,
+                           const std::string& value) {
+    std::lock_guard lock(m_mutex);
+    if (Account* account = ByPlayFabId(playFabId)) account->tags[key] = value;
+}
+
+void BackendServer::AddFriend(const std::string& a, const std::string& b) {
+    std::lock_guard lock(m_mutex);
+    m_friends[a].push_back(b);
+    m_friends[b].push_back(a);
+}
+
+void BackendServer::SetStatisticVersion(const std::string& name, std::int64_t version) {
+    std::lock_guard lock(m_mutex);
+    m_statisticVersions[name] = version;
+}
+
+std::vector<std::string> BackendServer::AddTournamentField(int count, int anchorPosition,
+                                                           const std::string& anchorId,
+                                                           std::uint64_t seed) {
+    static const char* const kRegions[] = {"FI", "SE", "DE", "US", "JP", "BR", "fr"};
+    std::vector<std::string> ids;
+    std::uint64_t state = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    auto next = [&state](std::uint64_t below) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state >> 33) % below;
+    };
+    const bool anchorInField = anchorPosition >= 1 && anchorPosition <= count + 1;
+    const int total = count + (anchorInField ? 1 : 0);
+    for (int i = 1; i <= total; ++i) {
+        if (anchorInField && i == anchorPosition) {
+            AddPlayer(anchorId, "Anchor");
+            SetStatistic(anchorId, "T1", 1);
+            ids.push_back(anchorId);
+            continue;
+        }
+        char id[17];
+        std::snprintf(id, sizeof id, "F%015d", i);
+        AddPlayer(id, "Player " + std::to_string(i));
+        SetStatistic(id, "T1", 1);
+        SetTag(id, "CC", kRegions[next(7)]);
+        std::vector<std::int16_t> run(90);
+        std::int16_t value = 0;
+        for (std::int16_t& point : run) {
+            value = static_cast<std::int16_t>(value + static_cast<std::int16_t>(next(4)));
+            point = value;
+        }
+        SetTag(id, "T1", DataHelper::ConvertInt16ArrayToString(run));
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<const BackendServer::Account*> BackendServer::Ranked(
+    const std::string& statistic, const std::vector<const Account*>& among) const {
+    std::vector<const Account*> ranked;
+    for (const Account* account : among) {
+        if (account->statistics.count(statistic) != 0) ranked.push_back(account);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [&statistic](const Account* a, const Account* b) {
+        return a->statistics.at(statistic) > b->statistics.at(statistic);
+    });
+    return ranked;
+}
+
+BackendServer::Json BackendServer::Rows(const std::vector<const Account*>& ranked,
+                                        const std::string& statistic, std::size_t start,
+                                        std::size_t count) const {
+    Json data = Json::object();
+    Json rows = Json::array();
+    for (std::size_t i = start; i < ranked.size() && i < start + count; ++i) {
+        const Account& account = *ranked[i];
+        Json tags = Json::array();
+        for (const auto& [key, value] : account.tags) {
+            tags.push_back(Json{{"TagValue", "title." + m_titleId + "." + key + value}});
+        }
+        rows.push_back(Json{{"PlayFabId", account.playFabId},
+                            {"DisplayName", account.displayName},
+                            {"StatValue", account.statistics.at(statistic)},
+                            {"Position", static_cast<std::int64_t>(i)},
+                            {"Profile", Json{{"PlayerId", account.playFabId}, {"Tags", tags}}}});
+    }
+    data["Leaderboard"] = std::move(rows);
+    const auto version = m_statisticVersions.find(statistic);
+    data["Version"] = version == m_statisticVersions.end() ? 0 : version->second;
+    return data;
+}
+
+void BackendServer::AddLeaderboardEndpoints() {
+    const auto all = [this] {
+        std::vector<const Account*> accounts;
+        for (const Account& a : m_accounts) accounts.push_back(&a);
+        return accounts;
+    };
+    const auto friendsOf = [this](const Account& caller) {
+        std::vector<const Account*> accounts;
+        for (const Account& a : m_accounts) {
+            const auto list = m_friends.find(caller.playFabId);
+            const bool isFriend = list != m_friends.end() &&
+                                  std::find(list->second.begin(), list->second.end(),
+                                            a.playFabId) != list->second.end();
+            if (&a == &caller || isFriend) accounts.push_back(&a);
+        }
+        return accounts;
+    };
+    const auto count = [](const Json& body) {
+        return body.contains("MaxResultsCount") && body["MaxResultsCount"].is_number_integer()
+                   ? static_cast<std::size_t>(std::max<std::int64_t>(0, body["MaxResultsCount"].get<std::int64_t>()))
+                   : std::size_t{10};
+    };
+    const auto start = [](const Json& body) {
+        return body.contains("StartPosition") && body["StartPosition"].is_number_integer()
+                   ? static_cast<std::size_t>(std::max<std::int64_t>(0, body["StartPosition"].get<std::int64_t>()))
+                   : std::size_t{0};
+    };
+    // The rows around a player: a window of `count` rows with the player in its middle.
+    const auto around = [this, count](const std::vector<const Account*>& ranked,
+                                      const std::string& statistic, const std::string& player,
+                                      const Json& body) {
+        const auto at = std::find_if(ranked.begin(), ranked.end(), [&player](const Account* a) {
+            return a->playFabId == player;
+        });
+        if (at == ranked.end()) return Rows({}, statistic, 0, 0);
+        const std::size_t index = static_cast<std::size_t>(at - ranked.begin());
+        const std::size_t n = count(body);
+        const std::size_t first = index >= n / 2 ? index - n / 2 : 0;
+        return Rows(ranked, statistic, first, n);
+    };
+    m_endpoints["GetLeaderboard"] = {true, [this, all, count, start](Account*, const Json& body) {
+        const auto name = TextOf(body, "StatisticName");
+        if (!name) return Answer::Error(400, "InvalidParams");
+        Answer a;
+        a.data = Rows(Ranked(*name, all()), *name, start(body), count(body));
+        return a;
+    }};
+    m_endpoints["GetLeaderboardAroundPlayer"] = {
+        true, [this, all, around](Account* account, const Json& body) {
+            const auto name = TextOf(body, "StatisticName");
+            if (!name) return Answer::Error(400, "InvalidParams");
+            const std::string player = TextOf(body, "PlayFabId").value_or(account->playFabId);
+            Answer a;
+            a.data = around(Ranked(*name, all()), *name, player, body);
+            return a;
+        }};
+    m_endpoints["GetFriendLeaderboard"] = {
+        true, [this, friendsOf, count, start](Account* account, const Json& body) {
+            const auto name = TextOf(body, "StatisticName");
+            if (!name) return Answer::Error(400, "InvalidParams");
+            Answer a;
+            a.data = Rows(Ranked(*name, friendsOf(*account)), *name, start(body), count(body));
+            return a;
+        }};
+    m_endpoints["GetFriendLeaderboardAroundPlayer"] = {
+        true, [this, friendsOf, around](Account* account, const Json& body) {
+            const auto name = TextOf(body, "StatisticName");
+            if (!name) return Answer::Error(400, "InvalidParams");
+            Answer a;
+            a.data = around(Ranked(*name, friendsOf(*account)), *name, account->playFabId, body);
+            return a;
+        }};
 }
 
 std::string BackendServer::AddDeviceAccount(const std::string& androidDeviceId) {
@@ -571,6 +772,13 @@ std::optional<std::string> BackendServer::PlayFabIdOfDevice(const std::string& d
     std::lock_guard lock(m_mutex);
     for (const Account& a : m_accounts)
         if (a.androidDeviceId == deviceId) return a.playFabId;
+    return std::nullopt;
+}
+
+std::optional<std::string> BackendServer::PlayFabIdOfSocial(const std::string& facebookId) const {
+    std::lock_guard lock(m_mutex);
+    for (const Account& a : m_accounts)
+        if (!facebookId.empty() && a.facebookId == facebookId) return a.playFabId;
     return std::nullopt;
 }
 

@@ -4,7 +4,8 @@
 // and with an error status and an error body naming the error otherwise ("AccountNotLinked",
 // "NameNotAvailable", "NotAuthenticated" for a missing or unknown session ticket with 401).
 //
-// It keeps accounts by device id, custom id and social id with their links, user data,
+// It keeps accounts by device id, custom id and social id with their links (and maps social ids
+// to player ids, "GetPlayFabIDsFromFacebookIDs"), user data,
 // statistics, tags and display names, issues a fresh session ticket for every login, and refuses
 // every other request whose "X-Authentication" is missing or unknown. Social access tokens are
 // known to it only when a test registers them (AddSocialUser).
@@ -13,6 +14,13 @@
 // a closed connection, an answer held past the client's time-out, malformed JSON, an answer
 // without "data" or with "data" that is not an object, a body nested 100 deep, a 10 MB body.
 // Every request is recorded (endpoint, headers, body text).
+//
+// Leaderboards ("GetLeaderboard", "GetLeaderboardAroundPlayer", "GetFriendLeaderboard",
+// "GetFriendLeaderboardAroundPlayer") rank the accounts holding a statistic by its value, highest
+// first, ties in the order the accounts were made; rows are {"PlayFabId", "DisplayName",
+// "StatValue", "Position" (from 0), "Profile": {"Tags": [{"TagValue": "title.<title id>.<key>
+// <value>"}]}}, with the statistic's "Version". A friend leaderboard holds the caller and its
+// friends (AddFriend). A player without the statistic gets an answer without rows around it.
 //
 // More endpoints: AddEndpoint with a handler that reads the body and the session's account and
 // returns the "data" object or an error.
@@ -127,11 +135,30 @@ public:
     void SetDisplayName(const std::string& playFabId, const std::string& name);
     [[nodiscard]] std::optional<Account> AccountOf(const std::string& playFabId) const;
     [[nodiscard]] std::optional<std::string> PlayFabIdOfDevice(const std::string& deviceId) const;
+    // The account linked to a social id.
+    [[nodiscard]] std::optional<std::string> PlayFabIdOfSocial(const std::string& facebookId) const;
     [[nodiscard]] std::optional<std::string> UserData(const std::string& playFabId,
                                                       const std::string& key) const;
     [[nodiscard]] std::optional<std::int64_t> Statistic(const std::string& playFabId,
                                                         const std::string& name) const;
     [[nodiscard]] std::size_t AccountCount() const;
+
+    // --- leaderboards -----------------------------------------------------------------------
+    // An account with a given player id (the tournament anchor, say) and display name.
+    std::string AddPlayer(const std::string& playFabId, const std::string& displayName);
+    void SetStatistic(const std::string& playFabId, const std::string& name, std::int64_t value);
+    // A player tag: key "CC" with a region, key "T1" with a run text...
+    void SetTag(const std::string& playFabId, const std::string& key, const std::string& value);
+    // Makes two players friends of each other.
+    void AddFriend(const std::string& a, const std::string& b);
+    void SetStatisticVersion(const std::string& name, std::int64_t version);
+    // A tournament field: `count` players ranked by "T1" in the order made, each with a display
+    // name, a region and a run of 90 rising values drawn from `seed`, and the anchor player
+    // `anchorId` placed at `anchorPosition` (counted from 1) among them. Returns the players' ids
+    // in rank order (the anchor included).
+    std::vector<std::string> AddTournamentField(int count, int anchorPosition,
+                                                const std::string& anchorId, std::uint64_t seed);
+    [[nodiscard]] std::string TitleId() const { return m_titleId; }
 
     // --- what happened ----------------------------------------------------------------------
     [[nodiscard]] std::vector<Call> Calls() const;
@@ -163,6 +190,12 @@ private:
     Account* ByCustom(const std::string& id);
     Account* BySocial(const std::string& id);
     std::string NewTicket(const std::string& playFabId);
+    void AddLeaderboardEndpoints();
+    // The accounts holding the statistic, ranked.
+    std::vector<const Account*> Ranked(const std::string& statistic,
+                                       const std::vector<const Account*>& among) const;
+    Json Rows(const std::vector<const Account*>& ranked, const std::string& statistic,
+              std::size_t start, std::size_t count) const;
     void Record(Call call);
 
     std::string m_titleId;
@@ -174,6 +207,8 @@ private:
     std::deque<Account> m_accounts;                     // stable addresses
     std::map<std::string, std::string> m_sessions;      // ticket -> player id
     std::map<std::string, std::string> m_socialTokens;  // access token -> social id
+    std::map<std::string, std::vector<std::string>> m_friends;
+    std::map<std::string, std::int64_t> m_statisticVersions;
     std::vector<std::string> m_tickets;
     std::vector<Call> m_calls;
     std::uint64_t m_nextId = 1;

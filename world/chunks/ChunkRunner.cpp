@@ -152,8 +152,8 @@ void ChunkRunner::UpdateBiomes(const engine::Vector3& pos, BiomeStart start, int
     const int chunk = CurrentChunkIndex();
     const BiomeConfig* biome = CurrentBiome();
     const int biomeIndex = biome != nullptr ? biome->BiomeIndex : 0;
-    // Tournament strips join with the tournament runner.
-    m_biomes->UpdateBiomes(pos, start, chunkOffset, chunk, biomeIndex, false);
+    const bool tournamentActive = m_tournamentActive && m_tournamentActive();
+    m_biomes->UpdateBiomes(pos, start, chunkOffset, chunk, biomeIndex, tournamentActive);
 }
 
 std::string ChunkRunner::GetChunkTemplatePath(int chunk) {

@@ -120,6 +120,11 @@ public:
 
     // The chunk numbers whose scenery strip came from the tournament strips (the sound routing
     // prunes the passed ones).
+    // Whether a tournament runs on this device, which brings the tournament strips; the
+    // tournament runner of the scene sets it and clears it (empty: no tournament) when it goes.
+    void SetTournamentActiveSource(std::function<bool()> source) {
+        m_tournamentActive = std::move(source);
+    }
     [[nodiscard]] rx::ReactiveProperty<std::vector<int>>& TournamentChunk();
     // The scenery strips around the camera; nullptr while the scene has no biome list.
     [[nodiscard]] BiomeStrips* Biomes() const { return m_biomes.get(); }
@@ -274,6 +279,7 @@ private:
     BlockHost* m_previousHost = nullptr;
     std::unique_ptr<BiomeStrips> m_biomes;
     rx::ReactiveProperty<std::vector<int>> m_noTournamentChunks;
+    std::function<bool()> m_tournamentActive;
     rx::SerialDisposable m_healthWait;
     rx::SerialDisposable m_tryBossAgainWait;
     SceneSubscriptions m_subscriptions;

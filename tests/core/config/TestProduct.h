@@ -27,6 +27,7 @@ inline std::string TestProductText() {
   "AttributionDevKey": "abcdefghijklmnopqrstuv",
   "AdMobAppId": "a", "AdColonyAppId": "b", "AdColonyZoneId": "c", "CorvaneGameId": "d",
   "FacebookOGObjectId": "og-object",
+  "GraphBaseUrl": "https://graph.test.invalid",
   "Settings": {
     "IosUpdateUrl": "https://ios.test.invalid/app",
     "AndroidUpdateUrl": "market://details?id=test.product.app",

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/heroes/TrophyMultipliers.h"
 #include "economy/skills/HammerTimeRunner.h"
 #include "economy/skills/SkillCollectionRunner.h"
 #include "economy/skills/TeamBoostRunner.h"
@@ -63,6 +64,25 @@ TEST_F(HeroDamageRunnerTest, TapBonusesReachTheMainHeroAndCategoryBonusesTheComp
     EXPECT_DOUBLE_EQ(DamageOf(2).Damage.Value().ToDouble(), 20.0 * 2.0 * 7.0 * 5.0);
     Hero(1).Tier.Value(2);  // the tier factor
     EXPECT_DOUBLE_EQ(DamageOf(1).Damage.Value().ToDouble(), 10.0 * 2.0 * 7.0 * 2.0);
+}
+
+TEST_F(HeroDamageRunnerTest, TrophyFactorsReachTapsCompanionsAndEveryHeroAsTheyChange) {
+    Bonuses({});
+    for (int h : {0, 1}) {
+        Hero(h).Tier.Value(1);
+        Hero(h).Level.Value(1);
+    }
+    TrophyMultipliers& trophies = TrophyMultipliers::Instance();
+    trophies.Hero.Value(BigDouble(2.0));
+    EXPECT_DOUBLE_EQ(DamageOf(0).Damage.Value().ToDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(DamageOf(1).Damage.Value().ToDouble(), 10.0);
+    trophies.Companion.Value(BigDouble(3.0));
+    trophies.All.Value(BigDouble(1.5));
+    EXPECT_DOUBLE_EQ(DamageOf(0).Damage.Value().ToDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(DamageOf(1).Damage.Value().ToDouble(), 45.0);
+    trophies.Reset();
+    EXPECT_DOUBLE_EQ(DamageOf(0).Damage.Value().ToDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(DamageOf(1).Damage.Value().ToDouble(), 10.0);
 }
 
 TEST_F(HeroDamageRunnerTest, TheHammerMultipliesTapsOnlyAndTheTeamBoostEveryHero) {

@@ -13,6 +13,10 @@
 #include "game/startup/MainLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/app/FileWriter.h"
+#include "platform/app/Files.h"
+#include "online/social/FacebookAPIService.h"
+#include "online/social/FacebookDataHandler.h"
+#include "platform/sdk/social/SocialNetworkLocal.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/io/Json.h"
 #include "platform/ui/Slider.h"
@@ -112,6 +116,35 @@ TEST_F(StartupSequenceTests, EveryStepRunsInItsFrameInOrder) {
             << MainLoader::StepName(static_cast<Step>(s));
     }
     EXPECT_EQ(frameOf(Step::FirstScene), frameOf(Step::TermsGate));
+}
+
+TEST_F(StartupSequenceTests, TheSocialStepReadsTheFriendCacheAndEverySaveWritesIt) {
+    sdk::SocialNetworkLocal social;
+    social.KeepSession({"100", "tok-kept"});
+    sdk::SocialNetwork* const previous = sdk::SocialNetwork::SetCurrent(&social);
+    SaveAcceptedPlayer();
+    h.Launch();
+    ASSERT_TRUE(h.RunUntilFirstScene());
+    EXPECT_EQ(social.InitCalls(), 1);
+    EXPECT_EQ(social.Activations(), 1);
+    // The session the SDK kept from the earlier run shows as logged in.
+    EXPECT_TRUE(FacebookAPIService::Instance().IsLoggedToFB.Value());
+    app::FileWriter::Instance().Flush();
+    EXPECT_EQ(app::Files::Read(h.DataPath("fbData.idl")), R"({"FBPlayers":{}})");
+
+    FacebookAPIService::Instance().FBPlayers.TryAdd("201", FBPlayer("201", "Bo", true, false, 9, 0));
+    SaveLoad::Instance().Save(PlayerData::Instance(), "test");
+    app::FileWriter::Instance().Flush();
+    const DataHelper::FBPlayers cached =
+        FacebookDataHandler::ReadPlayers(app::Files::Read(h.DataPath("fbData.idl")));
+    ASSERT_EQ(cached.size(), 1u);
+    EXPECT_EQ(cached.Find("201")->Name, "Bo");
+
+    // A game reset ends the social login.
+    SaveLoad::Instance().DebugResetData(PlayerData::Instance());
+    EXPECT_FALSE(FacebookAPIService::Instance().IsLoggedToFB.Value());
+    h.engine.Scenes().DestroyAllObjects();
+    sdk::SocialNetwork::SetCurrent(previous);
 }
 
 TEST_F(StartupSequenceTests, TheRecordsAdWindowFollowsTheServerClockThroughASaveAndAReload) {

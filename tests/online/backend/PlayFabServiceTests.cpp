@@ -478,14 +478,32 @@ TEST_F(PlayFabServiceTest, SocialLoginAndLinksSendTheirBodiesAndHandTheAnswerOnU
     LogIn();
     const std::string deviceTicket = server.IssuedTickets().back();
 
-    // Not linked yet: a login that may not create an account fails like any command.
+    // Not linked yet: the backend refuses a login that may not create an account for good. The
+    // error callback gets the refusal's name after one send, and the queue goes on at once,
+    // without a pause, a clearing or a fresh login.
     std::string refused;
+    const std::size_t before = server.Calls().size();
     Service().LoginWithFacebook("token-abc", false, {}, [&](const std::string& f) { refused = f; });
-    ASSERT_TRUE(StepUntil([&] { return !refused.empty(); }, 8000ms));
-    EXPECT_EQ(refused, "400 Bad Request");
+    bool next = false;
+    Service().GetAccountInfo([&](const io::Json&) { next = true; }, {});
+    const double asked = Now();
+    ASSERT_TRUE(StepUntil([&] { return next; }, 8000ms));
+    EXPECT_EQ(refused, "AccountNotLinked");
+    EXPECT_LT(Now() - asked, 2.0) << "the queue paused after the refusal";
+    EXPECT_EQ(server.Endpoints().size(), before + 2);
+    EXPECT_EQ(server.CallsTo("LoginWithFacebook").size(), 1u);
     EXPECT_EQ(
         server.CallsTo("LoginWithFacebook")[0].body,
         R"({"TitleId":"T3S","CreateAccount":false,"InfoRequestParameters":{"GetTitleData":true,"GetUserAccountInfo":true,"GetUserData":true},"AccessToken":"token-abc"})");
+    ASSERT_TRUE(Settle());
+
+    // Any other refusal keeps the failure rules: three sends, then the failure text.
+    std::string failed;
+    Service().LoginWithFacebook("token-unknown", false, {},
+                                [&](const std::string& f) { failed = f; });
+    ASSERT_TRUE(StepUntil([&] { return !failed.empty(); }, 20000ms));
+    EXPECT_EQ(failed, "400 Bad Request");
+    EXPECT_EQ(server.CallsTo("LoginWithFacebook").size(), 4u);
     ASSERT_TRUE(Settle());  // the fresh login after the third failure
 
     bool linked = false;

@@ -6,7 +6,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/io/HttpPacer.h"
 #include "platform/io/Log.h"
@@ -52,6 +55,12 @@ protected:
         s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("{\"error\":\"NotFound\"}", "application/json");
+        });
+        s.Delete(R"(/items/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("deleted " + std::string(req.matches[1]), "text/plain");
+        });
+        s.Get("/moved", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(Url("/time"));
         });
         s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(100, 'x'), "text/plain");
@@ -130,6 +139,34 @@ TEST_F(HttpTests, PostSendsTheBodyBytesAndHeaders) {
     EXPECT_TRUE(SendAndWait(http, HttpRequest::Post(Url("/echo"), "raw", 5s)).Ok());
     EXPECT_EQ(m_server.Requests().back().headers.find("Content-Type")->second,
               "application/octet-stream");
+}
+
+TEST_F(HttpTests, DeleteSendsTheMethodAndARedirectIsFollowedOnlyWhenAllowed) {
+    Http http(m_queue);
+    const HttpResponse deleted = SendAndWait(http, HttpRequest::Delete(Url("/items/42?k=v"), 5s));
+    EXPECT_TRUE(deleted.Ok()) << deleted.error;
+    EXPECT_EQ(deleted.text, "deleted 42");
+    EXPECT_EQ(m_server.Requests().back().method, "DELETE");
+    EXPECT_EQ(m_server.Requests().back().query, "k=v");
+
+    EXPECT_EQ(SendAndWait(http, HttpRequest::Get(Url("/moved"), 5s)).text, "638400000000000000");
+    HttpRequest pinned = HttpRequest::Get(Url("/moved"), 5s);
+    pinned.followRedirects = false;
+    const HttpResponse stopped = SendAndWait(http, pinned);
+    EXPECT_FALSE(stopped.Ok());
+    EXPECT_EQ(stopped.status, 302);
+}
+
+TEST(HttpQueryValues, EveryByteButTheUnreservedOnesIsPercentEncoded) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"EAAB12xy", "EAAB12xy"},
+        {"a-b.c_d~e", "a-b.c_d~e"},
+        {"a&b=c", "a%26b%3Dc"},
+        {"x y+z/?#", "x%20y%2Bz%2F%3F%23"},
+        {"\xc3\xa4\n", "%C3%A4%0A"},
+        {"", ""},
+    };
+    for (const auto& [value, escaped] : cases) EXPECT_EQ(Http::EscapeQueryValue(value), escaped);
 }
 
 TEST_F(HttpTests, ErrorStatusKeepsTheAnswerText) {

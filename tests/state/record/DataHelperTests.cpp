@@ -184,20 +184,34 @@ TEST(DataHelperAdHistory, EntriesReadTolerantlyAndOnlyFromLists) {
     EXPECT_THROW((void)AdHistory::JSONToAdHistories(Parse("\"x\"")), std::invalid_argument);
 }
 
-TEST(DataHelperFriends, FriendCacheRoundTripsAndRefusesRepeatedIds) {
+TEST(DataHelperFriends, FriendCacheRoundTripsInInsertionOrder) {
     DataHelper::FBPlayers players;
-    players["10"] = FBPlayer("10", "Ann \"the miner\"", true, false, 512, 638'000'000'000'000'000);
+    // Added out of key order: the dictionary's order is the order of adding.
     players["11"] = FBPlayer("11", "Bo\\b", false, true, -3, -1);
+    players["10"] = FBPlayer("10", "Ann \"the miner\"", true, false, 512, 638'000'000'000'000'000);
     const io::Json json = DataHelper::FBPlayersToJSON(players);
     EXPECT_EQ(
         json.Find("10")->Write(),
         R"({"Id":"10","Name":"Ann \"the miner\"","Playing":true,"Invited":false,"Highscore":512,)"
         R"("GiftTimeStamp":638000000000000000})");
-    EXPECT_EQ(DataHelper::JSONToFBPlayers(Parse(json.Write())), players);
+    ASSERT_EQ(json.Members().size(), 2u);
+    EXPECT_EQ(json.Members()[0].key, "11");
+    const DataHelper::FBPlayers back = DataHelper::JSONToFBPlayers(Parse(json.Write()));
+    EXPECT_EQ(back, players);
+    EXPECT_EQ(back.begin()->first, "11");
 
     EXPECT_EQ(DataHelper::JSONToFBPlayer(io::Json::Object()), FBPlayer("", "", false, false, 0, 0));
-    EXPECT_THROW((void)DataHelper::JSONToFBPlayers(Parse(R"({"1":{},"1":{}})")),
-                 std::invalid_argument);
+}
+
+TEST(DataHelperFriends, ARepeatedIdKeepsItsFirstRecordAndTheRestIsLogged) {
+    io::LogCapture log;
+    const DataHelper::FBPlayers players = DataHelper::JSONToFBPlayers(
+        Parse(R"({"1":{"Name":"first"},"2":{"Name":"other"},"1":{"Name":"second"}})"));
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players.Find("1")->Name, "first");
+    EXPECT_EQ(players.begin()->first, "1");
+    EXPECT_EQ(log.Messages(io::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.Contains("1 repeated friend id"));
 }
 
 TEST(DataHelperRuns, SixteenBitValuesAreLittleEndianPairsInStandardBase64) {

@@ -1,0 +1,22 @@
+#pragma once
+// The social events every social result passes through (FacebookRunner.FacebookEvents).
+
+#include <cstdint>
+
+namespace delve {
+
+enum class FacebookEvent : std::int32_t {
+    LOGIN_ATTEMPT = 0,
+    LOGIN_CANCELLED = 1,
+    LOGIN_FAILED = 2,
+    LOGIN = 3,
+    MY_DATA = 4,
+    FRIEND_DATA = 5,
+    NEW_FRIENDS_FETCHED = 6,  // never emitted
+    ALL_REQUESTS = 7,
+    ADD_FRIEND_REQUEST_ERROR = 8,
+    APP_REQUEST_RESULT = 9,
+    FRIEND_REQUEST_RESULT = 10,
+};
+
+}  // namespace delve
