@@ -391,9 +391,12 @@ bool ConfigLoader::OverrideCacheWithRemoteConfigs() {
 }
 
 void ConfigLoader::SendFetchStartErrorEvent(bool initialization) {
-    // "RemoteConfigInitializationException" {"InitializationException": true} or
-    // "RemoteConfigException" {"Exception": true}, once the analytics layer exists.
-    (void)initialization;
+    if (!s_analytics) return;
+    if (initialization) {
+        s_analytics("RemoteConfigInitializationException", {{"InitializationException", "True"}});
+    } else {
+        s_analytics("RemoteConfigException", {{"Exception", "True"}});
+    }
 }
 
 void ConfigLoader::ResetForTests() {
