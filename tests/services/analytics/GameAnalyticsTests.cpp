@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/sceneflow/SceneLoader.h"
+#include "platform/app/Application.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/rx/Subject.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/FortunePodResult.h"
@@ -249,6 +252,59 @@ TEST_F(GameAnalyticsTest, UserPropertiesAreSetWhileTheAnalyticsSwitchIsOffButEve
     EXPECT_TRUE(analytics.Events().empty());
     Data().HasReviewed.Value(true);
     EXPECT_EQ(Property("Has_Reviewed"), "True");
+}
+
+}  // namespace
+}  // namespace delve
+
+namespace delve {
+namespace {
+
+class GpuPerfTest : public GameAnalyticsTest {
+protected:
+    GpuPerfTest() {
+        SceneLoader::ResetProcessStateForTests();
+        engine.Scenes().Register("Main", [](engine::Scene&) {});
+        engine.Scenes().Register("Other", [](engine::Scene&) {});
+        engine.Scenes().LoadScene("Main");
+        engine.Step();
+        engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+        StartAnalytics();
+    }
+    ~GpuPerfTest() override { SceneLoader::ResetProcessStateForTests(); }
+    void Seconds(double seconds) {
+        engine.StepFrames(static_cast<int>(seconds / engine::Engine::kHeadlessFrameSeconds + 0.5));
+    }
+};
+
+TEST_F(GpuPerfTest, ChunkTwentyTwoSendsTheDevicesFiguresFiveSecondsLaterUnlessTheSceneEnds) {
+    app::Application::Instance().SetGraphicsDeviceName("Test GPU");
+    Data().MainChunk.Value(GameAnalytics::kGpuPerfChunk);
+    Seconds(4.9);
+    EXPECT_TRUE(analytics.EventsNamed("GpuPerf").empty());
+    Seconds(0.2);
+    const auto sent = analytics.EventsNamed("GpuPerf");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Parameter("GPU"), "Test GPU");
+    EXPECT_TRUE(sent[0].Parameter("FPS").has_value());
+    EXPECT_TRUE(sent[0].Parameter("HighDetail") == "True" ||
+                sent[0].Parameter("HighDetail") == "False");
+
+    // Reached again, and the scene is replaced within the five seconds: nothing.
+    Data().MainChunk.Value(23);
+    Data().MainChunk.Value(GameAnalytics::kGpuPerfChunk);
+    Seconds(2);
+    engine.Scenes().LoadScene("Other");
+    Seconds(6);
+    EXPECT_EQ(analytics.EventsNamed("GpuPerf").size(), 1u);
+
+    // Never once the player has prestiged.
+    engine::GameObject::Create("SceneLoader").AddComponent<SceneLoader>();
+    Data().LifetimePrestiges.Value(1);
+    Data().MainChunk.Value(23);
+    Data().MainChunk.Value(GameAnalytics::kGpuPerfChunk);
+    Seconds(6);
+    EXPECT_EQ(analytics.EventsNamed("GpuPerf").size(), 1u);
 }
 
 }  // namespace
