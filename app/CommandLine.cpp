@@ -117,6 +117,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.seed = seed;
         } else if (arg == "--report") {
             if (!value(options.reportFile)) return std::nullopt;
+        } else if (arg == "--telemetry") {
+            if (!value(options.telemetryFile)) return std::nullopt;
         } else if (arg == "--away") {
             std::string text;
             if (!value(text)) return std::nullopt;
@@ -184,6 +186,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (options.idle && !options.headless) {
         error = "--idle runs headless without the scripted player; add --headless";
+        return std::nullopt;
+    }
+    if (!options.telemetryFile.empty() && !options.headless) {
+        error = "--telemetry writes what a headless run reported; add --headless";
         return std::nullopt;
     }
     if (!options.reportFile.empty() && !options.headless) {
@@ -254,6 +260,10 @@ Options:
                    bonuses, the chunk and its boss, welcome-back earnings per
                    hour away, skills, gear). Big numbers are in the save's
                    text.
+  --telemetry FILE Headless: at the end of the run, write to FILE one JSON
+                   document of what the game handed to the analytics and
+                   attribution stand-ins (events with their parameters, user
+                   properties, starts) and the addresses it opened.
   --away MINUTES   Headless, with --seed: before the run starts, let MINUTES
                    simulated minutes (0 to 10080) pass after the time of the
                    save in the data folder, as a player's time away: the

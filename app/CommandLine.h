@@ -26,6 +26,9 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // Headless: the file the balance report is written to (empty: none).
     std::string reportFile;
+    // Headless: the file that what the run reported to analytics is written to at its end (empty:
+    // none).
+    std::string telemetryFile;
     // Headless, seeded: simulated minutes that pass between the save in the data folder and the
     // start of the run, as a player's time away.
     double awayMinutes = 0.0;

@@ -16,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/ManualClock.h"
 #include "platform/engine/time/SystemClock.h"
@@ -84,6 +85,13 @@ int RunDesktop(const Options& options, std::ostream& out, std::ostream& err,
         err << "delve: " << error << '\n';
         return 3;
     }
+    // Web pages open in the desktop's browser, except in a screenshot run, which leaves the
+    // desktop alone.
+    desktop::DesktopUrlOpener urls(!shot);
+    struct UrlOpenerScope {
+        explicit UrlOpenerScope(sdk::UrlOpener* opener) { sdk::UrlOpener::SetCurrent(opener); }
+        ~UrlOpenerScope() { sdk::UrlOpener::SetCurrent(nullptr); }
+    } urlScope(&urls);
     app.SetGraphicsDeviceName("SDL " + desk->window().rendererName());
     app.SetGraphicsDeviceKind(desk->window().rendererName() == "software"
                                   ? GraphicsDeviceType::Software

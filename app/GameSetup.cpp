@@ -18,11 +18,17 @@ namespace delve::app {
 PlatformStandIns::PlatformStandIns() {
     sdk::AndroidBridge::SetCurrent(&bridge);
     sdk::NativeDialogs::SetCurrent(&dialogs);
+    sdk::Analytics::SetCurrent(&analytics);
+    sdk::Attribution::SetCurrent(&attribution);
+    sdk::UrlOpener::SetCurrent(&urls);
 }
 
 PlatformStandIns::~PlatformStandIns() {
     sdk::AndroidBridge::SetCurrent(nullptr);
     sdk::NativeDialogs::SetCurrent(nullptr);
+    sdk::Analytics::SetCurrent(nullptr);
+    sdk::Attribution::SetCurrent(nullptr);
+    sdk::UrlOpener::SetCurrent(nullptr);
     MainLoader::SetStepListener({});
 }
 

@@ -9,7 +9,10 @@
 
 #include "app/AdNetworkStandIns.h"
 #include "app/CommandLine.h"
+#include "platform/sdk/analytics/AnalyticsLocal.h"
+#include "platform/sdk/analytics/AttributionLocal.h"
 #include "platform/sdk/system/AndroidBridgeLocal.h"
+#include "platform/sdk/system/UrlOpenerLocal.h"
 #include "platform/sdk/system/NativeDialogsLocal.h"
 
 namespace delve::engine {
@@ -28,6 +31,9 @@ public:
 
     sdk::AndroidBridgeLocal bridge;
     sdk::NativeDialogsLocal dialogs;
+    sdk::AnalyticsLocal analytics;
+    sdk::AttributionLocal attribution;
+    sdk::UrlOpenerLocal urls;
     AdNetworkStandIns ads;
 };
 

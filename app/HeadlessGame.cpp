@@ -14,6 +14,7 @@
 #include "app/player/PlayRecord.h"
 #include "app/player/ScriptedPlayer.h"
 #include "app/report/BalanceReport.h"
+#include "app/report/TelemetryDump.h"
 #include "core/sceneflow/SceneNames.h"
 #include "game/startup/MainLoader.h"
 #include "online/backend/PlayFabService.h"
@@ -187,6 +188,16 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
             out << "Backend: " << PlayFabService::Instance().Sends() << " requests" << std::endl;
         }
         PlayFabService::Instance().ShutDown();
+    }
+    if (!options.telemetryFile.empty()) {
+        std::string failure;
+        if (!report::WriteTelemetry(
+                options.telemetryFile,
+                {standIns.analytics, standIns.attribution, standIns.urls, standIns.bridge},
+                failure)) {
+            err << "delve: the telemetry could not be written: " << failure << '\n';
+            return 1;
+        }
     }
     // The counts of the repeated log lines, before the run's last words.
     io::Log::Flush();

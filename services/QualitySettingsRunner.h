@@ -11,6 +11,9 @@ class QualitySettingsRunner {
 public:
     static constexpr std::string_view kInitialGraphicQualityKey = "InitialGraphicQuality";
     static constexpr std::string_view kGraphicQualityKey = "GraphicQuality";
+    // The frame rate the device aims for (default 60), and the rate of the player's low setting.
+    static constexpr std::string_view kFrameRateKey = "FrameRate";
+    static constexpr int kLowFrameRate = 30;
     // "InitialGraphicQuality" before the first choice.
     static constexpr int kNotChosen = -1;
 

@@ -20,7 +20,7 @@
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
-#include "services/analytics/GameAnalytics.h"
+#include "services/analytics/AnalyticsService.h"
 #include "sound/AudioController.h"
 #include "sound/events/AudioEvent.h"
 #include "sound/events/AudioEventAction.h"
@@ -354,8 +354,8 @@ void GamblingRunner::EmptyGamblingState() {
 
 void GamblingRunner::EndRun() {
     RunEnded.Value(true);
-    GameAnalytics::Instance().FortunePodsResult.OnNext(
-        {m_claimedRewards, FailAmount.Value(), CurrentGamblingLevel.Value()});
+    AnalyticsService::Instance().FortunePodsResult.OnNext(
+        FortunePodResult(m_claimedRewards, FailAmount.Value(), CurrentGamblingLevel.Value()));
     PlayerData& data = PlayerData::Instance();
     data.LifetimeGamblings.Value(engine::SaturatingAdd(data.LifetimeGamblings.Value(), 1));
     data.Gambling.Value(std::make_shared<GamblingState>());

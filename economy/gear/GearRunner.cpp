@@ -12,6 +12,7 @@
 #include "economy/gear/GearCollectionRunner.h"
 #include "economy/gear/GearStateFactory.h"
 #include "platform/io/Log.h"
+#include "services/analytics/GameAnalytics.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 
@@ -61,6 +62,11 @@ GearRunner::GearRunner(int gear)
         m_subscriptions.Add(property.AsDisposable());
         return property;
     };
+
+    // Each later level is reported to analytics as an upgrade.
+    m_subscriptions.Add(Level.Skip(1).Subscribe([gear](int level) {
+        GameAnalytics::Instance().GearUpgraded.OnNext(GameAnalytics::UpgradedGear{level, gear});
+    }));
 
     SalvageRelicAmount =
         own(Level.Select([gear](int level) { return GetSalvageAmount(gear, level); })

@@ -12,6 +12,7 @@
 #include "economy/heroes/HeroTeamRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
+#include "services/analytics/GameAnalytics.h"
 #include "state/record/PlayerData.h"
 #include "state/tables/Economies.h"
 #include "world/flyins/SlerpTarget.h"
@@ -70,6 +71,10 @@ PlayerGoalRunner::PlayerGoalRunner(PlayerGoalConfig row) : GoalConfig(std::move(
             .ToReadOnlyReactiveProperty(false)
             .AddTo(m_disposable);
     CompletedStars = completed.ToReadOnlyReactiveProperty(0).AddTo(m_disposable);
+    // Each later completed star is reported to analytics.
+    m_disposable.Add(CompletedStars.Skip(1).Subscribe([id = GoalConfig.ID](int) {
+        GameAnalytics::Instance().GoalCompleted.OnNext(GameAnalytics::CompletedGoal{id});
+    }));
 
     const auto max = GoalAction ? GoalAction->ProgressMax : rx::Observable<BigDouble>::Never();
     FullyCompleted = max.Select([](const BigDouble& next) { return next < BigDouble::ZERO; })

@@ -14,6 +14,7 @@
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
+#include "services/analytics/GameAnalytics.h"
 #include "state/record/PlayerData.h"
 #include "state/save/MainSaver.h"
 
@@ -48,7 +49,9 @@ PrestigeRunner::PrestigeRunner()
             return chunk >= requirement;
         }).ToReadOnlyReactiveProperty();
     m_subscriptions.Add(CanPrestige.AsDisposable());
-    // The analytics layer reports the phases once it follows them.
+    // The analytics layer reports the phases of this runner until its scene ends.
+    m_subscriptions.Add(
+        GameAnalytics::Instance().PrestigeTriggered.Attach(PrestigeTriggered.AsObservable()));
     if (PropertyManager* properties = PropertyManager::Instance()) {
         properties->AddRootContext(*this);
     }

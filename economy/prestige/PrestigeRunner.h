@@ -12,10 +12,10 @@
 
 #include "core/lifetimes/Singleton.h"
 #include "economy/common/SceneSubscriptions.h"
-#include "economy/prestige/PrestigeOrder.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
+#include "state/enums/PrestigeOrder.h"
 
 namespace delve::engine {
 class Behaviour;

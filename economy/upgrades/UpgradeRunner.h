@@ -7,11 +7,11 @@
 
 #include "core/lifetimes/Singleton.h"
 #include "economy/common/SceneSubscriptions.h"
-#include "economy/prestige/PrestigeOrder.h"
 #include "economy/upgrades/UpgradeEnum.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
+#include "state/enums/PrestigeOrder.h"
 
 namespace delve {
 

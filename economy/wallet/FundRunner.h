@@ -19,9 +19,9 @@
 #include "core/numbers/BigDouble.h"
 #include "economy/balance/CraftingRequirement.h"
 #include "economy/common/SceneSubscriptions.h"
-#include "economy/prestige/PrestigeOrder.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
+#include "state/enums/PrestigeOrder.h"
 
 namespace delve::engine {
 class Behaviour;

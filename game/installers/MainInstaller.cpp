@@ -56,6 +56,7 @@
 #include "services/ads/AdRunner.h"
 #include "services/ads/cachers/AdNetworkCachers.h"
 #include "services/ads/providers/AdColonyProvider.h"
+#include "services/xpromo/XPromoRunner.h"
 #include "sound/AudioBindingManager.h"
 #include "world/music/AudioRunner.h"
 #include "state/record/PlayerData.h"
@@ -199,7 +200,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<AORunner>("AORunner"),                                          // 2
         CloudSyncSlot("CloudSyncRunner"),                                                 // 3
         installer::Runner<FacebookRunner>("FacebookRunner"),                              // 4
-        installer::NotBuiltYet("XPromoRunner"),                                           // 5
+        installer::Runner<XPromoRunner>("XPromoRunner"),                                  // 5
         installer::NotBuiltYet("ReviewAppRunner"),                                        // 6
         installer::NotBuiltYet("SettingsRunner"),                                         // 7
         installer::Runner<CumulativeBonusRunner>("CumulativeBonusRunner"),                // 8

@@ -4,8 +4,8 @@
 
 #include "core/localisation/LocalizationService.h"
 #include "core/settings/GameSettings.h"
-#include "platform/sdk/system/AndroidBridge.h"
 #include "platform/sdk/system/NativeDialogs.h"
+#include "services/xpromo/OpenableAddress.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {
@@ -28,7 +28,8 @@ void AcceptOurTermsService::ShowTOSAndPPPopup() {
                     GameSettings::Instance().MinimumAcceptedVersion;
                 return;
             }
-            sdk::AndroidBridge::Current().OpenUri(GameSettings::Instance().TermsOfServicePage);
+            OpenableAddress::OpenWithViewIntent(GameSettings::Instance().TermsOfServicePage,
+                                                "the terms page");
             ShowTOSAndPPPopup();
         });
 }

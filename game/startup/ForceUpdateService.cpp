@@ -4,8 +4,8 @@
 
 #include "core/localisation/LocalizationService.h"
 #include "core/settings/GameSettings.h"
-#include "platform/sdk/system/AndroidBridge.h"
 #include "platform/sdk/system/NativeDialogs.h"
+#include "services/xpromo/OpenableAddress.h"
 
 namespace delve {
 namespace {
@@ -20,7 +20,8 @@ std::string Localised(std::string_view key) {
 void ForceUpdateService::ShowForceUpdateDialog() {
     sdk::NativeDialogs::Current().ShowMessage(
         Localised(kTitleKey), Localised(kBodyKey), Localised(kButtonKey), [] {
-            sdk::AndroidBridge::Current().OpenUri(GameSettings::Instance().AndroidUpdateUrl);
+            OpenableAddress::OpenWithViewIntent(GameSettings::Instance().AndroidUpdateUrl,
+                                                "the update page");
             ShowForceUpdateDialog();
         });
 }

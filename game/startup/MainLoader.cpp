@@ -1,7 +1,5 @@
 #include "game/startup/MainLoader.h"
 
-#include "economy/notifications/NotificationRunner.h"
-
 #include <array>
 #include <exception>
 #include <optional>
@@ -14,6 +12,10 @@
 #include "core/sceneflow/SceneLoader.h"
 #include "core/sceneflow/SceneNames.h"
 #include "core/settings/GameSettings.h"
+#include "economy/bonuses/CumulativeBonusRunner.h"
+#include "economy/goals/TutorialGoalCollectionRunner.h"
+#include "economy/heroes/HeroStateFactory.h"
+#include "economy/notifications/NotificationRunner.h"
 #include "game/startup/AcceptOurTermsService.h"
 #include "game/startup/DefaultCulture.h"
 #include "game/startup/ForceUpdateService.h"
@@ -28,6 +30,10 @@
 #include "services/QualitySettings.h"
 #include "services/QualitySettingsRunner.h"
 #include "services/ads/AdService.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/analytics/AppsFlyerService.h"
+#include "services/analytics/GameAnalytics.h"
+#include "services/analytics/GlobalAnalyticsParameters.h"
 #include "services/ads/providers/FlooredProvidersFactory.h"
 #include "state/record/PlayerData.h"
 #include "state/remote/ConfigLoader.h"
@@ -49,6 +55,24 @@ MainLoader::StepListener& Listener() {
 
 engine::WaitForFrames NextFrame() {
     return engine::WaitForFrames(1);
+}
+
+// What the analytics layer reads of the rules and the scenes above it.
+GameAnalytics::Readers AnalyticsReaders() {
+    GameAnalytics::Readers readers;
+    readers.TutorialGoalId = [](int index) -> std::optional<std::string> {
+        TutorialGoalCollectionRunner* tutorial = TutorialGoalCollectionRunner::Instance();
+        if (tutorial == nullptr) return std::nullopt;
+        const PlayerGoalRunner* goal = tutorial->GetOrCreatePlayerGoalRunner(index);
+        if (goal == nullptr) return std::nullopt;
+        return goal->GoalConfig.ID;
+    };
+    readers.CombinedBonus = [](BonusTypeEnum kind) {
+        return CumulativeBonusRunner::Current(kind).ToDouble();
+    };
+    readers.MainHeroState = [] { return &HeroStateFactory::GetOrCreateHeroState(0); };
+    readers.LevelEditorEvents = ARService::Instance().LevelEditorEvent.AsObservable();
+    return readers;
 }
 
 }  // namespace
@@ -191,6 +215,15 @@ void MainLoader::WireProcessServices() {
         if (FacebookAPIService::Exists()) FacebookAPIService::Instance().SaveFBData();
     });
     SaveLoad::Instance().SetResetHook([] { FacebookAPIService::Instance().ResetFacebookLogin(); });
+    // The events of the save load and of the remote configuration go out through the analytics
+    // service, which also reads what the analytics layer needs of the rules and the scenes.
+    const auto track = [](const std::string& event,
+                          const std::vector<std::pair<std::string, std::string>>& parameters) {
+        AnalyticsService::Instance().TrackEvent(event, parameters);
+    };
+    SaveLoad::Instance().SetAnalyticsHook(track);
+    ConfigLoader::SetAnalyticsHook(track);
+    GameAnalytics::Instance().SetReaders(AnalyticsReaders());
     if (!Economies::DefaultTextSource()) {
         Economies::SetDefaultTextSource(
             [](const std::string& key) { return StringCache::Instance().Get(key); });
@@ -307,11 +340,11 @@ void MainLoader::StartCustomLevels() {
 }
 
 void MainLoader::StartAttribution() {
-    // AppsFlyerService.InitializeAppsFlyer: the attribution service is not built yet.
+    AppsFlyerService::Instance().InitializeAppsFlyer();
 }
 
 void MainLoader::StartAnalytics() {
-    // AnalyticsService.InitializeAnalytics: the analytics service is not built yet.
+    AnalyticsService::Instance().InitializeAnalytics();
 }
 
 void MainLoader::StartSocialNetwork() {
@@ -319,8 +352,11 @@ void MainLoader::StartSocialNetwork() {
 }
 
 void MainLoader::StartGameAnalytics() {
-    // GlobalAnalyticsParameters.InitializeGlobalAnalyticsParameters, then
-    // GameAnalytics.InitializeGameAnalytics: the analytics layer is not built yet.
+    GlobalAnalyticsParameters::Instance().InitializeGlobalAnalyticsParameters();
+    GameAnalytics& layer = GameAnalytics::Instance();
+    layer.InitializeGameAnalytics();
+    // This pass loaded the save into the record again, with new record lists.
+    layer.FollowRecordLists();
 }
 
 void MainLoader::StartNotifications() {

@@ -22,6 +22,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/engine/routines/Routine.h"
+#include "services/QualitySettingsRunner.h"
 
 namespace delve {
 
@@ -65,7 +66,7 @@ public:
     };
 
     static constexpr std::string_view kSettingsKey = "Settings";
-    static constexpr std::string_view kFrameRateKey = "FrameRate";
+    static constexpr std::string_view kFrameRateKey = QualitySettingsRunner::kFrameRateKey;
     // A graphics device with more system memory than this (MB) gets high quality by default.
     static constexpr int kHighQualityMemoryMb = 3000;
 

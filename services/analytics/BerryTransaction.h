@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/sdk/analytics/Analytics.h"
+#include "services/analytics/AnalyticsText.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {
@@ -24,10 +25,10 @@ struct BerryTransaction {
     std::int64_t lifetimeBerries;
 
     [[nodiscard]] sdk::Analytics::Parameters asDictionary() const {
-        return {{"Amount", std::to_string(amount)},
-                {"HeroIndex", std::to_string(heroIndex)},
+        return {{"Amount", AnalyticsText::Of(amount)},
+                {"HeroIndex", AnalyticsText::Of(heroIndex)},
                 {"Reason", reason},
-                {"Lifetime_Berries", std::to_string(lifetimeBerries)}};
+                {"Lifetime_Berries", AnalyticsText::Of(lifetimeBerries)}};
     }
 };
 

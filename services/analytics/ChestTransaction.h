@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/sdk/analytics/Analytics.h"
+#include "services/analytics/AnalyticsText.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {
@@ -24,10 +25,10 @@ struct ChestTransaction {
     std::int32_t openedChests;
 
     [[nodiscard]] sdk::Analytics::Parameters asDictionary() const {
-        return {{"Amount", std::to_string(amount)},
+        return {{"Amount", AnalyticsText::Of(amount)},
                 {"Transaction", transaction},
                 {"Reason", reason},
-                {"Lifetime_Opened_Chests", std::to_string(openedChests)}};
+                {"Lifetime_Opened_Chests", AnalyticsText::Of(openedChests)}};
     }
 };
 

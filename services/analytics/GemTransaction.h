@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/sdk/analytics/Analytics.h"
+#include "services/analytics/AnalyticsText.h"
 
 namespace delve {
 
@@ -25,11 +26,11 @@ struct GemTransaction {
     std::int32_t chunk;  // the main chunk at the time
 
     [[nodiscard]] sdk::Analytics::Parameters asDictionary() const {
-        return {{"Amount", std::to_string(amount)},
+        return {{"Amount", AnalyticsText::Of(amount)},
                 {"Transaction", transaction},
                 {"Reason", reason},
                 {"Type", type},
-                {"Current_Chunk", std::to_string(chunk)}};
+                {"Current_Chunk", AnalyticsText::Of(chunk)}};
     }
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/sdk/analytics/Analytics.h"
+#include "services/analytics/AnalyticsText.h"
 #include "state/record/PlayerData.h"
 
 namespace delve {
@@ -22,9 +23,9 @@ struct KeyTransaction {
     std::int32_t lifetimeKeys;
 
     [[nodiscard]] sdk::Analytics::Parameters asDictionary() const {
-        return {{"Amount", std::to_string(amount)},
+        return {{"Amount", AnalyticsText::Of(amount)},
                 {"Reason", reason},
-                {"Lifetime_Keys", std::to_string(lifetimeKeys)}};
+                {"Lifetime_Keys", AnalyticsText::Of(lifetimeKeys)}};
     }
 };
 

@@ -433,12 +433,11 @@ bool ConfigLoader::OverrideCacheWithRemoteConfigs() {
 }
 
 void ConfigLoader::SendFetchStartErrorEvent(bool initialization) {
-    // A flag parameter is written as the analytics events write their flags.
+    if (!s_analytics) return;
     if (initialization) {
-        sdk::Analytics::Current().LogEvent("RemoteConfigInitializationException",
-                                           {{"InitializationException", "True"}});
+        s_analytics("RemoteConfigInitializationException", {{"InitializationException", "True"}});
     } else {
-        sdk::Analytics::Current().LogEvent("RemoteConfigException", {{"Exception", "True"}});
+        s_analytics("RemoteConfigException", {{"Exception", "True"}});
     }
 }
 

@@ -16,6 +16,7 @@
 // bad remote value never stops the game from starting. State is process-wide and never saved.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,11 +100,19 @@ public:
     [[nodiscard]] static std::uint32_t Crc32() { return s_crc32; }
     static void ResetForTests();
 
+    // An analytics event: its name and its parameters.
+    using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
+    using AnalyticsHook = std::function<void(const std::string& event, const AnalyticsParameters&)>;
+    // Where the events of a fetch that could not be started go (the analytics service sets it;
+    // empty: nowhere).
+    static void SetAnalyticsHook(AnalyticsHook hook) { s_analytics = std::move(hook); }
+
 private:
-    // The analytics events of a fetch that could not be started; the analytics layer is not part
-    // of the game yet, so they go nowhere.
+    // "RemoteConfigInitializationException" {"InitializationException": "True"} when the service
+    // was not initialised, otherwise "RemoteConfigException" {"Exception": "True"}.
     static void SendFetchStartErrorEvent(bool initialization);
 
+    inline static AnalyticsHook s_analytics;
     inline static bool s_fetched = false;
     inline static bool s_waitAtOnce = false;
     inline static std::optional<std::vector<ConfigPair>> s_configs;

@@ -443,8 +443,9 @@ protected:
         s_scratch = new testing::TempFolder();
         const std::string data = (s_scratch->Path() / "prestiged").string();
         fs::create_directories(data);
-        s_hour = new DelveRun(RunDelve(
-            {{"--headless", "--minutes", "60", "--seed", "1", "--data", data, "--verbose"}}));
+        s_hour = new DelveRun(RunDelve({{"--headless", "--minutes", "60", "--seed", "1", "--data",
+                                         data, "--verbose", "--telemetry",
+                                         (s_scratch->Path() / "telemetry.json").string()}}));
     }
     static void TearDownTestSuite() {
         delete s_hour;
@@ -501,12 +502,167 @@ TEST_F(HeadlessBackendTests, ASeededHourTriesTheBackendAHandfulOfTimesSaysSoOnce
     EXPECT_EQ(saves[0], saves[1]);
 }
 
+// What a run handed to the analytics stand-ins, from its --telemetry document.
+struct Telemetry {
+    struct Event {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> parameters;
+        [[nodiscard]] std::string Get(const std::string& key) const {
+            for (const auto& [k, v] : parameters) {
+                if (k == key) return v;
+            }
+            return "<none>";
+        }
+    };
+    std::string text;
+    io::Json document;
+    std::vector<Event> events;
+    std::vector<Event> engineEvents;
+    std::vector<Event> attributionEvents;
+
+    static std::vector<Event> Read(const io::Json* list, const char* member) {
+        std::vector<Event> events;
+        if (list == nullptr) return events;
+        for (const io::Json& e : list->Elements()) {
+            Event event{e.Find("name")->Text(), {}};
+            for (const io::JsonMember& p : e.Find(member)->Members()) {
+                event.parameters.emplace_back(p.key, p.value.Text());
+            }
+            events.push_back(std::move(event));
+        }
+        return events;
+    }
+    explicit Telemetry(const fs::path& file) : text(ReadAll(file)) {
+        document = io::ParseJson(text).value;
+        const io::Json* analytics = document.Find("analytics");
+        const io::Json* attribution = document.Find("attribution");
+        if (analytics != nullptr) {
+            events = Read(analytics->Find("events"), "parameters");
+            engineEvents = Read(analytics->Find("engineEvents"), "parameters");
+        }
+        if (attribution != nullptr) attributionEvents = Read(attribution->Find("events"), "values");
+    }
+    [[nodiscard]] std::vector<Event> Named(const std::string& name) const {
+        std::vector<Event> named;
+        for (const Event& e : events) {
+            if (e.name == name) named.push_back(e);
+        }
+        return named;
+    }
+    [[nodiscard]] long long Integer(const Event& e, const std::string& key) const {
+        return std::stoll(e.Get(key));
+    }
+};
+
+// The global parameters every analytics event ends with, in order.
+const std::vector<std::string> kGlobalNames = {
+    "Ads_Lifetime", "Ads_Session", "Current_Gems", "Session_Number", "Prestiges", "Lifetime_Gems",
+    "Max_Chunk", "Lifetime_Money_Exponent", "Max_Companions_Unlocked", "Minutes_In_Lifetime",
+    "Minutes_In_Session", "Max_Hero_Level", "Lifetime_Gears", "Lifetime_Gear_Levels"};
+
+TEST_F(HeadlessBackendTests, ASeededHourReportsEachMomentOfPlayOnceWithTheGlobalParameters) {
+    const Telemetry t(s_scratch->Path() / "telemetry.json");
+    const std::optional<io::Json> saved = SavedDocument(s_scratch->Path() / "prestiged");
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_GE(t.events.size(), 2u) << t.text.substr(0, 2000);
+
+    // The start: the session's two events first; one session, one attribution start.
+    EXPECT_EQ(t.events[0].name, "Session_Started");
+    EXPECT_EQ(t.events[1].name, "Session_Balance");
+    EXPECT_EQ(t.Named("Session_Started").size(), 1u);
+    EXPECT_EQ(t.events[0].Get("HoursSinceLastSession"), "0");
+    const io::Json& attribution = *t.document.Find("attribution");
+    EXPECT_EQ(attribution.Find("starts")->IntegerValue(), 1);
+    EXPECT_TRUE(attribution.Find("developerKeySet")->BoolValue());
+    EXPECT_EQ(attribution.Find("customerUserId")->Text(), saved->Find("PlayerId")->Text());
+    EXPECT_EQ(t.document.Find("analytics")->Find("userId")->Text(),
+              saved->Find("PlayerId")->Text());
+
+    // Every event carries its own parameters and then the 14 global ones, 25 at most.
+    for (const Telemetry::Event& e : t.events) {
+        ASSERT_GE(e.parameters.size(), kGlobalNames.size()) << e.name;
+        ASSERT_LE(e.parameters.size(), 25u) << e.name;
+        const std::size_t own = e.parameters.size() - kGlobalNames.size();
+        for (std::size_t i = 0; i < kGlobalNames.size(); ++i) {
+            ASSERT_EQ(e.parameters[own + i].first, kGlobalNames[i]) << e.name;
+        }
+    }
+
+    // One "Gem_Transaction" per gem change, sent before the balance changes: each one's
+    // balance is the one before plus the change before.
+    const auto gems = t.Named("Gem_Transaction");
+    ASSERT_FALSE(gems.empty());
+    for (std::size_t i = 1; i < gems.size(); ++i) {
+        const long long change = t.Integer(gems[i - 1], "Amount") *
+                                 (gems[i - 1].Get("Transaction") == "addFunds" ? 1 : -1);
+        EXPECT_EQ(t.Integer(gems[i], "Current_Gems"), t.Integer(gems[i - 1], "Current_Gems") + change)
+            << "gem event " << i;
+    }
+
+    // Each tutorial step twice: through the service and as the engine's event, same texts.
+    const auto steps = t.Named("FTUE_Stage_Done");
+    ASSERT_FALSE(steps.empty());
+    ASSERT_EQ(t.engineEvents.size(), steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].Get("FTUE_Stage_ID"), std::to_string(i));
+        EXPECT_NE(steps[i].Get("FTUE_Stage"), "");
+        EXPECT_EQ(t.engineEvents[i].name, "FTUE_Stage_Done");
+        EXPECT_EQ(t.engineEvents[i].parameters,
+                  (std::vector<std::pair<std::string, std::string>>{
+                      {"FTUE_Stage", steps[i].Get("FTUE_Stage")},
+                      {"FTUE_Stage_ID", steps[i].Get("FTUE_Stage_ID")}}));
+    }
+
+    // One "New_Max_Chunk" per new lifetime chunk.
+    const auto chunks = t.Named("New_Max_Chunk");
+    const long long firstChunk = t.Integer(t.events[0], "Max_Chunk");
+    EXPECT_EQ(static_cast<long long>(chunks.size()),
+              SavedInteger(*saved, "LifetimeChunk") - firstChunk);
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        EXPECT_EQ(t.Integer(chunks[i], "Max_Chunk"), firstChunk + static_cast<long long>(i) + 1);
+    }
+
+    // One "Prestige" per prestige, with the seven materials the backpack banks.
+    const auto prestiges = t.Named("Prestige");
+    EXPECT_EQ(static_cast<long long>(prestiges.size()), SavedInteger(*saved, "LifetimePrestiges"));
+    for (const auto& p : prestiges) EXPECT_EQ(p.parameters.size(), 7u + kGlobalNames.size());
+
+    // The ads: each shown ad started, every finished one also reported to attribution with the
+    // same own parameters and nothing else.
+    const auto started = t.Named("Ad_Started");
+    const auto watched = t.Named("Ad_Watched");
+    const auto failed = t.Named("Ad_Failed");
+    EXPECT_GE(started.size(), watched.size() + failed.size());
+    std::vector<Telemetry::Event> attributed;
+    for (const auto& e : t.attributionEvents) {
+        if (e.name == "Ad_Watched") attributed.push_back(e);
+    }
+    ASSERT_EQ(attributed.size(), watched.size());
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        const auto& own = watched[i].parameters;
+        const std::vector<std::pair<std::string, std::string>> ownOnly(
+            own.begin(), own.end() - static_cast<long>(kGlobalNames.size()));
+        EXPECT_EQ(attributed[i].parameters, ownOnly);
+        EXPECT_EQ(watched[i].Get("Result"), "Finished");
+    }
+
+    // The followed properties were set at the start; what was opened is only what may be.
+    EXPECT_NE(t.text.find(R"(["Music","0"])"), std::string::npos);
+    EXPECT_NE(t.text.find(R"(["Build_Number",")"), std::string::npos);
+    for (const io::Json& url : t.document.Find("openedUrls")->Elements()) {
+        EXPECT_TRUE(url.Text().starts_with("https://") || url.Text().starts_with("market://") ||
+                    url.Text().starts_with("fb://page/"))
+            << url.Text();
+    }
+}
+
 TEST_F(HeadlessBackendTests, ARunAgainstALoopbackBackendLogsInUploadsItsSaveAndKeepsNoTicket) {
     testing::BackendServer server(TitleId());
     server.Start();
     const std::string data = PrestigedData();
-    const DelveRun run =
-        RunDelve({{"--headless", "--minutes", "3", "--data", data, "--backend", server.BaseUrl()}});
+    const std::string telemetry = (fs::path(data).parent_path() / "backend-telemetry.json").string();
+    const DelveRun run = RunDelve({{"--headless", "--minutes", "3", "--data", data, "--backend",
+                                    server.BaseUrl(), "--telemetry", telemetry}});
     ASSERT_EQ(run.status, 0) << run.err;
     server.WaitForCalls(4, std::chrono::seconds(3));
     const std::vector<std::string> endpoints = server.Endpoints();
@@ -537,12 +693,35 @@ TEST_F(HeadlessBackendTests, ARunAgainstALoopbackBackendLogsInUploadsItsSaveAndK
                        << SavedInteger(*saved, "LastSavedToCloud") << " " << run.err
                        << ::testing::PrintToString(endpoints);
     EXPECT_EQ(server.Statistic(*id, "Highscore"), SavedInteger(*saved, "LifetimeChunk"));
-    // No session ticket in what the run printed or saved.
+    // No session ticket in what the run printed, saved or reported to analytics and attribution,
+    // nor the custom id or the attribution's developer key.
     const std::string document = saved->Write();
+    const std::string reported = ReadAll(telemetry);
+    ASSERT_NE(reported.find("Session_Started"), std::string::npos) << "no telemetry written";
     for (const std::string& ticket : server.IssuedTickets()) {
         EXPECT_EQ(run.out.find(ticket), std::string::npos);
         EXPECT_EQ(run.err.find(ticket), std::string::npos);
         EXPECT_EQ(document.find(ticket), std::string::npos);
+        EXPECT_EQ(reported.find(ticket), std::string::npos);
+    }
+    std::vector<std::string> secrets;
+    const io::JsonParseResult product =
+        io::ParseJson(ReadAll(testing::DelveResources() / "Product.txt"));
+    secrets.push_back(product.value.Find("AttributionDevKey")->Text());
+    for (const char* endpoint : {"LinkCustomID", "LoginWithCustomID"}) {
+        for (const auto& call : server.CallsTo(endpoint)) {
+            const auto parsed = call.Parsed();
+            if (parsed.contains("CustomId")) secrets.push_back(parsed["CustomId"].get<std::string>());
+        }
+    }
+    for (const auto& call : server.CallsTo("LoginWithAndroidDeviceID")) {
+        secrets.push_back(call.Parsed()["AndroidDeviceId"].get<std::string>());
+    }
+    for (const std::string& secret : secrets) {
+        ASSERT_GE(secret.size(), 8u);
+        EXPECT_EQ(reported.find(secret), std::string::npos);
+        EXPECT_EQ(run.out.find(secret), std::string::npos);
+        EXPECT_EQ(run.err.find(secret), std::string::npos);
     }
 }
 

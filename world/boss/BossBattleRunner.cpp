@@ -221,7 +221,8 @@ BossBattleRunner::BossBattleRunner()
         BossBattleResult.Skip(1).Where([](bool won) { return won; }).Subscribe([](bool) {
             PlayerData::Instance().RetryLevelNumber.Value(0);
         }));
-    m_subscriptions.Add(BossBattleResult.Subscribe(
+    // Every ended battle is reported to analytics; the value the runner starts with is none.
+    m_subscriptions.Add(BossBattleResult.Skip(1).Subscribe(
         [](bool won) { GameAnalytics::Instance().BossBattleResult.OnNext(won); }));
 
     if (PrestigeRunner* prestige = PrestigeRunner::Instance()) {

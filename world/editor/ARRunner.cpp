@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Pair.h"
+#include "services/analytics/GameAnalytics.h"
 #include "state/record/PlayerData.h"
 #include "world/editor/ARService.h"
 
@@ -22,6 +23,8 @@ ARRunner::ARRunner() {
             .LifetimeChunk.Select([](std::int32_t chunk) { return chunk > kUnlockAfterChunk; })
             .ToReadOnlyReactiveProperty();
     m_subscriptions.Add(LevelEditorUnlocked.AsDisposable());
+    // The analytics layer's AR-support flag follows this runner's until its scene ends.
+    m_subscriptions.Add(GameAnalytics::Instance().ARSupported.Attach(ARSupported.AsObservable()));
     // Only a change during play shows the popup: the first value makes no pair.
     m_subscriptions.Add(LevelEditorUnlocked.Pairwise()
                             .Where([](const rx::Pair<bool>& p) { return !p.Previous && p.Current; })

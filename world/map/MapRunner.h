@@ -8,8 +8,8 @@
 
 #include "core/lifetimes/Singleton.h"
 #include "economy/common/SceneSubscriptions.h"
-#include "economy/prestige/PrestigeOrder.h"
 #include "platform/rx/Observable.h"
+#include "state/enums/PrestigeOrder.h"
 #include "world/map/MapNodeRunner.h"
 
 namespace delve {

@@ -13,10 +13,10 @@
 
 #include "core/lifetimes/Singleton.h"
 #include "economy/common/SceneSubscriptions.h"
-#include "economy/prestige/PrestigeOrder.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "state/enums/PrestigeOrder.h"
 #include "world/progress/ChunkStruct.h"
 
 namespace delve {

@@ -18,7 +18,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "services/analytics/GameAnalytics.h"
+#include "services/analytics/AnalyticsService.h"
 #include "state/record/SkillState.h"
 #include "state/tables/loading/ConfigTextSource.h"
 #include "tests/economy/EconomyTestSupport.h"
@@ -47,7 +47,7 @@ protected:
         BuildRegistry();
         EconomyHelpers::Construct();
         FundRunner::Construct();
-        subscriptions.Add(GameAnalytics::Instance().FortunePodsResult.Subscribe(
+        subscriptions.Add(AnalyticsService::Instance().FortunePodsResult.Subscribe(
             [this](const FortunePodResult& r) { results.push_back(r); }));
     }
     ~GamblingRunnerTest() override {

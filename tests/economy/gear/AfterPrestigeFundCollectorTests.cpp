@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "economy/prestige/PrestigeOrder.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
+#include "state/enums/PrestigeOrder.h"
 #include "tests/economy/gear/GearTestSupport.h"
 
 namespace delve {

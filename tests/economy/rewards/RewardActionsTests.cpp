@@ -25,6 +25,7 @@ protected:
               "0\tGroundMelee\t0\t5\t2\t1\t1\t1\n1\tGroundMelee\t5\t1\t2\t1\t1\t1\n"
               "2\tGroundMelee\t5\t1\t2\t1\t1\t1\n");
         Data().Gems.Value(10);
+        StartAnalytics();
         Data().Keys.Value(4);
         Data().Coins.Value(BigDouble(100.0));
         display.CopyFunds();

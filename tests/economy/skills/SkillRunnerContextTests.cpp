@@ -19,6 +19,7 @@ namespace {
 class SkillRunnerContextTest : public testing::SkillTest {
 protected:
     SkillRunnerContextTest() {
+        StartAnalytics();
         FundRunner::Construct();
         skills = &SkillCollectionRunner::Construct();
         GameAnalytics::Instance()

@@ -27,7 +27,7 @@ namespace {
 
 class FundRunnerTest : public testing::EconomyTest {
 protected:
-    FundRunnerTest() : wallet(FundRunner::Construct()) {}
+    FundRunnerTest() : wallet(FundRunner::Construct()) { StartAnalytics(); }
     ~FundRunnerTest() override { subscriptions.Dispose(); }
 
     // The wallet flushing on a host, as the main scene does.

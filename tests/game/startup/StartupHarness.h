@@ -4,6 +4,10 @@
 // the Android bridge and the native dialogs. Every process-wide object the start-up touches is
 // put back to its first state, before and after.
 
+#include "services/analytics/AnalyticsService.h"
+#include "services/analytics/AppsFlyerService.h"
+#include "services/analytics/GameAnalytics.h"
+#include "services/analytics/GlobalAnalyticsParameters.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,6 +70,10 @@ inline void ResetStartupProcess() {
     AdService::DestroyInstanceForTests();
     FlooredProvidersFactory::DestroyInstanceForTests();
     AdColonyProvider::DestroyInstanceForTests();
+    GameAnalytics::DestroyInstanceForTests();
+    GlobalAnalyticsParameters::DestroyInstanceForTests();
+    AnalyticsService::DestroyInstanceForTests();
+    AppsFlyerService::DestroyInstanceForTests();
     io::MainThreadQueue::Instance().Drain();
 }
 

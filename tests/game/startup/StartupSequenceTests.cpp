@@ -19,6 +19,8 @@
 #include "platform/sdk/social/SocialNetworkLocal.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/io/Json.h"
+#include "platform/sdk/analytics/AnalyticsLocal.h"
+#include "platform/sdk/analytics/AttributionLocal.h"
 #include "platform/ui/Slider.h"
 #include "scenes/initialize/InitializeScene.h"
 #include "services/ads/AdProviderDelegate.h"
@@ -281,6 +283,31 @@ TEST_F(StartupSequenceTests, ANewPlayerIsAskedForTheTermsAndTheGameWaitsForTheAn
     ASSERT_TRUE(h.RunUntilFirstScene(30));
     h.Frame();
     EXPECT_EQ(h.ActiveScene(), "Main");
+}
+
+TEST_F(StartupSequenceTests, TheAnalyticsServicesStartOncePerProcessAlsoThroughARestart) {
+    sdk::AnalyticsLocal analytics;
+    sdk::AttributionLocal attribution;
+    sdk::Analytics* previousAnalytics = sdk::Analytics::SetCurrent(&analytics);
+    sdk::Attribution* previousAttribution = sdk::Attribution::SetCurrent(&attribution);
+    SaveAcceptedPlayer();
+    h.remote.SetRemoteValues({{"balance", Message(R"({"MaxBoosterPurchaseAmount":33})")}});
+    h.Launch();
+    ASSERT_TRUE(h.RunUntilFirstScene());
+    h.Frame();
+    ASSERT_EQ(MainLoader::RestartsForConfigChange(), 1);
+
+    EXPECT_EQ(attribution.Starts(), 1);
+    EXPECT_EQ(attribution.CustomerUserId(), PlayerData::Instance().PlayerId.value_or(""));
+    EXPECT_EQ(analytics.CollectionSwitches(), std::vector<bool>{true});
+    EXPECT_EQ(analytics.UserIdSets(), 2) << "the service's start and the layer's";
+    EXPECT_EQ(analytics.EventsNamed("Session_Started").size(), 1u);
+    ASSERT_FALSE(analytics.Events().empty());
+    EXPECT_EQ(analytics.Events().front().name, "Session_Started");
+    EXPECT_EQ(analytics.UserProperties().at("Build_Number").value, "1.0.0");
+    EXPECT_EQ(analytics.UserProperties().at("Build_Number").sets, 1);
+    sdk::Analytics::SetCurrent(previousAnalytics);
+    sdk::Attribution::SetCurrent(previousAttribution);
 }
 
 TEST_F(StartupSequenceTests, AChangedRemoteConfigurationReplacesTheCacheAndRestartsOnce) {

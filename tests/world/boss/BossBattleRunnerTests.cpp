@@ -17,7 +17,7 @@ namespace {
 
 using BossBattleTest = testing::BossTest;
 
-TEST_F(BossBattleTest, AFreshSceneHasNoCountdownAndReportsItsStartingResultOnce) {
+TEST_F(BossBattleTest, AFreshSceneHasNoCountdownAndReportsNoResult) {
     BossBattleRunner& fight = StartFight();
     Tick(5);
     EXPECT_EQ(fight.ElapsedTime.Value(), BossBattleRunner::kNotRunningTicks);
@@ -25,7 +25,7 @@ TEST_F(BossBattleTest, AFreshSceneHasNoCountdownAndReportsItsStartingResultOnce)
     EXPECT_FALSE(fight.BossFailedNotification.Value()) << "no timeout without a fight";
     EXPECT_FALSE(fight.BossBattleActive.Value());
     EXPECT_FALSE(fight.BossLevelActive.Value());
-    EXPECT_EQ(analyticsResults, std::vector<bool>{false});
+    EXPECT_TRUE(analyticsResults.empty()) << "the starting value is not a battle result";
     EXPECT_EQ(Started("BossSequenceFailed"), 0);
 }
 
@@ -90,14 +90,14 @@ TEST_F(BossBattleTest, TheCountdownRunsOnTheGameClockAndStopsWhilePaused) {
 
     Tick(18);
     EXPECT_EQ(fight.BattleSecondsLeft.Value(), 1);
-    EXPECT_TRUE(analyticsResults.size() == 1);
+    EXPECT_TRUE(analyticsResults.empty());
     Tick();
     EXPECT_EQ(fight.BattleSecondsLeft.Value(), 0);
     EXPECT_FALSE(fight.BossBattleActive.Value());
     EXPECT_TRUE(fight.BossFailedActive.Value()) << "the boss stands, its time is over";
     EXPECT_TRUE(fight.BossFailedNotification.Value());
     EXPECT_FALSE(fight.BossBattleResult.Value());
-    EXPECT_EQ(analyticsResults, (std::vector<bool>{false, false}));
+    EXPECT_EQ(analyticsResults, (std::vector<bool>{false}));
     EXPECT_EQ(Started("BossSequenceFailed"), 1);
     EXPECT_TRUE(Data().BossFailedLastTime.Value()) << "a lost boss stays owed";
     EXPECT_TRUE(saves.empty());
@@ -126,7 +126,7 @@ TEST_F(BossBattleTest, AKillSavesPublishesTheResultAndFreezesTheClock) {
     EXPECT_EQ(order, (std::vector<std::string>{"notification after 1 saves", "won"}));
     EXPECT_FALSE(Data().BossFailedLastTime.Value());
     EXPECT_EQ(Data().RetryLevelNumber.Value(), 0);
-    EXPECT_EQ(analyticsResults, (std::vector<bool>{false, true}));
+    EXPECT_EQ(analyticsResults, (std::vector<bool>{true}));
     Tick(30);
     EXPECT_EQ(fight.BattleSecondsLeft.Value(), 12) << "a dead boss's clock stands still";
     EXPECT_EQ(Started("BossSequenceFailed"), 0);

@@ -22,7 +22,8 @@ TEST(AnalyticsLocalTest, KeepsEveryEventWithItsParametersInOrder) {
     analytics.SetUserProperty("Level", "4");
     analytics.SetUserProperty("Level", "5");
     EXPECT_EQ(analytics.UserId(), "player");
-    EXPECT_EQ(analytics.UserProperties().at("Level"), "5");
+    EXPECT_EQ(analytics.UserProperties().at("Level").value, "5");
+    EXPECT_EQ(analytics.UserProperties().at("Level").sets, 2);
     analytics.Clear();
     EXPECT_TRUE(analytics.Events().empty());
     EXPECT_TRUE(analytics.UserProperties().empty());
