@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+
+#include "economy/common/ScreenCalls.h"
 #include <stdexcept>
 
 #include "core/binding/PropertyClassRegistry.h"
@@ -76,6 +78,14 @@ HeroRunner::HeroRunner(int hero)
             .Select(
                 [hero](const rx::Pair<int>& p) { return PerkUnlockedInfo(hero, p.Current - 1); })
             .ToReadOnlyReactiveProperty(rx::PublishMode::EveryValue));
+    // A companion's perk reached again after a prestige gets a small notice; the first time is
+    // the perk-unlocked banner's.
+    if (hero > 0) {
+        m_subscriptions.Add(PerkUnlockTriggered.Subscribe([this](const PerkUnlockedInfo& info) {
+            if (Level.Value() < LifetimeLevel.Value())
+                ScreenCalls::Call(ScreenCalls::PerkReachedAgain, info);
+        }));
+    }
     MiniMilestoneTriggered =
         own(Level.Pairwise()
                 .Select([hero](const rx::Pair<int>& p) {
@@ -96,6 +106,8 @@ HeroRunner::HeroRunner(int hero)
                                         c.BonusType, m_currentMiniMilestoneMultiplier);
                                 })
                                 .ToReadOnlyReactiveProperty(rx::PublishMode::EveryValue));
+    m_subscriptions.Add(MiniMilestoneText.Subscribe(
+        [this](const std::string&) { ScreenCalls::Call(ScreenCalls::MiniMilestone, *this); }));
     HeroTierUpgradeTriggered =
         own(Tier.Pairwise()
                 .Where([](const rx::Pair<int>& p) { return p.Current != p.Previous; })
@@ -154,8 +166,9 @@ void HeroRunner::PassTiers(bool withPopup) {
     while (Berries.Value() >= requirement()) {
         Berries.Value(Berries.Value() - requirement());
         Tier.Value(Tier.Value() + 1);
-        // The evolve popup (tiers up to 4) joins with the hero screens.
-        (void)withPopup;
+        // Tiers above 4 evolve without the popup.
+        if (withPopup && Tier.Value() <= kLastTierWithPopup)
+            ScreenCalls::Call(ScreenCalls::CompanionEvolved, HeroIndex);
     }
 }
 

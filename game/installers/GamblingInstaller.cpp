@@ -9,6 +9,7 @@
 #include "economy/gamble/GamblingRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
+#include "screens/stacks/EnableObjectsRunner.h"
 #include "services/ads/cachers/AdNetworkCachers.h"
 #include "state/record/PlayerData.h"
 
@@ -25,7 +26,7 @@ const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() 
         // The wallet without its PostInit: no per-frame flush here, pending gains are added when
         // the scene releases it.
         installer::Runner<FundRunner>("FundRunner"),          // 5
-        installer::NotBuiltYet("EnableObjectsRunner"),        // 6
+        installer::Runner<EnableObjectsRunner>("EnableObjectsRunner"),  // 6
         installer::NotBuiltYet("NotEnoughGemsRunner"),        // 7
         installer::Runner<GamblingRunner>("GamblingRunner"),  // 8
     };

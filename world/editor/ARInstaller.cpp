@@ -17,6 +17,7 @@
 #include "world/editor/ARMaterialRunner.h"
 #include "world/editor/ARRunner.h"
 #include "world/editor/ARService.h"
+#include "screens/stacks/EnableObjectsRunner.h"
 #include "world/editor/ARTutorialRunner.h"
 #include "world/editor/LevelEditorControls.h"
 #include "world/effects/AORunnerForAR.h"
@@ -30,7 +31,7 @@ const std::array<InstallerSlot, 4>& RunnerTable() {
         installer::Runner<ARRunner>("ARRunner"),                  // 1
         installer::Runner<AORunnerForAR>("AORunnerForAR"),        // 2
         installer::Runner<ARMaterialRunner>("ARMaterialRunner"),  // 3
-        installer::NotBuiltYet("EnableObjectsRunner"),            // 4
+        installer::Runner<EnableObjectsRunner>("EnableObjectsRunner"),  // 4
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "core/binding/InstallContextsOnStart.h"
 #include "core/binding/ParameterRunnerContext.h"
 #include "core/binding/PropertyManager.h"
+#include "screens/stacks/EnableObjectsRunner.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/sceneflow/SceneLoadHelper.h"
@@ -43,9 +44,13 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->GetContext("PlayerData", *engine.FindObject("SceneLoader")).As<PlayerData>(),
               &PlayerData::Instance());
-    // The binding, the balance formulas, the ad preloading, the wallet and the pod's rules; the
-    // other runners join as they are built.
-    EXPECT_EQ(SingletonManager::Count(), 5u);
+    // The binding, the balance formulas, the ad preloading, the wallet, the view flags and the
+    // pod's rules; the other runners join as they are built.
+    EXPECT_EQ(SingletonManager::Count(), 6u);
+    ASSERT_NE(EnableObjectsRunner::Instance(), nullptr);
+    EXPECT_EQ(binding->GetContext("EnableObjectsRunner", *engine.FindObject("SceneLoader"))
+                  .As<EnableObjectsRunner>(),
+              EnableObjectsRunner::Instance());
     EXPECT_NE(AdNetworkCachers::Instance(), nullptr);
     EXPECT_NE(EconomyHelpers::Instance(), nullptr);
     EXPECT_EQ(BindingManager::Instance(), nullptr);
