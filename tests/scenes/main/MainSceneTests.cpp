@@ -274,6 +274,9 @@ TEST_F(MainSceneTest, TheHeroListShowsTheLatestFoundHeroesAndTheNextOneAsTheyCha
     EnterMain();
     GameObject* list = engine.FindObject("Canvas/Heroes");
     ASSERT_NE(list, nullptr);
+    // The companions' cards come one per frame.
+    engine.StepFrames(9);
+    ASSERT_EQ(list->childCount(), 9);
     const auto shown = [&] {
         std::string rows;
         for (GameObject* row : list->Children()) {
@@ -539,8 +542,8 @@ TEST_F(MainSceneTest, AfterASwitchAwayEveryMainInstanceIsEmpty) {
     EXPECT_EQ(EntityPoolManager::Instance(), nullptr);
     EXPECT_EQ(ResetRunner::Instance(), nullptr);
     ASSERT_NE(PropertyManager::Instance(), nullptr);  // the gamble scene's own
-    // Its own binding, balance formulas, ad preloading, wallet and the pod's rules.
-    EXPECT_EQ(SingletonManager::Count(), 5u);
+    // Its own binding, balance formulas, ad preloading, wallet, view flags and the pod's rules.
+    EXPECT_EQ(SingletonManager::Count(), 6u);
     EXPECT_NE(AdNetworkCachers::Instance(), nullptr);
     SceneLoadHelper::LoadMainScene();
     ASSERT_GT(StepUntil("Main"), 0);
