@@ -54,11 +54,14 @@
 #include "scenes/main/PopupParts.h"
 #include "scenes/main/PrestigeHud.h"
 #include "scenes/main/StartAdventureButton.h"
+#include "scenes/panels/InfoPopups.h"
+#include "scenes/panels/Notices.h"
 #include "scenes/ui/CanvasFit.h"
 #include "scenes/ui/Captions.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
+#include "screens/info/UICompanionInfoManager.h"
 #include "screens/lists/UIHeroCardManager.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
@@ -343,7 +346,17 @@ void BuildHeroRow(GameObject& row, int hero) {
     info.SetSizeDelta({262, kHeroRowHeight - 8});
     auto& infoLayout = info.gameObject().AddComponent<ui::VerticalLayoutGroup>();
     infoLayout.childAlignment = ui::TextAnchor::MiddleLeft;
-    HeroField<UIPropertyText>(info.gameObject(), "Name", "HeroRunner", "LocalizedName", 262, 30, 24);
+    auto& name =
+        HeroField<UIPropertyText>(info.gameObject(), "Name", "HeroRunner", "LocalizedName", 262, 30, 24);
+    engine::Ref<HeroRunnerContext> shown(&context);
+    // The name opens the companion's info popup (the main hero has none).
+    name.GetComponent<ui::Text>()->SetRaycastTarget(true);
+    name.gameObject().AddComponent<ui::Button>().onClick.AddListener([shown] {
+        BindingManager* registry = BindingManager::Instance();
+        if (!shown || registry == nullptr || shown->m_heroIndex < 1) return;
+        if (UICompanionInfoManager* info = registry->CompanionInfoManager.Get())
+            info->ShowInfo(shown->m_heroIndex);
+    });
     GameObject& stats = Line(info.gameObject(), "Stats", 262, 26, 4);
     ui::Text& lv = HudText(stats, "LevelLabel", 34, 26, 18);
     lv.SetColor(kLabelColor);
@@ -383,8 +396,10 @@ void BuildHeroRow(GameObject& row, int hero) {
 // The hero list down the left edge, clear of the corridor: the main hero's row, then a card per
 // companion, built one per frame from the card template.
 void BuildHeroList(GameObject& canvas) {
+    // A card is shown by the list's fold once it is laid out and bound.
     engine::Resources::Current().RegisterTemplate(kHeroCardTemplate, [](GameObject& root) {
         BuildHeroRow(root, -1);
+        root.SetActive(false);
     });
     ui::RectTransform& list = ui::RectTransform::Create("Heroes", &canvas);
     list.SetAnchors({0, 1}, {0, 1});
@@ -694,13 +709,13 @@ void BuildRegistry(BindingManager& r, GameObject& canvas) {
     GameObject& screens = ui::RectTransform::Create("Screens", &canvas).gameObject();
     ui::RectTransform::Of(screens).StretchToParent();
     for (const char* name :
-         {"CompanionInfoManager", "SkillInfoManager", "PerkInfoManager", "CompanionEvolveManager",
-          "BossSuccessManager", "PrestigeBagContent", "GearInfoManager", "IngameNotifications",
-          "MapJelly", "UICoinsTarget", "UICardsTarget", "UIRelicsTarget", "UIGemsTarget",
+         {"BossSuccessManager", "PrestigeBagContent", "MapJelly", "UICoinsTarget", "UICardsTarget", "UIRelicsTarget", "UIGemsTarget",
           "UIKeysTarget", "UIBerryTarget", "UIChestsTarget"}) {
         Placeholder(name, screens);
     }
     r.UITextsPool = Pool("UITextsPool", screens);
+    BuildInfoPopups(r, screens);
+    BuildNotices(r, canvas);
     r.ShopButton = Overlay("ShopButton", screens).AddComponent<ui::Toggle>();
     r.ShopButton->gameObject().SetActive(true);
 
