@@ -63,6 +63,7 @@
 #include "scenes/world/MainWorld.h"
 #include "screens/info/UICompanionInfoManager.h"
 #include "screens/lists/UIHeroCardManager.h"
+#include "screens/tutorial/UITutorialSetActive.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
@@ -460,6 +461,10 @@ void BuildSkillCards(GameObject& canvas) {
     bar.SetSizeDelta({kCards * kSkillCardWidth + (kCards - 1) * 10.0f, kSkillCardHeight});
     auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     layout.spacing = 10;
+    // The skills come with the tutorial's step that asks for a hero at level 10 (the first skill
+    // unlocks there) and stay.
+    bar.gameObject().AddComponent<UITutorialSetActive>("Tutorial.HeroLevel10",
+                                                       TutorialSetActiveOp::GreaterOrEq);
     for (int i = 0; i < kCards; ++i) {
         const auto skill = static_cast<SkillsEnum>(i);
         ui::RectTransform& card = ui::RectTransform::Create(ToString(skill), &bar.gameObject());
