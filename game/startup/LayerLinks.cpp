@@ -8,6 +8,7 @@
 #include "economy/heroes/HeroRunner.h"
 #include "economy/perks/PerkUnlockedInfo.h"
 #include "screens/info/UICompanionEvolveManager.h"
+#include "screens/info/UIPerkInfoManager.h"
 #include "screens/notifications/UIIngameNotifications.h"
 #include "screens/stacks/EnableObjectsRunner.h"
 #include "state/record/PlayerData.h"
@@ -45,6 +46,11 @@ void LayerLinks::Connect() {
         if (registry == nullptr) return;
         if (UICompanionEvolveManager* evolve = registry->CompanionEvolveManager.Get())
             evolve->ShowInfo(hero);
+    };
+    ScreenCalls::PerkInfo = [](int hero, int perk) {
+        BindingManager* registry = BindingManager::Instance();
+        if (registry == nullptr) return;
+        if (UIPerkInfoManager* info = registry->PerkInfoManager.Get()) info->ShowInfo(hero, perk);
     };
     // Block feedback stops behind panels that hide the game view.
     FeedbackSwitches::SetGameView([] {

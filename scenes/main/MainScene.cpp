@@ -461,9 +461,9 @@ void BuildSkillCards(GameObject& canvas) {
     bar.SetSizeDelta({kCards * kSkillCardWidth + (kCards - 1) * 10.0f, kSkillCardHeight});
     auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     layout.spacing = 10;
-    // The skills come with the tutorial's step that asks for a hero at level 10 (the first skill
-    // unlocks there) and stay.
-    bar.gameObject().AddComponent<UITutorialSetActive>("Tutorial.HeroLevel10",
+    // The skill cards come with the tutorial's step that asks for the first upgrade, once the
+    // player has tapped blocks, and stay.
+    bar.gameObject().AddComponent<UITutorialSetActive>("Tutorial.UpgradeHero",
                                                        TutorialSetActiveOp::GreaterOrEq);
     for (int i = 0; i < kCards; ++i) {
         const auto skill = static_cast<SkillsEnum>(i);
