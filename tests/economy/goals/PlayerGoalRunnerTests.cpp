@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "economy/common/ScreenCalls.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
 #include "tests/economy/EconomyTestSupport.h"
@@ -49,6 +52,19 @@ TEST_F(PlayerGoalRunnerTest, ClaimsPayTheRewardRowsInTurnAndTheLastOneAfter) {
     EXPECT_EQ(runner.GoalState->ClaimedStars.Value(), 3);
     EXPECT_EQ(runner.ProgressText.Value(), "35/40");
     EXPECT_FALSE(runner.FullyCompleted.Value());
+}
+
+TEST_F(PlayerGoalRunnerTest, EachNewStarAndNotTheSavedOnesAsksForTheGoalsNotice) {
+    std::vector<const PlayerGoalRunner*> notices;
+    ScreenCalls::GoalCompleted = [&notices](PlayerGoalRunner& goal) { notices.push_back(&goal); };
+    Data().LifetimeBlocksTaps.Value(15);  // a star of the taps goal is already saved
+    PlayerGoalRunner taps(Row(1));
+    ASSERT_EQ(taps.CompletedStars.Value(), 1);
+    PlayerGoalRunner welcome(Row(0));
+    EXPECT_TRUE(notices.empty());
+    welcome.GoalAction->Complete();  // the player read the welcome
+    EXPECT_EQ(notices, (std::vector<const PlayerGoalRunner*>{&welcome}));
+    ScreenCalls::GoalCompleted = nullptr;
 }
 
 TEST_F(PlayerGoalRunnerTest, ALockedGoalShowsItsStarButPaysNothing) {
