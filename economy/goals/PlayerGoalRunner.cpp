@@ -1,5 +1,7 @@
 #include "economy/goals/PlayerGoalRunner.h"
 
+#include "economy/common/ScreenCalls.h"
+
 #include <algorithm>
 
 #include "core/binding/PropertyClassRegistry.h"
@@ -75,6 +77,9 @@ PlayerGoalRunner::PlayerGoalRunner(PlayerGoalConfig row) : GoalConfig(std::move(
     m_disposable.Add(CompletedStars.Skip(1).Subscribe([id = GoalConfig.ID](int) {
         GameAnalytics::Instance().GoalCompleted.OnNext(GameAnalytics::CompletedGoal{id});
     }));
+    // Each new star from now on (not the count saved so far) shows the goal's notice.
+    m_disposable.Add(GoalState->CompletedStars.AsObservable().Skip(1).Subscribe(
+        [this](int) { ScreenCalls::Call(ScreenCalls::GoalCompleted, *this); }));
 
     const auto max = GoalAction ? GoalAction->ProgressMax : rx::Observable<BigDouble>::Never();
     FullyCompleted = max.Select([](const BigDouble& next) { return next < BigDouble::ZERO; })

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <string>
 #include <stdexcept>
+#include <string>
 
+#include "economy/common/ScreenCalls.h"
 #include "core/binding/PropertyClassRegistry.h"
 #include "core/localisation/LocalizationService.h"
 #include "core/settings/SettingDivisor.h"
@@ -78,6 +79,14 @@ HeroRunner::HeroRunner(int hero)
             .Select(
                 [hero](const rx::Pair<int>& p) { return PerkUnlockedInfo(hero, p.Current - 1); })
             .ToReadOnlyReactiveProperty(rx::PublishMode::EveryValue));
+    // A companion's perk reached again after a prestige gets a small notice; the first time is
+    // the perk-unlocked banner's.
+    if (hero > 0) {
+        m_subscriptions.Add(PerkUnlockTriggered.Subscribe([this](const PerkUnlockedInfo& info) {
+            if (Level.Value() < LifetimeLevel.Value())
+                ScreenCalls::Call(ScreenCalls::PerkReachedAgain, info);
+        }));
+    }
     MiniMilestoneTriggered =
         own(Level.Pairwise()
                 .Select([hero](const rx::Pair<int>& p) {
@@ -98,6 +107,8 @@ HeroRunner::HeroRunner(int hero)
                                         c.BonusType, m_currentMiniMilestoneMultiplier);
                                 })
                                 .ToReadOnlyReactiveProperty(rx::PublishMode::EveryValue));
+    m_subscriptions.Add(MiniMilestoneText.Subscribe(
+        [this](const std::string&) { ScreenCalls::Call(ScreenCalls::MiniMilestone, *this); }));
     HeroTierUpgradeTriggered =
         own(Tier.Pairwise()
                 .Where([](const rx::Pair<int>& p) { return p.Current != p.Previous; })
@@ -158,8 +169,9 @@ void HeroRunner::PassTiers(bool withPopup) {
     while (Berries.Value() >= requirement()) {
         Berries.Value(Berries.Value() - requirement());
         Tier.Value(Tier.Value() + 1);
-        // The evolve popup (tiers up to 4) joins with the hero screens.
-        (void)withPopup;
+        // Tiers above 4 evolve without the popup.
+        if (withPopup && Tier.Value() <= kLastTierWithPopup)
+            ScreenCalls::Call(ScreenCalls::CompanionEvolved, HeroIndex);
     }
 }
 

@@ -23,6 +23,9 @@ namespace delve {
 
 class HeroRunner {
 public:
+    // The last tier whose evolution shows the popup.
+    static constexpr int kLastTierWithPopup = 4;
+
     // Hero `hero` of the "heros" table; the row must exist.
     explicit HeroRunner(int hero);
     HeroRunner(const HeroRunner&) = delete;

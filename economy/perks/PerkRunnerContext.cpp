@@ -2,6 +2,7 @@
 
 #include "core/binding/PropertyManager.h"
 #include "core/binding/PropertyParameters.h"
+#include "economy/common/ScreenCalls.h"
 #include "economy/heroes/HeroRunner.h"
 #include "platform/io/Log.h"
 
@@ -19,6 +20,13 @@ void PerkRunnerContext::Install(const PropertyParameters* parameters) {
         return;
     }
     Add("PerkRunner", PropertyObject::Of(hero->GetOrCreatePerkRunner(m_perkIndex)));
+}
+
+void PerkRunnerContext::OnShowInfoPopup() {
+    PropertyManager* properties = PropertyManager::Instance();
+    if (properties == nullptr || !ScreenCalls::PerkInfo) return;
+    const HeroRunner* hero = properties->GetContext("HeroRunner", gameObject()).As<HeroRunner>();
+    if (hero != nullptr) ScreenCalls::PerkInfo(hero->HeroIndex, m_perkIndex);
 }
 
 }  // namespace delve

@@ -14,8 +14,8 @@ public:
 
     int m_perkIndex = 0;
 
-    // Button: the perk's information popup (it joins with the perk screens).
-    void OnShowInfoPopup() {}
+    // Button: the perk's information popup, for the hero of the card above.
+    void OnShowInfoPopup();
 
 protected:
     void Install(const PropertyParameters* parameters) override;

@@ -11,6 +11,7 @@
 #include "economy/hints/NotEnoughGemsRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
+#include "screens/stacks/EnableObjectsRunner.h"
 #include "services/ads/cachers/AdNetworkCachers.h"
 #include "state/record/PlayerData.h"
 

@@ -70,6 +70,8 @@
 #include "world/collectables/CollectableRewardRunner.h"
 #include "world/creatures/CreatureCollectionRunner.h"
 #include "world/damage/DamageRunner.h"
+#include "screens/stacks/BlurRunner.h"
+#include "screens/stacks/EnableObjectsRunner.h"
 #include "world/drops/BlockStepRunner.h"
 #include "world/drops/BlockSwipeRunner.h"
 #include "world/editor/ARRunner.h"
@@ -235,7 +237,7 @@ const std::array<InstallerSlot, MainInstaller::kRunnerCount>& RunnerTable() {
         installer::Runner<HeroVisibleCountRunner>("HeroVisibleCountRunner"),              // 37
         installer::Runner<BossIndexRunner>("BossIndexRunner"),                            // 38
         installer::Runner<BossSuccessRunner>("BossSuccessRunner"),                        // 39
-        installer::NotBuiltYet("BlurRunner"),                                             // 40
+        installer::Runner<BlurRunner>("BlurRunner"),                                      // 40
         installer::Runner<EnableObjectsRunner>("EnableObjectsRunner"),                    // 41
         installer::Runner<GearCollectionRunner>("GearCollectionRunner"),                  // 42
         installer::Runner<GearBoostRunner>("GearBoostRunner"),                            // 43

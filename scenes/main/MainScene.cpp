@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/binding/AlwaysStartBehaviour.h"
 #include "core/config/EnumNames.h"
 #include "core/helpers/SimplePoolManager.h"
 #include "core/registries/BindingManager.h"
@@ -56,12 +57,17 @@
 #include "scenes/main/PrestigeHud.h"
 #include "scenes/main/StartAdventureButton.h"
 #include "scenes/main/UpgradeStepToggle.h"
+#include "scenes/panels/InfoPopups.h"
+#include "scenes/panels/Notices.h"
 #include "scenes/ui/CanvasFit.h"
 #include "scenes/ui/Captions.h"
 #include "scenes/world/BlockTemplates.h"
 #include "scenes/world/ChunkTemplates.h"
 #include "scenes/world/MainWorld.h"
 #include "scenes/world/TntTemplates.h"
+#include "screens/info/UICompanionInfoManager.h"
+#include "screens/lists/UIHeroCardManager.h"
+#include "screens/tutorial/UITutorialSetActive.h"
 #include "services/ads/AdRunner.h"
 #include "state/tables/Economies.h"
 #include "world/camera/CameraController.h"
@@ -89,6 +95,8 @@ constexpr float kSkillButtonHeight = 48.0f;
 constexpr float kSkillCardWidth = 12.0f + kSkillBadgeWidth + 3 * (kSkillButtonWidth + 4.0f);
 constexpr float kSkillCardHeight = 100.0f;
 constexpr float kRewardButtonWidth = 140.0f;
+// The card of a companion in the hero list.
+constexpr const char* kHeroCardTemplate = "UI/Heroes/HeroCard";
 // Captions and labels beside the values they name.
 constexpr engine::Color kLabelColor(0.74f, 0.8f, 0.9f, 1.0f);
 
@@ -313,10 +321,91 @@ GameObject& Line(GameObject& parent, const char* name, float width, float height
     return line.gameObject();
 }
 
-// The hero list down the left edge, clear of the corridor: per hero its name, level and damage,
-// the button that buys the chosen upgrade step with its price, and the evolve button while the
-// hero's berries reach its next tier.
+// Names a hero's card after its hero once its context knows it ("Hero3"), as a person reads the
+// list and as its paths are written.
+class HeroCardName final : public AlwaysStartBehaviour {
+public:
+    HeroCardName() = default;
+    HeroCardName(const HeroCardName& other) : AlwaysStartBehaviour(other) {}
+    void AlwaysStart() override {
+        if (const auto* context = GetComponent<HeroRunnerContext>())
+            gameObject().SetName("Hero" + std::to_string(context->m_heroIndex));
+    }
+};
+
+// One hero's row of the hero list: its name, level and damage, the button that buys the chosen
+// upgrade step with its price, and the evolve button while the hero's berries reach its next
+// tier. The hero is the context's: the card's "HeroIndex" parameter, else the index it is given.
+void BuildHeroRow(GameObject& row, int hero) {
+    ui::RectTransform& rt = ui::RectTransform::Of(row);
+    rt.SetSizeDelta({kHeroListWidth, kHeroRowHeight});
+    Backdrop(row, "UI/Heroes/Row");
+    auto& rowLayout = row.AddComponent<ui::HorizontalLayoutGroup>();
+    rowLayout.padding = {12, 6, 4, 4};
+    rowLayout.spacing = 10;
+    rowLayout.childAlignment = ui::TextAnchor::MiddleLeft;
+    auto& context = row.AddComponent<HeroRunnerContext>(hero);
+    row.AddComponent<HeroCardName>();
+    // The name over the level and the damage.
+    ui::RectTransform& info = ui::RectTransform::Create("Info", &row);
+    info.SetSizeDelta({262, kHeroRowHeight - 8});
+    auto& infoLayout = info.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+    infoLayout.childAlignment = ui::TextAnchor::MiddleLeft;
+    auto& name =
+        HeroField<UIPropertyText>(info.gameObject(), "Name", "HeroRunner", "LocalizedName", 262, 30, 24);
+    engine::Ref<HeroRunnerContext> shown(&context);
+    // The name opens the companion's info popup (the main hero has none).
+    name.GetComponent<ui::Text>()->SetRaycastTarget(true);
+    name.gameObject().AddComponent<ui::Button>().onClick.AddListener([shown] {
+        BindingManager* registry = BindingManager::Instance();
+        if (!shown || registry == nullptr || shown->m_heroIndex < 1) return;
+        if (UICompanionInfoManager* info = registry->CompanionInfoManager.Get())
+            info->ShowInfo(shown->m_heroIndex);
+    });
+    GameObject& stats = Line(info.gameObject(), "Stats", 262, 26, 4);
+    ui::Text& lv = HudText(stats, "LevelLabel", 34, 26, 18);
+    lv.SetColor(kLabelColor);
+    ShowKey(lv, "Hud.Hero.Level");
+    HeroField<UIPropertyIntText>(stats, "Level", "HeroRunner", "Level", 56, 26, 20);
+    HeroField<UIPropertyLocalizedBigDoubleText>(stats, "Damage", "HeroDamageRunner", "Damage", 160,
+                                                26, 20)
+        .m_key = "Hud.Hero.Damage";
+    // The upgrade: its caption over its price.
+    ui::RectTransform& button = ui::RectTransform::Create("Upgrade", &row);
+    button.SetSizeDelta({220, kHeroRowHeight - 8});
+    button.gameObject().AddComponent<ui::Image>("UI/Buttons/Upgrade");
+    button.gameObject().AddComponent<UIPropertyInteractable>("HeroCostRunner", "UpgradeAvailable");
+    auto& buttonLayout = button.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+    buttonLayout.childAlignment = ui::TextAnchor::MiddleCenter;
+    ShowKey(HudText(button.gameObject(), "Label", 210, 26, 20, ui::TextAnchor::MiddleCenter),
+            "Hud.Hero.LevelUp");
+    auto& cost = HudText(button.gameObject(), "Cost", 210, 24, 18, ui::TextAnchor::MiddleCenter)
+                     .gameObject()
+                     .AddComponent<UIPropertyLocalizedBigDoubleText>("HeroCostRunner", "Cost");
+    cost.m_key = "Hud.Hero.Cost";
+    engine::Ref<HeroRunnerContext> target(&context);
+    button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
+        if (target) target->OnHeroUpgrade();
+    });
+    // Feeds the hero's berries once they reach its next tier, shown only then.
+    ui::RectTransform& evolve = ui::RectTransform::Create("Evolve", &row);
+    evolve.SetSizeDelta({130, kHeroRowHeight - 8});
+    evolve.gameObject().AddComponent<ui::Image>("UI/Buttons/Evolve");
+    evolve.gameObject().AddComponent<UIPropertySetActive>("HeroRunner", "TierUpAvailable");
+    KeyCaption(evolve.gameObject(), "Hud.Hero.Evolve", 20);
+    evolve.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
+        if (target) target->OnFeedBerries();
+    });
+}
+
+// The hero list down the left edge, clear of the corridor: the main hero's row, then a card per
+// companion, built one per frame from the card template.
 void BuildHeroList(GameObject& canvas) {
+    // A card is shown by the list's fold once it is laid out and bound.
+    engine::Resources::Current().RegisterTemplate(kHeroCardTemplate, [](GameObject& root) {
+        BuildHeroRow(root, -1);
+        root.SetActive(false);
+    });
     ui::RectTransform& list = ui::RectTransform::Create("Heroes", &canvas);
     list.SetAnchors({0, 1}, {0, 1});
     list.SetPivot({0, 1});
@@ -326,60 +415,10 @@ void BuildHeroList(GameObject& canvas) {
     layout.spacing = 8;
     list.gameObject().AddComponent<HeroListFold>();
     const auto& heroes = Economies::Instance().Heroes();
-    const int count = heroes ? static_cast<int>(heroes->size()) : 0;
-    for (int h = 0; h < count; ++h) {
-        ui::RectTransform& row =
-            ui::RectTransform::Create("Hero" + std::to_string(h), &list.gameObject());
-        row.SetSizeDelta({kHeroListWidth, kHeroRowHeight});
-        Backdrop(row.gameObject(), "UI/Heroes/Row");
-        auto& rowLayout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-        rowLayout.padding = {12, 6, 4, 4};
-        rowLayout.spacing = 10;
-        rowLayout.childAlignment = ui::TextAnchor::MiddleLeft;
-        auto& context = row.gameObject().AddComponent<HeroRunnerContext>(h);
-        // The name over the level and the damage.
-        ui::RectTransform& info = ui::RectTransform::Create("Info", &row.gameObject());
-        info.SetSizeDelta({262, kHeroRowHeight - 8});
-        auto& infoLayout = info.gameObject().AddComponent<ui::VerticalLayoutGroup>();
-        infoLayout.childAlignment = ui::TextAnchor::MiddleLeft;
-        HeroField<UIPropertyText>(info.gameObject(), "Name", "HeroRunner", "LocalizedName", 262, 30,
-                                  24);
-        GameObject& stats = Line(info.gameObject(), "Stats", 262, 26, 4);
-        ui::Text& lv = HudText(stats, "LevelLabel", 34, 26, 18);
-        lv.SetColor(kLabelColor);
-        ShowKey(lv, "Hud.Hero.Level");
-        HeroField<UIPropertyIntText>(stats, "Level", "HeroRunner", "Level", 56, 26, 20);
-        HeroField<UIPropertyLocalizedBigDoubleText>(stats, "Damage", "HeroDamageRunner", "Damage",
-                                                    160, 26, 20)
-            .m_key = "Hud.Hero.Damage";
-        // The upgrade: its caption over its price.
-        ui::RectTransform& button = ui::RectTransform::Create("Upgrade", &row.gameObject());
-        button.SetSizeDelta({220, kHeroRowHeight - 8});
-        button.gameObject().AddComponent<ui::Image>("UI/Buttons/Upgrade");
-        button.gameObject().AddComponent<UIPropertyInteractable>("HeroCostRunner",
-                                                                 "UpgradeAvailable");
-        auto& buttonLayout = button.gameObject().AddComponent<ui::VerticalLayoutGroup>();
-        buttonLayout.childAlignment = ui::TextAnchor::MiddleCenter;
-        ShowKey(HudText(button.gameObject(), "Label", 210, 26, 20, ui::TextAnchor::MiddleCenter),
-                "Hud.Hero.LevelUp");
-        auto& cost = HudText(button.gameObject(), "Cost", 210, 24, 18, ui::TextAnchor::MiddleCenter)
-                         .gameObject()
-                         .AddComponent<UIPropertyLocalizedBigDoubleText>("HeroCostRunner", "Cost");
-        cost.m_key = "Hud.Hero.Cost";
-        engine::Ref<HeroRunnerContext> target(&context);
-        button.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
-            if (target) target->OnHeroUpgrade();
-        });
-        // Feeds the hero's berries once they reach its next tier, shown only then.
-        ui::RectTransform& evolve = ui::RectTransform::Create("Evolve", &row.gameObject());
-        evolve.SetSizeDelta({130, kHeroRowHeight - 8});
-        evolve.gameObject().AddComponent<ui::Image>("UI/Buttons/Evolve");
-        evolve.gameObject().AddComponent<UIPropertySetActive>("HeroRunner", "TierUpAvailable");
-        KeyCaption(evolve.gameObject(), "Hud.Hero.Evolve", 20);
-        evolve.gameObject().AddComponent<ui::Button>().onClick.AddListener([target] {
-            if (target) target->OnFeedBerries();
-        });
-    }
+    if (heroes && !heroes->empty())
+        BuildHeroRow(ui::RectTransform::Create("Hero0", &list.gameObject()).gameObject(), 0);
+    list.gameObject().AddComponent<UIHeroCardManager>().m_template =
+        engine::Resources::Current().GetTemplate(kHeroCardTemplate);
 }
 
 // A button of a skill card that calls one operation of the card's context.
@@ -426,6 +465,10 @@ void BuildSkillCards(GameObject& canvas) {
     bar.SetSizeDelta({kCards * kSkillCardWidth + (kCards - 1) * 10.0f, kSkillCardHeight});
     auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     layout.spacing = 10;
+    // The skill cards come with the tutorial's step that asks for the first upgrade, once the
+    // player has tapped blocks, and stay.
+    bar.gameObject().AddComponent<UITutorialSetActive>("Tutorial.UpgradeHero",
+                                                       TutorialSetActiveOp::GreaterOrEq);
     for (int i = 0; i < kCards; ++i) {
         const auto skill = static_cast<SkillsEnum>(i);
         ui::RectTransform& card = ui::RectTransform::Create(ToString(skill), &bar.gameObject());
@@ -675,13 +718,13 @@ void BuildRegistry(BindingManager& r, GameObject& canvas) {
     GameObject& screens = ui::RectTransform::Create("Screens", &canvas).gameObject();
     ui::RectTransform::Of(screens).StretchToParent();
     for (const char* name :
-         {"CompanionInfoManager", "SkillInfoManager", "PerkInfoManager", "CompanionEvolveManager",
-          "BossSuccessManager", "PrestigeBagContent", "GearInfoManager", "IngameNotifications",
-          "MapJelly", "UICoinsTarget", "UICardsTarget", "UIRelicsTarget", "UIGemsTarget",
+         {"BossSuccessManager", "PrestigeBagContent", "MapJelly", "UICoinsTarget", "UICardsTarget", "UIRelicsTarget", "UIGemsTarget",
           "UIKeysTarget", "UIBerryTarget", "UIChestsTarget"}) {
         Placeholder(name, screens);
     }
     r.UITextsPool = Pool("UITextsPool", screens);
+    BuildInfoPopups(r, screens);
+    BuildNotices(r, canvas);
     r.ShopButton = Overlay("ShopButton", screens).AddComponent<ui::Toggle>();
     r.ShopButton->gameObject().SetActive(true);
 

@@ -8,35 +8,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "scenes/ui/Captions.h"
-#include "state/record/PlayerData.h"
-#include "world/chunks/ChunkRunner.h"
+#include "screens/components/UIStartAdventure.h"
 
 namespace delve::scenes {
-namespace {
-
-// Shows the button while the camp is up: the main chunk is 0 and no block is live.
-class UIStartAdventure final : public engine::Behaviour {
-public:
-    explicit UIStartAdventure(engine::GameObject& button) : m_button(&button) {}
-    UIStartAdventure(const UIStartAdventure&) = default;
-
-    void Update() override {
-        if (!m_button) return;
-        const ChunkRunner* chunks = ChunkRunner::Instance();
-        const bool atCamp = chunks != nullptr && chunks->Blocks().empty() &&
-                            PlayerData::Instance().MainChunk.Value() == 0;
-        if (m_button->activeSelf() != atCamp) m_button->SetActive(atCamp);
-    }
-
-    static void OnClick() {
-        if (ChunkRunner* chunks = ChunkRunner::Instance()) chunks->StartAdventure();
-    }
-
-private:
-    engine::Ref<engine::GameObject> m_button;
-};
-
-}  // namespace
 
 void BuildStartAdventureButton(engine::GameObject& canvas) {
     ui::RectTransform& holder = ui::RectTransform::Create("StartAdventureHolder", &canvas);

@@ -18,6 +18,7 @@
 #include "world/editor/ARMaterialRunner.h"
 #include "world/editor/ARRunner.h"
 #include "world/editor/ARService.h"
+#include "screens/stacks/EnableObjectsRunner.h"
 #include "world/editor/ARTutorialRunner.h"
 #include "world/editor/LevelEditorControls.h"
 #include "world/effects/AORunnerForAR.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "economy/heroes/HeroTeamRunner.h"
 #include "scenes/PlatformLinks.h"
 #include "state/record/NewGame.h"
 #include "state/record/PlayerData.h"
@@ -29,7 +30,8 @@ protected:
     void StartMain() {
         StartIn("Initialize");
         EXPECT_TRUE(FinishStartUp());
-        engine.StepFrames(3);
+        // Long enough for the hero list's cards too: one per frame.
+        engine.StepFrames(3 + HeroTeamRunner::NumHeroes());
     }
 
     scenes::PlatformLinks links;

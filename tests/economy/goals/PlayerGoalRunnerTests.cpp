@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/registries/BindingManager.h"
+#include "economy/common/ScreenCalls.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
 #include "tests/economy/EconomyTestSupport.h"
@@ -68,6 +71,19 @@ TEST_F(PlayerGoalRunnerTest, AClaimSendsAGemToTheCounterForEveryGemItPays) {
     runner.Claim({100, 50, 0});  // nothing left to claim: no gem flies
     EXPECT_EQ(gems.Flying(), 25);
     BindingManager::Release();
+}
+
+TEST_F(PlayerGoalRunnerTest, EachNewStarAndNotTheSavedOnesAsksForTheGoalsNotice) {
+    std::vector<const PlayerGoalRunner*> notices;
+    ScreenCalls::GoalCompleted = [&notices](PlayerGoalRunner& goal) { notices.push_back(&goal); };
+    Data().LifetimeBlocksTaps.Value(15);  // a star of the taps goal is already saved
+    PlayerGoalRunner taps(Row(1));
+    ASSERT_EQ(taps.CompletedStars.Value(), 1);
+    PlayerGoalRunner welcome(Row(0));
+    EXPECT_TRUE(notices.empty());
+    welcome.GoalAction->Complete();  // the player read the welcome
+    EXPECT_EQ(notices, (std::vector<const PlayerGoalRunner*>{&welcome}));
+    ScreenCalls::GoalCompleted = nullptr;
 }
 
 TEST_F(PlayerGoalRunnerTest, ALockedGoalShowsItsStarButPaysNothing) {

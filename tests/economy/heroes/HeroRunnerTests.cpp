@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "economy/common/ScreenCalls.h"
+#include "economy/perks/PerkUnlockedInfo.h"
 #include "tests/economy/heroes/HeroTestSupport.h"
 
 namespace delve {
@@ -90,6 +92,62 @@ TEST_F(HeroRunnerTest, FeedingBerriesEvolvesTiersAndKeepsTheRemainder) {
     hero.ConsumeBerry();  // nothing left to feed
     EXPECT_EQ(hero.Berries.Value(), 5);
     EXPECT_EQ(hero.BerryRequirement.Value(), "5/30");
+}
+
+// The screens the hero asks for: the evolution popup for each tier step fed berry by berry up
+// to tier 4, the mini-milestone notice, and the notice of a perk reached again after a prestige.
+class HeroScreenCallsTest : public testing::HeroTest {
+protected:
+    HeroScreenCallsTest() {
+        ScreenCalls::CompanionEvolved = [this](int hero) { evolved.push_back(hero); };
+        ScreenCalls::MiniMilestone = [this](const HeroRunner& hero) { milestones.push_back(hero.HeroIndex); };
+        ScreenCalls::PerkReachedAgain = [this](const PerkUnlockedInfo& info) {
+            perks.push_back(info.PerkIndex);
+        };
+    }
+    ~HeroScreenCallsTest() override {
+        ScreenCalls::CompanionEvolved = nullptr;
+        ScreenCalls::MiniMilestone = nullptr;
+        ScreenCalls::PerkReachedAgain = nullptr;
+    }
+    std::vector<int> evolved, milestones, perks;
+};
+
+TEST_F(HeroScreenCallsTest, FeedingABerryShowsTheEvolutionUpToTierFourOnly) {
+    Scene();
+    struct Case {
+        int tier;
+        bool fedOneByOne;
+        std::vector<int> popups;
+    };
+    const Case cases[] = {{2, true, {1}}, {3, true, {1}}, {4, true, {}}, {2, false, {}}};
+    for (const Case& c : cases) {
+        evolved.clear();
+        HeroRunner& hero = Hero(1);
+        hero.Tier.Value(c.tier);
+        hero.Berries.Value(EconomyHelpers::Current().GetTierBerryDeltaReq(c.tier) - 1);
+        hero.UnusedBerries.Value(1);
+        if (c.fedOneByOne) {
+            hero.ConsumeBerry();
+        } else {
+            hero.EvolveTiers();
+        }
+        EXPECT_EQ(hero.Tier.Value(), c.tier + 1);
+        EXPECT_EQ(evolved, c.popups) << "from tier " << c.tier;
+    }
+}
+
+TEST_F(HeroScreenCallsTest, APerkReachedAgainAfterAPrestigeGetsANoticeTheFirstTimeDoesNot) {
+    Scene();
+    HeroRunner& hero = Hero(1);
+    hero.Level.Value(30);  // first time past the perk at 25
+    EXPECT_TRUE(perks.empty());
+    hero.Level.Value(1);  // a prestige
+    hero.Level.Value(24);  // past the perk at 20 again
+    hero.Level.Value(26);  // and the one at 25, still below the lifetime level of 30
+    EXPECT_EQ(perks, (std::vector<int>{0, 1}));
+    ASSERT_FALSE(milestones.empty());
+    EXPECT_EQ(milestones.front(), 1);
 }
 
 }  // namespace

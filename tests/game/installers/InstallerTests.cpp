@@ -5,6 +5,7 @@
 #include "core/binding/InstallContextsOnStart.h"
 #include "core/binding/ParameterRunnerContext.h"
 #include "core/binding/PropertyManager.h"
+#include "screens/stacks/EnableObjectsRunner.h"
 #include "core/lifetimes/SingletonManager.h"
 #include "core/registries/BindingManager.h"
 #include "core/sceneflow/SceneLoadHelper.h"
@@ -47,6 +48,10 @@ TEST_F(InstallerTest, GambleSceneGetsItsOwnBindingWithThePlayerRecord) {
     // The binding, the balance formulas, the ad preloading, the wallet, the view flags, the gem
     // shortfall and the pod's rules; the shop's runners join as they are built.
     EXPECT_EQ(SingletonManager::Count(), 7u);
+    ASSERT_NE(EnableObjectsRunner::Instance(), nullptr);
+    EXPECT_EQ(binding->GetContext("EnableObjectsRunner", *engine.FindObject("SceneLoader"))
+                  .As<EnableObjectsRunner>(),
+              EnableObjectsRunner::Instance());
     EXPECT_NE(AdNetworkCachers::Instance(), nullptr);
     EXPECT_NE(NotEnoughGemsRunner::Instance(), nullptr);
     EXPECT_NE(EconomyHelpers::Instance(), nullptr);

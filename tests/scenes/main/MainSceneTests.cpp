@@ -323,6 +323,9 @@ TEST_F(MainSceneTest, TheHeroListShowsTheLatestFoundHeroesAndTheNextOneAsTheyCha
     EnterMain();
     GameObject* list = engine.FindObject("Canvas/Heroes");
     ASSERT_NE(list, nullptr);
+    // The companions' cards come one per frame.
+    engine.StepFrames(9);
+    ASSERT_EQ(list->childCount(), 9);
     const auto shown = [&] {
         std::string rows;
         for (GameObject* row : list->Children()) {
