@@ -11,7 +11,6 @@
 #include "economy/hints/NotEnoughGemsRunner.h"
 #include "economy/wallet/FundRunner.h"
 #include "platform/io/Log.h"
-#include "screens/stacks/EnableObjectsRunner.h"
 #include "services/ads/cachers/AdNetworkCachers.h"
 #include "state/record/PlayerData.h"
 
@@ -27,10 +26,10 @@ const std::array<InstallerSlot, GamblingInstaller::kRunnerCount>& RunnerTable() 
         installer::NotBuiltYet("IAPItemCollectionRunner"),        // 4
         // The wallet without its PostInit: no per-frame flush here, pending gains are added when
         // the scene releases it.
-        installer::Runner<FundRunner>("FundRunner"),          // 5
+        installer::Runner<FundRunner>("FundRunner"),                    // 5
         installer::Runner<EnableObjectsRunner>("EnableObjectsRunner"),  // 6
         installer::Runner<NotEnoughGemsRunner>("NotEnoughGemsRunner"),  // 7
-        installer::Runner<GamblingRunner>("GamblingRunner"),  // 8
+        installer::Runner<GamblingRunner>("GamblingRunner"),            // 8
     };
     return table;
 }

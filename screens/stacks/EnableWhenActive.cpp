@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "core/ui/components/EnableObjectsRunner.h"
 #include "platform/engine/camera/Camera.h"
 #include "screens/stacks/BlurRunner.h"
-#include "screens/stacks/EnableObjectsRunner.h"
 
 namespace delve {
 
-EnableWhenActive::EnableWhenActive() { RequestStacks(); }
+EnableWhenActive::EnableWhenActive() {
+    RequestStacks();
+}
 
 EnableWhenActive::EnableWhenActive(EnableEnum feature, bool enable)
     : m_feature(feature), m_enable(enable) {

@@ -8,11 +8,11 @@
 
 #include <optional>
 
-#include "economy/prestige/PrestigeOrder.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
+#include "state/enums/PrestigeOrder.h"
 
 namespace delve::engine {
 class Animator;

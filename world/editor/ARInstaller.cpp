@@ -18,7 +18,6 @@
 #include "world/editor/ARMaterialRunner.h"
 #include "world/editor/ARRunner.h"
 #include "world/editor/ARService.h"
-#include "screens/stacks/EnableObjectsRunner.h"
 #include "world/editor/ARTutorialRunner.h"
 #include "world/editor/LevelEditorControls.h"
 #include "world/effects/AORunnerForAR.h"
@@ -29,9 +28,9 @@ namespace {
 
 const std::array<InstallerSlot, 4>& RunnerTable() {
     static const std::array<InstallerSlot, 4> table = {
-        installer::Runner<ARRunner>("ARRunner"),                  // 1
-        installer::Runner<AORunnerForAR>("AORunnerForAR"),        // 2
-        installer::Runner<ARMaterialRunner>("ARMaterialRunner"),  // 3
+        installer::Runner<ARRunner>("ARRunner"),                        // 1
+        installer::Runner<AORunnerForAR>("AORunnerForAR"),              // 2
+        installer::Runner<ARMaterialRunner>("ARMaterialRunner"),        // 3
         installer::Runner<EnableObjectsRunner>("EnableObjectsRunner"),  // 4
     };
     return table;

@@ -101,7 +101,7 @@ TEST_F(TournamentRunnerTest, ASettingWithoutAWeekdayHasNoTournamentDay) {
 }
 
 TEST_F(TournamentRunnerTest, JoiningAtElevenOnSaturdayStartsAtThePrestigeAndEndsOnSunday) {
-    GameSettings::Instance().PrestigeRequirement = {30, 40, 50, 60, 70};
+    GameSettings::Instance().PrestigeRequirements = {30, 40, 50, 60, 70};
     Record().MainChunk.Value(35);
     PrestigeRunner& prestige = PrestigeRunner::Construct();
     prestige.SetSaveRequest([](const std::string&) {});
@@ -140,7 +140,7 @@ TEST_F(TournamentRunnerTest, JoiningAtElevenOnSaturdayStartsAtThePrestigeAndEnds
 }
 
 TEST_F(TournamentRunnerTest, AJoinWithoutAPrestigeClearsAndWaitsForTheNextPrestige) {
-    GameSettings::Instance().PrestigeRequirement = {30, 40, 50, 60, 70};
+    GameSettings::Instance().PrestigeRequirements = {30, 40, 50, 60, 70};
     Record().MainChunk.Value(10);
     PrestigeRunner& prestige = PrestigeRunner::Construct();
     prestige.SetSaveRequest([](const std::string&) {});

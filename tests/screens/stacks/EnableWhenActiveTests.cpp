@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/lifetimes/SingletonManager.h"
 #include "core/registries/BindingManager.h"
+#include "core/ui/components/EnableObjectsRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Log.h"
 #include "screens/stacks/BlurRunner.h"
-#include "screens/stacks/EnableObjectsRunner.h"
-#include "core/lifetimes/SingletonManager.h"
 
 namespace delve {
 namespace {
@@ -38,7 +38,8 @@ protected:
         GameObject& view = GameObject::Create("PerspCamera");
         view.SetTag(engine::Camera::kMainCameraTag);
         camera = &view.AddComponent<engine::Camera>();
-        auto& registry = GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
+        auto& registry =
+            GameObject::Create(BindingManager::kObjectName).AddComponent<BindingManager>();
         blur = &view.AddComponent<BlurEffect>();
         blur->SetEnabled(false);
         registry.Blur = blur;
@@ -72,7 +73,8 @@ TEST_F(EnableWhenActiveTest, TheBlurStaysWhileAnyPopupAsksForItAndGoesWithTheLas
         bool open;
         bool blurred;
     };
-    const Step steps[] = {{&a, true, true}, {&b, true, true}, {&a, false, true}, {&b, false, false}};
+    const Step steps[] = {
+        {&a, true, true}, {&b, true, true}, {&a, false, true}, {&b, false, false}};
     for (const Step& s : steps) {
         s.popup->SetActive(s.open);
         EXPECT_EQ(blur->enabled(), s.blurred) << s.popup->name() << (s.open ? " opens" : " closes");
