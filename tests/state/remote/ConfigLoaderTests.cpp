@@ -12,7 +12,6 @@
 #include "platform/app/Files.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/io/Crc32.h"
-#include "platform/sdk/analytics/AnalyticsLocal.h"
 #include "state/save/SaveLoad.h"
 #include "tests/game/startup/StartupHarness.h"
 
@@ -176,15 +175,18 @@ TEST_F(ConfigLoaderTests, AFetchThatCannotStartSendsItsAnalyticsEvent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
-        sdk::AnalyticsLocal analytics;
-        sdk::Analytics* const previous = sdk::Analytics::SetCurrent(&analytics);
+        std::vector<std::pair<std::string, ConfigLoader::AnalyticsParameters>> events;
+        ConfigLoader::SetAnalyticsHook(
+            [&events](const std::string& event, const ConfigLoader::AnalyticsParameters& p) {
+                events.emplace_back(event, p);
+            });
         ConfigLoader::ResetForTests();
         h.remote.FailNextFetchStart(c.kind);
         m_host->StartRoutine(ConfigLoader::FetchRemoteConfigs());
-        sdk::Analytics::SetCurrent(previous);
-        const auto events = analytics.EventsNamed(c.event);
+        ConfigLoader::SetAnalyticsHook(nullptr);
         ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].parameters, (sdk::Analytics::Parameters{{c.parameter, "True"}}));
+        EXPECT_EQ(events[0].first, c.event);
+        EXPECT_EQ(events[0].second, (ConfigLoader::AnalyticsParameters{{c.parameter, "True"}}));
     }
 }
 
