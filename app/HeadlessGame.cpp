@@ -33,6 +33,7 @@
 #include "scenes/Scenes.h"
 #include "state/save/SaveLoad.h"
 #include "state/time/ServerTimeService.h"
+#include "world/effects/AORunner.h"
 
 namespace delve::app {
 namespace {
@@ -71,6 +72,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // clips still run their course.
     audio::SilentAudioOutput heard;
     audio::AudioSystem audio(engine, &heard);
+    // Nor is the world drawn: its blocks' vertex shading is left as it is made.
+    AORunner::SetShadingDrawn(false);
+    struct RestoreShading {
+        ~RestoreShading() { AORunner::SetShadingDrawn(true); }
+    } restoreShading;
     if (!PrepareGame(options, engine, standIns, err)) return 1;
     if (!options.backendUrl.empty()) PlayFabService::Instance().SetBaseUrl(options.backendUrl);
     // The run goes on from the time of the save in the data folder, after the time away a

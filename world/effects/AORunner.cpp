@@ -13,7 +13,10 @@ namespace {
 engine::Routine Refresh(const AORunner* owner) {
     co_await engine::WaitForFrames(1);
     for (AORunner* runner = AORunner::Instance(); runner == owner; runner = AORunner::Instance()) {
-        if (QualitySettings::QualityLevel() > QualitySettings::kLowQuality) runner->RefreshStep();
+        if (AORunner::ShadingDrawn() &&
+            QualitySettings::QualityLevel() > QualitySettings::kLowQuality) {
+            runner->RefreshStep();
+        }
         co_await engine::WaitForFrames(1);
     }
 }

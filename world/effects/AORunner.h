@@ -20,8 +20,14 @@ public:
     // One frame of the refresh routine.
     void RefreshStep() { m_meshes.Refresh(GetAORefereshRate()); }
 
+    // Whether anything draws the world's shading. A run without a window draws nothing, and the
+    // shading changes nothing else, so it is not refreshed there. True until a run says otherwise.
+    static void SetShadingDrawn(bool drawn) { s_shadingDrawn = drawn; }
+    [[nodiscard]] static bool ShadingDrawn() { return s_shadingDrawn; }
+
 private:
     AORefreshList m_meshes;
+    inline static bool s_shadingDrawn = true;
 };
 
 }  // namespace delve
