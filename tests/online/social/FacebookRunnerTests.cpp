@@ -1026,7 +1026,8 @@ TEST_F(FacebookRunnerTest, HostileIdsNeverNameAFileOrAGraphPath) {
         return text == "me" || digits(text);
     };
     // Files: the save, its backup, the friend cache and pictures named by plain ids, nothing in
-    // a sub-folder.
+    // a sub-folder. The writer thread's files are in place first (no temporary one left).
+    ASSERT_TRUE(app::FileWriter::Instance().Flush());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_data.Path())) {
         ASSERT_EQ(entry.path().parent_path(), m_data.Path()) << entry.path();
         const std::string name = entry.path().filename().string();
