@@ -2,7 +2,7 @@
 // An element shown only on a device with a safe area (a filler behind the notch).
 
 #include "platform/engine/scene/GameObject.h"
-#include "screens/widgets/SafeAreaSpecificBehaviour.h"
+#include "screens/widgets/SafeAreaDeviceBehaviour.h"
 
 namespace delve {
 

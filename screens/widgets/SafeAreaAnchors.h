@@ -3,7 +3,7 @@
 // the layout as built everywhere else.
 
 #include "platform/engine/math/Vector2.h"
-#include "screens/widgets/SafeAreaSpecificBehaviour.h"
+#include "screens/widgets/SafeAreaDeviceBehaviour.h"
 
 namespace delve {
 

@@ -1,4 +1,4 @@
-#include "screens/widgets/SafeAreaSpecificBehaviour.h"
+#include "screens/widgets/SafeAreaDeviceBehaviour.h"
 
 #include "platform/ui/layout/Screen.h"
 
